@@ -16,11 +16,14 @@
 #include "Script/DialogDriver.h"
 #include "Site/KsarObj.h"
 
+#include "BoringData.h"
+#include "BoringSoilValues.h"
 #include "Guid.h"
 #include "MessageBox.h"
 #include "VxRenderWnd.h"
 
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -50,6 +53,26 @@ struct CSample
   double dLength;
   double dWidth;
   std::vector<CSampleLevel> levels;
+};
+
+// A layer of the samples' ground, in the stored units (tonf, m).
+struct CSampleLayer
+{
+  LONG nSoilCode;
+  LONG nNValue;
+  double dDepth; // of the layer's bottom below the ground surface
+  double dGammaT;
+  double dGammaSub;
+  double dCohesion;
+  double dPhi;
+  double dKs;
+};
+
+// Silty sand, weathered rock and soft rock, the rock below every sample's excavation.
+const CSampleLayer kLayers[] = {
+    {2, 15, 6.0, 1.8, 0.9, 0.0, 30.0, 2000.0},
+    {8, 50, 14.0, 2.0, 1.0, 3.0, 33.0, 5000.0},
+    {9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 10000.0},
 };
 
 const CSample kSamples[] = {
@@ -105,9 +128,23 @@ BOOL WriteSample(const CSample& sample, const CString& strPath)
   record.m_xyArrSppStep.RemoveAll();
   for (const CSampleLevel& level : sample.levels)
     record.m_xyArrSppStep.Add(CDPoint(level.dSpacing, static_cast<double>(level.nKind)));
-  // Soil over weathered and soft rock.
+  // Soil over weathered and soft rock, each layer with the values the page's layer grid asks for.
   CKsarGeologicColSec& column = *record.GetGeoColSec();
-  column.MakeBoring(3);
+  column.MakeBoring(static_cast<LONG>(std::size(kLayers)));
+  for (LONG i = 0; i < column.GetSizeBoring(); ++i)
+  {
+    const CSampleLayer& from = kLayers[i];
+    CBoringData& layer = *column.GetBoringDataEx()->GetBoringByIndex(i);
+    layer.m_nSoilCode = from.nSoilCode;
+    layer.m_nType = CKsarDataStd::GetBoringType(from.nSoilCode);
+    layer.m_nNValue = from.nNValue;
+    layer.m_dDepth = from.dDepth;
+    layer.m_dFrictionAngle = from.dPhi;
+    BoringSoilValue(layer, EBoringSoilValue::GammaT) = from.dGammaT;
+    BoringSoilValue(layer, EBoringSoilValue::Cohesion) = from.dCohesion;
+    BoringSoilValue(layer, EBoringSoilValue::Ks) = from.dKs;
+    column.m_dArrGammaSub[i] = from.dGammaSub;
+  }
   pPage->GenerateEasyInput();
   pInput->OnChangeRender(nullptr);
   doc.SetModifiedFlag(FALSE);

@@ -54,9 +54,9 @@ void RegisterTemplate()
   const int nGridTop = nTop + kTemplateButtonHeight + kTemplateGap;
   layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
                CRect(kTemplateMargin, nGridTop, nRight, nLegendTop - kTemplateGap));
-  layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "* 권고안(AA) : 복공있음"),
+  layout.Place(TemplateItem(IDC_SPPSTEP_LEGEND_AA, DialogItemKind::StaticLeft, "* 권고안(AA) : 복공있음"),
                CRect(kTemplateMargin, nLegendTop, kTemplateMargin + 120, nLegendTop + kTemplateLabelHeight));
-  layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "* 권고안(BB) : 복공없음"),
+  layout.Place(TemplateItem(IDC_SPPSTEP_LEGEND_BB, DialogItemKind::StaticLeft, "* 권고안(BB) : 복공없음"),
                CRect(kTemplateMargin, nLegendTop + kTemplateLabelHeight, kTemplateMargin + 120,
                      nLegendTop + 2 * kTemplateLabelHeight));
   int nLeft = kTemplateMargin;
@@ -111,7 +111,8 @@ void CInputLayoutSppStep::OnPreInitDialog()
 {
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_INPUT_SHOW_DETAIL, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
-  for (UINT nID : {IDC_SPPSTEP_INSERT, IDC_SPPSTEP_DELETE, IDC_INPUT_BUTTON_BB})
+  for (UINT nID : {IDC_SPPSTEP_INSERT, IDC_SPPSTEP_DELETE, IDC_INPUT_BUTTON_BB, IDC_SPPSTEP_LEGEND_AA,
+                   IDC_SPPSTEP_LEGEND_BB})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
   ResizeDlg();
   if (m_pStd)

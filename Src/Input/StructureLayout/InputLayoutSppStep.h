@@ -16,6 +16,9 @@ class CKsarSppStep;
 
 inline constexpr UINT IDC_SPPSTEP_INSERT = 14693;
 inline constexpr UINT IDC_SPPSTEP_DELETE = 14695;
+// The two legend lines of the recommendations, kept above the buttons.
+inline constexpr UINT IDC_SPPSTEP_LEGEND_AA = 14691;
+inline constexpr UINT IDC_SPPSTEP_LEGEND_BB = 14694;
 
 class CInputLayoutSppStep : public CKsarInputBaseDlg
 {

@@ -6,6 +6,7 @@
 
 #include "Archive.h"
 #include "BoringData.h"
+#include "BoringSoilValues.h"
 #include "ObjectContainers.h"
 
 #include <iterator>
@@ -159,9 +160,9 @@ BOOL CKsarEasyBaseTempConst::IsDataCheck(CString& strMessage) const
       const CBoringData* pLayer = pBoring->GetBoringByIndex(i);
       const double dGamma =
           i < m_pGeoColSec->m_dArrGammaSub.GetSize() ? m_pGeoColSec->m_dArrGammaSub.GetAt(i) : 0.0;
-      // Every shown layer value but the cohesion must be positive.
-      if (!pLayer || !(dGamma > 0) || !(pLayer->m_nNValue > 0) || !(pLayer->m_dFrictionAngle > 0) ||
-          !(pLayer->m_dSoilValue[0] > 0))
+      // Every value the layer grid shows but the cohesion must be positive: rt, r', φ and Ks.
+      if (!pLayer || !(dGamma > 0) || !(BoringSoilValue(*pLayer, EBoringSoilValue::GammaT) > 0) ||
+          !(pLayer->m_dFrictionAngle > 0) || !(BoringSoilValue(*pLayer, EBoringSoilValue::Ks) > 0))
       {
         strMessage = "지반정보에서 c값을 제외한 데이터에 0이하의 값을 입력하면 안됩니다";
         return FALSE;

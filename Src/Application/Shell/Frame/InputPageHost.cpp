@@ -141,6 +141,16 @@ void CInputPageHost::FitInputPane()
   SetPaneSize(kInputPaneId, kInputPaneWidth, rect.Height() + kInputPaneExtraHeight, TRUE);
 }
 
+void CInputPageHost::RefitInputPane()
+{
+  FitInputPane();
+  CInputStdLink* pInput = GetInput();
+  CInputPageLink* pPage = pInput ? pInput->GetCurrentDialog() : nullptr;
+  // A page still being made, or hidden behind the drawings, is attached when it is shown.
+  if (pPage && pPage->GetDialog().GetSafeHwnd() && (pPage->GetDialog().GetStyle() & WS_VISIBLE))
+    m_surface.AttachInputPage(&pPage->GetDialog());
+}
+
 void CInputPageHost::SetPaneSize(UINT nPaneId, int nWidth, int nHeight, BOOL bFixHeight)
 {
   const CSize szMin(nWidth, nHeight);

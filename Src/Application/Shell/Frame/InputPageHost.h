@@ -29,6 +29,9 @@ public:
   // Pane 103 becomes 250 wide and the current page's window height + 25 high, the height fixed;
   // nothing without a current page with a window.
   void FitInputPane();
+  // A shown page that changed its own size (its detail switch): the pane fits it and the page fills
+  // the pane again, also when the pane's height stays.
+  void RefitInputPane();
   // Forces the pane's size through the layout, then lets the user resize it again.
   void SetPaneSize(UINT nPaneId, int nWidth, int nHeight, BOOL bFixHeight);
 

@@ -104,7 +104,7 @@ LRESULT CMainFrameMessages::OnFitInputPane(const CBusMessage&)
 {
   if (!m_surface.GetActiveChildDocument())
     return -1;
-  m_pageHost.FitInputPane();
+  m_pageHost.RefitInputPane();
   return 0;
 }
 

@@ -92,6 +92,29 @@ TEST_F(InputPageHost, FitAfterAUserResizeSetsThePageSizeAgain)
   }
 }
 
+TEST_F(InputPageHost, PageThatResizedItselfFillsThePaneAgain)
+{
+  Host().ShowInputPage(12001);
+  CWnd& page = rig.input->m_pages[12001]->m_dialog;
+  page.ShowWindow(SW_SHOW);
+  rig.surface.TakeCalls();
+  // The pane's height may stay the same: the page is fitted to the pane all the same.
+  Host().RefitInputPane();
+  std::vector<CString> calls = rig.surface.TakeCalls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back(), "AttachInputPage");
+  EXPECT_TRUE(Contains(calls, "RecalcPaneLayout"));
+  EXPECT_EQ(rig.surface.m_pAttached, &page);
+  // A page not shown (still being made, or behind the drawings) is left to its showing.
+  page.ShowWindow(SW_HIDE);
+  rig.surface.AttachInputPage(nullptr);
+  rig.surface.TakeCalls();
+  Host().RefitInputPane();
+  calls = rig.surface.TakeCalls();
+  EXPECT_FALSE(Contains(calls, "AttachInputPage"));
+  EXPECT_EQ(rig.surface.m_pAttached, nullptr);
+}
+
 TEST_F(InputPageHost, NavigationItemsOpenTheirPagesAndViews)
 {
   struct Case

@@ -10,10 +10,13 @@
 #include "VxLtEntityItem.h"
 #include "VxRenderData.h"
 
+#include "Ground/KsarGeologicColSec.h"
 #include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 
+#include "BoringData.h"
 #include "FileBytes.h"
 
 #include "MessageBox.h"
@@ -84,6 +87,15 @@ TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
       EXPECT_GT(c.bAnchors ? level.GetSizeDataEarthAnchor() : level.GetSizeDataStrut(), 0) << "level " << k;
     }
     EXPECT_GT(root.GetGeoColSecCount(), 0);
+    // The quick-input record passes the check the site list page makes on Next, Prev and Apply, and
+    // its ground runs from soil into rock.
+    CKsarEasyBaseTempConst& record = *site.GetEasyBaseTempConst();
+    CString strMessage;
+    EXPECT_TRUE(record.IsDataCheck(strMessage)) << strMessage.GetString();
+    const CKsarGeologicColSec& column = *record.GetGeoColSec();
+    ASSERT_GT(column.GetSizeBoring(), 1);
+    EXPECT_EQ(column.GetBoringDataEx()->GetBoringByIndex(0)->m_nType, 0);
+    EXPECT_GT(column.GetBoringDataEx()->GetBoringByIndex(column.GetSizeBoring() - 1)->m_nType, 0);
     // Every member entity found its member, and the walls, wales and supports are drawn.
     const CCmdManage& manage = *doc.m_pOrbentStd->GetCmdManage();
     EXPECT_EQ(CountSmartWithoutMember(manage), 0);

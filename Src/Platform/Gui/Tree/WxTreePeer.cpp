@@ -209,9 +209,12 @@ void CWxTreePeer::OnSelChanging(wxTreeEvent& event)
   }
   // The model selects (its handlers may veto); the widget then shows its selection.
   event.Veto();
+  // The clicked item is read before a pending refresh rebuilds the widget's items; it counts while
+  // the model still shows it after that refresh.
+  const HTREEITEM hItem = ModelItem(event.GetItem());
   m_sync.Flush();
   const auto alive = m_sync.Alive();
-  if (HTREEITEM hItem = ModelItem(event.GetItem()))
+  if (hItem && FindWxItem(hItem).IsOk())
     Model().UserSelect(hItem);
   if (*alive)
     m_sync.Schedule(GetWidget());

@@ -8,6 +8,7 @@
 
 #include "ArchiveBytes.h"
 #include "BoringData.h"
+#include "BoringSoilValues.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,79 @@ TEST(SiteRecords, QuickInputChecks)
     CString strMessage = "untouched";
     EXPECT_EQ(rec.IsDataCheck(strMessage), c.message ? FALSE : TRUE);
     EXPECT_EQ(strMessage, c.message ? c.message : "untouched");
+  }
+}
+
+TEST(SiteRecords, QuickInputLayerValuesMustBePositiveButTheCohesion)
+{
+  // One value of the second layer set to zero; the first layer stays usable.
+  enum class EZero
+  {
+    None,
+    GammaT,
+    GammaSub,
+    Cohesion,
+    Phi,
+    Ks,
+    NValue
+  };
+  struct Case
+  {
+    const char* name;
+    EZero zero;
+    bool bPasses;
+  };
+  const Case cases[] = {
+      {"all positive", EZero::None, true},
+      {"rt zero", EZero::GammaT, false},
+      {"r' zero", EZero::GammaSub, false},
+      {"c zero", EZero::Cohesion, true},
+      {"phi zero", EZero::Phi, false},
+      {"Ks zero", EZero::Ks, false},
+      {"N is not a grid value", EZero::NValue, true},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CKsarEasyBaseTempConst rec(nullptr);
+    CKsarGeologicColSec& column = *rec.GetGeoColSec();
+    rec.MakeBoring(2);
+    for (LONG i = 0; i < 2; ++i)
+    {
+      CBoringData& layer = *column.GetBoringDataEx()->GetBoringByIndex(i);
+      BoringSoilValue(layer, EBoringSoilValue::GammaT) = 1.8;
+      BoringSoilValue(layer, EBoringSoilValue::Cohesion) = 1.0;
+      BoringSoilValue(layer, EBoringSoilValue::Ks) = 2000.0;
+      column.m_dArrGammaSub[i] = 0.9;
+    }
+    CBoringData& layer = *column.GetBoringDataEx()->GetBoringByIndex(1);
+    switch (c.zero)
+    {
+    case EZero::None:
+      break;
+    case EZero::GammaT:
+      BoringSoilValue(layer, EBoringSoilValue::GammaT) = 0.0;
+      break;
+    case EZero::GammaSub:
+      column.m_dArrGammaSub[1] = 0.0;
+      break;
+    case EZero::Cohesion:
+      BoringSoilValue(layer, EBoringSoilValue::Cohesion) = 0.0;
+      break;
+    case EZero::Phi:
+      layer.m_dFrictionAngle = -1.0;
+      break;
+    case EZero::Ks:
+      BoringSoilValue(layer, EBoringSoilValue::Ks) = 0.0;
+      break;
+    case EZero::NValue:
+      layer.m_nNValue = 0;
+      break;
+    }
+    CString strMessage;
+    EXPECT_EQ(rec.IsDataCheck(strMessage), c.bPasses ? TRUE : FALSE);
+    EXPECT_EQ(strMessage,
+              c.bPasses ? "" : "지반정보에서 c값을 제외한 데이터에 0이하의 값을 입력하면 안됩니다");
   }
 }
 

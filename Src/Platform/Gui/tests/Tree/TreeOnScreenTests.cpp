@@ -227,6 +227,28 @@ TEST_F(PlatformGuiTreeOnScreen, UserSelectionInTheTreeGoesThroughTheModel)
   EXPECT_EQ(pTree->GetSelection(), TreeItem("흙막이벽"));
 }
 
+TEST_F(PlatformGuiTreeOnScreen, SelectionWhileTheWidgetAwaitsARefreshTakesTheClickedItem)
+{
+  page.m_tree.Expand(hSite, TVE_EXPAND);
+  Pump(50);
+  // The model changes and the user clicks before the widget's deferred refresh has run: the
+  // refresh rebuilds the widget's items, the click still selects the model item it was on.
+  page.m_tree.SetItemText(hAnchor, "어스앵커 1");
+  wxTreeEvent changing(wxEVT_TREE_SEL_CHANGING, pTree, TreeItem("흙막이벽"));
+  pTree->HandleWindowEvent(changing);
+  Pump(50);
+  EXPECT_EQ(page.m_tree.GetSelectedItem(), hWall);
+  EXPECT_EQ(pTree->GetSelection(), TreeItem("흙막이벽"));
+  EXPECT_TRUE(TreeItem("어스앵커 1").IsOk());
+  // An item the model deleted before the refresh selects nothing.
+  page.m_tree.DeleteItem(hAnchor);
+  wxTreeEvent gone(wxEVT_TREE_SEL_CHANGING, pTree, TreeItem("어스앵커 1"));
+  pTree->HandleWindowEvent(gone);
+  Pump(50);
+  EXPECT_EQ(page.m_tree.GetSelectedItem(), hWall);
+  EXPECT_FALSE(TreeItem("어스앵커 1").IsOk());
+}
+
 TEST_F(PlatformGuiTreeOnScreen, ToggledCheckBoxIsTheModelsPressAndRelease)
 {
   ASSERT_FALSE(page.m_layers.GetCheck(hLayer));
