@@ -110,19 +110,19 @@ void RegisterTemplate()
                CRect(nRight - 60, y, nRight, y + kTemplateButtonHeight));
   y += kTemplateButtonHeight + kTemplateGap;
   PlaceRow(layout, y,
-           {{IDC_STATIC, "배치 옵션", 36, IDC_SUPPORT_SORT, DialogItemKind::ComboBox, 62},
-            {IDC_STATIC, "배치 기준", 36, IDC_SUPPORT_BASE, DialogItemKind::ComboBox, 62},
+           {{IDC_STATIC, "배치 옵션", 36, IDC_SUPPORT_SORT, DialogItemKind::ComboBox, 66},
+            {IDC_STATIC, "배치 기준", 36, IDC_SUPPORT_BASE, DialogItemKind::ComboBox, 66},
             {IDC_STATIC, "배치간격(m)", 44, IDC_SUPPORT_SPAN, DialogItemKind::Edit, 40}});
   y += kTemplateRowHeight + kTemplateGap;
   PlaceRow(layout, y,
-           {{IDC_STATIC, "선형파일", 36, IDC_SUPPORT_LINE, DialogItemKind::ComboBox, 62},
-            {IDC_STATIC, "Stt.Sta(m)", 36, IDC_SUPPORT_STA_STT, DialogItemKind::Edit, 62},
+           {{IDC_STATIC, "선형파일", 36, IDC_SUPPORT_LINE, DialogItemKind::ComboBox, 66},
+            {IDC_STATIC, "Stt.Sta(m)", 36, IDC_SUPPORT_STA_STT, DialogItemKind::Edit, 66},
             {IDC_STATIC, "End.Sta(m)", 44, IDC_SUPPORT_STA_END, DialogItemKind::Edit, 40}});
   y += kTemplateRowHeight + kTemplateGap;
   PlaceRow(layout, y,
            {{IDC_STATIC, "지보단", 24, IDC_SUPPORT_LEVEL, DialogItemKind::ComboBox, 40},
             {IDC_SUPPORT_WALL_LABEL, "흙막이벽", 32, IDC_SUPPORT_WALL, DialogItemKind::ComboBox, 50},
-            {IDC_SUPPORT_PHI_LABEL, "Phi", 14, IDC_SUPPORT_PHI, DialogItemKind::ComboBox, 58},
+            {IDC_SUPPORT_PHI_LABEL, "Phi", 14, IDC_SUPPORT_PHI, DialogItemKind::ComboBox, 66},
             {IDC_SUPPORT_GEOCOL_LABEL, "주상도", 24, IDC_SUPPORT_GEOCOL, DialogItemKind::ComboBox, 50}});
   y += kTemplateRowHeight + kTemplateGap;
   const int nButtonsTop = layout.GetAreaBottom() - kTemplateButtonHeight;

@@ -227,6 +227,16 @@ TEST(InputPagesGui, SupportPlacementAnchorTableScreenshot)
   EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(pEditor), nullptr) << "a drop-down for the type";
   pEditor->DecRef();
   EXPECT_FALSE(page.GetDlgItem(IDC_SUPPORT_CC)->IsWindowVisible());
+  // The drop-downs of the placement rows show their longest item ("거리별 가중치") whole.
+  for (const UINT nId : {IDC_SUPPORT_SORT, IDC_SUPPORT_BASE, IDC_SUPPORT_LINE, IDC_SUPPORT_PHI})
+  {
+    SCOPED_TRACE(nId);
+    const wxWindow* pBox = GetRealisedWindow(page.GetDlgItem(static_cast<int>(nId)));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_GE(pBox->GetSize().x, pBox->GetBestSize().x) << "the items fit the box";
+  }
+  EXPECT_LE(GetRealisedWindow(page.GetDlgItem(IDC_SUPPORT_GEOCOL))->GetRect().GetRight(), rcPage.right)
+      << "the last box of the row stays on the page";
 
   page.DestroyWindow();
   host.DestroyWindow();
