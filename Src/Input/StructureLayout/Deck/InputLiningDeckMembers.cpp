@@ -105,6 +105,7 @@ void CInputLiningGirderBracing::OnPreInitDialog()
 {
   SetResize(IDC_INPUT_TAB, SZ_TOP_LEFT, SZ_TOP_RIGHT);
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+  SetResize(IDC_INPUT_SHOW_DETAIL, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
   InitTabCtrl();
   ResizeDlg();
   if (m_pStd)
@@ -198,6 +199,7 @@ void CInputLiningMidPile::DoDataExchange(CDataExchange* pDX)
 void CInputLiningMidPile::OnPreInitDialog()
 {
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+  SetResize(IDC_INPUT_SHOW_DETAIL, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
   ResizeDlg();
   if (const CKsarObj* pSite = GetCurrentSite())
   {
@@ -290,6 +292,7 @@ void CInputLiningMidPileStiffener::DoDataExchange(CDataExchange* pDX)
 void CInputLiningMidPileStiffener::OnPreInitDialog()
 {
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+  SetResize(IDC_INPUT_SHOW_DETAIL, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
   ResizeDlg();
   if (const CKsarObj* pSite = GetCurrentSite())
     m_dProtrusion = pSite->m_dMidPileStiffProtrusion;

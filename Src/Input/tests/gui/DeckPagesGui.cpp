@@ -176,6 +176,36 @@ TEST(InputPagesGui, DeckZoneAndMainGirderScreenshots)
   }
 }
 
+// The deck member pages keep their detail switch at the right edge when the pane widens them.
+TEST(InputPagesGui, DeckMemberPagesKeepTheDetailSwitchRight)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CKsarObj& site = *project.Root().GetTempObj(0);
+  AddSiteTree(project, site);
+  for (const UINT nMenuId : {12023u, 12024u, 12025u, 12026u})
+  {
+    SCOPED_TRACE(nMenuId);
+    CShownPage shown(project, nMenuId);
+    ASSERT_TRUE(shown.IsShown());
+    CKsarInputBaseDlg& page = shown.Page();
+    const auto rightMargin = [&page]
+    {
+      CRect rcPage, rcSwitch;
+      page.GetClientRect(&rcPage);
+      page.GetDlgItem(IDC_INPUT_SHOW_DETAIL)->GetWindowRect(&rcSwitch);
+      page.ScreenToClient(&rcSwitch);
+      return rcPage.right - rcSwitch.right;
+    };
+    const int nMargin = rightMargin();
+    CRect rcWindow;
+    page.GetWindowRect(&rcWindow);
+    page.MoveWindow(0, 0, rcWindow.Width() + 300, rcWindow.Height());
+    CGuiTestSession::Get().Pump(100);
+    EXPECT_EQ(rightMargin(), nMargin);
+  }
+}
+
 TEST(InputPagesGui, SteelTallyScreenshot)
 {
   CGuiTestSession::Get();
