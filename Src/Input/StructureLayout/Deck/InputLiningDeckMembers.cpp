@@ -199,6 +199,7 @@ void CInputLiningMidPile::DoDataExchange(CDataExchange* pDX)
 void CInputLiningMidPile::OnPreInitDialog()
 {
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+  SetResize(IDC_DECKPILE_TAB, SZ_TOP_LEFT, SZ_TOP_RIGHT);
   SetResize(IDC_INPUT_SHOW_DETAIL, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
   ResizeDlg();
   if (const CKsarObj* pSite = GetCurrentSite())

@@ -9,6 +9,7 @@
 
 #include "AlignmentFixture.h"
 #include "StructureLayout/Deck/InputLiningBearingBeam.h"
+#include "StructureLayout/Deck/InputLiningDeckMembers.h"
 #include "StructureLayout/Deck/InputLiningInstrument.h"
 #include "StructureLayout/Deck/InputLiningSteelTally.h"
 #include "StructureLayout/Deck/InputLiningUtility.h"
@@ -176,33 +177,44 @@ TEST(InputPagesGui, DeckZoneAndMainGirderScreenshots)
   }
 }
 
-// The deck member pages keep their detail switch at the right edge when the pane widens them.
+// The deck member pages keep their detail switch at the right edge, and their level tabs as wide as
+// the page, when the pane widens them.
 TEST(InputPagesGui, DeckMemberPagesKeepTheDetailSwitchRight)
 {
   CGuiTestSession::Get();
   CInputTestProject project;
   CKsarObj& site = *project.Root().GetTempObj(0);
   AddSiteTree(project, site);
-  for (const UINT nMenuId : {12023u, 12024u, 12025u, 12026u})
+  const struct
   {
-    SCOPED_TRACE(nMenuId);
-    CShownPage shown(project, nMenuId);
+    UINT nMenuId;
+    UINT nTabId; // 0: the page has no tabs
+  } pages[] = {{12023, IDC_INPUT_TAB}, {12024, 0}, {12025, IDC_DECKPILE_TAB}, {12026, 0}};
+  for (const auto& p : pages)
+  {
+    SCOPED_TRACE(p.nMenuId);
+    CShownPage shown(project, p.nMenuId);
     ASSERT_TRUE(shown.IsShown());
     CKsarInputBaseDlg& page = shown.Page();
-    const auto rightMargin = [&page]
+    const auto rightMargin = [&page](UINT nId)
     {
-      CRect rcPage, rcSwitch;
+      CRect rcPage, rcItem;
       page.GetClientRect(&rcPage);
-      page.GetDlgItem(IDC_INPUT_SHOW_DETAIL)->GetWindowRect(&rcSwitch);
-      page.ScreenToClient(&rcSwitch);
-      return rcPage.right - rcSwitch.right;
+      page.GetDlgItem(static_cast<int>(nId))->GetWindowRect(&rcItem);
+      page.ScreenToClient(&rcItem);
+      return rcPage.right - rcItem.right;
     };
-    const int nMargin = rightMargin();
+    const int nSwitchMargin = rightMargin(IDC_INPUT_SHOW_DETAIL);
+    const int nTabMargin = p.nTabId ? rightMargin(p.nTabId) : 0;
     CRect rcWindow;
     page.GetWindowRect(&rcWindow);
     page.MoveWindow(0, 0, rcWindow.Width() + 300, rcWindow.Height());
     CGuiTestSession::Get().Pump(100);
-    EXPECT_EQ(rightMargin(), nMargin);
+    EXPECT_EQ(rightMargin(IDC_INPUT_SHOW_DETAIL), nSwitchMargin);
+    if (p.nTabId)
+    {
+      EXPECT_EQ(rightMargin(p.nTabId), nTabMargin) << "the tabs";
+    }
   }
 }
 
