@@ -108,6 +108,30 @@ TEST(InputPagesGui, MaterialCatalogueScreenshot)
   EXPECT_EQ(pGrid->GetCellValue(2, 1), wxString::FromUTF8(page.m_Grid.GetTextMatrix(2, 1).GetString()));
 }
 
+TEST(InputPagesGui, MaterialCatalogueGridReachesTheShapeTabsInATallerPane)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  auto& page = *project.Input().GetDialogAs<CInputBaseMaterialDB>(12002);
+  CShownPage shown(project.Input(), page, CInputBaseMaterialDB::IDD);
+  CWnd* pTabs = page.GetDlgItem(IDC_MATERIAL_SUBTAB);
+  ASSERT_NE(pTabs, nullptr);
+  CRect rcTabsBefore;
+  pTabs->GetWindowRect(&rcTabsBefore);
+  CRect rcPage;
+  page.GetWindowRect(&rcPage);
+  page.MoveWindow(0, 0, rcPage.Width(), rcPage.Height() + 200);
+  shown.Fit();
+  CRect rcTabs;
+  CRect rcGrid;
+  pTabs->GetWindowRect(&rcTabs);
+  page.m_Grid.GetWindowRect(&rcGrid);
+  // The shape tabs keep their height at the bottom; the grid takes the new room down to them.
+  EXPECT_EQ(rcTabs.Height(), rcTabsBefore.Height());
+  EXPECT_EQ(rcGrid.bottom, rcTabs.top);
+  EXPECT_GT(rcGrid.Height(), 200);
+}
+
 TEST(InputPagesGui, AlignmentScreenshot)
 {
   CGuiTestSession::Get();
