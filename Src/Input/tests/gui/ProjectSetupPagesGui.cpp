@@ -286,6 +286,24 @@ TEST(InputPagesGui, PlanScreenshot)
   ASSERT_NE(pNote, nullptr);
 }
 
+TEST(InputPagesGui, PlanSiteComboShowsALongSiteNameWhole)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  project.Root().GetTempObj(0)->SetName("건축 1공구");
+  auto& page = *project.Input().GetDialogAs<CInputBasePlan>(12008);
+  CShownPage shown(project.Input(), page, CInputBasePlan::IDD);
+  CWnd* pCombo = page.GetDlgItem(IDC_INPUT_COMBO_TEMP);
+  ASSERT_NE(pCombo, nullptr);
+  CString strText;
+  pCombo->GetWindowText(strText);
+  ASSERT_EQ(strText, "가시설 1 : 건축 1공구");
+  CRect rcCombo;
+  pCombo->GetWindowRect(&rcCombo);
+  // The drop-down button, the text box's padding and the borders take about 56 pixels of the control.
+  EXPECT_GE(rcCombo.Width(), pCombo->GetTextExtent(strText).cx + 56) << rcCombo.Width();
+}
+
 TEST(InputPagesGui, BoringPatternPickerScreenshot)
 {
   CGuiTestSession::Get();
