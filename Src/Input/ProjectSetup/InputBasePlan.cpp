@@ -70,11 +70,12 @@ void RegisterTemplate()
     DialogItemKind kind;
     const char* pszCaption;
     int cx;
-  } row[] = {{IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", 80},
-             {IDC_PLAN_CREATE_BY_LINE, DialogItemKind::PushButton, "선택된라인으로 생성", 80},
-             {IDC_PLAN_CREATE_BY_FACE, DialogItemKind::PushButton, "선택된 면으로 생성", 75},
-             {IDC_PLAN_CHECK_FACES, DialogItemKind::PushButton, "굴착벽면 확인", 60},
-             {IDC_PLAN_SPLIT_ON_CREATE, DialogItemKind::AutoCheckBox, "생성시 분할", 55}};
+  } row[] = {
+      {IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", 100}, // room for "가시설 N : " and a site name
+      {IDC_PLAN_CREATE_BY_LINE, DialogItemKind::PushButton, "선택된라인으로 생성", 80},
+      {IDC_PLAN_CREATE_BY_FACE, DialogItemKind::PushButton, "선택된 면으로 생성", 75},
+      {IDC_PLAN_CHECK_FACES, DialogItemKind::PushButton, "굴착벽면 확인", 60},
+      {IDC_PLAN_SPLIT_ON_CREATE, DialogItemKind::AutoCheckBox, "생성시 분할", 55}};
   int nLeft = kTemplateMargin;
   for (const auto& item : row)
   {

@@ -22,6 +22,8 @@
 #include "MessageBox.h"
 #include "MessageBus.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr const char* kNoData = "출력 할 데이터가 없습니다.";
@@ -312,12 +314,16 @@ void CKsarOutBMDlg::ShowSummary(CGridCtrlMng& grid, const BMTREE_INFO& info)
     SetGridMessage(static_cast<int>(&grid - m_Grid), kNoData);
     return;
   }
+  // Each column at least its usual width and wide enough for its longest text (work and size names
+  // run long), so no cell is cut off.
+  constexpr int kCellPadding = 12;
   for (int c = 0; c < grid.GetColumnCount(); ++c)
-    grid.SetColumnWidth(c, 100);
-  if (grid.GetColumnCount() > 1)
   {
-    grid.SetColumnWidth(1, 110);
-    grid.SetColumnWidth(2, 130);
+    int nWidth = c == 1 ? 110 : c == 2 ? 130 : 100;
+    for (int r = 0; r < grid.GetRowCount(); ++r)
+      nWidth =
+          std::max(nWidth, static_cast<int>(grid.GetTextExtent(grid.GetTextMatrix(r, c)).cx) + kCellPadding);
+    grid.SetColumnWidth(c, nWidth);
   }
   grid.MergeGrid(0, grid.GetRowCount() - 1, 0, 1);
 }

@@ -108,6 +108,30 @@ TEST(InputPagesGui, MaterialCatalogueScreenshot)
   EXPECT_EQ(pGrid->GetCellValue(2, 1), wxString::FromUTF8(page.m_Grid.GetTextMatrix(2, 1).GetString()));
 }
 
+TEST(InputPagesGui, MaterialCatalogueGridReachesTheShapeTabsInATallerPane)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  auto& page = *project.Input().GetDialogAs<CInputBaseMaterialDB>(12002);
+  CShownPage shown(project.Input(), page, CInputBaseMaterialDB::IDD);
+  CWnd* pTabs = page.GetDlgItem(IDC_MATERIAL_SUBTAB);
+  ASSERT_NE(pTabs, nullptr);
+  CRect rcTabsBefore;
+  pTabs->GetWindowRect(&rcTabsBefore);
+  CRect rcPage;
+  page.GetWindowRect(&rcPage);
+  page.MoveWindow(0, 0, rcPage.Width(), rcPage.Height() + 200);
+  shown.Fit();
+  CRect rcTabs;
+  CRect rcGrid;
+  pTabs->GetWindowRect(&rcTabs);
+  page.m_Grid.GetWindowRect(&rcGrid);
+  // The shape tabs keep their height at the bottom; the grid takes the new room down to them.
+  EXPECT_EQ(rcTabs.Height(), rcTabsBefore.Height());
+  EXPECT_EQ(rcGrid.bottom, rcTabs.top);
+  EXPECT_GT(rcGrid.Height(), 200);
+}
+
 TEST(InputPagesGui, AlignmentScreenshot)
 {
   CGuiTestSession::Get();
@@ -260,6 +284,24 @@ TEST(InputPagesGui, PlanScreenshot)
   EXPECT_EQ(page.m_Grid.GetTextMatrix(3, 0), "W10");
   auto* pNote = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_GridNote));
   ASSERT_NE(pNote, nullptr);
+}
+
+TEST(InputPagesGui, PlanSiteComboShowsALongSiteNameWhole)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  project.Root().GetTempObj(0)->SetName("건축 1공구");
+  auto& page = *project.Input().GetDialogAs<CInputBasePlan>(12008);
+  CShownPage shown(project.Input(), page, CInputBasePlan::IDD);
+  CWnd* pCombo = page.GetDlgItem(IDC_INPUT_COMBO_TEMP);
+  ASSERT_NE(pCombo, nullptr);
+  CString strText;
+  pCombo->GetWindowText(strText);
+  ASSERT_EQ(strText, "가시설 1 : 건축 1공구");
+  CRect rcCombo;
+  pCombo->GetWindowRect(&rcCombo);
+  // The drop-down button, the text box's padding and the borders take about 56 pixels of the control.
+  EXPECT_GE(rcCombo.Width(), pCombo->GetTextExtent(strText).cx + 56) << rcCombo.Width();
 }
 
 TEST(InputPagesGui, BoringPatternPickerScreenshot)

@@ -65,9 +65,14 @@ TEST(BMReportGrid, ASummaryHasItsTitlesMergedColumnsAndWidths)
   for (int c = 0; c < 6; ++c)
     EXPECT_EQ(grid.GetTextMatrix(0, c), titles[c]) << c;
   EXPECT_EQ(grid.GetMergeOrigin(0, 1), CCellID(0, 0));
+  // Each column keeps at least its usual width and holds its longest text whole.
   const int widths[] = {100, 110, 130, 100, 100, 100};
   for (int c = 0; c < 6; ++c)
-    EXPECT_EQ(grid.GetColumnWidth(c), widths[c]) << c;
+  {
+    EXPECT_GE(grid.GetColumnWidth(c), widths[c]) << c;
+    for (int r = 0; r < grid.GetRowCount(); ++r)
+      EXPECT_GT(grid.GetColumnWidth(c), grid.GetTextExtent(grid.GetTextMatrix(r, c)).cx) << r << "," << c;
+  }
   // The rows in list order, quantities with three decimals.
   const CBMSumString& first = *pNode->pArrBMSumString->GetAt(0);
   EXPECT_EQ(grid.GetTextMatrix(1, 3), first.m_strUnit);
