@@ -63,7 +63,7 @@ void RegisterTemplate()
     layout.Place(item, CRect(nLeft, nTop, nLeft + cx, nTop + cy));
     nLeft += cx + kTemplateGap;
   };
-  place(TemplateItem(IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL), 90);
+  place(TemplateItem(IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL), 100);
   place(TemplateItem(IDC_INPUT_SPIN_TEMP, DialogItemKind::Spin), 10);
   place(TemplateItem(IDC_FEMSEC_SHOW_LINE, DialogItemKind::AutoCheckBox, "선형보기"), 40);
   place(TemplateItem(IDC_FEMSEC_RANGE_LABEL, DialogItemKind::StaticRight, "단면 설정시 최대설정 범위(mm)"),

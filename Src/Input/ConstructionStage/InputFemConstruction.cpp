@@ -67,7 +67,7 @@ void RegisterTemplate()
     nLeft += cx + kTemplateGap;
   };
   const DWORD dwDrop = CBS_DROPDOWNLIST | WS_VSCROLL;
-  place(IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", 70, dwDrop);
+  place(IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", 100, dwDrop);
   place(IDC_INPUT_SPIN_TEMP, DialogItemKind::Spin, "", 10);
   place(IDC_CONS_STEP_COMBO, DialogItemKind::ComboBox, "", 50, dwDrop);
   place(IDC_CONS_STEP_SPIN, DialogItemKind::Spin, "", 10);

@@ -85,7 +85,7 @@ void RegisterTemplate()
   };
   layout.Place(TemplateItem(IDC_INPUT_SHOW_DETAIL, DialogItemKind::AutoCheckBox, "상세입력 보기"),
                CRect(nRight - 60, nTop, nRight, nTop + kTemplateButtonHeight));
-  placeRow({{IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", 80},
+  placeRow({{IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", 100},
             {IDC_INPUT_SPIN_TEMP, DialogItemKind::Spin, "Spin1", 10},
             {IDC_RETWALL_BY_FACE, DialogItemKind::AutoRadioButton, "굴착벽면 기준배치", 70},
             {IDC_RETWALL_BY_LINE, DialogItemKind::AutoRadioButton, "선형위치 기준배치", 70},

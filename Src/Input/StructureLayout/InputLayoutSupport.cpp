@@ -102,7 +102,7 @@ void RegisterTemplate()
   const int nRight = kPageSize.cx - kTemplateMargin;
   int y = layout.GetNextTop();
   PlaceRow(layout, y,
-           {{IDC_STATIC, "", 0, IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, 80},
+           {{IDC_STATIC, "", 0, IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, 100},
             {IDC_STATIC, "", 0, IDC_INPUT_SPIN_TEMP, DialogItemKind::Spin, 10}});
   layout.Place(TemplateItem(IDC_SUPPORT_ANCHOR_PICTURE, DialogItemKind::PushButton, "앵커 길이참조"),
                CRect(nRight - 124, y, nRight - 64, y + kTemplateButtonHeight));

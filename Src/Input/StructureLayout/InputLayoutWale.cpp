@@ -68,7 +68,7 @@ void RegisterTemplate()
     DialogItemKind kind;
     const char* pszCaption;
     int cx;
-  } top[] = {{IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", 80},
+  } top[] = {{IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", 100},
              {IDC_INPUT_SPIN_TEMP, DialogItemKind::Spin, "", 10},
              {IDC_STATIC, DialogItemKind::StaticLeft, "흙막이벽", 35},
              {IDC_WALE_WALL, DialogItemKind::ComboBox, "", 80},

@@ -14,6 +14,7 @@
 namespace
 {
 constexpr int kSpinWidth = 10;
+constexpr int kSiteComboWidth = 100; // room for "가시설 N : " and a site name
 constexpr int kComboWidth = 80;
 } // namespace
 
@@ -42,7 +43,7 @@ int PlaceTemplateRow(CTemplateLayout& layout, int nLeft, int nTop,
 int PlaceSiteDeckSelectors(CTemplateLayout& layout, int nTop, bool bDeck)
 {
   int nLeft = PlaceTemplateRow(layout, kTemplateMargin, nTop,
-                               {{IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", kComboWidth},
+                               {{IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", kSiteComboWidth},
                                 {IDC_INPUT_SPIN_TEMP, DialogItemKind::Spin, "", kSpinWidth}});
   if (bDeck)
     nLeft = PlaceTemplateRow(layout, nLeft, nTop,

@@ -286,22 +286,42 @@ TEST(InputPagesGui, PlanScreenshot)
   ASSERT_NE(pNote, nullptr);
 }
 
-TEST(InputPagesGui, PlanSiteComboShowsALongSiteNameWhole)
+// Every page with a site combo shows "가시설 N : " and a site name whole, beside its right neighbour.
+TEST(InputPagesGui, SiteComboShowsALongSiteNameWhole)
 {
   CGuiTestSession::Get();
-  CInputTestProject project;
-  project.Root().GetTempObj(0)->SetName("건축 1공구");
-  auto& page = *project.Input().GetDialogAs<CInputBasePlan>(12008);
-  CShownPage shown(project.Input(), page, CInputBasePlan::IDD);
-  CWnd* pCombo = page.GetDlgItem(IDC_INPUT_COMBO_TEMP);
-  ASSERT_NE(pCombo, nullptr);
-  CString strText;
-  pCombo->GetWindowText(strText);
-  ASSERT_EQ(strText, "가시설 1 : 건축 1공구");
-  CRect rcCombo;
-  pCombo->GetWindowRect(&rcCombo);
-  // The drop-down button, the text box's padding and the borders take about 56 pixels of the control.
-  EXPECT_GE(rcCombo.Width(), pCombo->GetTextExtent(strText).cx + 56) << rcCombo.Width();
+  const struct
+  {
+    const char* pszPage;
+    UINT nMenuId;
+    UINT nNeighbourID;
+  } pages[] = {{"plan", 12008, IDC_PLAN_CREATE_BY_LINE},         {"retaining wall", 12011, IDC_INPUT_SPIN_TEMP},
+               {"wale", 12014, IDC_INPUT_SPIN_TEMP},             {"support", 12015, IDC_INPUT_SPIN_TEMP},
+               {"analysis section", 12050, IDC_INPUT_SPIN_TEMP}, {"construction", 12053, IDC_INPUT_SPIN_TEMP},
+               {"deck main girder", 12022, IDC_INPUT_SPIN_TEMP}, {"deck steel tally", 12044, IDC_INPUT_SPIN_TEMP}};
+  for (const auto& c : pages)
+  {
+    SCOPED_TRACE(c.pszPage);
+    CInputTestProject project;
+    project.Root().GetTempObj(0)->SetName("건축 1공구");
+    CKsarInputBaseDlg* pPage = project.Input().GetDialogByMenuID(c.nMenuId);
+    ASSERT_NE(pPage, nullptr);
+    CShownPage shown(project.Input(), *pPage, pPage->GetIDD());
+    CWnd* pCombo = pPage->GetDlgItem(IDC_INPUT_COMBO_TEMP);
+    CWnd* pNeighbour = pPage->GetDlgItem(c.nNeighbourID);
+    ASSERT_NE(pCombo, nullptr);
+    ASSERT_NE(pNeighbour, nullptr);
+    CString strText;
+    pCombo->GetWindowText(strText);
+    ASSERT_EQ(strText, "가시설 1 : 건축 1공구");
+    CRect rcCombo;
+    CRect rcNeighbour;
+    pCombo->GetWindowRect(&rcCombo);
+    pNeighbour->GetWindowRect(&rcNeighbour);
+    // The drop-down button, the text box's padding and the borders take about 56 pixels of the control.
+    EXPECT_GE(rcCombo.Width(), pCombo->GetTextExtent(strText).cx + 56) << rcCombo.Width();
+    EXPECT_LE(rcCombo.right, rcNeighbour.left);
+  }
 }
 
 TEST(InputPagesGui, BoringPatternPickerScreenshot)
