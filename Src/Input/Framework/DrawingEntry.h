@@ -126,8 +126,7 @@ void DrawBMTableHwata_Input(const CPelmoOptionStd* pOption, CKsarDataStd* pData,
 void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas);
 
 // The anchor, tie cable, rock bolt and soil nail figures of the type pages' previews, each into the canvas
-// with the routine's fixed arguments; the drawing library draws the anchor's side view and the rock
-// bolt and soil nail figures yet (the others are logged only).
+// with the routine's fixed arguments (each call is also logged for the tests).
 // Earth anchor type nAnchor in side view at the point, with the bond, free and extra lengths (mm)
 // and the flags 1, 1, 800.0, 1, 300.0, 0, 0, 0, 0, no section.
 void DrawAnchorSide(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
@@ -171,7 +170,7 @@ void DrawSangseRakerDetail(const CPelmoOptionStd* pOption, CKsarDataStd* pData, 
 void DrawBMTableRaker_Input(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                             CSkedra* pCanvas, LONG nIndex, LONG nKind);
 
-// The joint views of the joint type page (logged only): the splice of the welded (nJointKind 0) or
+// The joint views of the joint type page: the splice of the welded (nJointKind 0) or
 // bolted (1) joint type nIndex, scale 1.0, flag 0; side view, front view, section and 3-D view.
 void DrawSangseJointBeamSide(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                              CSkedra* pCanvas, LONG nJointKind, LONG nIndex);

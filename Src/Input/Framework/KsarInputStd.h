@@ -59,7 +59,7 @@ public:
   CKsarDBDataStd* GetDBDataStd() const { return m_pDBDataStd; }
   void SetOptionStd(CPelmoOptionStd* pOption) { m_pOptionStd = pOption; }
   CPelmoOptionStd* GetOptionStd() const { return m_pOptionStd; }
-  // Null until the quantity take-off is built.
+  // The document's quantity take-off; null in tests that run without one.
   void SetOutBMStd(CKsarOutBMStd* pOutBM) { m_pOutBMStd = pOutBM; }
   CKsarOutBMStd* GetOutBMStd() const { return m_pOutBMStd; }
   // The 3-D render window the 3-D view makes current (may be null).

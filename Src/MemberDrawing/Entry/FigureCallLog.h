@@ -1,6 +1,7 @@
-// CKsarFigureCallLog: the record of the member figures that are declared but not drawn yet. Such a
-// figure writes its name and arguments here and draws nothing, so the figures that call it can be
-// tested for what they pass.
+// CKsarFigureCallLog: a test record of the member figures called through another figure (the wall
+// plans, the anchor side view, the sheet-pile details). When a log is set, such a figure writes its
+// name and arguments here before it draws, so the figures that call it can be tested for what they
+// pass.
 #pragma once
 
 #include "String.h"

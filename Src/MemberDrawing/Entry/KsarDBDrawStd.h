@@ -236,6 +236,6 @@ public:
   // plan starts (ClearLevel, ClearSite).
   CKsarPlanContext m_PlanContext;
 
-  // The log of the figures declared but not drawn yet; null (no log) unless a test installs one.
+  // The log of the figures called through another figure; null (no log) unless a test installs one.
   CKsarFigureCallLog* m_pFigureLog = nullptr;
 };

@@ -20,8 +20,9 @@
 namespace
 {
 
-// Links the objects, in the fixed order of the wiring steps. A step that names an object whose
-// library is not built yet is kept as a comment until that library's entry object exists.
+// Links the objects, in the fixed order of the wiring steps. Steps 13 and 14 need no link here: the
+// sheet border reads its texts from the data root when a sheet is drawn, and every drawing call
+// takes its option object.
 void WireEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMode)
 {
   CKsarDataStd* pData = set.m_pDataStd;

@@ -15,8 +15,8 @@ class CMeshDataStd;
 class COrbentStd;
 class CPelmoOptionStd;
 
-// The pointers of one set, under the document's names (the document's own set is its base). The
-// libraries that are not built yet keep their pointers null: nothing creates, wires or deletes them.
+// The pointers of one set, under the document's names (the document's own set is its base). Every
+// pointer is set by CreateEntryObjects and null again after DeleteEntryObjects.
 struct CKsarEntryObjects
 {
   CPelmoOptionStd* m_pOptionStd = nullptr;

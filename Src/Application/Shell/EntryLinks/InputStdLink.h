@@ -1,6 +1,7 @@
-// The shell's link to the input manager and its pages, whose library is not built yet: the
-// operations and fields the frame uses, under their names. The document hands out the null link
-// while it has no input manager; the library's first change adds the forwarding adapter here.
+// The shell's link to the input manager and its pages: the operations and fields the frame uses,
+// under their names, so the toolkit-free shell and its tests need not link the input library. The
+// document hands out the forwarding adapter of its own manager (InputStdAdapter.h); tests use the
+// null link or a fake built on it.
 #pragma once
 
 #include "String.h"
