@@ -5,8 +5,8 @@
 #include "Text/CalcJudge.h"
 
 #include "Markup/XLFormatText.h"
-#include "Units/Concrete.h"
-#include "Units/Rebar.h"
+#include "Concrete/Concrete.h"
+#include "Rebar/RebarTables.h"
 #include "Units/UnitText.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObj.h"
-#include "Units/Concrete.h"
+#include "Concrete/Concrete.h"
 #include "Units/LengthUnits.h"
 #include "Values/Vector.h"
 #include "Wall/KsarRetainingWall.h"

@@ -4,7 +4,7 @@
 #include "Rebar.h"
 #include "Table/GridSkedraEx.h"
 #include "Text/CommaText.h"
-#include "Units/RebarWeight.h"
+#include "Rebar/RebarWeight.h"
 
 namespace
 {

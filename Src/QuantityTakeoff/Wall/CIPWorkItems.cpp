@@ -22,7 +22,7 @@
 #include "Sections/DBMatBeam.h"
 
 #include "Text/Rounding.h"
-#include "Units/RebarWeight.h"
+#include "Rebar/RebarWeight.h"
 
 #include <cmath>
 #include <numbers>

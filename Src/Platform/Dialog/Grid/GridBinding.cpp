@@ -2,7 +2,7 @@
 #include "Grid/GridBinding.h"
 
 #include "Dialog/EntryCheck.h"
-#include "Units/Rebar.h"
+#include "Rebar/RebarTables.h"
 #include "Units/UnitText.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The grid manager's bound cells and their data exchange.
 #include "Grid/GridCtrlMng.h"
 
-#include "Units/Rebar.h"
+#include "Rebar/RebarTables.h"
 
 namespace
 {

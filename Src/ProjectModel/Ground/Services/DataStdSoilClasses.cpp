@@ -7,7 +7,7 @@
 #include "BoringData.h"
 #include "BoringSoilValues.h"
 #include "SoilNameTable.h"
-#include "Units/RebarWeight.h"
+#include "Rebar/RebarWeight.h"
 
 namespace
 {

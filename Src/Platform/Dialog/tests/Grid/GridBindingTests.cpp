@@ -2,7 +2,7 @@
 // written back (only the cells whose text changed).
 #include "Grid/GridBindings.h"
 
-#include "Units/Rebar.h"
+#include "Rebar/RebarTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of the rebar tables, the tabulated factor, the small design formulas and the symbol rows.
-#include "Units/DesignFormulas.h"
-#include "Units/Rebar.h"
-#include "Units/Symbols.h"
+#include "Formulas/DesignFormulas.h"
+#include "Rebar/RebarTables.h"
+#include "Symbols/Symbols.h"
 
 #include <gtest/gtest.h>
 

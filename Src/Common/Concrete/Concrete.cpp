@@ -1,5 +1,5 @@
 // Concrete constants by the design-code formulas.
-#include "Units/Concrete.h"
+#include "Concrete/Concrete.h"
 
 #include "Solvers/Tolerance.h"
 #include "Units/UnitText.h"

@@ -1,5 +1,5 @@
 // Unit weights of deformed bars by nominal diameter.
-#include "Units/RebarWeight.h"
+#include "Rebar/RebarWeight.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 // Small design formulas: the tabulated factor by index, the road-code value and the curve parameter.
-#include "Units/DesignFormulas.h"
+#include "Formulas/DesignFormulas.h"
 
 #include "Text/Rounding.h"
 

@@ -1,5 +1,5 @@
 // Deformed-bar tables: bar sizes by index, bar marks, nominal areas and their weighted sums.
-#include "Units/Rebar.h"
+#include "Rebar/RebarTables.h"
 
 #include <iterator>
 

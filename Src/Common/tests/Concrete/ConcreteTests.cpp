@@ -1,5 +1,5 @@
 // Tests of the concrete modulus of elasticity and the stress-block factor.
-#include "Units/Concrete.h"
+#include "Concrete/Concrete.h"
 
 #include <gtest/gtest.h>
 

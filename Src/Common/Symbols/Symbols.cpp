@@ -1,5 +1,5 @@
 // Numbered symbol rows and cross-section element names.
-#include "Units/Symbols.h"
+#include "Symbols/Symbols.h"
 
 #include <iterator>
 
