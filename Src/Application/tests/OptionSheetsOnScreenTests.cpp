@@ -24,12 +24,6 @@
 namespace
 {
 
-CString ShotPath(const char* pszName)
-{
-  return CString(
-      (std::filesystem::path(CGuiTestSession::Get().GetScreenshotFolder().str()) / pszName).string().c_str());
-}
-
 // Runs the sheet modally; inside the run the check looks at it, captures it and presses the button
 // (OK unless given), whose id ends the run.
 template <class Sheet> void RunAndCapture(Sheet& sheet, const char* pszShot, int nButton = IDOK)

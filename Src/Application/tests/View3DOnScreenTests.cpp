@@ -38,12 +38,6 @@
 namespace
 {
 
-CString ShotPath(const char* pszName)
-{
-  return CString(
-      (std::filesystem::path(CGuiTestSession::Get().GetScreenshotFolder().str()) / pszName).string().c_str());
-}
-
 CVectorArray Outline(double x0, double y0, double x1, double y1, double z)
 {
   CVectorArray points;

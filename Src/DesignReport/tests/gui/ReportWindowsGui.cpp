@@ -24,11 +24,6 @@ using namespace ksar::test;
 
 namespace
 {
-CString ShotPath(const char* name)
-{
-  return CGuiTestSession::Get().GetScreenshotFolder() + "/" + name;
-}
-
 CRect RectIn(CWnd& top, CWnd& child)
 {
   CRect rect;

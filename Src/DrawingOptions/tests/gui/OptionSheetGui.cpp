@@ -16,11 +16,6 @@
 namespace
 {
 
-CString ShotPath(const char* name)
-{
-  return CGuiTestSession::Get().GetScreenshotFolder() + "/" + name;
-}
-
 // The widget item with the text, searched depth first.
 wxTreeItemId FindItem(const wxTreeCtrl& tree, const wxTreeItemId& parent, const wxString& text)
 {

@@ -8,7 +8,7 @@
 #include "Deck/KsarLinning.h"
 #include "Details/PageDetail.h"
 #include "Details/ProjectDetails.h"
-#include "GoldenFile.h"
+#include "GoldenExpect.h"
 #include "Member/SmartContainers.h"
 #include "ProgramFolders.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
@@ -76,8 +76,7 @@ bool HasText(const SDrawnPage& page, const CString& text)
 
 void ExpectGolden(const char* szName, const SDrawnPage& page)
 {
-  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, szName, PageDumpText(page).str());
-  EXPECT_TRUE(result.bMatches) << result.strMessage;
+  ksar::test::ExpectGolden(szName, PageDumpText(page));
 }
 } // namespace
 

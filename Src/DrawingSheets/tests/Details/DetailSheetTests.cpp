@@ -6,7 +6,7 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Details/PageDetail.h"
 #include "Details/ProjectDetails.h"
-#include "GoldenFile.h"
+#include "GoldenExpect.h"
 #include "Member/SmartContainers.h"
 #include "Model/OutDrawingOptionData.h"
 #include "ObjectContainers.h"
@@ -65,12 +65,6 @@ CDRect BlockExtent(const SDrawnPage& page, LONG nId)
 bool Contains(const CDRect& r, double x, double y)
 {
   return x >= r.left - 1e-6 && x <= r.right + 1e-6 && y >= r.top - 1e-6 && y <= r.bottom + 1e-6;
-}
-
-void ExpectGolden(const char* szName, const CString& dump)
-{
-  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, szName, dump.str());
-  EXPECT_TRUE(result.bMatches) << result.strMessage;
 }
 
 std::unique_ptr<CDrawingSetHarness> MakeProjectDetailSet(BOOL bGrouped)

@@ -6,7 +6,7 @@
 #include "General/GeneralScales.h"
 #include "General/KsarPageGeneral.h"
 #include "General/PlanComposer.h"
-#include "GoldenFile.h"
+#include "GoldenExpect.h"
 #include "Member/SmartContainers.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
@@ -28,12 +28,6 @@ using namespace ksar::test;
 
 namespace
 {
-void ExpectGolden(const char* szName, const CString& dump)
-{
-  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, szName, dump.str());
-  EXPECT_TRUE(result.bMatches) << result.strMessage;
-}
-
 CKsarPlanComposer Composer(CDrawingSetHarness& h)
 {
   h.set.RefreshDrawingContext();

@@ -14,7 +14,7 @@
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
 #include "Support/KsarTMidPile.h"
-#include "GoldenFile.h"
+#include "GoldenExpect.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Records/KsarExtraction.h"
 #include "SheetTexts.h"
@@ -41,12 +41,6 @@ constexpr DWORD kSheetsPartialProfile = 1u << 18;
 constexpr LONG  kKindPlanPage = 0, kKindProfilePage = 3, kKindPilePage = 4, kKindPartialPlanPage = 9,
                 kKindPartialProfilePage = 10;
 // clang-format on
-
-void ExpectGolden(const char* szName, const CString& dump)
-{
-  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, szName, dump.str());
-  EXPECT_TRUE(result.bMatches) << result.strMessage;
-}
 
 // The general page object with the k-th general page (from 1) current, after that page was drawn.
 CKsarPageGeneral& GeneralPageOn(CDrawingSetHarness& h, LONG k)

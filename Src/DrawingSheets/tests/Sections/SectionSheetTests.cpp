@@ -8,7 +8,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "SheetTexts.h"
 
-#include "GoldenFile.h"
+#include "GoldenExpect.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/KsarPageInfo.h"
 #include "Root/KsarDataStd.h"
@@ -34,12 +34,6 @@ namespace
 constexpr LONG kKindDesign = -1;
 constexpr LONG kKindTogong = 7;
 // clang-format on
-
-void ExpectGolden(const char* szName, const CString& dump)
-{
-  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, szName, dump.str());
-  EXPECT_TRUE(result.bMatches) << result.strMessage;
-}
 
 // The section page class of the set, pointed at site 0 with the drawing context made.
 CKsarPageDanmyun& SectionPart(CDrawingSetHarness& h)

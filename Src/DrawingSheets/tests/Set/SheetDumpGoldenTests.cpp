@@ -5,7 +5,7 @@
 
 #include "Dump/SkedraDump.h"
 #include "Fabrication/VolumnBM.h"
-#include "GoldenFile.h"
+#include "GoldenExpect.h"
 #include "OutMovePoint.h"
 #include "Pages/KsarPageInfo.h"
 #include "Set/CategoryTitles.h"
@@ -45,11 +45,6 @@ CString PageDump(CDrawingSetHarness& h, const char* szCategory, LONG k)
   return progress + blocks + DumpSkedra(canvas);
 }
 
-void ExpectGolden(const char* szName, const CString& dump)
-{
-  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, szName, dump.str());
-  EXPECT_TRUE(result.bMatches) << result.strMessage;
-}
 } // namespace
 
 TEST(SheetDumps, FirstWholeSheetsMatchTheirGoldens)

@@ -5,7 +5,7 @@
 #include "SheetTexts.h"
 
 #include "General/PlanComposer.h"
-#include "GoldenFile.h"
+#include "GoldenExpect.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
 #include "Pages/KsarPageInfo.h"
@@ -29,12 +29,6 @@ constexpr LONG  kKindSheet2 = 1;
 constexpr LONG  kKindSectionSheet = 3;
 constexpr DWORD kDesign = 0x1, kPlan = 0x2, kSections = 0x4, kNotes = 0x10;
 // clang-format on
-
-void ExpectGolden(const char* szName, const CString& dump)
-{
-  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, szName, dump.str());
-  EXPECT_TRUE(result.bMatches) << result.strMessage;
-}
 
 CString DxfFile(const char* szName)
 {

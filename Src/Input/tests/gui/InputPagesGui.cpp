@@ -24,11 +24,6 @@
 
 namespace
 {
-CString ShotPath(const char* name)
-{
-  return CGuiTestSession::Get().GetScreenshotFolder() + "/" + name;
-}
-
 TEST(InputPagesGui, BasicDataPageScreenshot)
 {
   CGuiTestSession::Get();

@@ -34,11 +34,6 @@
 
 namespace
 {
-CString ShotPath(const char* name)
-{
-  return CGuiTestSession::Get().GetScreenshotFolder() + "/" + name;
-}
-
 // A wale of the wall on the level from x0 over the length (m), with its entity.
 CKsarWale* AddWale(CKsarObj& site, CKsarSppStep& step, const CKsarRetainingWall& wall, double x0,
                    double dLength)

@@ -27,3 +27,9 @@ public:
 private:
   CGuiTestSession();
 };
+
+// The path of a screenshot file in the session's screenshot folder.
+inline CString ShotPath(const char* pszName)
+{
+  return CGuiTestSession::Get().GetScreenshotFolder() + "/" + pszName;
+}

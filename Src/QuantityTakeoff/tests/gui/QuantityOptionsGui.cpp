@@ -22,11 +22,6 @@ using namespace ksar::test;
 
 namespace
 {
-CString ShotPath(const char* name)
-{
-  return CGuiTestSession::Get().GetScreenshotFolder() + "/" + name;
-}
-
 CRect RectIn(CWnd& top, CWnd& child)
 {
   CRect rect;

@@ -32,11 +32,6 @@ namespace
 
 constexpr UINT kHostTemplate = 31901;
 
-CString ShotPath(const char* name)
-{
-  return CGuiTestSession::Get().GetScreenshotFolder() + "/" + name;
-}
-
 CRect ClientRectOf(CWnd& parent, CWnd& child)
 {
   CRect rect;

@@ -41,8 +41,6 @@ void MakeLine(CLineInfo& line)
   EXPECT_TRUE(line.SetDataIp(msg));
 }
 
-CString ShotPath(const char* name) { return CGuiTestSession::Get().GetScreenshotFolder() + "/" + name; }
-
 class TesselaGui : public ::testing::Test
 {
 protected:

@@ -44,11 +44,6 @@ constexpr UINT kHostPage = 33501;
 constexpr UINT kGridPage = 33502;
 constexpr UINT kGrid = 33511;
 
-CString ShotPath(const char* name)
-{
-  return CGuiTestSession::Get().GetScreenshotFolder() + "/" + name;
-}
-
 void RegisterPages()
 {
   CDialogTemplate host;
