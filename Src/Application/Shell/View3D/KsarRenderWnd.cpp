@@ -131,7 +131,7 @@ void CKsarRenderWnd::OnDestroy()
 {
   KillTimer(kKsarRenderWndHoverTimer);
   GetRenderWnd().SetCmdInput(nullptr);
-  GetRenderWnd().SetWnd(nullptr);
+  GetRenderWnd().DetachSurface();
 }
 
 void CKsarRenderWnd::OnCancel()

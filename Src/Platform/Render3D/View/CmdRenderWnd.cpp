@@ -60,6 +60,14 @@ void CCmdRenderWnd::SetSurface(IVxGLSurface* pSurface)
   m_pSurface = pSurface;
 }
 
+void CCmdRenderWnd::DetachSurface()
+{
+  if (!m_pSurface)
+    return;
+  m_pSurface->DetachWindow();
+  m_pSurface = nullptr;
+}
+
 void CCmdRenderWnd::SetSize(int cx, int cy)
 {
   m_camera.SetViewport(cx, cy);

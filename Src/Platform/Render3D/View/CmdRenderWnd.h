@@ -51,9 +51,13 @@ public:
   void SetVxManage(CVxEttManage* pManage);
   CVxEttManage* GetVxManage() const override { return m_pManage; }
   // Binds the window to a canvas, which makes the shared context current for it (nFlag is accepted
-  // for the callers' signature). SetWnd(nullptr) detaches; the window keeps its state.
+  // for the callers' signature). SetWnd(nullptr) detaches; the window keeps its state. Defined with
+  // the canvas in the toolkit's part (PlatformRender3DWx).
   void InitializeOpenGL(CVxGLCanvas* pCanvas, int nFlag);
   void SetWnd(CVxGLCanvas* pCanvas) { InitializeOpenGL(pCanvas, 1); }
+  // Detaches the window from its surface, telling the surface; the window keeps its state. Code that
+  // links no toolkit detaches through this.
+  void DetachSurface();
   // The drawing surface the canvas gives (null headless).
   void SetSurface(IVxGLSurface* pSurface);
   IVxGLSurface* GetSurface() const { return m_pSurface; }

@@ -163,14 +163,7 @@ void CVxGLCanvas::OnMouse(wxMouseEvent& e)
 void CCmdRenderWnd::InitializeOpenGL(CVxGLCanvas* pCanvas, int)
 {
   if (pCanvas)
-  {
     pCanvas->SetRenderWnd(this);
-    return;
-  }
-  if (m_pSurface)
-  {
-    if (auto* pOld = dynamic_cast<CVxGLCanvas*>(m_pSurface))
-      pOld->SetRenderWnd(nullptr);
-    m_pSurface = nullptr;
-  }
+  else
+    DetachSurface();
 }
