@@ -40,21 +40,6 @@ template <class T> std::vector<const T*> Of(const CSkedraBase& dom)
   return out;
 }
 
-bool Near(const CDPoint& a, const CDPoint& b, double tol = kTol)
-{
-  return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
-}
-
-bool HasLine(const CSkedraBase& dom, const CDPoint& p, const CDPoint& q, double tol = kTol)
-{
-  const std::vector<const CSkLine*> lines = Of<CSkLine>(dom);
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const CSkLine* l) {
-                       return (Near(l->p1, p, tol) && Near(l->p2, q, tol)) ||
-                              (Near(l->p1, q, tol) && Near(l->p2, p, tol));
-                     });
-}
-
 const CSkCircle* CircleAt(const CSkedraBase& dom, const CDPoint& c, double r, double tol = 1e-6)
 {
   for (const CSkCircle* k : Of<CSkCircle>(dom))

@@ -91,15 +91,6 @@ std::vector<const CSkLine*> LinesOf(const CSkedraBase& dom, int env = -2)
   return out;
 }
 
-bool HasLine(const CSkedraBase& dom, const CDPoint& p, const CDPoint& q, double tol = 0.01)
-{
-  const auto near = [tol](const CDPoint& a, const CDPoint& b) { return (a - b).GetLength() <= tol; };
-  for (const CSkLine* l : LinesOf(dom))
-    if ((near(l->p1, p) && near(l->p2, q)) || (near(l->p1, q) && near(l->p2, p)))
-      return true;
-  return false;
-}
-
 // The origins of the load-bearing units: the entry line of each, 26 long across the axis, in
 // environment 57.
 std::vector<CDPoint> UnitOrigins(const CSkedraBase& dom)
@@ -364,7 +355,7 @@ TEST_F(AnchorFigures, DispatcherFillsZeroLengthsAndSkipsOtherArrangements)
   tiny.dBond = 1e-9;
   tiny.dFree = 1260;
   tiny.dHead = 1000;
-  EXPECT_TRUE(HasLine(Side(kDouble, tiny), CDPoint(1260 + 1e-9, 100), CDPoint(1260 + 1e-9, -100)));
+  EXPECT_TRUE(HasLine(Side(kDouble, tiny), CDPoint(1260 + 1e-9, 100), CDPoint(1260 + 1e-9, -100), 0.01));
 
   CKsarFigureCallLog log;
   m_std.m_pFigureLog = &log;
@@ -433,17 +424,17 @@ TEST_F(AnchorFigures, CivilPlateWedgeAndConeOfTheDoubleWale)
   const double B = 300.0, tf = 15.0;
   const double Xw = -(B + tf);
   const double Cy = (B + tf) * std::tan(30.0 * M_PI / 180.0);
-  EXPECT_TRUE(HasLine(dom, CDPoint(Xw, Cy + 0.4 * Tp), CDPoint(Xw, Cy - 0.5 * Tp)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(Xw, Cy + 0.4 * Tp), CDPoint(Xw, Cy - 0.5 * Tp), 0.01));
   const CDPoint Ft(Xw - 30.0, Cy + 0.4 * Tp);
   const CDPoint w(std::sin(30.0 * M_PI / 180.0), std::cos(30.0 * M_PI / 180.0));
-  EXPECT_TRUE(HasLine(dom, Ft, Ft - w * (Tp * 0.5))) << "face piece square to the axis, 468.33 from Ft";
+  EXPECT_TRUE(HasLine(dom, Ft, Ft - w * (Tp * 0.5), 0.01)) << "face piece square to the axis, 468.33 from Ft";
 
   Anchor(kDouble).m_dAngle = 0.0;
   const CSkedra flat = Side(kDouble, a);
   const double Tp0 = Tp;
-  EXPECT_TRUE(HasLine(flat, CDPoint(-B - tf - 30, 0.4 * Tp0), CDPoint(-B - tf - 30, -0.5 * Tp0)))
+  EXPECT_TRUE(HasLine(flat, CDPoint(-B - tf - 30, 0.4 * Tp0), CDPoint(-B - tf - 30, -0.5 * Tp0), 0.01))
       << "at A = 0 the wedge face is the plate's front line";
-  EXPECT_TRUE(HasLine(flat, CDPoint(-B - tf - 30, 100), CDPoint(-B - tf - 30, -100)))
+  EXPECT_TRUE(HasLine(flat, CDPoint(-B - tf - 30, 100), CDPoint(-B - tf - 30, -100), 0.01))
       << "cone at (Ft.x, pt.y)";
 }
 
@@ -466,7 +457,7 @@ TEST_F(AnchorFigures, CivilLabelsOfTheLengthFormAndAGivenWale)
   const double Xw = -(given.m_dB + given.m_dT2);
   const double Cy = (given.m_dB + given.m_dT2) * std::tan(30.0 * M_PI / 180.0);
   const double Tp = 800.0 * 5.0 / 6.0 + given.m_dH - 30.0;
-  EXPECT_TRUE(HasLine(withBeam, CDPoint(Xw, Cy + 0.4 * Tp), CDPoint(Xw, Cy - 0.5 * Tp)));
+  EXPECT_TRUE(HasLine(withBeam, CDPoint(Xw, Cy + 0.4 * Tp), CDPoint(Xw, Cy - 0.5 * Tp), 0.01));
 }
 
 // --- construction style ------------------------------------------------------------------------------
@@ -476,10 +467,10 @@ TEST_F(AnchorFigures, ConstructionBandStrandsAndLeadAtAZeroAngle)
   Anchor(kSingle).m_dAngle = 0.0;
   SSideArgs a;
   const CSkedra dom = Side(kSingle, a);
-  EXPECT_TRUE(HasLine(dom, CDPoint(0, 100), CDPoint(0, -100))) << "a 200 band";
+  EXPECT_TRUE(HasLine(dom, CDPoint(0, 100), CDPoint(0, -100), 0.01)) << "a 200 band";
   EXPECT_EQ(CountTexts(dom, "0˚"), 1);
   for (const double t : {45.0, 35.0, -35.0, -45.0})
-    EXPECT_TRUE(HasLine(dom, CDPoint(0, t), CDPoint(1260, t))) << t;
+    EXPECT_TRUE(HasLine(dom, CDPoint(0, t), CDPoint(1260, t), 0.01)) << t;
 
   struct Case
   {
@@ -492,7 +483,7 @@ TEST_F(AnchorFigures, ConstructionBandStrandsAndLeadAtAZeroAngle)
     SSideArgs b;
     b.dBond = c.dBond;
     const CSkedra d = Side(kSingle, b);
-    EXPECT_TRUE(HasLine(d, CDPoint(1260, 45), CDPoint(1260 + c.dLead, 45)));
+    EXPECT_TRUE(HasLine(d, CDPoint(1260, 45), CDPoint(1260 + c.dLead, 45), 0.01));
     EXPECT_EQ(UnitOrigins(d).size(), c.nUnits);
   }
 }
@@ -529,8 +520,9 @@ TEST_F(AnchorFigures, ConstructionStageFormAndDefaultWall)
   SSideArgs wall;
   wall.dWall = 0.0;
   const CSkedra walled = Side(kSingle, wall);
-  EXPECT_TRUE(HasLine(walled, CDPoint(300, 3400 / 3.0), CDPoint(300, -3400 / 3.0))) << "d5 = 0 draws 300";
-  EXPECT_TRUE(HasLine(walled, CDPoint(286, 3400 / 3.0), CDPoint(286, -3400 / 3.0)));
+  EXPECT_TRUE(HasLine(walled, CDPoint(300, 3400 / 3.0), CDPoint(300, -3400 / 3.0), 0.01))
+      << "d5 = 0 draws 300";
+  EXPECT_TRUE(HasLine(walled, CDPoint(286, 3400 / 3.0), CDPoint(286, -3400 / 3.0), 0.01));
 }
 
 TEST_F(AnchorFigures, ConstructionWedgeHatchEndsInsideTheTriangle)
@@ -570,22 +562,22 @@ TEST_F(AnchorFigures, PlanBandStrandsAndCone)
   const double H = 300.0;
   const CSkedra dom = Plan(kSingle, 500.0, 0);
   const double c = std::cos(30.0 * M_PI / 180.0);
-  EXPECT_TRUE(HasLine(dom, CDPoint(-100, 0), CDPoint(-100, 4660 * c)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(-100, 0), CDPoint(-100, 4660 * c), 0.01));
   EXPECT_NEAR(4660 * c, 4035.68, 0.01);
-  EXPECT_TRUE(HasLine(dom, CDPoint(100, 0), CDPoint(100, 4660 * c)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(100, 0), CDPoint(100, 4660 * c), 0.01));
   for (const double x : {45.0, 35.0, -35.0, -45.0})
-    EXPECT_TRUE(HasLine(dom, CDPoint(x, 0), CDPoint(x, -866.03))) << x;
-  EXPECT_TRUE(HasLine(dom, CDPoint(0, 0), CDPoint(0, 4660 * c))) << "axis";
-  EXPECT_TRUE(HasLine(dom, CDPoint(100, -(500 + H)), CDPoint(-100, -(500 + H)))) << "cone face";
+    EXPECT_TRUE(HasLine(dom, CDPoint(x, 0), CDPoint(x, -866.03), 0.01)) << x;
+  EXPECT_TRUE(HasLine(dom, CDPoint(0, 0), CDPoint(0, 4660 * c), 0.01)) << "axis";
+  EXPECT_TRUE(HasLine(dom, CDPoint(100, -(500 + H)), CDPoint(-100, -(500 + H)), 0.01)) << "cone face";
 
   EXPECT_EQ(LinesOf(Plan(kSingle, 500.0, 1)).size(), 10u) << "plain: band and head extension only";
 
   // With d4 = 0 the cone stands H + B/2 in front of pt: 452.5 for the 300 × 305 wale.
   Anchor(kSingle).m_pWale->m_nID = KsarDraw::DetailSectionByName(&Catalogue(), 0, "H-300x305x15x15").m_nID;
-  EXPECT_TRUE(HasLine(Plan(kSingle, 0.0, 0), CDPoint(100, -452.5), CDPoint(-100, -452.5)));
+  EXPECT_TRUE(HasLine(Plan(kSingle, 0.0, 0), CDPoint(100, -452.5), CDPoint(-100, -452.5), 0.01));
 
   Anchor(kSingle).m_dAngle = 0.0;
-  EXPECT_TRUE(HasLine(Plan(kSingle, 0.0, 0), CDPoint(-100, 0), CDPoint(-100, 4660)));
+  EXPECT_TRUE(HasLine(Plan(kSingle, 0.0, 0), CDPoint(-100, 0), CDPoint(-100, 4660), 0.01));
   EXPECT_EQ(Plan(Catalogue().GetAnchorSize(), 0.0, 0).GetObjCount(), 0);
 }
 
@@ -597,8 +589,8 @@ TEST_F(AnchorFigures, PlanConeStandsInFrontOfTheStartForEitherWall)
   CSkedra cip;
   Figures().DrawAnchorPlan(&cip, CDPoint(0, 500), CDPoint(0, 1), kSingle, 3400, 1260, 1000, 0, 500.0, 0);
   const double pileFace = -(300 + 150.0);
-  EXPECT_TRUE(HasLine(pile, CDPoint(100, pileFace), CDPoint(-100, pileFace)));
-  EXPECT_TRUE(HasLine(cip, CDPoint(100, 500 - 800), CDPoint(-100, 500 - 800)));
+  EXPECT_TRUE(HasLine(pile, CDPoint(100, pileFace), CDPoint(-100, pileFace), 0.01));
+  EXPECT_TRUE(HasLine(cip, CDPoint(100, 500 - 800), CDPoint(-100, 500 - 800), 0.01));
 }
 
 // --- properties --------------------------------------------------------------------------------------

@@ -31,11 +31,6 @@ std::vector<CSkText> TextsOf(const CSkedraBase& dom)
   return out;
 }
 
-bool Near(const CDPoint& p, const CDPoint& q)
-{
-  return (p - q).GetLength() < 1e-9;
-}
-
 std::vector<Segment> MirroredAbout(std::vector<Segment> segments, double x)
 {
   for (Segment& s : segments)
@@ -112,8 +107,8 @@ TEST_F(Bogeoli, BarLabelAndChainShowTheRecordsBarLength)
   bool topLeg = false, diagonal = false;
   for (const Segment& s : SegmentsOf(AllParts(dom)))
   {
-    topLeg = topLeg || (Near(s.a, CDPoint(100, 0)) && Near(s.b, CDPoint(100 + 0.964 * 300, 0)));
-    diagonal = diagonal || (Near(s.a, d.X) && Near(s.b, d.RInner));
+    topLeg = topLeg || (Near(s.a, CDPoint(100, 0), 1e-9) && Near(s.b, CDPoint(100 + 0.964 * 300, 0), 1e-9));
+    diagonal = diagonal || (Near(s.a, d.X, 1e-9) && Near(s.b, d.RInner, 1e-9));
   }
   EXPECT_TRUE(topLeg);
   EXPECT_TRUE(diagonal);
@@ -164,7 +159,7 @@ TEST_F(Bogeoli, AngleTopMemberIsTheWidthAtZeroAndLeftOutWhenVertical)
   const double w = Record(m_nAngles).m_dWidth;
   bool top = false;
   for (const Segment& s : SegmentsOf(AllParts(level)))
-    top = top || (Near(s.a, CDPoint(100, 0)) && Near(s.b, CDPoint(100 + w, 0)));
+    top = top || (Near(s.a, CDPoint(100, 0), 1e-9) && Near(s.b, CDPoint(100 + w, 0), 1e-9));
   EXPECT_TRUE(top);
 
   // θ = 90°: the post alone (four lines and its hidden line); the bar still draws every piece.

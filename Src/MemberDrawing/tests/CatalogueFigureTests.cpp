@@ -21,11 +21,6 @@ using namespace ksar::test;
 namespace
 {
 
-bool Near(const CDPoint& p, const CDPoint& q, double tol)
-{
-  return std::fabs(p.x - q.x) <= tol && std::fabs(p.y - q.y) <= tol;
-}
-
 // Whether the point is an end of a line, the centre of an arc or circle or the foot of a leader.
 bool HasPoint(const CSkedraBase& dom, const CDPoint& p, double tol)
 {

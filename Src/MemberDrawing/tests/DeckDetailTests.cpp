@@ -93,19 +93,6 @@ std::vector<CSkLine> Lines(const CSkedraBase& dom, int nEnv = -1)
   return out;
 }
 
-bool Near(const CDPoint& a, const CDPoint& b, double tol = 1e-6)
-{
-  return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
-}
-
-bool HasLine(const CSkedraBase& dom, CDPoint a, CDPoint b, double tol = 1e-6)
-{
-  for (const CSkLine& l : Lines(dom))
-    if ((Near(l.p1, a, tol) && Near(l.p2, b, tol)) || (Near(l.p1, b, tol) && Near(l.p2, a, tol)))
-      return true;
-  return false;
-}
-
 std::vector<const CSkLeader*> Leaders(const CSkedraBase& dom)
 {
   std::vector<const CSkLeader*> out;

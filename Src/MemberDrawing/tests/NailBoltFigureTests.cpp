@@ -38,19 +38,6 @@ std::vector<const CSkLine*> Lines(const CSkedraBase& dom, int env = -2)
   return out;
 }
 
-bool Near(const CDPoint& a, const CDPoint& b, double tol)
-{
-  return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
-}
-
-bool HasLine(const CSkedraBase& dom, const CDPoint& p, const CDPoint& q, double tol = 0.01, int env = -2)
-{
-  for (const CSkLine* l : Lines(dom, env))
-    if ((Near(l->p1, p, tol) && Near(l->p2, q, tol)) || (Near(l->p1, q, tol) && Near(l->p2, p, tol)))
-      return true;
-  return false;
-}
-
 int CountHatches(const CSkedraBase& dom)
 {
   return static_cast<int>(EntitiesOfKind(dom, ESkedraKind::Hatch).size());

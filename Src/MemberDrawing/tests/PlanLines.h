@@ -1,5 +1,5 @@
-// Whether a canvas holds a line between two points (either way round) or a line near a point, for the
-// plan-figure tests; with the plan point lists of the model tests.
+// Whether a canvas holds a line near a point, for the plan-figure tests (lines between two points:
+// CanvasQuery.h's HasLine); with the plan point lists of the model tests.
 #pragma once
 
 #include "CanvasQuery.h"
@@ -12,15 +12,6 @@
 
 namespace ksar::test
 {
-
-inline bool HasLine(const CSkedraBase& dom, const CDPoint& a, const CDPoint& b, double tol = 1e-6)
-{
-  for (const Segment& s : SegmentsOf(AllParts(dom)))
-    if (((s.a - a).GetLength() < tol && (s.b - b).GetLength() < tol) ||
-        ((s.a - b).GetLength() < tol && (s.b - a).GetLength() < tol))
-      return true;
-  return false;
-}
 
 // Whether one of the segments passes within the distance of the point.
 inline bool HasLineNear(const std::vector<Segment>& lines, const CDPoint& p, double dist)

@@ -29,22 +29,6 @@ namespace
 
 constexpr double kTol = 1e-3;
 
-bool Near(const CDPoint& a, const CDPoint& b)
-{
-  return std::fabs(a.x - b.x) <= kTol && std::fabs(a.y - b.y) <= kTol;
-}
-
-bool HasLine(const CSkedraBase& dom, const CDPoint& p, const CDPoint& q)
-{
-  for (const CSkedraEntity* e : EntitiesOfKind(dom, ESkedraKind::Line))
-  {
-    const CSkLine* l = e->As<CSkLine>();
-    if ((Near(l->p1, p) && Near(l->p2, q)) || (Near(l->p1, q) && Near(l->p2, p)))
-      return true;
-  }
-  return false;
-}
-
 const CSkLeader* Leader(const CSkedraBase& dom, const CString& upper)
 {
   const CSkedraEntity* e = FindLeader(dom, upper);
@@ -78,7 +62,7 @@ TEST_F(RakerDetailSheet, WallCapAndFillersAtTheDefaults)
 {
   const CSkedra dom = Draw(2); // the whole raker, uncut
   for (double x : {-300.0, 0.0, -285.0, -15.0})
-    EXPECT_TRUE(HasLine(dom, {x, 2000}, {x, -2000})) << x;
+    EXPECT_TRUE(HasLine(dom, {x, 2000}, {x, -2000}, kTol)) << x;
   const struct
   {
     CDPoint a, b;
@@ -90,7 +74,7 @@ TEST_F(RakerDetailSheet, WallCapAndFillersAtTheDefaults)
       {{15, 5}, {285, 5}},    {{285, -5}, {15, -5}},          {{15, -150}, {285, -150}},
   };
   for (const auto& l : lines)
-    EXPECT_TRUE(HasLine(dom, l.a, l.b)) << l.a.x << "," << l.a.y << " " << l.b.x << "," << l.b.y;
+    EXPECT_TRUE(HasLine(dom, l.a, l.b, kTol)) << l.a.x << "," << l.a.y << " " << l.b.x << "," << l.b.y;
   EXPECT_EQ(EntitiesOfEnv(dom, 59).size(), 3u);
 }
 
@@ -162,12 +146,12 @@ TEST_F(RakerDetailSheet, BraceJackAndBlockFollowTheRecords)
   raker.m_dAngle = 0.0;
   const CDPoint O1(300, 150), J1(759.619, -247.487), E1(4300, -3850);
   const CSkedra jack = Draw(2);
-  EXPECT_TRUE(HasLine(jack, O1, J1));
-  EXPECT_FALSE(HasLine(jack, O1, E1));
+  EXPECT_TRUE(HasLine(jack, O1, J1, kTol));
+  EXPECT_FALSE(HasLine(jack, O1, E1, kTol));
   raker.m_dJackPosition = 0.0;
   const CSkedra straight = Draw(2);
-  EXPECT_FALSE(HasLine(straight, O1, J1));
-  EXPECT_TRUE(HasLine(straight, O1, E1));
+  EXPECT_FALSE(HasLine(straight, O1, J1, kTol));
+  EXPECT_TRUE(HasLine(straight, O1, E1, kTol));
 
   // The chamfered block has neither the block's nor the foot piece's leader, and is still hatched.
   Catalogue().GetRakerPile(0)->m_nBlockType = 1;
@@ -193,7 +177,7 @@ TEST_F(RakerDetailSheet, CutToTheDetailCircleKeepsTheLabels)
                           [&](const CSkedraEntity* e)
                           {
                             const CSkCircle* c = e->As<CSkCircle>();
-                            return Near(c->c, Q) && std::fabs(c->r - 2150.0) <= kTol;
+                            return Near(c->c, Q, kTol) && std::fabs(c->r - 2150.0) <= kTol;
                           }));
   // The "H-PILE" leader stands outside the cut and is kept.
   EXPECT_NE(Leader(b, "H-PILE"), nullptr);

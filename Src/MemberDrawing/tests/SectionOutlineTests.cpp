@@ -17,20 +17,6 @@ using namespace ksar::test;
 namespace
 {
 
-bool Near(const CDPoint& p, const CDPoint& q, double tol = 1e-6)
-{
-  return std::fabs(p.x - q.x) <= tol && std::fabs(p.y - q.y) <= tol;
-}
-
-bool HasLine(const CSkedraBase& dom, const CDPoint& a, const CDPoint& b, double tol = 1e-6)
-{
-  for (const CSkedraEntity& e : dom.GetEntities())
-    if (const CSkLine* l = e.As<CSkLine>();
-        l && ((Near(l->p1, a, tol) && Near(l->p2, b, tol)) || (Near(l->p1, b, tol) && Near(l->p2, a, tol))))
-      return true;
-  return false;
-}
-
 // The span of the canvas's extent.
 CDPoint Span(const CSkedraBase& dom)
 {

@@ -30,11 +30,6 @@ namespace
 
 constexpr double kTol = 1e-3;
 
-bool Near(const CDPoint& a, const CDPoint& b, double tol = kTol)
-{
-  return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
-}
-
 std::vector<CSkArc> Arcs(const CSkedraBase& dom, double r, double tol = kTol)
 {
   std::vector<CSkArc> out;
@@ -51,14 +46,6 @@ std::vector<Segment> Segments(const CSkedraBase& dom, int env = -2)
     if (env == -2 || e.attr.nEnvCode == env)
       parts.push_back(e);
   return SegmentsOf(parts);
-}
-
-bool HasLine(const CSkedraBase& dom, const CDPoint& p, const CDPoint& q, double tol = kTol)
-{
-  for (const Segment& l : Segments(dom))
-    if ((Near(l.a, p, tol) && Near(l.b, q, tol)) || (Near(l.a, q, tol) && Near(l.b, p, tol)))
-      return true;
-  return false;
 }
 
 std::vector<double> StepLengths(const CSkChain& chain)
@@ -196,7 +183,7 @@ TEST_F(TieCableFigures, FrontWithoutWallsIsStraightAndUnlabelled)
   for (const int bReport : {0, 1})
   {
     const CSkedra dom = Front(5000, 0, 0, bReport);
-    EXPECT_TRUE(HasLine(dom, CDPoint(5000.0 / 3, 39), CDPoint(10000.0 / 3, 39))) << "straight middle";
+    EXPECT_TRUE(HasLine(dom, CDPoint(5000.0 / 3, 39), CDPoint(10000.0 / 3, 39), kTol)) << "straight middle";
     EXPECT_EQ(FindChain(dom, ESkedraSide::Top, 0), nullptr);
     EXPECT_TRUE(TextsEqual(dom, "TIE CABLE").empty());
     EXPECT_TRUE(EntitiesOfKind(dom, ESkedraKind::Leader).empty()) << "no leader without names or walls";
@@ -274,7 +261,7 @@ TEST_F(TieCableFigures, FrontUnknownTypeHasNoLoopsAndZeroDepthNoMiddle)
   const CSkedra unknown = Front(5000, 0, 1);
   EXPECT_TRUE(Arcs(unknown, 6.5).empty());
   // The bulge line stays 5 mm outside the plate.
-  EXPECT_TRUE(HasLine(unknown, CDPoint(-337, 58.5), CDPoint(-337, -58.5)));
+  EXPECT_TRUE(HasLine(unknown, CDPoint(-337, 58.5), CDPoint(-337, -58.5), kTol));
 
   Tie().m_strName = "F100T";
   Tie().m_pWaleH->m_dH = 0.0;
@@ -320,18 +307,18 @@ TEST_F(TieCableFigures, PlanSheetModeStations)
               bUpper ? std::make_pair(0.0, 180.0) : std::make_pair(180.0, 180.0));
   }
   EXPECT_EQ(start, 28);
-  EXPECT_TRUE(HasLine(dom, CDPoint(300, 65), CDPoint(1966.667, 65)));
-  EXPECT_TRUE(HasLine(dom, CDPoint(300, -65), CDPoint(1966.667, -65)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(300, 65), CDPoint(1966.667, 65), kTol));
+  EXPECT_TRUE(HasLine(dom, CDPoint(300, -65), CDPoint(1966.667, -65), kTol));
   // ℓ 1066.667 over d: 49 elements of 21.769.
   int upper = 0;
   for (const CSkArc& a : Arcs(dom, 1066.6667 / 49 / 2))
     upper += a.c.y > 0 ? 1 : 0;
   EXPECT_EQ(upper, 49);
   // Nut apexes and the loops' outer ends.
-  EXPECT_TRUE(HasLine(dom, CDPoint(-97, 58.5), CDPoint(-97, -58.5)));
-  EXPECT_TRUE(HasLine(dom, CDPoint(5097, 58.5), CDPoint(5097, -58.5)));
-  EXPECT_TRUE(HasLine(dom, CDPoint(-292, 39), CDPoint(-292, -39)));
-  EXPECT_TRUE(HasLine(dom, CDPoint(5292, 39), CDPoint(5292, -39)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(-97, 58.5), CDPoint(-97, -58.5), kTol));
+  EXPECT_TRUE(HasLine(dom, CDPoint(5097, 58.5), CDPoint(5097, -58.5), kTol));
+  EXPECT_TRUE(HasLine(dom, CDPoint(-292, 39), CDPoint(-292, -39), kTol));
+  EXPECT_TRUE(HasLine(dom, CDPoint(5292, 39), CDPoint(5292, -39), kTol));
   EXPECT_EQ(EntitiesOfKind(dom, ESkedraKind::Hatch).size(), 2u);
 }
 
@@ -350,8 +337,8 @@ TEST_F(TieCableFigures, PlanModeDirectionsSkewAndOutline)
   // Without wall directions the far plate stands square to the cable.
   const CSkedra slant = Plan(CDPointArray(), 0, CDPoint(0, 0), CDPoint(3000, 4000));
   const CDPoint u(0.6, 0.8), v(-0.8, 0.6), E(3000, 4000);
-  EXPECT_TRUE(HasLine(slant, E + v * 175, E - v * 175));
-  EXPECT_TRUE(HasLine(slant, CDPoint(0, 0) + v * 175, CDPoint(0, 0) - v * 175));
+  EXPECT_TRUE(HasLine(slant, E + v * 175, E - v * 175, kTol));
+  EXPECT_TRUE(HasLine(slant, CDPoint(0, 0) + v * 175, CDPoint(0, 0) - v * 175, kTol));
 
   CDPointArray outline;
   for (const CDPoint& p : {CDPoint(0, -3000), CDPoint(0, 3000), CDPoint(5600, 3000), CDPoint(4400, -3000)})
@@ -383,8 +370,8 @@ TEST_F(TieCableFigures, SheetSpacingChainsAndWalls)
   ASSERT_EQ(cables.size(), 2u);
   EXPECT_DOUBLE_EQ(cables[0].arrNumbers[4], -600.0);
   EXPECT_DOUBLE_EQ(cables[1].arrNumbers[4], -2800.0);
-  EXPECT_TRUE(HasLine(dom, CDPoint(0, 0), CDPoint(0, -3400)));
-  EXPECT_TRUE(HasLine(dom, CDPoint(5000, 0), CDPoint(5000, -3400)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(0, 0), CDPoint(0, -3400), kTol));
+  EXPECT_TRUE(HasLine(dom, CDPoint(5000, 0), CDPoint(5000, -3400), kTol));
   ExpectLengths(FindChain(dom, ESkedraSide::Top, 0), {260, 300, 500, 3300, 600, 300, 260});
   ExpectLengths(FindChain(dom, ESkedraSide::Top, 1), {5520});
   ExpectLengths(FindChain(dom, ESkedraSide::Left, 0), {500, 100, 100, 2000, 100, 100, 500});

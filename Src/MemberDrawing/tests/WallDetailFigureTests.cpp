@@ -44,11 +44,6 @@ constexpr double kTol = 0.01;
 constexpr LONG kBoxRow = 2;
 constexpr double W = 400.0;
 
-bool Near(const CDPoint& a, const CDPoint& b, double tol = kTol)
-{
-  return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
-}
-
 std::vector<Segment> Segments(const CSkedraBase& dom)
 {
   return SegmentsOf(AllParts(dom));
@@ -61,14 +56,6 @@ std::vector<CSkLine> Lines(const CSkedraBase& dom, int env = -2)
     if (const CSkLine* l = e.As<CSkLine>(); l && (env == -2 || e.attr.nEnvCode == env))
       out.push_back(*l);
   return out;
-}
-
-bool HasLine(const CSkedraBase& dom, const CDPoint& p, const CDPoint& q)
-{
-  for (const CSkLine& l : Lines(dom))
-    if ((Near(l.p1, p) && Near(l.p2, q)) || (Near(l.p1, q) && Near(l.p2, p)))
-      return true;
-  return false;
 }
 
 std::vector<CDPoint> BarDots(const CSkedraBase& dom)
@@ -363,19 +350,19 @@ TEST_F(WallDetailFigures, BoxRunLabelsChainsAndDimensionScale)
   }
   const CSkedra type1 = Run(1, 4, 1);
   const CSkLeader* upper = FindLeader(type1, "A")->As<CSkLeader>();
-  EXPECT_TRUE(Near(upper->p, CDPoint(0.5 * W + 0.2 * W, upper->p.y)));
+  EXPECT_TRUE(Near(upper->p, CDPoint(0.5 * W + 0.2 * W, upper->p.y), kTol));
   const CSkChain* width = FindChain(type1, ESkedraSide::Bottom, 0);
   const CSkChain* height = FindChain(type1, ESkedraSide::Left, 0);
   ASSERT_NE(width, nullptr);
   ASSERT_NE(height, nullptr);
   EXPECT_EQ(width->steps[0].strUpper, "400");
   EXPECT_EQ(width->steps[0].strLower, "W");
-  EXPECT_TRUE(Near(width->start, CDPoint(W, width->start.y)));
+  EXPECT_TRUE(Near(width->start, CDPoint(W, width->start.y), kTol));
   EXPECT_EQ(height->steps[0].strLower, "H");
   // The straight set's two reference lines at H and 3H.
   const CSkedra straight = Box(3, kBoxRow, {0, 0}, {8 * W, 0}, {1, 0}, 0, 1);
-  EXPECT_TRUE(HasLine(straight, {0, 125}, {8 * W, 125}));
-  EXPECT_TRUE(HasLine(straight, {0, 375}, {8 * W, 375}));
+  EXPECT_TRUE(HasLine(straight, {0, 125}, {8 * W, 125}, kTol));
+  EXPECT_TRUE(HasLine(straight, {0, 375}, {8 * W, 375}, kTol));
 }
 
 // --- the U pile from the root's template ------------------------------------------------------------------
@@ -430,7 +417,7 @@ TEST_F(WallDetailFigures, PlanBarsOnTheSquareAndOnTheCircle)
     const auto dots = BarDots(dom);
     ASSERT_EQ(dots.size(), expected.size());
     for (std::size_t i = 0; i < dots.size(); ++i)
-      EXPECT_TRUE(Near(dots[i], expected[i])) << i;
+      EXPECT_TRUE(Near(dots[i], expected[i], kTol)) << i;
   };
   expectDots(Plan(), six);
   Cip().m_nRebarType = 2;
@@ -447,12 +434,12 @@ TEST_F(WallDetailFigures, PlanBarsOnTheSquareAndOnTheCircle)
   expectDots(circle, four);
   // The tie mark on the tie circle at −60°, its leader dropping c + 250 to the "S" mark.
   const CDPoint M(200 * std::cos(-std::numbers::pi / 3), 200 * std::sin(-std::numbers::pi / 3));
-  EXPECT_TRUE(HasLine(circle, M, CDPoint(M.x, M.y - 300)));
+  EXPECT_TRUE(HasLine(circle, M, CDPoint(M.x, M.y - 300), kTol));
   EXPECT_TRUE(HasText(circle, "S"));
   EXPECT_TRUE(HasText(circle, "D16"));
   // The main-bar leaders from (−350, 0) to the first three bars, the chain c / 2r_t / c and D.
   for (int i = 0; i < 3; ++i)
-    EXPECT_TRUE(HasLine(circle, {-350, 0}, four[i]));
+    EXPECT_TRUE(HasLine(circle, {-350, 0}, four[i], kTol));
   EXPECT_EQ(ChainTexts(circle, ESkedraSide::Right, 0), (std::vector<CString>{"", "400", ""}));
   EXPECT_EQ(ChainTexts(circle, ESkedraSide::Right, 1), std::vector<CString>{"500"});
   // Count code 3: no bars and no leader lines to them.
@@ -460,7 +447,7 @@ TEST_F(WallDetailFigures, PlanBarsOnTheSquareAndOnTheCircle)
   const CSkedra none = Plan();
   EXPECT_TRUE(BarDots(none).empty());
   for (const CSkLine& l : Lines(none, 40))
-    EXPECT_FALSE(Near(l.p1, {-350, 0}) || Near(l.p2, {-350, 0}));
+    EXPECT_FALSE(Near(l.p1, {-350, 0}, kTol) || Near(l.p2, {-350, 0}, kTol));
   EXPECT_TRUE(HasText(none, "C"));
 }
 
@@ -472,11 +459,12 @@ TEST_F(WallDetailFigures, ElevationLengthTiesAndChain)
     Cip().m_dTieCtc = ctc;
     const CSkedra dom = Section();
     const double H = 2 * 50 + 600 + 14 * ctc;
-    EXPECT_TRUE(HasLine(dom, {0, H}, {500, H}));
-    EXPECT_TRUE(HasLine(dom, {50, 50}, {50, H + 100}));
+    EXPECT_TRUE(HasLine(dom, {0, H}, {500, H}, kTol));
+    EXPECT_TRUE(HasLine(dom, {50, 50}, {50, H + 100}, kTol));
     int ties = 0;
     for (const CSkLine& l : Lines(dom, 18))
-      ties += std::fabs(l.p1.y - l.p2.y) < kTol && Near(l.p1, {50, l.p1.y}) && Near(l.p2, {450, l.p1.y});
+      ties += std::fabs(l.p1.y - l.p2.y) < kTol && Near(l.p1, {50, l.p1.y}, kTol) &&
+              Near(l.p2, {450, l.p1.y}, kTol);
     EXPECT_EQ(ties, 15);
     CString ctcText;
     ctcText.Format("C.T.C %.0f", ctc);
@@ -541,7 +529,7 @@ TEST_F(WallDetailFigures, CapViewsChainsTiesAndMarks)
   const CSkedra side = CapSide();
   int ties = 0;
   for (const CSkLine& l : Lines(side, 18))
-    ties += std::fabs(l.p1.y - l.p2.y) < kTol && Near(l.p1, {-200, l.p1.y}) && l.p1.y < -800;
+    ties += std::fabs(l.p1.y - l.p2.y) < kTol && Near(l.p1, {-200, l.p1.y}, kTol) && l.p1.y < -800;
   EXPECT_EQ(ties, 5);
   EXPECT_EQ(BarDots(side).size(), 4u);
   // Cap bar option 2 gives the diameter 0.
@@ -615,8 +603,8 @@ TEST_F(WallDetailFigures, DamagedInputDrawsTheStatedRemainder)
     {
       Cip().m_dTieCtc = s;
       const CSkedra section = Section();
-      EXPECT_TRUE(HasLine(section, {0, 700}, {500, 700}));
-      EXPECT_TRUE(HasLine(section, {50, 50}, {50, 800}));
+      EXPECT_TRUE(HasLine(section, {0, 700}, {500, 700}, kTol));
+      EXPECT_TRUE(HasLine(section, {50, 50}, {50, 800}, kTol));
       EXPECT_EQ(ChainTexts(section, ESkedraSide::Right, 0),
                 (std::vector<CString>{"50", "VAR.", "VAR.", "50", "100"}));
       EXPECT_FALSE(HasText(section, "S"));
@@ -629,7 +617,7 @@ TEST_F(WallDetailFigures, DamagedInputDrawsTheStatedRemainder)
     Options().m_dCapBeamWidth = 0.1;
     const CSkedra side = CapSide();
     EXPECT_TRUE(BarDots(side).empty());
-    EXPECT_TRUE(HasLine(side, {-50, 0}, {50, 0}));
+    EXPECT_TRUE(HasLine(side, {-50, 0}, {50, 0}, kTol));
     EXPECT_FALSE(HasText(side, "1"));
     AllCipFigures(m_std);
     Options().m_dCapBeamWidth = 1.0;

@@ -35,11 +35,6 @@ namespace
 
 constexpr double kTol = 0.01;
 
-bool Near(const CDPoint& a, const CDPoint& b, double tol = kTol)
-{
-  return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
-}
-
 std::vector<CSkLine> Lines(const CSkedraBase& dom, int env = -2)
 {
   std::vector<CSkLine> out;
@@ -49,18 +44,10 @@ std::vector<CSkLine> Lines(const CSkedraBase& dom, int env = -2)
   return out;
 }
 
-bool HasLine(const CSkedraBase& dom, const CDPoint& p, const CDPoint& q, int env = -2)
-{
-  for (const CSkLine& l : Lines(dom, env))
-    if ((Near(l.p1, p) && Near(l.p2, q)) || (Near(l.p1, q) && Near(l.p2, p)))
-      return true;
-  return false;
-}
-
 bool HasPoint(const CSkedraBase& dom, const CDPoint& p)
 {
   for (const CSkLine& l : Lines(dom))
-    if (Near(l.p1, p) || Near(l.p2, p))
+    if (Near(l.p1, p, kTol) || Near(l.p2, p, kTol))
       return true;
   return false;
 }
@@ -208,10 +195,10 @@ TEST_F(WallFigures, SlideCornersAlongTheObliqueAxes)
   const std::vector<CSkLine> l = Lines(dom);
   ASSERT_EQ(l.size(), 12u);
   // Corners 1, 2, 5 and 8 start lines 1, 2, 5 and 8; the outline closes on corner 1.
-  EXPECT_TRUE(Near(l[0].p1, {-259.81, 0}));
-  EXPECT_TRUE(Near(l[1].p1, {-34.81, 129.90}));
-  EXPECT_TRUE(Near(l[4].p1, {137.69, -95.26}));
-  EXPECT_TRUE(Near(l[7].p1, {32.69, -168.87}));
+  EXPECT_TRUE(Near(l[0].p1, {-259.81, 0}, kTol));
+  EXPECT_TRUE(Near(l[1].p1, {-34.81, 129.90}, kTol));
+  EXPECT_TRUE(Near(l[4].p1, {137.69, -95.26}, kTol));
+  EXPECT_TRUE(Near(l[7].p1, {32.69, -168.87}, kTol));
   EXPECT_TRUE(Near(l[11].p2, l[0].p1, 1e-9));
 
   const std::vector<CSkLine> twice = Lines(Slide(30.0, 2.0));
@@ -236,15 +223,15 @@ TEST_F(WallFigures, SectionOfAnEarthPanWall)
                              {{3500, 0}, {3500, -1750}},
                              {{0, 0}, {3500, 0}},
                              {{0, -1750}, {3500, -1750}}})
-    EXPECT_TRUE(HasLine(dom, p, q, 4)) << p.x << "," << p.y;
+    EXPECT_TRUE(HasLineOnEnv(dom, 4, p, q, kTol)) << p.x << "," << p.y;
   for (const double x : {1750.0, 2050.0, 1765.0, 2035.0})
-    EXPECT_TRUE(HasLine(dom, {x, 0}, {x, -1750}, 10)) << x;
+    EXPECT_TRUE(HasLineOnEnv(dom, 10, {x, 0}, {x, -1750}, kTol)) << x;
   // The wale's top line, the strut's outer lines to the frame and the hatched band.
-  EXPECT_TRUE(HasLine(dom, {1350, -500}, {1750, -500}, 4));
+  EXPECT_TRUE(HasLineOnEnv(dom, 4, {1350, -500}, {1750, -500}, kTol));
   for (const double y : {-900.0, -879.0, -500.0, -521.0})
     EXPECT_TRUE(HasPoint(dom, {0, y})) << y;
-  EXPECT_TRUE(HasLine(dom, {1771, 0}, {1771, -1750}, 4));
-  EXPECT_TRUE(HasLine(dom, {1851, 0}, {1851, -1750}, 4));
+  EXPECT_TRUE(HasLineOnEnv(dom, 4, {1771, 0}, {1771, -1750}, kTol));
+  EXPECT_TRUE(HasLineOnEnv(dom, 4, {1851, 0}, {1851, -1750}, kTol));
   EXPECT_EQ(Hatches(dom), std::vector<CString>{"KHAT02"});
   // The jack starts at the wale's far flange, 1371.
   EXPECT_TRUE(HasPoint(dom, {1371, -900}) && HasPoint(dom, {1371, -500}));
@@ -256,19 +243,19 @@ TEST_F(WallFigures, SectionBandsAndMembersByWallType)
   const CSkedra shot = Section(kShot);
   const CSkLeader* label = Leader(shot, "숏크리트(t=8cm)");
   ASSERT_NE(label, nullptr);
-  EXPECT_TRUE(Near(label->p, {1790, -875}));
+  EXPECT_TRUE(Near(label->p, {1790, -875}, kTol));
   EXPECT_EQ(Hatches(shot), std::vector<CString>{"KHAT03"});
 
   const CSkedra slurry = Section(kSlurry);
   EXPECT_TRUE(Lines(slurry, 10).size() < 10u) << "no pile lines, only the bracket";
-  EXPECT_FALSE(HasLine(slurry, {1750 + 300, 0}, {1750 + 300, -1750}, 10));
+  EXPECT_FALSE(HasLineOnEnv(slurry, 10, {1750 + 300, 0}, {1750 + 300, -1750}, kTol));
   EXPECT_EQ(Hatches(slurry), std::vector<CString>{"KHAT03"});
 
   const CSkedra sheet = Section(kSheet);
   const double S = Wall(kSheet).m_pSheetPile->m_dH;
   ASSERT_GT(S, 0.0);
   for (const double x : {1750.0, 1750.0 + S, 1750.0 + 2 * S})
-    EXPECT_TRUE(HasLine(sheet, {x, 0}, {x, -1750}, 10)) << x;
+    EXPECT_TRUE(HasLineOnEnv(sheet, 10, {x, 0}, {x, -1750}, kTol)) << x;
   EXPECT_TRUE(Hatches(sheet).empty());
 
   const CSkedra earth = Section(kEarth);
@@ -308,24 +295,24 @@ TEST_F(WallFigures, SectionScalesAndTheJackPlate)
 TEST_F(WallFigures, EarthPanFigureAtScaleTwo)
 {
   const CSkedra dom = Excel(kPan, 2.0);
-  EXPECT_TRUE(HasLine(dom, {0, 0}, {450, 259.81}));
-  EXPECT_TRUE(HasLine(dom, {450, 259.81}, {472.5, 246.82}));
-  EXPECT_TRUE(HasLine(dom, {472.5, 246.82}, {255, 121.24}));
-  EXPECT_TRUE(HasLine(dom, {255, 121.24}, {795, -190.53}));
-  EXPECT_TRUE(HasLine(dom, {-3464.10, -2000}, {-3464.10 + 450, -2000 + 259.81}));
-  EXPECT_TRUE(HasLine(dom, {-3464.10, -2000}, {-3464.10, -4400}));
+  EXPECT_TRUE(HasLine(dom, {0, 0}, {450, 259.81}, kTol));
+  EXPECT_TRUE(HasLine(dom, {450, 259.81}, {472.5, 246.82}, kTol));
+  EXPECT_TRUE(HasLine(dom, {472.5, 246.82}, {255, 121.24}, kTol));
+  EXPECT_TRUE(HasLine(dom, {255, 121.24}, {795, -190.53}, kTol));
+  EXPECT_TRUE(HasLine(dom, {-3464.10, -2000}, {-3464.10 + 450, -2000 + 259.81}, kTol));
+  EXPECT_TRUE(HasLine(dom, {-3464.10, -2000}, {-3464.10, -4400}, kTol));
   // The body's top corners and the hidden-line cut of the first pile's corner 1.
-  EXPECT_TRUE(HasLine(dom, {624.12, -169.19}, {728.04, -229.19}));
-  EXPECT_TRUE(HasLine(dom, {624.12, -169.19}, {-2773.02, -2130.53}));
-  EXPECT_TRUE(HasLine(dom, {-2669.10, -2190.53}, {-2773.02, -2130.53}));
-  EXPECT_TRUE(HasLine(dom, {0, 0}, {0, -529.52}));
-  EXPECT_TRUE(HasLine(dom, {0, -1849.52}, {0, -2400}));
-  EXPECT_FALSE(HasLine(dom, {0, 0}, {0, -2400}));
+  EXPECT_TRUE(HasLine(dom, {624.12, -169.19}, {728.04, -229.19}, kTol));
+  EXPECT_TRUE(HasLine(dom, {624.12, -169.19}, {-2773.02, -2130.53}, kTol));
+  EXPECT_TRUE(HasLine(dom, {-2669.10, -2190.53}, {-2773.02, -2130.53}, kTol));
+  EXPECT_TRUE(HasLine(dom, {0, 0}, {0, -529.52}, kTol));
+  EXPECT_TRUE(HasLine(dom, {0, -1849.52}, {0, -2400}, kTol));
+  EXPECT_FALSE(HasLine(dom, {0, 0}, {0, -2400}, kTol));
   EXPECT_EQ(TextStrings(dom), (std::vector<CString>{"1,800", "60"}));
   EXPECT_EQ(Hatches(dom), std::vector<CString>{"KHAT02"});
 
   const CSkedra x = Excel(kPan, 2.0, 0, 0, 1, 1.5);
-  EXPECT_TRUE(HasLine(x, {-3464.10, -2000}, {-3464.10, -4400}));
+  EXPECT_TRUE(HasLine(x, {-3464.10, -2000}, {-3464.10, -4400}, kTol));
   EXPECT_EQ(TextStrings(x), (std::vector<CString>{"1,500", "60"}));
 
   // Shotcrete is the same figure with the other hatch.
@@ -348,8 +335,8 @@ TEST_F(WallFigures, ReportAndEmphasisForms)
   // The pile emphasis swaps the looks of the piles and the body; the texts keep theirs.
   const CSkedra plain = Excel(kPan, 2.0), emphasis = Excel(kPan, 2.0, 0, 1);
   const CDPoint P1(0, 0), P2(450, 259.81), Pa(624.12, -169.19), Pb(728.04, -229.19);
-  EXPECT_TRUE(HasLine(plain, P1, P2, 5) && HasLine(plain, Pa, Pb, 4));
-  EXPECT_TRUE(HasLine(emphasis, P1, P2, 4) && HasLine(emphasis, Pa, Pb, 5));
+  EXPECT_TRUE(HasLineOnEnv(plain, 5, P1, P2, kTol) && HasLineOnEnv(plain, 4, Pa, Pb, kTol));
+  EXPECT_TRUE(HasLineOnEnv(emphasis, 4, P1, P2, kTol) && HasLineOnEnv(emphasis, 5, Pa, Pb, kTol));
   const std::vector<CSkText> t = Texts(emphasis);
   ASSERT_FALSE(t.empty());
   const CSkedraEntity* first = nullptr;
@@ -363,7 +350,7 @@ TEST_F(WallFigures, ReportAndEmphasisForms)
 TEST_F(WallFigures, EarthWallCageBarsAndChain)
 {
   const CSkedra dom = Excel(kEarth, 1.0, 0, 0, 1, 1.5);
-  EXPECT_TRUE(HasLine(dom, {-1558.85, -900}, {-1558.85 + 225, -900 + 129.90}));
+  EXPECT_TRUE(HasLine(dom, {-1558.85, -900}, {-1558.85 + 225, -900 + 129.90}, kTol));
   EXPECT_EQ(TextStrings(dom), (std::vector<CString>{"109.067", "7@200=1,400", "109.067"}));
   // Eight bars a row, the two corner symbols of each row.
   EXPECT_EQ(Inserts(dom).size(), 2u * (8 + 2));
@@ -378,7 +365,7 @@ TEST_F(WallFigures, EarthWallCageBarsAndChain)
 
   // Without the switch the piles still stand one catalogue spacing apart.
   const CSkedra off = Excel(kEarth, 1.0);
-  EXPECT_TRUE(HasLine(off, {-1558.85, -900}, {-1558.85 + 225, -900 + 129.90}));
+  EXPECT_TRUE(HasLine(off, {-1558.85, -900}, {-1558.85 + 225, -900 + 129.90}, kTol));
   EXPECT_EQ(Inserts(off).size(), 2u * (8 + 2));
 
   // Covers larger than the bay: piles, concrete and leader only.
@@ -420,7 +407,7 @@ TEST_F(WallFigures, CipRowByDiameter)
   const CSkedra dom = Excel(kCip, 2.0);
   EXPECT_EQ(Ellipses(dom, 348.0).size(), 4u);
   EXPECT_TRUE(HasPoint(dom, {-3464.10 + 464, -2000}));
-  EXPECT_TRUE(HasLine(dom, {464, 0}, {464, -1600}));
+  EXPECT_TRUE(HasLine(dom, {464, 0}, {464, -1600}, kTol));
   EXPECT_EQ(TextStrings(dom), (std::vector<CString>{"1,800", "400"}));
 
   // The rectangular cage does not follow the cover; the report form halves the symbols.
@@ -434,8 +421,8 @@ TEST_F(WallFigures, CipRowByDiameter)
   ASSERT_FALSE(full.empty());
   // E2 of the first cage: the symbol sits q = 0.45·SD·K in along −(u + w).
   const CDPoint E2 = kObliqueU * -800.0 + CDPoint(0.58 * 800 * kObliqueK, 0);
-  EXPECT_TRUE(Near(full[0], E2 - (kObliqueU + kObliqueW) * 4.5));
-  EXPECT_TRUE(Near(half[0], E2 - (kObliqueU + kObliqueW) * 2.25));
+  EXPECT_TRUE(Near(full[0], E2 - (kObliqueU + kObliqueW) * 4.5, kTol));
+  EXPECT_TRUE(Near(half[0], E2 - (kObliqueU + kObliqueW) * 2.25, kTol));
 }
 
 // --- the SCW and slurry walls -------------------------------------------------------------------------
@@ -458,10 +445,10 @@ TEST_F(WallFigures, ScwColumnsAndDimensions)
     for (int i = 0; i <= c.n; ++i)
     {
       const CDPoint Z = kObliqueU * (-i * c.p);
-      EXPECT_TRUE(HasLine(dom, Z + CDPoint(348, 0), Z + CDPoint(348, -c.L * 500.0))) << i;
+      EXPECT_TRUE(HasLine(dom, Z + CDPoint(348, 0), Z + CDPoint(348, -c.L * 500.0), kTol)) << i;
     }
     EXPECT_FALSE(HasLine(dom, kObliqueU * (-(c.n + 1) * c.p) + CDPoint(348, 0),
-                         kObliqueU * (-(c.n + 1) * c.p) + CDPoint(348, -c.L * 500.0)));
+                         kObliqueU * (-(c.n + 1) * c.p) + CDPoint(348, -c.L * 500.0), kTol));
     if (c.L == 1.8)
     {
       EXPECT_EQ(TextStrings(dom), (std::vector<CString>{"1,800", "450", "600"}));
@@ -476,20 +463,20 @@ TEST_F(WallFigures, SlurryPanelCageBarsLabelsAndChain)
   w.m_dThick = 0.6;
   w.m_dSpace = 1.8;
   const CSkedra dom = Excel(kSlurry, 1.0, 0, 0, 0, 0, 10.0);
-  EXPECT_TRUE(HasLine(dom, {-259.81, 150}, {-1818.65, -750}));
-  EXPECT_TRUE(HasLine(dom, {-259.81, 34.53}, {-1618.65, -750}, 10));
-  EXPECT_TRUE(HasLine(dom, {59.81, -150}, {-1299.04, -934.53}, 10));
+  EXPECT_TRUE(HasLine(dom, {-259.81, 150}, {-1818.65, -750}, kTol));
+  EXPECT_TRUE(HasLineOnEnv(dom, 10, {-259.81, 34.53}, {-1618.65, -750}, kTol));
+  EXPECT_TRUE(HasLineOnEnv(dom, 10, {59.81, -150}, {-1299.04, -934.53}, kTol));
   EXPECT_EQ(TextStrings(dom), (std::vector<CString>{"100", "400", "100"}));
   // Seven bars a row and the corner symbols.
   EXPECT_EQ(Inserts(dom).size(), 2u * (7 + 2));
   const CSkLeader* dist = Leader(dom, "배력철근 H13");
   ASSERT_NE(dist, nullptr);
-  EXPECT_TRUE(Near(dist->p, {-519.62, -115.47}));
+  EXPECT_TRUE(Near(dist->p, {-519.62, -115.47}, kTol));
   EXPECT_EQ(dist->strLower, "C.T.C 200");
   const CSkLeader* bars = Leader(dom, "주철근 H16");
   ASSERT_NE(bars, nullptr);
   EXPECT_EQ(bars->strLower, "C.T.C 150");
-  EXPECT_TRUE(Near(bars->p, Inserts(dom)[5]));
+  EXPECT_TRUE(Near(bars->p, Inserts(dom)[5], kTol));
   EXPECT_TRUE(EntitiesOfKind(dom, ESkedraKind::Terminator).empty());
 
   w.m_dThick = 0.8;
@@ -501,7 +488,7 @@ TEST_F(WallFigures, SlurryPanelCageBarsLabelsAndChain)
   int arrows = 0;
   for (const CSkedraEntity& e : AllParts(wide))
     if (const CSkTerminator* t = e.As<CSkTerminator>())
-      arrows += Near(t->p, row[6]) || Near(t->p, row[8]) ? 1 : 0;
+      arrows += Near(t->p, row[6], kTol) || Near(t->p, row[8], kTol) ? 1 : 0;
   EXPECT_EQ(arrows, 2);
 
   w.m_dThick = 0.6;
@@ -550,15 +537,15 @@ TEST_F(WallFigures, ScwTextHeightAgainstTheFigure)
 TEST_F(WallFigures, SidePilesBoardAndSpacing)
 {
   const CSkedra dom = SidePile(1800, 1.0);
-  EXPECT_TRUE(HasLine(dom, {0, 0}, {225, 129.90}));
-  EXPECT_TRUE(HasLine(dom, {225, 129.90}, {236.25, 123.41}));
-  EXPECT_TRUE(HasLine(dom, {127.5, 60.62}, {397.5, -95.26}));
-  EXPECT_TRUE(HasLine(dom, {-1558.85, -900}, {-1558.85, -2100}));
-  EXPECT_TRUE(HasLine(dom, {325.05, -87.09}, {368.35, -112.09}));
+  EXPECT_TRUE(HasLine(dom, {0, 0}, {225, 129.90}, kTol));
+  EXPECT_TRUE(HasLine(dom, {225, 129.90}, {236.25, 123.41}, kTol));
+  EXPECT_TRUE(HasLine(dom, {127.5, 60.62}, {397.5, -95.26}, kTol));
+  EXPECT_TRUE(HasLine(dom, {-1558.85, -900}, {-1558.85, -2100}, kTol));
+  EXPECT_TRUE(HasLine(dom, {325.05, -87.09}, {368.35, -112.09}, kTol));
   const std::vector<CSkText> t = Texts(dom);
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].strText, "1.800 m");
-  EXPECT_TRUE(Near(t[0].p, {-770.85, -325.05}));
+  EXPECT_TRUE(Near(t[0].p, {-770.85, -325.05}, kTol));
 
   // A spacing small enough that the bottom board line starts on the vertical through Pb.
   const CSkedra close = SidePile(12, 1.0);
@@ -571,8 +558,8 @@ TEST_F(WallFigures, SidePilesBoardAndSpacing)
 
   // Scale 2 doubles the section's lengths but not the spacing.
   const CSkedra twice = SidePile(1800, 2.0);
-  EXPECT_TRUE(HasLine(twice, {0, 0}, {450, 259.81}));
-  EXPECT_TRUE(HasLine(twice, {-1558.85, -900}, {-1558.85, -900 - 2400}));
+  EXPECT_TRUE(HasLine(twice, {0, 0}, {450, 259.81}, kTol));
+  EXPECT_TRUE(HasLine(twice, {-1558.85, -900}, {-1558.85, -900 - 2400}, kTol));
 }
 
 // --- damaged input, the report forms and purity -------------------------------------------------------

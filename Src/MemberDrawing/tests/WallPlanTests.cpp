@@ -36,20 +36,6 @@ namespace
 
 constexpr double kTol = 1e-4;
 
-bool Near(const CDPoint& a, const CDPoint& b, double tol = kTol)
-{
-  return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
-}
-
-bool HasLine(const CSkedraBase& dom, const CDPoint& p, const CDPoint& q, double tol = kTol)
-{
-  for (const CSkedraEntity& e : AllParts(dom))
-    if (const CSkLine* l = e.As<CSkLine>())
-      if ((Near(l->p1, p, tol) && Near(l->p2, q, tol)) || (Near(l->p1, q, tol) && Near(l->p2, p, tol)))
-        return true;
-  return false;
-}
-
 std::vector<const CSkLine*> Lines(const CSkedraBase& dom, int env)
 {
   std::vector<const CSkLine*> out;
@@ -71,7 +57,7 @@ std::vector<CDPoint> Dots(const CSkedraBase& dom)
 bool HasDot(const CSkedraBase& dom, const CDPoint& p)
 {
   const std::vector<CDPoint> dots = Dots(dom);
-  return std::any_of(dots.begin(), dots.end(), [&](const CDPoint& d) { return Near(d, p); });
+  return std::any_of(dots.begin(), dots.end(), [&](const CDPoint& d) { return Near(d, p, kTol); });
 }
 
 std::vector<const CSkCircle*> Circles(const CSkedraBase& dom, double r)
@@ -187,28 +173,28 @@ TEST_F(WallPlans, EarthPanDetailWithGroutColumnsHasTheCatalogueExampleNumbers)
   for (const auto& [x0, x1] : {std::pair{20.5, 1779.5}, std::pair{1820.5, 3579.5}, std::pair{9020.5, 9979.5}})
   {
     SCOPED_TRACE(x0);
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -111), CDPoint(x1, -111)));
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -31), CDPoint(x1, -31)));
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -111), CDPoint(x1, -111), kTol));
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -31), CDPoint(x1, -31), kTol));
   }
   ASSERT_NE(Leader(dom, "H-250x250x9x14"), nullptr);
-  EXPECT_TRUE(Near(Leader(dom, "H-250x250x9x14")->p, CDPoint(0, 0)));
+  EXPECT_TRUE(Near(Leader(dom, "H-250x250x9x14")->p, CDPoint(0, 0), kTol));
   const CSkLeader* label = Leader(dom, "토류판(t=80mm)");
   ASSERT_NE(label, nullptr);
-  EXPECT_TRUE(Near(label->p, CDPoint(9079.5, -71)));
+  EXPECT_TRUE(Near(label->p, CDPoint(9079.5, -71), kTol));
   // 13 grout columns at 200 … 9 800, each hatched.
   const auto columns = Circles(dom, 500);
   ASSERT_EQ(columns.size(), 13u);
-  EXPECT_TRUE(Near(columns.front()->c, CDPoint(200, 625)));
-  EXPECT_TRUE(Near(columns.back()->c, CDPoint(9800, 625)));
+  EXPECT_TRUE(Near(columns.front()->c, CDPoint(200, 625), kTol));
+  EXPECT_TRUE(Near(columns.back()->c, CDPoint(9800, 625), kTol));
   EXPECT_EQ(CountHatches(dom), 13);
   const CSkChain* top = FindChain(dom, ESkedraSide::Top, 0);
   const CSkChain* bottom = FindChain(dom, ESkedraSide::Bottom, 0);
   ASSERT_NE(top, nullptr);
   ASSERT_NE(bottom, nullptr);
-  EXPECT_TRUE(Near(top->start, CDPoint(200, 725)));
+  EXPECT_TRUE(Near(top->start, CDPoint(200, 725), kTol));
   ASSERT_EQ(top->steps.size(), 2u);
   EXPECT_EQ(top->steps[0].strUpper, "800");
-  EXPECT_TRUE(Near(bottom->start, CDPoint(0, 0)));
+  EXPECT_TRUE(Near(bottom->start, CDPoint(0, 0), kTol));
   ASSERT_EQ(bottom->steps.size(), 5u);
   EXPECT_EQ(bottom->steps[4].strUpper, "1,800");
 }
@@ -252,10 +238,10 @@ TEST_F(WallPlans, EarthPanPilesAndBoardsBySegmentListAndShortSegmentRule)
   }
   // The list's first board and its allowances (root radius 18, web 10).
   const CSkedra listed = EarthPan(3600, 0, PileList({{500, 0}, {1800, 0}}));
-  EXPECT_TRUE(HasLine(listed, CDPoint(23, -135), CDPoint(477, -135)));
-  EXPECT_TRUE(HasLine(listed, CDPoint(23, -55), CDPoint(477, -55)));
+  EXPECT_TRUE(HasLine(listed, CDPoint(23, -135), CDPoint(477, -135), kTol));
+  EXPECT_TRUE(HasLine(listed, CDPoint(23, -55), CDPoint(477, -55), kTol));
   // The closing board of a list keeps only the web allowance.
-  EXPECT_TRUE(HasLine(listed, CDPoint(1805, -135), CDPoint(3595, -135)));
+  EXPECT_TRUE(HasLine(listed, CDPoint(1805, -135), CDPoint(3595, -135), kTol));
   // No-piles in the detail form: no section leader.
   EXPECT_EQ(Leader(EarthPan(3600, 1, {}, 0, 0, 1), "H-300x300x10x15"), nullptr);
 }
@@ -333,11 +319,11 @@ TEST_F(EarthWallPlans, BaysPanelsCagesAndDotsOfThePlanForm)
   for (const auto& [x0, x1] : {std::pair{5.0, 1795.0}, std::pair{1805.0, 3595.0}, std::pair{3605.0, 3995.0}})
   {
     SCOPED_TRACE(x0);
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -150), CDPoint(x1, -150))); // concrete
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, 150), CDPoint(x1, 150)));
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -210), CDPoint(x1, -210)));         // panel
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0 + 70, -90), CDPoint(x1 - 80, -90))); // cage
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0 + 70, 110), CDPoint(x1 - 80, 110)));
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -150), CDPoint(x1, -150), kTol)); // concrete
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, 150), CDPoint(x1, 150), kTol));
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -210), CDPoint(x1, -210), kTol));         // panel
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0 + 70, -90), CDPoint(x1 - 80, -90), kTol)); // cage
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0 + 70, 110), CDPoint(x1 - 80, 110), kTol));
   }
   // Ten dots a row in a full bay, three in the end bay.
   EXPECT_EQ(Dots(dom).size(), 2u * (10 + 10 + 3));
@@ -357,24 +343,24 @@ TEST_F(EarthWallPlans, BaysPanelsCagesAndDotsOfThePlanForm)
 TEST_F(EarthWallPlans, DetailFormLabelsTheFirstFullBay)
 {
   const CSkedra dom = Draw(4000, 1);
-  EXPECT_TRUE(HasLine(dom, CDPoint(5, 210), CDPoint(1795, 210)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(5, 210), CDPoint(1795, 210), kTol));
   ASSERT_NE(Leader(dom, "H-PILE"), nullptr);
   // The fixture's project is in SI: the stored 210 is printed converted, with the SI unit.
   const CSkLeader* fck = Leader(dom, "fck=21MPa");
   ASSERT_NE(fck, nullptr);
-  EXPECT_TRUE(Near(fck->p, CDPoint(905, 149)));
+  EXPECT_TRUE(Near(fck->p, CDPoint(905, 149), kTol));
   const CSkLeader* panel = Leader(dom, "토류판");
   ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(Near(panel->p, CDPoint(1355, 208)));
+  EXPECT_TRUE(Near(panel->p, CDPoint(1355, 208), kTol));
   EXPECT_EQ(panel->strLower, "t=60.000mm");
   const CSkLeader* main = Leader(dom, "주철근");
   ASSERT_NE(main, nullptr);
-  EXPECT_TRUE(Near(main->p, CDPoint(675, -90)));
-  EXPECT_TRUE(HasLine(dom, CDPoint(695, -94.55), CDPoint(703, -94.55)));
-  EXPECT_TRUE(HasLine(dom, CDPoint(595, -89.55), CDPoint(695, -94.55)));
+  EXPECT_TRUE(Near(main->p, CDPoint(675, -90), kTol));
+  EXPECT_TRUE(HasLine(dom, CDPoint(695, -94.55), CDPoint(703, -94.55), kTol));
+  EXPECT_TRUE(HasLine(dom, CDPoint(595, -89.55), CDPoint(695, -94.55), kTol));
   const auto texts = TextsEqual(dom, "배력철근");
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_TRUE(Near(texts[0].p, CDPoint(699.5, -94.35)));
+  EXPECT_TRUE(Near(texts[0].p, CDPoint(699.5, -94.35), kTol));
 
   // In the base system the stored value with its unit.
   m_project.Root().m_nUnitType = 0;
@@ -390,8 +376,8 @@ TEST_F(WallPlans, ShotcreteBoardsEndPileAndList)
   const CSkedra dom = Shotcrete(4000, 0, {}, 0, 1);
   for (const auto& [x0, x1] : {std::pair{5.0, 1795.0}, std::pair{1805.0, 3595.0}, std::pair{3605.0, 3995.0}})
   {
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -135), CDPoint(x1, -135))) << x0;
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -35), CDPoint(x1, -35))) << x0;
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -135), CDPoint(x1, -135), kTol)) << x0;
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -35), CDPoint(x1, -35), kTol)) << x0;
   }
   EXPECT_EQ(CountHatches(dom), 3);
   // Rule 0 puts a pile at the end, rule 1 does not.
@@ -402,10 +388,10 @@ TEST_F(WallPlans, ShotcreteBoardsEndPileAndList)
   const CSkedra listed = Shotcrete(4000, 0, PileList({{500, 0}, {1800, 0}, {3600, 0}}), 0, 1);
   for (const auto& [x0, x1] : {std::pair{23.0, 477.0}, std::pair{523.0, 1777.0}, std::pair{1823.0, 3577.0},
                                std::pair{3623.0, 3977.0}})
-    EXPECT_TRUE(HasLine(listed, CDPoint(x0, -135), CDPoint(x1, -135))) << x0;
+    EXPECT_TRUE(HasLine(listed, CDPoint(x0, -135), CDPoint(x1, -135), kTol)) << x0;
   const CSkedra ending = Shotcrete(4000, 0, PileList({{0, 0}, {1800, 0}, {4000, 0}}), 0, 1);
-  EXPECT_TRUE(HasLine(ending, CDPoint(23, -135), CDPoint(1777, -135)));
-  EXPECT_TRUE(HasLine(ending, CDPoint(1823, -135), CDPoint(3977, -135)));
+  EXPECT_TRUE(HasLine(ending, CDPoint(23, -135), CDPoint(1777, -135), kTol));
+  EXPECT_TRUE(HasLine(ending, CDPoint(1823, -135), CDPoint(3977, -135), kTol));
   EXPECT_EQ(Lines(ending, 22).size(), 8u);
   EXPECT_EQ(Shotcrete(4000, 0, PileList({{0, 0}, {1800, 0}, {4000, 0}}), 0, 0).GetObjCount() -
                 ending.GetObjCount(),
@@ -452,11 +438,11 @@ TEST_F(PileWallPlans, CipPilesHPilesAndCages)
   const CSkedra dom = CIP(1800, 0, 0, 1);
   const auto piles = Circles(dom, 225);
   ASSERT_EQ(piles.size(), 4u);
-  EXPECT_TRUE(Near(piles[3]->c, CDPoint(1350, 0)));
+  EXPECT_TRUE(Near(piles[3]->c, CDPoint(1350, 0), kTol));
   // Cages in the piles at 450 and 1 350 only: the others hold the H-piles.
   const auto cages = Circles(dom, 175);
   ASSERT_EQ(cages.size(), 2u);
-  EXPECT_TRUE(Near(cages[0]->c, CDPoint(450, 0)));
+  EXPECT_TRUE(Near(cages[0]->c, CDPoint(450, 0), kTol));
   EXPECT_EQ(Dots(dom).size(), 8u);
   for (const double sx : {-1.0, 1.0})
     for (const double sy : {-1.0, 1.0})
@@ -468,8 +454,8 @@ TEST_F(PileWallPlans, CipPilesHPilesAndCages)
   // The rectangular cage with eight bars.
   SetCIP(0.9, 0, 2);
   const CSkedra rect = CIP(1800, 0, 0, 1);
-  EXPECT_TRUE(HasLine(rect, CDPoint(308.5786438, 175), CDPoint(591.4213562, 175)));
-  EXPECT_TRUE(HasLine(rect, CDPoint(308.5786438, -175), CDPoint(308.5786438, 175)));
+  EXPECT_TRUE(HasLine(rect, CDPoint(308.5786438, 175), CDPoint(591.4213562, 175), kTol));
+  EXPECT_TRUE(HasLine(rect, CDPoint(308.5786438, -175), CDPoint(308.5786438, 175), kTol));
   for (const CDPoint& p :
        {CDPoint(450, 174.55), CDPoint(450, -174.55), CDPoint(309.028644, 0), CDPoint(590.971356, 0)})
     EXPECT_TRUE(HasDot(rect, p)) << p.x << ", " << p.y;
@@ -480,8 +466,8 @@ TEST_F(PileWallPlans, CipPilesHPilesAndCages)
   const CSkedra withGrout = CIP(1800, 0, 1, 1);
   const auto grout = Circles(withGrout, 112.5);
   ASSERT_EQ(grout.size(), 3u);
-  EXPECT_TRUE(Near(grout[0]->c, CDPoint(225, -251.5576475)));
-  EXPECT_TRUE(Near(grout[2]->c, CDPoint(1125, -251.5576475)));
+  EXPECT_TRUE(Near(grout[0]->c, CDPoint(225, -251.5576475), kTol));
+  EXPECT_TRUE(Near(grout[2]->c, CDPoint(1125, -251.5576475), kTol));
   // No-piles halves the dot scale.
   const CSkedra halved = CIP(1800, 0, 0, 1);
   for (const CSkedraEntity& e : halved.GetEntities())
@@ -501,9 +487,9 @@ TEST_F(PileWallPlans, CipDetailFormHasFivePilesTheLeaderAndTheWaleBand)
   EXPECT_EQ(Circles(dom, 175).size(), 2u) << "H-piles at 0, 900 and 1 800";
   const CSkLeader* leader = Leader(dom, "H-300x300x10x15");
   ASSERT_NE(leader, nullptr);
-  EXPECT_TRUE(Near(leader->p, CDPoint(0, -1)));
+  EXPECT_TRUE(Near(leader->p, CDPoint(0, -1), kTol));
   for (const double y : {0.0, 150.0, 165.0, 435.0, 450.0})
-    EXPECT_TRUE(HasLine(dom, CDPoint(-675, y), CDPoint(2250, y))) << y;
+    EXPECT_TRUE(HasLine(dom, CDPoint(-675, y), CDPoint(2250, y), kTol)) << y;
 }
 
 TEST_F(PileWallPlans, ScwColumnsHPilesAndTheList)
@@ -514,7 +500,7 @@ TEST_F(PileWallPlans, ScwColumnsHPilesAndTheList)
   const CSkedra dom = SCW(3000, 0);
   const auto columns = Circles(dom, 275);
   ASSERT_EQ(columns.size(), 8u);
-  EXPECT_TRUE(Near(columns[7]->c, CDPoint(2800, 0)));
+  EXPECT_TRUE(Near(columns[7]->c, CDPoint(2800, 0), kTol));
   // H-piles at 0, 1 200 and 2 400 (pitch 400); at 0.9 m every column (pitch 450) holds one.
   const int perPile = SCW(400, 0, {}, 0).GetObjCount() - SCW(400, 0, {}, 1).GetObjCount();
   ASSERT_GT(perPile, 0);
@@ -535,10 +521,10 @@ TEST_F(PileWallPlans, ScwColumnsHPilesAndTheList)
   EXPECT_EQ(SCW(3000, 0, list, 0).GetObjCount() - SCW(3000, 0, list).GetObjCount(), 6 * perPile);
 
   const CSkedra detail = SCW(3000, 1);
-  EXPECT_TRUE(HasLine(detail, CDPoint(-825, 450), CDPoint(3225, 450)));
+  EXPECT_TRUE(HasLine(detail, CDPoint(-825, 450), CDPoint(3225, 450), kTol));
   const CSkLeader* label = Leader(detail, "S.C.W");
   ASSERT_NE(label, nullptr);
-  EXPECT_TRUE(Near(label->p, CDPoint(2010, 448)));
+  EXPECT_TRUE(Near(label->p, CDPoint(2010, 448), kTol));
 }
 
 TEST_F(WallPlans, SlurryPanelsEndsCagesAndDots)
@@ -564,14 +550,14 @@ TEST_F(WallPlans, SlurryPanelsEndsCagesAndDots)
   for (const auto& [x0, x1] :
        {std::pair{0.0, 6000.0}, std::pair{6000.0, 12000.0}, std::pair{12000.0, 13000.0}})
   {
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, 400), CDPoint(x1, 400))) << x0;
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -400), CDPoint(x1, -400))) << x0;
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, 400), CDPoint(x1, 400), kTol)) << x0;
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -400), CDPoint(x1, -400), kTol)) << x0;
   }
   for (const auto& [x0, x1] :
        {std::pair{110.0, 5880.0}, std::pair{6110.0, 11880.0}, std::pair{12110.0, 12880.0}})
   {
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, 310), CDPoint(x1, 310))) << x0;
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -300), CDPoint(x1, -300))) << x0;
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, 310), CDPoint(x1, 310), kTol)) << x0;
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -300), CDPoint(x1, -300), kTol)) << x0;
   }
   const auto arcs = EntitiesOfKind(dom, ESkedraKind::Arc);
   ASSERT_EQ(arcs.size(), 2u);
@@ -664,10 +650,10 @@ TEST_F(SheetPilePlans, PilesAlongTheSegmentTurnedAlternately)
                                       0);
   const CSkLeader* leader = Leader(dom, "U-400x125x13");
   ASSERT_NE(leader, nullptr);
-  EXPECT_TRUE(Near(leader->p, CDPoint(1800, -800)));
+  EXPECT_TRUE(Near(leader->p, CDPoint(1800, -800), kTol));
   EXPECT_DOUBLE_EQ(leader->dRise, 500);
-  EXPECT_TRUE(HasLine(dom, CDPoint(0, 800), CDPoint(9600, 800)));
-  EXPECT_TRUE(HasLine(dom, CDPoint(0, 2400), CDPoint(9600, 2400)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(0, 800), CDPoint(9600, 800), kTol));
+  EXPECT_TRUE(HasLine(dom, CDPoint(0, 2400), CDPoint(9600, 2400), kTol));
   EXPECT_TRUE(m_log.GetCalls("DrawSheetPileDom").empty()) << "the outline routine without the option";
 }
 
@@ -734,7 +720,7 @@ TEST_F(SheetPilePlans, OutlineIsTheCatalogueHalfProfileMirrored)
   Figures().DrawSheetPile(&none, 999, CDPoint(7, 8), 0.0);
   EXPECT_EQ(none.GetDroppedCount(), 0);
   for (const CSkLine* l : Lines(none, 20))
-    EXPECT_TRUE(Near(l->p1, CDPoint(7, 8)) && Near(l->p2, CDPoint(7, 8)));
+    EXPECT_TRUE(Near(l->p1, CDPoint(7, 8), kTol) && Near(l->p2, CDPoint(7, 8), kTol));
 }
 
 // --- dispatchers ---------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // Canvas query helpers for tests (header-only, in KsarCanvasTestSupport):
 // entities by kind, environment or text, a chain by side and row, a leader by text, exploded parts,
-// and the equality of segment sets ignoring direction and order.
+// the equality of segment sets ignoring direction and order, and lines between two points.
 #pragma once
 
 #include "Geometry/Explode.h"
@@ -12,6 +12,16 @@
 
 namespace ksar::test
 {
+
+// The default tolerance of the point and line checks, in canvas units (mm): figures place their
+// points by exact arithmetic, so a looser tolerance is stated where a test needs one.
+inline constexpr double kCanvasTolerance = 1e-6;
+
+// Whether the points agree in each coordinate within tol.
+inline bool Near(const CDPoint& a, const CDPoint& b, double tol = kCanvasTolerance)
+{
+  return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
+}
 
 // The entities of the kind, in canvas order.
 inline std::vector<const CSkedraEntity*> EntitiesOfKind(const CSkedraBase& canvas, ESkedraKind kind)
@@ -104,19 +114,38 @@ inline bool SameSegments(std::vector<Segment> a, std::vector<Segment> b, double 
 {
   if (a.size() != b.size())
     return false;
-  const auto near = [tol](const CDPoint& p, const CDPoint& q)
-  { return std::fabs(p.x - q.x) <= tol && std::fabs(p.y - q.y) <= tol; };
   for (const Segment& s : a)
   {
-    const auto it =
-        std::find_if(b.begin(), b.end(),
-                     [&](const Segment& t)
-                     { return (near(s.a, t.a) && near(s.b, t.b)) || (near(s.a, t.b) && near(s.b, t.a)); });
+    const auto it = std::find_if(b.begin(), b.end(),
+                                 [&](const Segment& t) {
+                                   return (Near(s.a, t.a, tol) && Near(s.b, t.b, tol)) ||
+                                          (Near(s.a, t.b, tol) && Near(s.b, t.a, tol));
+                                 });
     if (it == b.end())
       return false;
     b.erase(it);
   }
   return true;
+}
+
+// Whether a line or polyline edge of the canvas (semantic entities exploded, inserts kept) joins the
+// two points, either way round; envCode other than -2 takes only primitives of that environment.
+inline bool HasLineOnEnv(const CSkedraBase& canvas, int envCode, const CDPoint& p, const CDPoint& q,
+                         double tol = kCanvasTolerance)
+{
+  std::vector<CSkedraEntity> parts = AllParts(canvas);
+  if (envCode != -2)
+    std::erase_if(parts, [envCode](const CSkedraEntity& e) { return e.attr.nEnvCode != envCode; });
+  for (const Segment& s : SegmentsOf(parts))
+    if ((Near(s.a, p, tol) && Near(s.b, q, tol)) || (Near(s.a, q, tol) && Near(s.b, p, tol)))
+      return true;
+  return false;
+}
+
+inline bool HasLine(const CSkedraBase& canvas, const CDPoint& p, const CDPoint& q,
+                    double tol = kCanvasTolerance)
+{
+  return HasLineOnEnv(canvas, -2, p, q, tol);
 }
 
 } // namespace ksar::test

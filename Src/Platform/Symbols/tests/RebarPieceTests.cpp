@@ -4,7 +4,6 @@
 
 #include "ArchiveBytes.h"
 #include "CanvasQuery.h"
-#include "SymbolTestQueries.h"
 #include "Skedra/Skedra.h"
 #include "MarkSkedra.h"
 #include "QnBaseDrawStd.h"
@@ -17,8 +16,8 @@
 #include <numbers>
 
 using ksar::test::EntitiesOfKind;
+using ksar::test::HasLine;
 using ksar::test::TextsEqual;
-using symbols_test::HasLine;
 
 namespace
 {

@@ -4,7 +4,6 @@
 #include "ConcSymbol.h"
 
 #include "CanvasQuery.h"
-#include "SymbolTestQueries.h"
 #include "Dump/SkedraDump.h"
 #include "PelmoOptionStd.h"
 #include "QnBaseDrawStd.h"
@@ -19,8 +18,8 @@
 #include <thread>
 
 using ksar::test::EntitiesOfKind;
-using symbols_test::HasLine;
-using symbols_test::Near;
+using ksar::test::HasLine;
+using ksar::test::Near;
 
 namespace
 {
