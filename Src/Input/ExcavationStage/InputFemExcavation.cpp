@@ -1,6 +1,8 @@
 // The excavation-stage analysis page: its template, the analysis list and the run commands.
 #include "ExcavationStage/InputFemExcavation.h"
 
+#include "AnalysisResult/GoverningCheck.h"
+
 #include "ExcavationStage/DefaultElasticData.h"
 #include "ExcavationStage/DlgRailLoadSheet.h"
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
@@ -40,6 +42,7 @@ constexpr int kListWidth = 190;
 constexpr const char* kSteps[] = {"100 mm", "200 mm", "300 mm", "400 mm", "500 mm",
                                   "600 mm", "700 mm", "800 mm", "900 mm", "1 Meter"};
 constexpr int kListColumnWidths[] = {120, 60, 30, 30, 50, 40};
+constexpr int kReasonColumnWidth = 160; // the verdict column once it names a failing check
 // clang-format on
 
 void RegisterTemplate()
@@ -258,6 +261,7 @@ void CInputFemExcavation::OnPreInitDialog()
   ResizeDlg();
   InitTabCtrl();
   SetSideControls();
+  RefreshVerdicts();
   SetComboStep();
   SetGridData();
   LoadPage();
@@ -274,6 +278,7 @@ void CInputFemExcavation::OnSelchangeComboTemp()
   if (m_nCurAnalysis >= GetAnalysisCount())
     m_nCurAnalysis = 0;
   SetSideControls();
+  RefreshVerdicts();
   SetComboStep();
   SetGridData();
   SetDataInit();
@@ -321,6 +326,7 @@ void CInputFemExcavation::OnDeltaposSpinStep(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CInputFemExcavation::RefreshAfterRun()
 {
+  RefreshVerdicts();
   SetGridData();
   SetDataInit();
   SetComboStep();
@@ -368,6 +374,7 @@ void CInputFemExcavation::SetGridData()
     m_GridSection.SetColumnWidth(c, kListColumnWidths[c]);
   }
   m_GridSection.SetRowHeight(0, 50);
+  BOOL bReasons = FALSE;
   for (LONG g = 0; g < nCount; ++g)
   {
     CKsarSoilElasticAnalySis* pInput = pSite->GetSoilElasticAnalySis(g);
@@ -380,10 +387,12 @@ void CInputFemExcavation::SetGridData()
     m_GridSection.AddCell(r, kColCurrent, &m_nCurAnalysis, GRID_FORMAT_DEFAULT, 0, CString(),
                           GRID_KIND_RADIO);
     m_GridSection.AddCell(r, kColRun, "▶");
-    m_GridSection.AddCell(r, kColCheck,
-                          bExcav ? CString() : (pInput->m_nCheckEmbed ? pInput->m_strOK : pInput->m_strNG),
-                          GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+    const CString strVerdict = GetVerdictText(g, *pInput, bExcav);
+    bReasons = bReasons || strVerdict.GetLength() > pInput->m_strNG.GetLength() + 1;
+    m_GridSection.AddCell(r, kColCheck, strVerdict, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
   }
+  if (bReasons)
+    m_GridSection.SetColumnWidth(kColCheck, kReasonColumnWidth);
   m_GridSection.SetLastCellRangeOfRadio(1, kColCurrent, static_cast<int>(nCount), kColCurrent);
   switch (m_nTab)
   {
@@ -405,6 +414,36 @@ void CInputFemExcavation::SetGridData()
   default:
     SetGridDataHeaving();
   }
+}
+
+void CInputFemExcavation::RefreshVerdicts()
+{
+  m_arrGoverning.clear();
+  m_arrChecked.clear();
+  if (!GetDataStd() || !GetCurrentSite())
+    return;
+  CExcavationAnalysisRunner runner = MakeRunner();
+  for (LONG g = 0; g < GetAnalysisCount(); ++g)
+  {
+    const BOOL bChecked = runner.RunChecks(g);
+    m_arrChecked.push_back(bChecked);
+    m_arrGoverning.push_back(bChecked ? GetGoverningCheck(*m_pCalc) : CString());
+  }
+}
+
+CString CInputFemExcavation::GetVerdictText(LONG g, const CKsarSoilElasticAnalySis& input, BOOL bExcav) const
+{
+  const std::size_t i = static_cast<std::size_t>(g);
+  const CString strGoverning = i < m_arrGoverning.size() ? m_arrGoverning[i] : CString();
+  const BOOL bChecked = i < m_arrChecked.size() && m_arrChecked[i];
+  // A failing side names its governing check; EXCAV has no embedment check of its own.
+  if (!strGoverning.IsEmpty())
+    return input.m_strNG + ": " + strGoverning;
+  if (bExcav)
+    return CString();
+  if (input.m_nCheckEmbed)
+    return input.m_strOK;
+  return bChecked ? input.m_strNG + ": " + kEmbedmentCheckName : input.m_strNG;
 }
 
 CKsarObj* CInputFemExcavation::GetSiteAt(LONG nSite) const
@@ -567,9 +606,8 @@ void CInputFemExcavation::OnButtOutputFile()
     return;
   }
   CString strDeck, strMessage;
-  if (MakeRunner().WriteInputDeck(m_nCurAnalysis, strDeck, strMessage) == ExcavationRunResult::Missing)
-    return;
-  if (strDeck.IsEmpty())
+  const ExcavationRunResult result = MakeRunner().WriteInputDeck(m_nCurAnalysis, strDeck, strMessage);
+  if (result == ExcavationRunResult::Missing || strDeck.IsEmpty())
   {
     AfxMessageBox(strMessage, MB_ICONWARNING);
     return;
