@@ -3,6 +3,7 @@
 // failure, the refusals before any file is written, and results picked by the user.
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
 
+#include "AnalysisRun/AnalysisInputState.h"
 #include "AnalysisRun/AnalysisRun.h"
 
 #include "Fixture/CalcSection.h"
@@ -312,4 +313,45 @@ TEST_F(ExcavationRunnerTest, EveryRefusalNamesTheMissingLink)
   Runner().RunAll(FALSE, 0);
   EXPECT_EQ(shownSince(n),
             std::vector<CString>{"해석할 설계단면이 없습니다.\n해석단면 페이지에서 단면을 추가하십시오."});
+}
+
+// A reopened project holds no results in memory: the checks read them from the listing the last
+// run left beside the deck, without a new run and without touching the input; a listing that is
+// gone or damaged leaves the model without results.
+TEST_F(ExcavationRunnerTest, AReopenedProjectShowsTheResultsItsLastRunLeft)
+{
+  ASSERT_EQ(Runner().RunOptimised(fx.SideIndex(), FALSE, 0, TRUE), ExcavationRunResult::Read);
+  const double dRead = Model().GetValueStrutForceMax(0);
+  const CDoubleArray forces = Input().m_arrSupportValue[0][0];
+  const std::set<std::string> files = FilesIn(Folder());
+  struct Case
+  {
+    const char* name;
+    std::function<void()> damage;
+    BOOL bShown;
+  };
+  const fs::path listing = CAnalysisRun::GetOutPath(Deck().c_str()).str();
+  const fs::path kept = m_dir.Path() / "kept.out";
+  fs::copy_file(listing, kept);
+  const Case cases[] = {
+      {"the listing is there", [] {}, TRUE},
+      {"the listing is damaged", [&] { std::ofstream(listing) << "no listing at all\n"; }, FALSE},
+      {"the listing is gone", [&] { fs::remove(listing); }, FALSE},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    c.damage();
+    ForgetAnalysisResults(Model());
+    ASSERT_EQ(Model().m_bResult, 0) << "as a loaded project holds it";
+    EXPECT_EQ(Runner().RunChecks(fx.SideIndex()), c.bShown);
+    EXPECT_EQ(Model().m_bResult, c.bShown ? 1 : 0);
+    if (c.bShown)
+      EXPECT_DOUBLE_EQ(Model().GetValueStrutForceMax(0), dRead);
+    ASSERT_EQ(Input().m_arrSupportValue[0][0].GetSize(), forces.GetSize());
+    for (INT_PTR i = 0; i < forces.GetSize(); ++i)
+      EXPECT_DOUBLE_EQ(Input().m_arrSupportValue[0][0][i], forces[i]) << "the input is not touched";
+    fs::copy_file(kept, listing, fs::copy_options::overwrite_existing);
+  }
+  EXPECT_EQ(FilesIn(Folder()), files) << "nothing was run again";
 }
