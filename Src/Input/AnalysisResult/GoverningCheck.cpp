@@ -7,7 +7,7 @@
 
 #include <limits>
 
-CString GetGoverningCheck(const CKsarCalcStd& calc)
+CGoverningCheck GetGoverningCheck(const CKsarCalcStd& calc)
 {
   const CResultRow* pWorst = nullptr;
   double dWorst = std::numeric_limits<double>::infinity();
@@ -27,9 +27,6 @@ CString GetGoverningCheck(const CKsarCalcStd& calc)
       }
     }
   if (!pWorst)
-    return CString();
-  CString strText = pWorst->strLabel;
-  if (!pWorst->strItem.IsEmpty())
-    strText += (strText.IsEmpty() ? "" : " ") + pWorst->strItem;
-  return strText;
+    return CGoverningCheck{};
+  return CGoverningCheck{pWorst->strLabel, pWorst->strItem};
 }

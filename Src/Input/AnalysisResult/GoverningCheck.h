@@ -5,7 +5,14 @@
 
 class CKsarCalcStd;
 
-// "<block> <item>" of the failing row of the result summary with the smallest safety factor,
-// walls tab first, then supports (on equal factors the earlier row); a row without a factor
-// counts as the smallest. Empty when every row passes. The driver's checks must have run.
-CString GetGoverningCheck(const CKsarCalcStd& calc);
+// The block (member) and item (check) of the failing row of the result summary with the smallest
+// safety factor, walls tab first, then supports (on equal factors the earlier row); a row without
+// a factor counts as the smallest. Both empty when every row passes. The driver's checks must have
+// run.
+struct CGoverningCheck
+{
+  CString strLabel;
+  CString strItem;
+  BOOL IsEmpty() const { return strLabel.IsEmpty() && strItem.IsEmpty(); }
+};
+CGoverningCheck GetGoverningCheck(const CKsarCalcStd& calc);

@@ -1,8 +1,6 @@
 // The excavation-stage analysis page: its template, the analysis list and the run commands.
 #include "ExcavationStage/InputFemExcavation.h"
 
-#include "AnalysisResult/GoverningCheck.h"
-
 #include "ExcavationStage/DefaultElasticData.h"
 #include "ExcavationStage/DlgRailLoadSheet.h"
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
@@ -42,7 +40,7 @@ constexpr int kListWidth = 190;
 constexpr const char* kSteps[] = {"100 mm", "200 mm", "300 mm", "400 mm", "500 mm",
                                   "600 mm", "700 mm", "800 mm", "900 mm", "1 Meter"};
 constexpr int kListColumnWidths[] = {120, 60, 30, 30, 50, 40};
-constexpr int kReasonColumnWidth = 160; // the verdict column once it names a failing check
+constexpr int kReasonColumnWidth = 70; // the verdict column once it names a failing check
 // clang-format on
 
 void RegisterTemplate()
@@ -388,7 +386,11 @@ void CInputFemExcavation::SetGridData()
                           GRID_KIND_RADIO);
     m_GridSection.AddCell(r, kColRun, "▶");
     const CString strVerdict = GetVerdictText(g, *pInput, bExcav);
-    bReasons = bReasons || strVerdict.GetLength() > pInput->m_strNG.GetLength() + 1;
+    if (strVerdict.Find('\n') >= 0)
+    {
+      bReasons = TRUE;
+      m_GridSection.SetRowHeight(r, kReasonRowHeight);
+    }
     m_GridSection.AddCell(r, kColCheck, strVerdict, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
   }
   if (bReasons)
@@ -427,23 +429,23 @@ void CInputFemExcavation::RefreshVerdicts()
   {
     const BOOL bChecked = runner.RunChecks(g);
     m_arrChecked.push_back(bChecked);
-    m_arrGoverning.push_back(bChecked ? GetGoverningCheck(*m_pCalc) : CString());
+    m_arrGoverning.push_back(bChecked ? GetGoverningCheck(*m_pCalc) : CGoverningCheck{});
   }
 }
 
 CString CInputFemExcavation::GetVerdictText(LONG g, const CKsarSoilElasticAnalySis& input, BOOL bExcav) const
 {
   const std::size_t i = static_cast<std::size_t>(g);
-  const CString strGoverning = i < m_arrGoverning.size() ? m_arrGoverning[i] : CString();
+  const CGoverningCheck governing = i < m_arrGoverning.size() ? m_arrGoverning[i] : CGoverningCheck{};
   const BOOL bChecked = i < m_arrChecked.size() && m_arrChecked[i];
   // A failing side names its governing check; EXCAV has no embedment check of its own.
-  if (!strGoverning.IsEmpty())
-    return input.m_strNG + ": " + strGoverning;
+  if (!governing.IsEmpty())
+    return input.m_strNG + "\n" + governing.strLabel + "\n" + governing.strItem;
   if (bExcav)
     return CString();
   if (input.m_nCheckEmbed)
     return input.m_strOK;
-  return bChecked ? input.m_strNG + ": " + kEmbedmentCheckName : input.m_strNG;
+  return bChecked ? input.m_strNG + "\n" + kEmbedmentCheckName : input.m_strNG;
 }
 
 CKsarObj* CInputFemExcavation::GetSiteAt(LONG nSite) const

@@ -263,9 +263,9 @@ TEST_F(ExcavationStageEndToEnd, DavorRunOfThePageWithTheOptimisationThenTheSumma
            {BuildWallRows(m_pPage->GetCalc()), BuildSupportRows(m_pPage->GetCalc())})
         for (const CResultRow& row : table.arrRow)
           if (!row.bPass)
-            failing.push_back(Input().m_strNG + ": " + row.strLabel + " " + row.strItem);
+            failing.push_back(Input().m_strNG + "\n" + row.strLabel + "\n" + row.strItem);
       if (failing.empty())
-        EXPECT_EQ(strVerdict, Input().m_nCheckEmbed ? Input().m_strOK : Input().m_strNG + ": 근입장");
+        EXPECT_EQ(strVerdict, Input().m_nCheckEmbed ? Input().m_strOK : Input().m_strNG + "\n근입장");
       else
         EXPECT_NE(std::find(failing.begin(), failing.end(), strVerdict), failing.end()) << strVerdict.str();
     }

@@ -183,10 +183,10 @@ TEST_F(WizardRoad, ASectionPlacedByItsCommandRunsThroughTheEngineAndWritesItsWor
     EXPECT_GT(dLargest, 0.0) << "the struts carry the wall";
   }
 
-  // The analysis list names why each side fails: its verdict cell is "NG: " and a check.
+  // The analysis list names why each side fails: its verdict cell is "NG" over a member and a check.
   const auto& list = m_project.Input().GetDialogAs<CInputFemExcavation>(kExcavationPage)->m_GridSection;
   for (int r = 1; r <= 2; ++r)
-    EXPECT_EQ(list.GetTextMatrix(r, CInputFemExcavation::kColCheck).Find("NG: "), 0)
+    EXPECT_EQ(list.GetTextMatrix(r, CInputFemExcavation::kColCheck).Find("NG\n"), 0)
         << list.GetTextMatrix(r, CInputFemExcavation::kColCheck).str();
 
   // The calculation workbook of the first side, written from the results as the output dialog does.
