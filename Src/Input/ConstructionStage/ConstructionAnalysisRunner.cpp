@@ -5,6 +5,7 @@
 #include "AnalysisRun/AnalysisInputState.h"
 #include "AnalysisRun/AnalysisProgramLocator.h"
 #include "AnalysisRun/AnalysisRun.h"
+#include "AnalysisRun/AnalysisTarget.h"
 #include "AnalysisRun/ListingPick.h"
 #include "AnalysisRun/SupportForceMaxima.h"
 
@@ -28,14 +29,8 @@ namespace
 constexpr LONG kDavor = 0;
 } // namespace
 
-struct CConstructionAnalysisRunner::CTarget
+struct CConstructionAnalysisRunner::CTarget : CAnalysisTarget
 {
-  CKsarObj* pSite = nullptr;
-  CKsarMapSoilAnalysis* pSection = nullptr;
-  CKsarDanmyun* pDanmyun = nullptr;
-  CKsarAnalysisSoilInfo* pSide = nullptr;
-  CKsarSoilElasticAnalySis* pInput = nullptr;
-  CTDM_Manager* pModel = nullptr;
   CDPointArray arrDigging;
 };
 
@@ -45,20 +40,20 @@ CConstructionAnalysisRunner::CConstructionAnalysisRunner(CKsarDataStd& root, LON
 {
 }
 
-BOOL CConstructionAnalysisRunner::FindTarget(LONG g, CTarget& t) const
+BOOL CConstructionAnalysisRunner::FindTarget(LONG g, CTarget& t, CString& strWhy) const
 {
-  t.pSite = m_root.GetTempObj(m_nSite);
-  t.pSection = t.pSite ? t.pSite->GetAnalysisByElas(g) : nullptr;
-  t.pDanmyun = t.pSection ? t.pSection->GetDanmyun() : nullptr;
-  t.pSide = t.pDanmyun ? t.pSite->GetAnalysisSoilInfoByAna(g) : nullptr;
-  t.pInput = t.pSide ? t.pSite->GetSoilElasticAnalySis(g) : nullptr;
-  t.pModel = t.pInput ? t.pSite->GetSoilTDMManager(g, TRUE) : nullptr;
-  if (!t.pModel || !t.pSite->GetRetainingWall(t.pSide->GetGUID()))
+  t.arrDigging.RemoveAll();
+  if (!FindAnalysisTarget(m_root, m_nSite, g, TRUE, t, strWhy))
     return FALSE;
   CStringArray arrKey;
-  t.arrDigging.RemoveAll();
   t.pDanmyun->GetDiggingDataAtRtWall(t.pSide->GetGUID(), t.arrDigging, t.pInput->m_dEmbedLength, arrKey);
-  return t.arrDigging.GetSize() > 0 ? TRUE : FALSE;
+  if (t.arrDigging.GetSize() == 0)
+  {
+    strWhy.Format("%s의 굴착 단계를 만들 수 없습니다.\n흙막이벽과 굴착면을 확인하십시오.",
+                  t.pInput->m_strName.GetString());
+    return FALSE;
+  }
+  return TRUE;
 }
 
 void CConstructionAnalysisRunner::PointDriverAt(LONG g, CTarget& t)
@@ -105,9 +100,8 @@ BOOL CConstructionAnalysisRunner::ReadAndStore(CTarget& t, const CString& strRes
 ExcavationRunResult CConstructionAnalysisRunner::RunOnce(LONG g, const CString& strWaitText,
                                                          CString& strMessage)
 {
-  strMessage.Empty();
   CTarget t;
-  if (!FindTarget(g, t))
+  if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
   CAnalysisProgram program;
   if (t.pSite->m_bUseDavor && !CAnalysisProgramLocator(m_root.m_strDavorPath, m_root.m_strExcavPath)
@@ -165,7 +159,8 @@ ExcavationRunResult CConstructionAnalysisRunner::RunFromList(LONG g)
   if (result == ExcavationRunResult::Read)
     m_calc.CalculateAll(0);
   CTarget t;
-  Collect(FindTarget(g, t) ? t.pInput->m_strName : CString(), strMessage, FALSE);
+  CString strWhy;
+  Collect(FindTarget(g, t, strWhy) ? t.pInput->m_strName : CString(), strMessage, FALSE);
   ShowCollected();
   return result;
 }
@@ -175,11 +170,19 @@ void CConstructionAnalysisRunner::RunAll()
   m_arrReport.RemoveAll();
   m_strZeroKsNames.Empty();
   CKsarObj* pSite = m_root.GetTempObj(m_nSite);
-  if (!pSite)
-    return;
   LONG nCount = 0;
-  while (pSite->GetSoilElasticAnalySis(nCount))
+  while (pSite && pSite->GetSoilElasticAnalySis(nCount))
     ++nCount;
+  if (nCount == 0)
+  {
+    // Nothing to run: the first missing link of analysis 0 says why.
+    CTarget t;
+    CString strWhy;
+    FindTarget(0, t, strWhy);
+    Collect(CString(), strWhy, FALSE);
+    ShowCollected();
+    return;
+  }
   {
     CWaitScope wait("해석");
     const CKsarMapSoilAnalysis* pLastSection = nullptr;
@@ -207,10 +210,9 @@ void CConstructionAnalysisRunner::RunAll()
 
 ExcavationRunResult CConstructionAnalysisRunner::WriteInputDeck(LONG g, CString& strDeck, CString& strMessage)
 {
-  strMessage.Empty();
   strDeck.Empty();
   CTarget t;
-  if (!FindTarget(g, t))
+  if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
   strDeck = m_deckPathOf(g);
   if (strDeck.IsEmpty())
@@ -219,7 +221,7 @@ ExcavationRunResult CConstructionAnalysisRunner::WriteInputDeck(LONG g, CString&
     return ExcavationRunResult::NotSaved;
   }
   t.pSection->MakeConTDM();
-  if (!FindTarget(g, t))
+  if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
   m_arrReport.RemoveAll();
   if (!WriteDeck(g, t, strDeck, strMessage))
@@ -231,9 +233,8 @@ ExcavationRunResult CConstructionAnalysisRunner::WriteInputDeck(LONG g, CString&
 
 ExcavationRunResult CConstructionAnalysisRunner::LoadOutput(LONG g, CString& strMessage)
 {
-  strMessage.Empty();
   CTarget t;
-  if (!FindTarget(g, t))
+  if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
   const CString strDeck = m_deckPathOf(g);
   if (strDeck.IsEmpty())
@@ -271,7 +272,8 @@ ExcavationRunResult CConstructionAnalysisRunner::LoadOutput(LONG g, CString& str
 BOOL CConstructionAnalysisRunner::ReadListing(LONG g)
 {
   CTarget t;
-  if (!FindTarget(g, t))
+  CString strWhy;
+  if (!FindTarget(g, t, strWhy))
     return FALSE;
   const CString strDeck = m_deckPathOf(g);
   if (strDeck.IsEmpty() || !CAnalysisRun::HasListing(strDeck))

@@ -26,7 +26,7 @@ public:
   // construction-stage deck written, run and read, the forces refilled in tonf and the pass flag
   // set against the project's embedment safety factor. With the site's run switch off the user
   // picks the listing of this analysis. On any result but Read the input is as before and
-  // strMessage says why (empty for Missing).
+  // strMessage says why (for Missing: the first record of the analysis that is missing).
   ExcavationRunResult RunOnce(LONG g, const CString& strWaitText, CString& strMessage);
   // The ▶ cell: RunOnce, then the checks of the analysis (CalculateAll(0)) on a read; the messages
   // (the failure, the deck's notes, zero subgrade moduli) are shown once.
@@ -53,7 +53,7 @@ public:
 
 private:
   struct CTarget;
-  BOOL FindTarget(LONG g, CTarget& target) const;
+  BOOL FindTarget(LONG g, CTarget& target, CString& strWhy) const;
   void PointDriverAt(LONG g, CTarget& target);
   BOOL WriteDeck(LONG g, CTarget& target, const CString& strDeck, CString& strMessage);
   BOOL ReadAndStore(CTarget& target, const CString& strResult, CString& strMessage);

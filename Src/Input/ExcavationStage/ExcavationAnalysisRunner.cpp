@@ -4,6 +4,7 @@
 #include "AnalysisRun/AnalysisInputState.h"
 #include "AnalysisRun/AnalysisProgramLocator.h"
 #include "AnalysisRun/AnalysisRun.h"
+#include "AnalysisRun/AnalysisTarget.h"
 #include "AnalysisRun/ListingPick.h"
 #include "AnalysisRun/SupportForceMaxima.h"
 
@@ -22,14 +23,8 @@
 #include "MessageBox.h"
 #include "WaitService.h"
 
-struct CExcavationAnalysisRunner::CTarget
+struct CExcavationAnalysisRunner::CTarget : CAnalysisTarget
 {
-  CKsarObj* pSite = nullptr;
-  CKsarMapSoilAnalysis* pSection = nullptr;
-  CKsarDanmyun* pDanmyun = nullptr;
-  CKsarAnalysisSoilInfo* pSide = nullptr;
-  CKsarSoilElasticAnalySis* pInput = nullptr;
-  CTDM_Manager* pModel = nullptr;
 };
 
 CExcavationAnalysisRunner::CExcavationAnalysisRunner(CKsarDataStd& root, LONG nSite, CKsarCalcStd& calc,
@@ -38,24 +33,17 @@ CExcavationAnalysisRunner::CExcavationAnalysisRunner(CKsarDataStd& root, LONG nS
 {
 }
 
-BOOL CExcavationAnalysisRunner::FindTarget(LONG g, CTarget& target) const
+BOOL CExcavationAnalysisRunner::FindTarget(LONG g, CTarget& target, CString& strWhy) const
 {
   // Found again by index before every run: the project may have changed since the last one.
-  target.pSite = m_root.GetTempObj(m_nSite);
-  target.pSection = target.pSite ? target.pSite->GetAnalysisByElas(g) : nullptr;
-  target.pDanmyun = target.pSection ? target.pSection->GetDanmyun() : nullptr;
-  target.pSide = target.pDanmyun ? target.pSite->GetAnalysisSoilInfoByAna(g) : nullptr;
-  target.pInput = target.pSide ? target.pSite->GetSoilElasticAnalySis(g) : nullptr;
-  target.pModel = target.pInput ? target.pSite->GetSoilTDMManager(g, FALSE) : nullptr;
-  return target.pModel && target.pSite->GetRetainingWall(target.pSide->GetGUID()) ? TRUE : FALSE;
+  return FindAnalysisTarget(m_root, m_nSite, g, FALSE, target, strWhy);
 }
 
 ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& strWaitText,
                                                        CString& strMessage)
 {
-  strMessage.Empty();
   CTarget t;
-  if (!FindTarget(g, t))
+  if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
   const LONG nProgram = m_root.m_nAnalysisProgram == 1 ? 1 : 0;
   const BOOL bRunsItself = t.pSite->m_bUseDavor || nProgram == 1;
@@ -136,20 +124,50 @@ void CExcavationAnalysisRunner::PointDriver(LONG g, const CTarget& t)
 BOOL CExcavationAnalysisRunner::RunChecks(LONG g)
 {
   CTarget t;
-  if (!FindTarget(g, t) || !t.pModel->m_bResult)
+  CString strWhy;
+  if (!ReadStoredResults(g) || !FindTarget(g, t, strWhy))
     return FALSE;
   PointDriver(g, t);
   m_calc.CalculateAll(0);
   return TRUE;
 }
 
+BOOL CExcavationAnalysisRunner::ReadStoredResults(LONG g)
+{
+  CTarget t;
+  CString strWhy;
+  if (!FindTarget(g, t, strWhy))
+    return FALSE;
+  if (t.pModel->m_bResult)
+    return TRUE;
+  // A reopened project: the listing the last run left beside the deck (EXCAV: the one picked).
+  const LONG nProgram = m_root.m_nAnalysisProgram == 1 ? 1 : 0;
+  const CString strDeck = m_deckPathOf(g);
+  CString strListing = nProgram == 1 ? t.pInput->m_strText34 : CString();
+  if (strListing.IsEmpty() && !strDeck.IsEmpty() && CAnalysisRun::HasListing(strDeck))
+    strListing = CAnalysisRun::GetOutPath(strDeck);
+  if (strListing.IsEmpty())
+    return FALSE;
+  t.pModel->SetSolver(nProgram);
+  if (t.pModel->ReadOutput(strListing, FALSE) != TDMReadStatus::Read || !t.pModel->m_bResult)
+  {
+    ForgetAnalysisResults(*t.pModel);
+    return FALSE;
+  }
+  return TRUE;
+}
+
 ExcavationRunResult CExcavationAnalysisRunner::LoadExcavListing(LONG g, CString& strListing,
                                                                 CString& strMessage)
 {
-  strMessage.Empty();
   CTarget t;
-  if (!FindTarget(g, t) || m_root.m_nAnalysisProgram != 1)
+  if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
+  if (m_root.m_nAnalysisProgram != 1)
+  {
+    strMessage = kNotExcavMessage;
+    return ExcavationRunResult::Missing;
+  }
   const CString strDeck = m_deckPathOf(g);
   if (strDeck.IsEmpty())
   {
@@ -223,9 +241,8 @@ BOOL CExcavationAnalysisRunner::ReadAndStore(CTarget& t, const CString& strResul
 
 ExcavationRunResult CExcavationAnalysisRunner::WriteInputDeck(LONG g, CString& strDeck, CString& strMessage)
 {
-  strMessage.Empty();
   CTarget t;
-  if (!FindTarget(g, t))
+  if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
   strDeck = m_deckPathOf(g);
   if (strDeck.IsEmpty())
@@ -242,10 +259,14 @@ ExcavationRunResult CExcavationAnalysisRunner::WriteInputDeck(LONG g, CString& s
 
 ExcavationRunResult CExcavationAnalysisRunner::LoadOutput(LONG g, CString& strMessage)
 {
-  strMessage.Empty();
   CTarget t;
-  if (!FindTarget(g, t) || m_root.m_nAnalysisProgram == 1)
+  if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
+  if (m_root.m_nAnalysisProgram == 1)
+  {
+    strMessage = kNotDavorMessage;
+    return ExcavationRunResult::Missing;
+  }
   const CString strDeck = m_deckPathOf(g);
   if (strDeck.IsEmpty())
   {
@@ -284,11 +305,16 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOptimised(LONG g, BOOL bOptimi
   }
   m_nRuns = 0;
   CTarget t;
-  if (!FindTarget(g, t))
+  CString strMessage;
+  if (!FindTarget(g, t, strMessage))
+  {
+    Report(CString(), strMessage);
+    if (bShowMessages)
+      ShowReport();
     return ExcavationRunResult::Missing;
+  }
   const CString strName = t.pInput->m_strName;
   ExcavationRunResult result = ExcavationRunResult::Read;
-  CString strMessage;
   if (m_root.m_nAnalysisProgram == 1)
   {
     // An EXCAV listing has no depth check: one run, the check as it was.
@@ -312,7 +338,8 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOptimised(LONG g, BOOL bOptimi
       m_arrWaitText.Add(strText);
       result = RunOnce(g, strText, strMessage);
       CTarget now;
-      if (result != ExcavationRunResult::Read || !FindTarget(g, now))
+      CString strWhy;
+      if (result != ExcavationRunResult::Read || !FindTarget(g, now, strWhy))
         return run;
       run.bRead = TRUE;
       run.bHasRatio = now.pModel->m_bSafetyFactor;
@@ -349,11 +376,19 @@ void CExcavationAnalysisRunner::RunAll(BOOL bOptimise, int nStepItem)
   m_arrReport.RemoveAll();
   m_strZeroKsNames.Empty();
   CKsarObj* pSite = m_root.GetTempObj(m_nSite);
-  if (!pSite)
-    return;
   LONG nCount = 0;
-  while (pSite->GetSoilElasticAnalySis(nCount))
+  while (pSite && pSite->GetSoilElasticAnalySis(nCount))
     ++nCount;
+  if (nCount == 0)
+  {
+    // Nothing to run: the first missing link of analysis 0 says why.
+    CTarget t;
+    CString strWhy;
+    FindTarget(0, t, strWhy);
+    Report(CString(), strWhy);
+    ShowReport();
+    return;
+  }
   {
     CWaitScope wait("해석");
     m_nBatchCount = nCount;
@@ -371,7 +406,7 @@ void CExcavationAnalysisRunner::RunAll(BOOL bOptimise, int nStepItem)
 void CExcavationAnalysisRunner::Report(const CString& strName, const CString& strMessage)
 {
   if (!strMessage.IsEmpty())
-    m_arrReport.Add(m_nBatchCount > 1 ? strName + ": " + strMessage : strMessage);
+    m_arrReport.Add(m_nBatchCount > 1 && !strName.IsEmpty() ? strName + ": " + strMessage : strMessage);
 }
 
 void CExcavationAnalysisRunner::ShowReport()

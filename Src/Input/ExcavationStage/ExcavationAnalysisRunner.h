@@ -22,7 +22,7 @@ class CKsarSoilElasticAnalySis;
 enum class ExcavationRunResult : std::int32_t
 {
   Read = 0,          // results read and the forces refilled
-  Missing = 1,       // the analysis, its design section, input, model or wall is gone
+  Missing = 1,       // the analysis, its design section, input, model or wall is gone (named)
   NoProgram = 2,     // no program to run (nothing written)
   NoSoilKs = 3,      // the input has no subgrade moduli (nothing written)
   NotSaved = 4,      // the project has no path yet (nothing written)
@@ -43,6 +43,10 @@ public:
   static constexpr const char* kNotSavedMessage = "해석 파일을 만들려면 먼저 프로젝트를 저장하십시오.";
   static constexpr const char* kZeroKsMessage = "지반스프링정수(Ks) 중 0 값이 있습니다.!";
   static constexpr const char* kWallBelowLayersMessage = "흙막이벽 깊이가 최하단 토층의 깊이를 넘었습니다.!";
+  static constexpr const char* kNotExcavMessage =
+      "해석 프로그램이 EXCAV일 때만 EXCAV 결과를 읽을 수 있습니다.";
+  static constexpr const char* kNotDavorMessage =
+      "해석 프로그램이 DAVOR일 때만 DAVOR 결과를 읽을 수 있습니다.";
 
   // calc is the page's driver; the runner points it at each analysis it runs.
   CExcavationAnalysisRunner(CKsarDataStd& root, LONG nSite, CKsarCalcStd& calc, DeckPathOf deckPathOf);
@@ -50,7 +54,8 @@ public:
   // One run of analysis g: the program found, the input checked, the deck written, run and read,
   // the forces refilled. strWaitText is shown while the program runs. On any result but Read the
   // input's embedment, check, forces and EXCAV result path are as before and strMessage says why
-  // (empty for Missing). Messages of a deck that was written are kept (GetDeckMessages).
+  // (for Missing: the first record of the analysis that is missing). Messages of a deck that was
+  // written are kept (GetDeckMessages).
   ExcavationRunResult RunOnce(LONG g, const CString& strWaitText, CString& strMessage);
 
   // Analysis g with the embedment optimisation (DAVOR; EXCAV runs once and keeps the check): the
@@ -72,11 +77,18 @@ public:
   // is the pick, empty on Cancel. strListing receives the path read.
   ExcavationRunResult LoadExcavListing(LONG g, CString& strListing, CString& strMessage);
 
-  // The checks of analysis g on its read results; FALSE, and nothing run, while its model has none.
+  // The checks of analysis g on its read results (those of a reopened project read first);
+  // FALSE, and nothing run, while its model has none.
   BOOL RunChecks(LONG g);
+  // The results of analysis g as the project was left: TRUE when its model holds results, read
+  // now when they are not in memory (a reopened project) from the listing of its last run
+  // (EXCAV: the listing picked). A listing that cannot be read leaves the model without results;
+  // the input record is never changed.
+  BOOL ReadStoredResults(LONG g);
 
   // Every analysis of the site in order, in one wait state; Cancel ends the batch after the
-  // current run. The messages of the whole batch are shown once at its end.
+  // current run. The messages of the whole batch are shown once at its end; a site without an
+  // analysis says why.
   void RunAll(BOOL bOptimise, int nStepItem);
 
   // Wait texts of the runs made, in order ("해석 %d/%d : %s (%d회)").
@@ -88,7 +100,7 @@ public:
 
 private:
   struct CTarget;
-  BOOL FindTarget(LONG g, CTarget& target) const;
+  BOOL FindTarget(LONG g, CTarget& target, CString& strWhy) const;
   // The driver pointed at analysis g of the target.
   void PointDriver(LONG g, const CTarget& target);
   // The driver pointed at analysis g and the deck written; FALSE with the bridge's reasons.

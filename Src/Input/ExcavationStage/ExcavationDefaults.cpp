@@ -5,16 +5,14 @@
 
 #include "ExcavationStage/DlgRecommendScope.h"
 
-#include "BoringSoilValues.h"
-#include "Ground/KsarGeologicColSec.h"
 #include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Section/SideSoilLayers.h"
 #include "Site/KsarObj.h"
-#include "SoilNameTable.h"
 #include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
@@ -27,13 +25,6 @@ constexpr double kDigBelowSupport = 500.0;       // mm: a stage digs this far be
 constexpr double kDrainDepth = 500.0;            // mm: the drain ditch below the excavation bottom
 constexpr LONG kWaterAtExcavation = 1;           // boiling water level: the final excavation level
 constexpr double kHeavingLengthDefault = 1000.0; // mm
-constexpr double kGammaTDefault = 2.0;           // tonf/m³, for a layer without a unit weight
-constexpr double kGammaSubDefault = 1.1;         // tonf/m³, for a layer without a submerged unit weight
-
-double ColumnValue(const CDoubleArray& arr, INT_PTR i)
-{
-  return i < arr.GetSize() ? arr[i] : 0.0;
-}
 
 // An analysis that was never set up: no final excavation depth or no soil layers.
 BOOL IsIncomplete(const CKsarSoilElasticAnalySis& input)
@@ -99,48 +90,9 @@ void CInputFemExcavation::SetDataDefaultSoil(LONG nSite, LONG nAnalysis)
   CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(g) : nullptr;
   const CKsarAnalysisSoilInfo* pSide =
       pInput && pSite->GetAnalysisByElas(g) ? pSite->GetAnalysisSoilInfoByAna(g) : nullptr;
-  const CKsarDataStd* pRoot = pSide ? pSite->GetDataStd() : nullptr;
-  if (!pRoot)
-    return;
-  // The geological column at the side, topped at its ground level.
-  CVector vPos = pSide->m_vPos;
-  vPos.z = pSide->m_dGroundLevel * kMPerMm;
-  const std::unique_ptr<CKsarGeologicColSec> pColumn = pRoot->GetGeoColSecInfo(vPos, 1, vPos.z);
-  const CBoringDataEx* pBoring = pColumn ? pColumn->GetBoringDataEx() : nullptr;
   // Without a column at the side there is nothing to take: the layers entered stay.
-  if (!pBoring || pBoring->GetBoringSize() == 0)
-    return;
-  for (CDoubleArray* pList :
-       {&pInput->m_arrN, &pInput->m_arrDepth, &pInput->m_arrGammaT, &pInput->m_arrGammaSub,
-        &pInput->m_arrCohesion, &pInput->m_arrPhi, &pInput->m_arrKs, &pInput->m_arrFriction,
-        &pInput->m_arrBond, &pInput->m_arrBearing})
-    pList->RemoveAll();
-  pInput->m_arrSoilName.RemoveAll();
-  pInput->m_arrLayerChange.RemoveAll();
-  for (INT_PTR i = 0; i < pBoring->GetBoringSize(); ++i)
-  {
-    const CBoringData* pLayer = pBoring->GetBoringByIndex(i);
-    if (!pLayer)
-      continue;
-    const double dGammaT = BoringSoilValue(*pLayer, EBoringSoilValue::GammaT);
-    const double dGammaSub = ColumnValue(pColumn->m_dArrGammaSub, i);
-    const double dFriction = ColumnValue(pColumn->m_dArrFrictionResist, i);
-    pInput->m_arrSoilName.Add(GetSoilNameOfCode(pLayer->m_nSoilCode));
-    pInput->m_arrN.Add(pLayer->m_nNValue);
-    pInput->m_arrDepth.Add(pLayer->m_dDepth);
-    pInput->m_arrGammaT.Add(dGammaT != 0.0 ? dGammaT : kGammaTDefault);
-    pInput->m_arrGammaSub.Add(dGammaSub != 0.0 ? dGammaSub : kGammaSubDefault);
-    pInput->m_arrCohesion.Add(BoringSoilValue(*pLayer, EBoringSoilValue::Cohesion));
-    // A layer without φ takes the site's estimate from N (none for the entered-φ method).
-    pInput->m_arrPhi.Add(pLayer->m_dFrictionAngle != 0.0
-                             ? pLayer->m_dFrictionAngle
-                             : CKsarObj::GetGroundPhiAngle(pLayer->m_nNValue, pSite->m_nEstimateFormula));
-    pInput->m_arrKs.Add(BoringSoilValue(*pLayer, EBoringSoilValue::Ks));
-    pInput->m_arrFriction.Add(dFriction != 0.0 ? dFriction : pRoot->GetSoilData(pLayer, 0));
-    pInput->m_arrLayerChange.Add(CString());
-    pInput->m_arrBond.Add(ColumnValue(pColumn->m_dArrBondStress, i));
-    pInput->m_arrBearing.Add(ColumnValue(pColumn->m_dArrBearing, i));
-  }
+  if (pSide)
+    SetSoilLayersFromGround(*pSite, *pSide, *pInput);
 }
 
 void CInputFemExcavation::SetDataDefaultLoad(LONG nSite, LONG nAnalysis)

@@ -40,6 +40,7 @@ constexpr int kListWidth = 190;
 constexpr const char* kSteps[] = {"100 mm", "200 mm", "300 mm", "400 mm", "500 mm",
                                   "600 mm", "700 mm", "800 mm", "900 mm", "1 Meter"};
 constexpr int kListColumnWidths[] = {120, 60, 30, 30, 50, 40};
+constexpr int kReasonColumnWidth = 70; // the verdict column once it names a failing check
 // clang-format on
 
 void RegisterTemplate()
@@ -258,6 +259,7 @@ void CInputFemExcavation::OnPreInitDialog()
   ResizeDlg();
   InitTabCtrl();
   SetSideControls();
+  RefreshVerdicts();
   SetComboStep();
   SetGridData();
   LoadPage();
@@ -274,6 +276,7 @@ void CInputFemExcavation::OnSelchangeComboTemp()
   if (m_nCurAnalysis >= GetAnalysisCount())
     m_nCurAnalysis = 0;
   SetSideControls();
+  RefreshVerdicts();
   SetComboStep();
   SetGridData();
   SetDataInit();
@@ -321,6 +324,7 @@ void CInputFemExcavation::OnDeltaposSpinStep(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CInputFemExcavation::RefreshAfterRun()
 {
+  RefreshVerdicts();
   SetGridData();
   SetDataInit();
   SetComboStep();
@@ -368,6 +372,7 @@ void CInputFemExcavation::SetGridData()
     m_GridSection.SetColumnWidth(c, kListColumnWidths[c]);
   }
   m_GridSection.SetRowHeight(0, 50);
+  BOOL bReasons = FALSE;
   for (LONG g = 0; g < nCount; ++g)
   {
     CKsarSoilElasticAnalySis* pInput = pSite->GetSoilElasticAnalySis(g);
@@ -380,10 +385,16 @@ void CInputFemExcavation::SetGridData()
     m_GridSection.AddCell(r, kColCurrent, &m_nCurAnalysis, GRID_FORMAT_DEFAULT, 0, CString(),
                           GRID_KIND_RADIO);
     m_GridSection.AddCell(r, kColRun, "▶");
-    m_GridSection.AddCell(r, kColCheck,
-                          bExcav ? CString() : (pInput->m_nCheckEmbed ? pInput->m_strOK : pInput->m_strNG),
-                          GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+    const CString strVerdict = GetVerdictText(g, *pInput, bExcav);
+    if (strVerdict.Find('\n') >= 0)
+    {
+      bReasons = TRUE;
+      m_GridSection.SetRowHeight(r, kReasonRowHeight);
+    }
+    m_GridSection.AddCell(r, kColCheck, strVerdict, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
   }
+  if (bReasons)
+    m_GridSection.SetColumnWidth(kColCheck, kReasonColumnWidth);
   m_GridSection.SetLastCellRangeOfRadio(1, kColCurrent, static_cast<int>(nCount), kColCurrent);
   switch (m_nTab)
   {
@@ -405,6 +416,36 @@ void CInputFemExcavation::SetGridData()
   default:
     SetGridDataHeaving();
   }
+}
+
+void CInputFemExcavation::RefreshVerdicts()
+{
+  m_arrGoverning.clear();
+  m_arrChecked.clear();
+  if (!GetDataStd() || !GetCurrentSite())
+    return;
+  CExcavationAnalysisRunner runner = MakeRunner();
+  for (LONG g = 0; g < GetAnalysisCount(); ++g)
+  {
+    const BOOL bChecked = runner.RunChecks(g);
+    m_arrChecked.push_back(bChecked);
+    m_arrGoverning.push_back(bChecked ? GetGoverningCheck(*m_pCalc) : CGoverningCheck{});
+  }
+}
+
+CString CInputFemExcavation::GetVerdictText(LONG g, const CKsarSoilElasticAnalySis& input, BOOL bExcav) const
+{
+  const std::size_t i = static_cast<std::size_t>(g);
+  const CGoverningCheck governing = i < m_arrGoverning.size() ? m_arrGoverning[i] : CGoverningCheck{};
+  const BOOL bChecked = i < m_arrChecked.size() && m_arrChecked[i];
+  // A failing side names its governing check; EXCAV has no embedment check of its own.
+  if (!governing.IsEmpty())
+    return input.m_strNG + "\n" + governing.strLabel + "\n" + governing.strItem;
+  if (bExcav)
+    return CString();
+  if (input.m_nCheckEmbed)
+    return input.m_strOK;
+  return bChecked ? input.m_strNG + "\n" + kEmbedmentCheckName : input.m_strNG;
 }
 
 CKsarObj* CInputFemExcavation::GetSiteAt(LONG nSite) const
@@ -567,9 +608,8 @@ void CInputFemExcavation::OnButtOutputFile()
     return;
   }
   CString strDeck, strMessage;
-  if (MakeRunner().WriteInputDeck(m_nCurAnalysis, strDeck, strMessage) == ExcavationRunResult::Missing)
-    return;
-  if (strDeck.IsEmpty())
+  const ExcavationRunResult result = MakeRunner().WriteInputDeck(m_nCurAnalysis, strDeck, strMessage);
+  if (result == ExcavationRunResult::Missing || strDeck.IsEmpty())
   {
     AfxMessageBox(strMessage, MB_ICONWARNING);
     return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AnalysisResult/DlgAnalysisResult.h"
+#include "AnalysisResult/GoverningCheck.h"
 
 #include "KsarInputBaseDlg.h"
 
@@ -60,6 +61,10 @@ class CInputFemExcavation : public CKsarInputBaseDlg
 
 public:
   static constexpr UINT IDD = 13031;
+  // The analysis list's name of the embedment check, beside "NG".
+  static constexpr const char* kEmbedmentCheckName = "근입장";
+  // Rows of the analysis list whose verdict names a check: three lines high.
+  static constexpr int kReasonRowHeight = 48;
   // Analysis-list columns.
   static constexpr int kColName = 0, kColEmbed = 1, kColResetRun = 2, kColCurrent = 3, kColRun = 4,
                        kColCheck = 5;
@@ -210,6 +215,15 @@ private:
 
   // The lists, the stage combo and the view after a command changed the results.
   void RefreshAfterRun();
+  // The checks of every analysis with results (those of a reopened project read first) run once,
+  // each failing one's governing check kept for the analysis list.
+  void RefreshVerdicts();
+  // The analysis list's verdict of analysis g: "OK", or "NG" over the member and the check that
+  // govern a side whose checks ran (one line each; "근입장" when only the embedment fails); EXCAV
+  // shows only a failing check.
+  CString GetVerdictText(LONG g, const CKsarSoilElasticAnalySis& input, BOOL bExcav) const;
+  std::vector<CGoverningCheck> m_arrGoverning; // per analysis: its governing failing check, or empty
+  std::vector<BOOL> m_arrChecked;      // per analysis: its checks ran on its results
   // Opens a file in the editor or the viewer; a missing file is reported.
   void OpenFile(const CString& strPath);
 

@@ -87,6 +87,14 @@ void RegisterTemplate()
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 
+BOOL Contains(const CStringArray& arr, const CString& str)
+{
+  for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+    if (arr[i] == str)
+      return TRUE;
+  return FALSE;
+}
+
 void RecreateEntity(CCmdManage& manage, const CString& strKeyEtt)
 {
   if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(manage.GetEtt(strKeyEtt)))
@@ -339,7 +347,11 @@ void CInputLayoutSidePile::SetDataSave()
     // Only an edited wall passes its values to its piles, so the piles edited one by one on the
     // other walls keep theirs.
     if (bPileValuesChanged)
+    {
       InitPiles(*pWall);
+      if (!Contains(m_arrEditedWalls, row.strKey))
+        m_arrEditedWalls.Add(row.strKey);
+    }
   }
   for (const CCornerRow& row : m_cornerRows)
     if (CKsarRetainingWall* pWall = pSite ? pSite->GetRetainingWall(row.strKey) : nullptr)
@@ -520,8 +532,10 @@ void CInputLayoutSidePile::OnButtonApply()
   else
     for (INT_PTR i = 0; i < m_arrKeyWall.GetSize(); ++i)
       if (CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrKeyWall[i]);
-          pWall && (m_nEditKind == kEditCornerPiles || pWall->GetApply3D()))
+          pWall && (m_nEditKind == kEditCornerPiles || pWall->GetApply3D() ||
+                    Contains(m_arrEditedWalls, m_arrKeyWall[i])))
         RebuildWall(*pWall, progress);
+  m_arrEditedWalls.RemoveAll();
   progress.Stop();
   if (CVxRenderWnd* pRender = m_pStd ? m_pStd->GetRenderWnd() : nullptr)
     pRender->InvalidateAllWnd();

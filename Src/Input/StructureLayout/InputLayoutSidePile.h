@@ -123,6 +123,9 @@ private:
 
   CStringArray m_arrKeyWall;
   CStringArray m_arrSectionTypes;
+  // Walls whose piles took new values from the per-wall table since the last Apply: their 3-D
+  // piles follow them on Apply, ticked "3D 적용" or not, so the model and the 3-D piles agree.
+  CStringArray m_arrEditedWalls;
   std::vector<CWallRow> m_wallRows;
   std::vector<CPileRow> m_pileRows;
   std::vector<CCornerRow> m_cornerRows;

@@ -208,8 +208,9 @@ public:
   // The top (bTop) or bottom point of the record's wall at its side pile (m); (0, 0, 0) for a null
   // record or a missing wall or side pile.
   CVector GetSoilWallPos(const CKsarAnalysisSoilInfo* pInfo, int bTop) const;
-  // Refreshes the top and bottom points (mm) of side record i from its side pile's built points and
-  // returns them; 0 (outputs untouched) when the record or its wall is missing, else 1.
+  // Refreshes the section points (mm) of side record i, its wall's top and bottom at x = the side's
+  // plan distance from the first side, from its side pile's built points, and returns them; 0
+  // (outputs untouched) when the record or its wall is missing, else 1.
   int GetSoilWallPos(LONG i, CDPoint& ptTop, CDPoint& ptBottom);
   // 1 when a support at the plan point (m) reaches the section from one side only: its foot on the
   // cut does not lie beyond wall wallKey's crossing in the direction from the first to the last

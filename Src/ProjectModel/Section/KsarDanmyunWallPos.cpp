@@ -38,8 +38,13 @@ int CKsarDanmyun::GetSoilWallPos(LONG i, CDPoint& ptTop, CDPoint& ptBottom)
     CVector vTop, vBottom;
     if (pWall->GetSidePile(strKey) && pWall->GetVPosSidePileMade(strKey, vTop, vBottom))
     {
-      pInfo->m_ptWallTop = CDPoint(0.0, vTop.z * kMmPerM);
-      pInfo->m_ptWallBottom = CDPoint(0.0, vBottom.z * kMmPerM);
+      // x: the side's plan distance (mm) from the first side, where the section drawing puts it;
+      // the strut spans between the sides are measured from it.
+      const CKsarAnalysisSoilInfo* pFirst = GetAnalysisSoilInfo(0);
+      const double x =
+          std::hypot(pInfo->m_vPos.x - pFirst->m_vPos.x, pInfo->m_vPos.y - pFirst->m_vPos.y) * kMmPerM;
+      pInfo->m_ptWallTop = CDPoint(x, vTop.z * kMmPerM);
+      pInfo->m_ptWallBottom = CDPoint(x, vBottom.z * kMmPerM);
     }
   }
   ptTop = pInfo->m_ptWallTop;

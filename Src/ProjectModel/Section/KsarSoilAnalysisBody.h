@@ -72,9 +72,10 @@ public:
   void MakeConTDM();
 
   // Fills the elastic-analysis input of side nSide (every side for -1) from the cross-section and
-  // its walls: name "%s-%d", embedment, final and rounded excavation depths, support and
-  // excavation depths (mm). Sides without record, input or wall keep their values (a side without
-  // wall gets its name).
+  // its walls: name "%s-%d", the soil layers of the ground model at the side (kept when no column
+  // group encloses it), embedment, final and rounded excavation depths, support and excavation
+  // depths (mm). Sides without record, input or wall keep their values (a side without wall gets
+  // its name and its layers).
   void SetDefaultElastic(LONG nSide);
 
   // ---- tests ----------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 // CKsarSoilAnalysisBody: the defaults of the elastic-analysis inputs of a design section, from its
-// cross-section (digging stages, wall points) and the walls of its sides.
+// cross-section (digging stages, wall points), the walls of its sides and the ground at them.
 #include "Section/KsarSoilAnalysisBody.h"
 
 #include "Records/Wall/WallKinds.h"
@@ -7,6 +7,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Section/SideSoilLayers.h"
 #include "Site/KsarObj.h"
 #include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
@@ -40,6 +41,8 @@ void CKsarSoilAnalysisBody::SetDefaultElastic(LONG nSide)
       continue;
     pElastic->m_strName.Format("%s-%d", m_strSectionName.GetString(), n);
     ++n;
+    if (m_pTempObj)
+      SetSoilLayersFromGround(*m_pTempObj, *pInfo, *pElastic);
     const CKsarRetainingWall* pWall = m_pTempObj ? m_pTempObj->GetRetainingWall(pInfo->GetGUID()) : nullptr;
     if (!pWall)
       continue;

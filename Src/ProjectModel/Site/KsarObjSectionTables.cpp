@@ -64,13 +64,14 @@ LONG GetSizeMembers(const CKsarObj& site, const CStringArray* pStepKeys, LONG (C
   return n;
 }
 
-// Index of the first key whose wall bears the name; -1 when none.
+// Index of the first key whose wall bears the name (the wall's own name, as the pages show it);
+// -1 when none.
 INT_PTR FindWallOfName(const CKsarObj& site, const CStringArray& keys, const CString& strName)
 {
   for (INT_PTR i = 0; i < keys.GetSize(); ++i)
   {
     const CKsarRetainingWall* pWall = site.GetRetainingWall(keys[i]);
-    if (pWall && pWall->GetName() == strName)
+    if (pWall && pWall->GetWallName() == strName)
       return i;
   }
   return -1;
@@ -213,12 +214,12 @@ void CKsarObj::GetKeyRetWallByName(CStringArray& out, int bKeys) const
   CMapStringToString byName;
   for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(m_mapRetainingWall))
   {
-    byName.SetAt(wall.GetName(), wall.GetKey());
+    byName.SetAt(wall.GetWallName(), wall.GetKey());
   }
   for (const CMapStringToString::CPair* p = byName.PGetFirstAssoc(); p; p = byName.PGetNextAssoc(p))
   {
     const CKsarRetainingWall* pWall = GetRetainingWall(p->value);
-    out.Add(bKeys ? p->value : (pWall ? pWall->GetName() : CString()));
+    out.Add(bKeys ? p->value : (pWall ? pWall->GetWallName() : CString()));
   }
 }
 

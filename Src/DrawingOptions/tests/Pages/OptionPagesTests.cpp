@@ -217,9 +217,9 @@ TEST(OptionPages, WholeOutputPageWritesTheRootSlotsOfItsRows)
 TEST(OptionPages, PlanRotationFollowsTheComboAndAnUnknownWallStoresMinusOne)
 {
   COptionSheetHarness h;
-  h.project.Site(0)->AddRetainingWall()->SetName("W-B");
-  h.project.Site(0)->AddRetainingWall()->SetName("W-A");
-  h.project.Site(1)->AddRetainingWall()->SetName("S-1");
+  h.project.Site(0)->AddRetainingWall()->SetWallName("W-B");
+  h.project.Site(0)->AddRetainingWall()->SetWallName("W-A");
+  h.project.Site(1)->AddRetainingWall()->SetWallName("S-1");
   h.Record(0).m_nRotateWall = 0; // "W-B", the first of the site's wall list
   h.Record(0).m_nRotateBase = 1;
   h.Record(1).m_nRotateWall = 0;
@@ -242,7 +242,9 @@ TEST(OptionPages, PlanRotationFollowsTheComboAndAnUnknownWallStoresMinusOne)
           EXPECT_TRUE(driver.SelectCombo(IDC_OPTION_STRUCTURE, 1));
           EXPECT_EQ(grid.GetTextMatrix(1, 1), "S-1");
           EXPECT_EQ(grid.GetTextMatrix(2, 1), "시점");
-          h.project.Site(1)->GetRetainingWall(h.project.Site(1)->GetRetainingWallFirstKey())->SetName("S-2");
+          h.project.Site(1)
+              ->GetRetainingWall(h.project.Site(1)->GetRetainingWallFirstKey())
+              ->SetWallName("S-2");
           driver.Ok();
         });
   EXPECT_EQ(h.Record(0).m_nRotateWall, 1) << "W-A";

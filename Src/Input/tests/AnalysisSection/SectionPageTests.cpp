@@ -11,6 +11,7 @@
 #include "Commands/DesignSectionAction.h"
 #include "DrawingEntry.h"
 #include "Grid/GridDriver.h"
+#include "Resources/TemplateLayout.h"
 #include "SkedraGLView.h"
 #include "Skedra/Skedra.h"
 
@@ -89,6 +90,51 @@ TEST_F(SectionPage, StoringThenFillingGivesTheSameModel)
   EXPECT_EQ(Grid().GetTextMatrix(3, Page::kColPos), "1234.500");
   EXPECT_EQ(Grid().GetCheck(3, Page::kColCalc), FALSE);
   EXPECT_EQ(Grid().GetTextMatrix(2, Page::kColDeckDir), "복공직각방향");
+}
+
+// Applying the page stores what the grid shows: a wall chosen by its name stays that wall's key,
+// on every side, so the analyses keep their walls.
+TEST_F(SectionPage, ApplyKeepsEverySidesWall)
+{
+  struct Case
+  {
+    const char* name;
+    double y0, y1;                        // the section's plan span across the pit at x = 15 m
+    std::vector<const char*> shownBefore; // the wall column as the user leaves it before Apply
+    std::vector<const char*> keysAfter;   // "A", "B" or "" (no wall) per side after Apply
+  };
+  const Case cases[] = {
+      {"two-sided section", -2.0, 10.0, {"W 1", "W 2"}, {"A", "B"}},
+      {"one-sided section", -2.0, 4.0, {"W 1"}, {"A"}},
+      {"mixed: one side unlinked by the user", -2.0, 10.0, {"없음", "W 2"}, {"", "B"}},
+      {"mixed: the walls chosen crosswise", -2.0, 10.0, {"W 2", "W 1"}, {"B", "A"}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CKsarMapSoilAnalysis& section = SyncNew(AddSectionPiece(15.0, c.y0, c.y1));
+    Refresh();
+    Page().m_Tab.SetCurSel(Page().m_Tab.GetItemCount() - 1);
+    Page().OnTabSelchange(0, 0);
+    CKsarDanmyun& danmyun = *section.GetDanmyun();
+    ASSERT_EQ(danmyun.GetAnalysisSoilInfoSize(), static_cast<LONG>(c.shownBefore.size()));
+    for (std::size_t i = 0; i < c.shownBefore.size(); ++i)
+      Grid().SetTextMatrix(Page::kHeaderRows + static_cast<int>(i), Page::kColWall, c.shownBefore[i]);
+    for (int nApply = 0; nApply < 2; ++nApply)
+    {
+      SCOPED_TRACE(nApply ? "applied again" : "applied once");
+      m_user->Click(IDC_BUTTON_APPLY);
+      for (std::size_t i = 0; i < c.keysAfter.size(); ++i)
+      {
+        const CString strKey = *c.keysAfter[i] == 'A'   ? m_pWallA->GetKey()
+                               : *c.keysAfter[i] == 'B' ? m_pWallB->GetKey()
+                                                        : CString();
+        EXPECT_EQ(danmyun.GetAnalysisSoilInfo(static_cast<LONG>(i))->GetGUID(), strKey) << "side " << i;
+        EXPECT_EQ(Grid().GetTextMatrix(Page::kHeaderRows + static_cast<int>(i), Page::kColWall),
+                  c.shownBefore[i]);
+      }
+    }
+  }
 }
 
 TEST_F(SectionPage, APositionThatIsNoNumberIsRefusedAndNothingIsStored)

@@ -323,3 +323,38 @@ TEST_F(SectionMiddleZones, ASectionWithoutSidesGetsNoZones)
 }
 
 } // namespace
+
+namespace
+{
+class SectionPoints : public ksar::test::SectionSite
+{
+protected:
+  void SetUp() override
+  {
+    SectionSite::SetUp();
+    AddAnalysableWalls();
+    OpenPage();
+  }
+};
+
+// A side's section points stand at its plan distance from the first side, where the section
+// drawing puts them: the walls 8 m apart give x = 0 and 8000 mm, each refresh of the points keeps
+// them there, so the struts' spans between the sides are never measured from a zero width.
+TEST_F(SectionPoints, EachSideStandsAtItsDistanceFromTheFirst)
+{
+  CKsarMapSoilAnalysis& section = SyncNew(AddSectionPiece(10.0, -2.0, 10.0));
+  CKsarDanmyun& d = *section.GetDanmyun();
+  ASSERT_EQ(d.GetAnalysisSoilInfoSize(), 2);
+  const double expected[] = {0.0, 8000.0};
+  for (int nRefresh = 0; nRefresh < 2; ++nRefresh)
+    for (LONG i = 0; i < 2; ++i)
+    {
+      SCOPED_TRACE(i);
+      CDPoint top, bottom;
+      ASSERT_EQ(d.GetSoilWallPos(i, top, bottom), 1);
+      EXPECT_NEAR(top.x, expected[i], 1e-6);
+      EXPECT_NEAR(bottom.x, expected[i], 1e-6);
+      EXPECT_GT(top.y, bottom.y);
+    }
+}
+} // namespace

@@ -3,6 +3,7 @@
 // failure, the refusals before any file is written, and results picked by the user.
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
 
+#include "AnalysisRun/AnalysisInputState.h"
 #include "AnalysisRun/AnalysisRun.h"
 
 #include "Fixture/CalcSection.h"
@@ -14,6 +15,7 @@
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 
@@ -27,6 +29,7 @@
 #include <filesystem>
 #include <memory>
 #include <fstream>
+#include <functional>
 #include <set>
 
 using namespace ksar::test;
@@ -250,4 +253,105 @@ TEST_F(ExcavationRunnerTest, InputDeckIsWrittenOnlyWhileTheModelHasNoResults)
   EXPECT_FALSE(fs::exists(Deck())) << "the deck of the results is not replaced";
   EXPECT_EQ(Runner(false).WriteInputDeck(fx.SideIndex(), deck, message), ExcavationRunResult::NotSaved);
   EXPECT_EQ(message, "해석 파일을 만들려면 먼저 프로젝트를 저장하십시오.");
+}
+
+// A command that cannot find one of the records of its analysis says which, the same for every
+// command: the returned message of the single commands and the box of the run commands.
+TEST_F(ExcavationRunnerTest, EveryRefusalNamesTheMissingLink)
+{
+  const CString strSection = fx.Site().GetAnalysisByElas(fx.SideIndex())->m_strSectionName;
+  const CString strNoWall = "설계단면 " + strSection +
+                            "의 흙막이벽1에 흙막이벽이 지정되어 있지 않습니다.\n해석단면 페이지에서 흙막이벽 "
+                            "번호를 선택하십시오.";
+  struct Case
+  {
+    const char* name;
+    std::function<void()> breakLink;
+    CString message;
+  };
+  // The boxes shown since the count n.
+  const auto shownSince = [this](std::size_t n)
+  {
+    const std::vector<CString> texts = Boxes().Texts();
+    return std::vector<CString>(texts.begin() + static_cast<std::ptrdiff_t>(n), texts.end());
+  };
+  const Case cases[] = {
+      {"the side's wall was unlinked", [&] { fx.Side().SetGUID(""); }, strNoWall},
+      {"the side's wall is no wall of the site", [&] { fx.Side().SetGUID("{no such wall}"); }, strNoWall},
+      {"no side is calculated", [&] { fx.Side().m_bAnalysis = 0; },
+       "계산여부가 선택된 흙막이벽이 없어 해석할 단면이 없습니다.\n해석단면 페이지에서 흙막이벽의 계산여부를 "
+       "선택하십시오."},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const CString strKey = fx.Side().GetGUID();
+    c.breakLink();
+    CString message, deck;
+    EXPECT_EQ(Runner().RunOnce(fx.SideIndex(), "", message), ExcavationRunResult::Missing);
+    EXPECT_EQ(message, c.message);
+    message.Empty();
+    EXPECT_EQ(Runner().WriteInputDeck(fx.SideIndex(), deck, message), ExcavationRunResult::Missing);
+    EXPECT_EQ(message, c.message);
+    message.Empty();
+    EXPECT_EQ(Runner().LoadOutput(fx.SideIndex(), message), ExcavationRunResult::Missing);
+    EXPECT_EQ(message, c.message);
+    std::size_t n = Boxes().Calls().size();
+    EXPECT_EQ(Runner().RunOptimised(fx.SideIndex(), FALSE, 0, TRUE), ExcavationRunResult::Missing);
+    EXPECT_EQ(shownSince(n), std::vector<CString>{c.message}) << "the row's run button";
+    n = Boxes().Calls().size();
+    Runner().RunAll(FALSE, 0);
+    EXPECT_EQ(shownSince(n), std::vector<CString>{c.message}) << "the run of every analysis";
+    EXPECT_TRUE(fs::is_empty(Folder()));
+    fx.Side().SetGUID(strKey);
+    fx.Side().m_bAnalysis = 1;
+  }
+  // Without a design section at all, the run of every analysis tells where to make one.
+  while (fx.Site().GetDesignSecSize() > 0)
+    fx.Site().RemoveDesignSec(fx.Site().GetDesingSec(0)->GetKey());
+  const std::size_t n = Boxes().Calls().size();
+  Runner().RunAll(FALSE, 0);
+  EXPECT_EQ(shownSince(n),
+            std::vector<CString>{"해석할 설계단면이 없습니다.\n해석단면 페이지에서 단면을 추가하십시오."});
+}
+
+// A reopened project holds no results in memory: the checks read them from the listing the last
+// run left beside the deck, without a new run and without touching the input; a listing that is
+// gone or damaged leaves the model without results.
+TEST_F(ExcavationRunnerTest, AReopenedProjectShowsTheResultsItsLastRunLeft)
+{
+  ASSERT_EQ(Runner().RunOptimised(fx.SideIndex(), FALSE, 0, TRUE), ExcavationRunResult::Read);
+  const double dRead = Model().GetValueStrutForceMax(0);
+  const CDoubleArray forces = Input().m_arrSupportValue[0][0];
+  const std::set<std::string> files = FilesIn(Folder());
+  struct Case
+  {
+    const char* name;
+    std::function<void()> damage;
+    BOOL bShown;
+  };
+  const fs::path listing = CAnalysisRun::GetOutPath(Deck().c_str()).str();
+  const fs::path kept = m_dir.Path() / "kept.out";
+  fs::copy_file(listing, kept);
+  const Case cases[] = {
+      {"the listing is there", [] {}, TRUE},
+      {"the listing is damaged", [&] { std::ofstream(listing) << "no listing at all\n"; }, FALSE},
+      {"the listing is gone", [&] { fs::remove(listing); }, FALSE},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    c.damage();
+    ForgetAnalysisResults(Model());
+    ASSERT_EQ(Model().m_bResult, 0) << "as a loaded project holds it";
+    EXPECT_EQ(Runner().RunChecks(fx.SideIndex()), c.bShown);
+    EXPECT_EQ(Model().m_bResult, c.bShown ? 1 : 0);
+    if (c.bShown)
+      EXPECT_DOUBLE_EQ(Model().GetValueStrutForceMax(0), dRead);
+    ASSERT_EQ(Input().m_arrSupportValue[0][0].GetSize(), forces.GetSize());
+    for (INT_PTR i = 0; i < forces.GetSize(); ++i)
+      EXPECT_DOUBLE_EQ(Input().m_arrSupportValue[0][0][i], forces[i]) << "the input is not touched";
+    fs::copy_file(kept, listing, fs::copy_options::overwrite_existing);
+  }
+  EXPECT_EQ(FilesIn(Folder()), files) << "nothing was run again";
 }

@@ -9,6 +9,7 @@
 #include "Skedra/Skedra.h"
 #include "SkedraGLView.h"
 
+#include "AnalysisResult/AnalysisResultRows.h"
 #include "AnalysisResult/DlgAnalysisResult.h"
 #include "AnalysisRun/AnalysisRun.h"
 
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -252,8 +254,21 @@ TEST_F(ExcavationStageEndToEnd, DavorRunOfThePageWithTheOptimisationThenTheSumma
     // The optimisation ended on a pass, or on the last of its runs.
     ASSERT_TRUE(Model().m_bSafetyFactor);
     EXPECT_EQ(Input().m_nCheckEmbed, Model().m_dSafetyFactor >= fx.Root().m_dSafetyFactor[3] ? 1 : 0);
-    EXPECT_EQ(m_pPage->m_GridSection.GetTextMatrix(1, CInputFemExcavation::kColCheck),
-              Input().m_nCheckEmbed ? Input().m_strOK : Input().m_strNG);
+    // The list's verdict: "OK" only when the embedment and every check pass; a failing side
+    // names a check that fails in the summary's rows.
+    {
+      const CString strVerdict = m_pPage->m_GridSection.GetTextMatrix(1, CInputFemExcavation::kColCheck);
+      std::vector<CString> failing;
+      for (const CResultTable& table :
+           {BuildWallRows(m_pPage->GetCalc()), BuildSupportRows(m_pPage->GetCalc())})
+        for (const CResultRow& row : table.arrRow)
+          if (!row.bPass)
+            failing.push_back(Input().m_strNG + "\n" + row.strLabel + "\n" + row.strItem);
+      if (failing.empty())
+        EXPECT_EQ(strVerdict, Input().m_nCheckEmbed ? Input().m_strOK : Input().m_strNG + "\n근입장");
+      else
+        EXPECT_NE(std::find(failing.begin(), failing.end(), strVerdict), failing.end()) << strVerdict.str();
+    }
 
     // The stage combo offers every stage of the model, the last one chosen.
     ASSERT_GT(Model().m_arrStepDAVOR.GetSize(), 1);

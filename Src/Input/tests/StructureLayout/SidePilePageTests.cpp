@@ -8,6 +8,7 @@
 
 #include "Command/CmdManage.h"
 #include "MessageBox.h"
+#include "Resources/TemplateLayout.h"
 #include "Commands/WallEntities.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
@@ -264,4 +265,39 @@ TEST_F(SidePilePage, TheBracingCommandNeedsTheBracingItem)
   EXPECT_EQ(strHelp, "관련 명령이 없습니다.");
 }
 
+} // namespace
+
+namespace
+{
+// A wall whose embedment is changed in the per-wall table has its 3-D piles follow on Apply, ticked
+// "3D 적용" or not: its piles' built toes move from 1.5 m to 4 m below the wall's bottom at 0 m, so
+// the analyses measure the wall the model describes; the other wall is left as it was.
+TEST_F(SidePilePage, ApplyRebuildsTheWallsWhosePileValuesWereEdited)
+{
+  auto toes = [this](const CString& strWall)
+  {
+    CStringArray keys;
+    Wall(strWall).GetSortedSidePileKeyArray(keys);
+    std::vector<double> z;
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+    {
+      CVxRenderData data;
+      Manage().GetEtt(Wall(strWall).GetSidePile(keys[i])->GetKeyEtt())->GetRenderData(data);
+      CVector vMin, vMax;
+      EXPECT_TRUE(data.GetExtent(vMin, vMax));
+      z.push_back(vMin.z);
+    }
+    return z;
+  };
+  for (const CString& strWall : {m_wallA, m_wallB})
+    for (double z : toes(strWall))
+      EXPECT_NEAR(z, -1.5, 1e-9) << "the default embedment of 1500 mm";
+  ASSERT_EQ(Wall(m_wallB).GetApply3D(), 0);
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(3, 4, "4000"));
+  m_user->Click(IDC_BUTTON_APPLY);
+  for (double z : toes(m_wallB))
+    EXPECT_NEAR(z, -4.0, 1e-9);
+  for (double z : toes(m_wallA))
+    EXPECT_NEAR(z, -1.5, 1e-9) << "a wall not edited keeps its piles";
+}
 } // namespace

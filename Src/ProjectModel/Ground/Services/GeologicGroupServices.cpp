@@ -81,6 +81,10 @@ BOOL CKsarGeologicColSecGroup::IsInside(CVector& vOut, const CVector& vPos, cons
     pWater->GetVecArrShape(vArrShape);
   else
     return FALSE;
+  // A group or cell made in this session (the wizard's, one placed on the ground page) has no
+  // stored shape yet: it takes the default shape a loaded one gets.
+  if (vArrShape.GetSize() == 0)
+    GetDefaultShapeArray(vArrShape, strKey);
   const CVector vReach(0.0, 0.0, kVerticalReach);
   return CrossVertical(vOut, vArrShape, vPos - vReach, vPos + vReach);
 }

@@ -161,9 +161,9 @@ TEST_F(SiteTables, WallListsByName)
   CKsarRetainingWall* pW1 = m_site.AddRetainingWall();
   CKsarRetainingWall* pW2 = m_site.AddRetainingWall();
   CKsarRetainingWall* pW3 = m_site.AddRetainingWall();
-  pW1->SetName("A");
-  pW2->SetName("B");
-  pW3->SetName("A"); // the later wall of a name is listed
+  pW1->SetWallName("A");
+  pW2->SetWallName("B");
+  pW3->SetWallName("A"); // the later wall of a name is listed
   CStringArray keys, names;
   m_site.GetKeyRetWallByName(keys, 1);
   m_site.GetKeyRetWallByName(names, 0);
@@ -171,7 +171,7 @@ TEST_F(SiteTables, WallListsByName)
   ASSERT_EQ(names.GetSize(), 2);
   for (INT_PTR i = 0; i < keys.GetSize(); ++i)
   {
-    EXPECT_EQ(m_site.GetRetainingWall(keys[i])->GetName(), names[i]);
+    EXPECT_EQ(m_site.GetRetainingWall(keys[i])->GetWallName(), names[i]);
     EXPECT_EQ(m_site.GetKeyRetWallByCombo(static_cast<LONG>(i), 1), keys[i]);
     EXPECT_EQ(m_site.GetReWallComboByString(names[i]), i);
   }

@@ -1,0 +1,228 @@
+// The road of a new small project as a user takes it through the pages: the quick-input wizard of
+// the site list page (two walls across a pit, two strut levels, three strata in the column), a
+// design section placed by the section page's command and applied, its analyses run from the
+// excavation page through the shipped engine, and the calculation workbook written from the
+// results. Nothing on the way is made by a fixture, and no message is shown.
+#include "InputTestProject.h"
+
+#include "AnalysisSection/InputFemSection01.h"
+#include "ExcavationStage/ExcavationAnalysisRunner.h"
+#include "ExcavationStage/InputFemExcavation.h"
+#include "ProjectSetup/InputBaseComposition.h"
+
+#include "Command/CmdInputRouter.h"
+#include "Command/CmdManage.h"
+#include "Driver/KsarCalcStd.h"
+#include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcStrut.h"
+#include "Generator/OutDesignReport.h"
+#include "Ground/KsarGeologicColSec.h"
+#include "Model/TDM_Manager.h"
+#include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
+#include "Root/KsarOutDesignStd.h"
+#include "Resources/TemplateLayout.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include "BoringData.h"
+#include "BoringSoilValues.h"
+#include "MessageBox.h"
+#include "ProgramFolders.h"
+#include "TempDir.h"
+#include "Control/XLControl.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace
+{
+constexpr UINT kSiteListPage = 12007;
+constexpr UINT kSectionPage = 12050;
+constexpr UINT kExcavationPage = 12052;
+
+// A layer of the ground the user types into the wizard's column, in the stored units (tonf, m).
+struct CLayer
+{
+  LONG nSoilCode;
+  LONG nNValue;
+  double dDepth; // of its bottom below the ground surface
+  double dGammaT, dGammaSub, dCohesion, dPhi, dKs;
+};
+// Silty sand over weathered and soft rock.
+const CLayer kLayers[] = {
+    {2, 15, 6.0, 1.8, 0.9, 0.0, 30.0, 2000.0},
+    {8, 50, 14.0, 2.0, 1.0, 3.0, 33.0, 5000.0},
+    {9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 10000.0},
+};
+
+class WizardRoad : public ::testing::Test
+{
+protected:
+  WizardRoad()
+  {
+    SetResourceFolder(KSAR_BUILD_RESOURCE_DIR);
+    m_project.WireModelToCommands();
+    m_project.Document().m_strPath = m_dir.File("작은 현장.nvk").c_str();
+  }
+  ~WizardRoad() override { SetResourceFolder(nullptr); }
+
+  CKsarObj& Site() { return *m_project.Root().GetTempObj(0); }
+  CRecordingMessageBox& Boxes() { return *m_pBoxes; }
+
+  // The site list page makes the project's first site when it first opens; then its wizard: a
+  // two-sided pit 8 m deep, 12 m wide and 20 m long from a
+  // ground at EL. 10 m, two strut levels 2 m and 3 m apart, the three layers; then Apply.
+  void BuildSiteByWizard()
+  {
+    CDialogDriver list = m_project.Open(kSiteListPage);
+    ASSERT_EQ(m_project.Root().GetTempObjSize(), 1);
+    ASSERT_TRUE(list.Check(IDC_COMPOSITION_WIZARD, 1));
+    CKsarEasyBaseTempConst& record = *Site().GetEasyBaseTempConst();
+    record.m_nTempType = 1; // two walls facing each other
+    record.m_nTypeRetWall = 0;
+    record.m_dELTop = 10.0;
+    record.m_dDepth = 8.0;
+    record.m_dLength = 20.0;
+    record.m_dWidth = 12.0;
+    record.m_xyArrSppStep.RemoveAll();
+    record.m_xyArrSppStep.Add(CDPoint(2.0, 0));
+    record.m_xyArrSppStep.Add(CDPoint(3.0, 0));
+    CKsarGeologicColSec& column = *record.GetGeoColSec();
+    column.MakeBoring(static_cast<LONG>(std::size(kLayers)));
+    for (LONG i = 0; i < column.GetSizeBoring(); ++i)
+    {
+      const CLayer& from = kLayers[i];
+      CBoringData& layer = *column.GetBoringDataEx()->GetBoringByIndex(i);
+      layer.m_nSoilCode = from.nSoilCode;
+      layer.m_nType = CKsarDataStd::GetBoringType(from.nSoilCode);
+      layer.m_nNValue = from.nNValue;
+      layer.m_dDepth = from.dDepth;
+      layer.m_dFrictionAngle = from.dPhi;
+      BoringSoilValue(layer, EBoringSoilValue::GammaT) = from.dGammaT;
+      BoringSoilValue(layer, EBoringSoilValue::Cohesion) = from.dCohesion;
+      BoringSoilValue(layer, EBoringSoilValue::Ks) = from.dKs;
+      column.m_dArrGammaSub[i] = from.dGammaSub;
+    }
+    // The wizard's grids show the record as typed; Apply reads them back and generates.
+    m_project.Page(kSiteListPage).SetDataInit();
+    list.Click(IDC_BUTTON_APPLY);
+  }
+
+  // The section page's own command, its two points typed at the 3-D view's prompt across the pit
+  // (the walls stand at x = -6 m and x = +6 m), then Apply.
+  void PlaceSectionByCommand()
+  {
+    CDialogDriver page = m_project.Open(kSectionPage);
+    m_project.Input().GetDialogAs<CInputFemSection01>(kSectionPage)->ExecuteActionAA();
+    CCmdInputRouter& input = m_project.Orbent().GetCmdInput();
+    EXPECT_TRUE(input.OnCommandText("-9,0"));
+    EXPECT_TRUE(input.OnCommandText("9,0"));
+    page.Click(IDC_BUTTON_APPLY);
+  }
+
+  ksar::test::TempDir m_dir;
+  CRecordingMessageBox* m_pBoxes = new CRecordingMessageBox;
+  CScopedMessageBoxService m_boxes{std::unique_ptr<CRecordingMessageBox>(m_pBoxes)};
+  CInputTestProject m_project{0};
+};
+
+TEST_F(WizardRoad, ASectionPlacedByItsCommandRunsThroughTheEngineAndWritesItsWorkbook)
+{
+  BuildSiteByWizard();
+  for (const CString& s : Boxes().Texts())
+    ADD_FAILURE() << s.str();
+  ASSERT_EQ(Site().GetRetainingWallSize(), 2);
+  // Added by the command: "1의 출력단면이 추가 되었습니다. ..." is the only message.
+  PlaceSectionByCommand();
+  ASSERT_EQ(Site().GetDesignSecSize(), 1);
+  ASSERT_EQ(Boxes().Texts().size(), 1u);
+  const CKsarDanmyun& danmyun = *Site().GetDesingSec(0)->GetDanmyun();
+  ASSERT_EQ(danmyun.GetAnalysisSoilInfoSize(), 2);
+  for (LONG i = 0; i < 2; ++i)
+    EXPECT_NE(Site().GetRetainingWall(danmyun.GetAnalysisSoilInfo(i)->GetGUID()), nullptr)
+        << "side " << i << " keeps its wall after Apply";
+
+  // The strata of the column with their constants, on both sides: depth (m), γt, γsub, c, φ and Ks.
+  for (LONG g = 0; g < 2; ++g)
+  {
+    SCOPED_TRACE(g);
+    const CKsarSoilElasticAnalySis& input = *Site().GetSoilElasticAnalySis(g);
+    ASSERT_EQ(input.m_arrSoilName.GetSize(), 3);
+    for (INT_PTR k = 0; k < 3; ++k)
+    {
+      EXPECT_DOUBLE_EQ(input.m_arrDepth[k], kLayers[k].dDepth);
+      EXPECT_DOUBLE_EQ(input.m_arrGammaT[k], kLayers[k].dGammaT);
+      EXPECT_DOUBLE_EQ(input.m_arrGammaSub[k], kLayers[k].dGammaSub);
+      EXPECT_DOUBLE_EQ(input.m_arrCohesion[k], kLayers[k].dCohesion);
+      EXPECT_DOUBLE_EQ(input.m_arrPhi[k], kLayers[k].dPhi);
+      EXPECT_DOUBLE_EQ(input.m_arrKs[k], kLayers[k].dKs);
+    }
+  }
+
+  // "DAVOR 자동실행 (전체)" on the excavation page: both sides analysed, no message.
+  const std::size_t nBoxes = Boxes().Texts().size();
+  CDialogDriver excavation = m_project.Open(kExcavationPage);
+  excavation.Click(IDC_FEM_RUN);
+  EXPECT_EQ(Boxes().Texts().size(), nBoxes) << Boxes().Texts().back().str();
+  for (LONG g = 0; g < 2; ++g)
+  {
+    SCOPED_TRACE(g);
+    const CTDM_Manager* pModel = Site().GetSoilTDMManager(g, FALSE);
+    ASSERT_NE(pModel, nullptr);
+    EXPECT_EQ(pModel->m_bResult, 1);
+    double dLargest = 0.0;
+    for (LONG s = 0; s < 2; ++s)
+      dLargest = std::max(dLargest, pModel->GetValueStrutForceMax(s));
+    EXPECT_GT(dLargest, 0.0) << "the struts carry the wall";
+  }
+
+  // The analysis list names why each side fails: its verdict cell is "NG" over a member and a check.
+  const auto& list = m_project.Input().GetDialogAs<CInputFemExcavation>(kExcavationPage)->m_GridSection;
+  for (int r = 1; r <= 2; ++r)
+    EXPECT_EQ(list.GetTextMatrix(r, CInputFemExcavation::kColCheck).Find("NG\n"), 0)
+        << list.GetTextMatrix(r, CInputFemExcavation::kColCheck).str();
+
+  // The calculation workbook of the first side, written from the results as the output dialog does.
+  CKsarCalcStd calc(&m_project.Root(), &Site(), nullptr, 0, 0);
+  calc.m_pDBDataStd = &m_project.Project().Catalogue();
+  CKsarOutDesignStd report;
+  report.m_pDataStd = &m_project.Root();
+  report.m_pDBDataStd = &m_project.Project().Catalogue();
+  report.m_pCalcStd = &calc;
+  report.m_pDoc = &m_project.Document();
+  report.m_nTmpObj = 0;
+  CXLControl xl;
+  xl.NewXL();
+  ASSERT_EQ(report.m_pReport->MakeDesignReport(&xl, report.GetAnalysis(0), 0), EDesignReportResult::Written);
+  for (INT_PTR i = 0; i < report.m_pReport->GetMessages().GetSize(); ++i)
+    ADD_FAILURE() << report.m_pReport->GetMessages()[i].str();
+  // Each strut the section cuts is checked with the layout of the pit: its force from the run, the
+  // plan angle of struts square to the wales, the spacing of the struts 2.5 m apart along the
+  // walls, and the clear span 12 m - 2 × 0.125 m (half the H-250 side piles) - 2 × 0.3 m (the
+  // H-300 wales' flanges) = 11.15 m as its buckling length about both axes.
+  const CKsarCalcDanmyeon& supports = *calc.m_pCalcDanmyeon;
+  ASSERT_GT(supports.GetStrutCalcSize(), 0);
+  for (LONG i = 0; i < supports.GetStrutCalcSize(); ++i)
+  {
+    SCOPED_TRACE(i);
+    const CKsarCalcStrut& strut = *supports.GetStrutCalc(i);
+    EXPECT_TRUE(strut.m_strReason.IsEmpty()) << strut.m_strReason.str();
+    EXPECT_GT(strut.m_dAxialForce, 0.0);
+    EXPECT_DOUBLE_EQ(strut.m_dAnglePlan, 90.0);
+    EXPECT_NEAR(strut.m_dCtc, 2.5, 1e-9);
+    EXPECT_NEAR(strut.m_dBucklingLenX, 11.15, 1e-9);
+    EXPECT_NEAR(strut.m_dBucklingLenY, 11.15, 1e-9);
+  }
+  const std::string strBook = m_dir.File("작은 현장_계산서.xlsx");
+  xl.SaveAs(strBook.c_str());
+  EXPECT_GT(std::filesystem::file_size(strBook), 0u);
+}
+
+} // namespace
