@@ -24,11 +24,11 @@ endfunction()
 
 ksar_collect_shared_libraries(${CMAKE_SOURCE_DIR} ksar_shared_libraries)
 set_target_properties(${ksar_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
-set_target_properties(Ksar PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
+set_target_properties(Ksar KsarWriteOutputs PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
 # The analysis engine's program lives three folders below the prefix, beside its configuration.
 set_target_properties(sxr PROPERTIES INSTALL_RPATH "$ORIGIN/../../../lib")
 
-install(TARGETS Ksar RUNTIME DESTINATION bin)
+install(TARGETS Ksar KsarWriteOutputs RUNTIME DESTINATION bin)
 install(TARGETS ${ksar_shared_libraries} LIBRARY DESTINATION lib)
 install(TARGETS sxr RUNTIME DESTINATION share/ksar/davor)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/share/ksar/ DESTINATION share/ksar USE_SOURCE_PERMISSIONS

@@ -169,7 +169,9 @@ TEST_F(SectionPage, DeletingAsksFirstThenRemovesTheSectionAndItsTreeItem)
   m_user->Click(IDC_FEMSEC_DELETE);
   EXPECT_EQ(Site().GetDesignSecSize(), 0);
   EXPECT_EQ(pGroup->GetChildItem(), nullptr);
-  EXPECT_EQ(Grid().GetRowCount(), 0);
+  // The grid turns into the hint of how to make a section.
+  ASSERT_EQ(Grid().GetRowCount(), 1);
+  EXPECT_EQ(Grid().GetTextMatrix(0, 0), Page::kNoSectionHint);
   EXPECT_EQ(Page().m_Tab.GetItemCount(), 0);
 }
 
@@ -177,7 +179,9 @@ TEST_F(SectionPage, WithoutASectionTheSettingButtonSaysSo)
 {
   Site().RemoveDesignSec(m_pSection->GetKey());
   Refresh();
-  EXPECT_EQ(Grid().GetRowCount(), 0);
+  ASSERT_EQ(Grid().GetRowCount(), 1);
+  EXPECT_EQ(Grid().GetColumnCount(), 1);
+  EXPECT_EQ(Grid().GetTextMatrix(0, 0), Page::kNoSectionHint);
   m_user->Click(IDC_FEMSEC_SETTING);
   ASSERT_EQ(Boxes().Calls().size(), 1u);
   EXPECT_EQ(Boxes().Calls()[0].text, Page::kNoSectionMessage);
