@@ -1,7 +1,7 @@
 // KsarMakeSamples: writes the four sample projects "Sample1.nvk" ... "Sample4.nvk" into a folder,
 // each made as a user makes it: the site list page's quick-input generation from a record (the
 // ground surfaces, the outline faces, the geological columns and strata, the walls, the support
-// levels, the wales and the supports), then the side piles' embedment on the side-pile page, the
+// levels, the wales and the supports), then the side piles on the side-pile page, the
 // design sections across the pit on the analysis-section page and the earthwork sections on the
 // earthwork page. Keys follow a fixed sequence, so the files are the same on every build.
 // Usage: KsarMakeSamples <folder>
@@ -70,6 +70,8 @@ struct CSample
   double dLength;
   double dWidth;
   std::vector<CSampleLevel> levels;
+  const char* pszSidePile;         // the side piles' section
+  double dSidePileSpacing;         // mm
   double dEmbedment;               // of the side piles below the excavation bottom (mm)
   std::vector<double> arrSections; // plan y (m) of the design sections across the pit
 };
@@ -99,13 +101,18 @@ const CSampleLayer kLayers[] = {
     {"연암", 9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 15000.0, 15.0},
 };
 
-// Embedment about half the excavation depth in soil, less where the toe stands in rock.
+// H-300 side piles at 1.8 m (1.5 m in the deep pit), so that the lagging spans stay short; embedment
+// about half the excavation depth in soil, less where the toe stands in rock.
+constexpr const char* kSidePileH300 = "H-300x300x10x15";
 const CSample kSamples[] = {
-    {"건축(1st)", "건축 1공구", kTwoSided, 8.0, 24.0, 16.0, {{2.5, kStrut}, {3.0, kStrut}}, 4000.0, {0.0}},
-    {"건축(2nd)", "건축 2공구", kOneSided, 9.0, 30.0, 12.0, {{2.5, kAnchor}, {3.0, kAnchor}}, 4500.0, {0.0}},
-    {"지하차도", "지하차도 본선", kTwoSided, 10.0, 80.0, 20.0, {{2.0, kStrut}, {3.5, kStrut}}, 5000.0, {-20.0, 20.0}},
+    {"건축(1st)", "건축 1공구", kTwoSided, 8.0, 24.0, 16.0, {{2.5, kStrut}, {3.0, kStrut}}, kSidePileH300, 1800.0,
+     4000.0, {0.0}},
+    {"건축(2nd)", "건축 2공구", kOneSided, 9.0, 30.0, 12.0, {{2.5, kAnchor}, {3.0, kAnchor}}, kSidePileH300, 1800.0,
+     4500.0, {0.0}},
+    {"지하차도", "지하차도 본선", kTwoSided, 10.0, 80.0, 20.0, {{2.0, kStrut}, {3.5, kStrut}}, kSidePileH300, 1800.0,
+     5000.0, {-20.0, 20.0}},
     {"지하철", "지하철 정거장", kTwoSided, 20.0, 40.0, 22.0, {{3.0, kStrut}, {5.0, kStrut}, {5.0, kStrut}},
-     6000.0, {0.0}},
+     kSidePileH300, 1500.0, 6000.0, {0.0}},
 };
 
 // The page of the menu id made current and its window made (hidden from no one: the pages run
@@ -125,19 +132,21 @@ template <class T> T* OpenPage(CKsarInputStd& input, UINT nMenuId)
   return pPage;
 }
 
-// Every wall's side piles get the sample's embedment, entered in the per-wall table and applied to
-// the walls in 3-D.
-BOOL SetEmbedment(CKsarInputStd& input, const CSample& sample)
+// Every wall's side piles get the sample's section, spacing and embedment, entered in the per-wall
+// table and applied to the walls in 3-D.
+BOOL SetSidePiles(CKsarInputStd& input, const CSample& sample)
 {
   auto* pPage = OpenPage<CInputLayoutSidePile>(input, kSidePilePage);
   if (!pPage)
     return FALSE;
-  CString strEmbed;
+  CString strSpacing, strEmbed;
+  strSpacing.Format("%.0f", sample.dSidePileSpacing);
   strEmbed.Format("%.0f", sample.dEmbedment);
   CGridDriver grid(&pPage->m_Grid);
   for (int r = 0; r < static_cast<int>(pPage->GetWallRows().size()); ++r)
   {
-    if (!grid.Edit(r + 2, 4, strEmbed))
+    if (!grid.Edit(r + 2, 1, sample.pszSidePile) || !grid.Edit(r + 2, 2, strSpacing) ||
+        !grid.Edit(r + 2, 4, strEmbed))
       return FALSE;
     // "3D 적용": the wall is built again with its new embedment.
     if (!pPage->GetWallRows()[static_cast<std::size_t>(r)].nApply3D && !grid.Check(r + 2, 5))
@@ -294,7 +303,7 @@ BOOL WriteSample(const CSample& sample, const CString& strPath)
   // What the page's Apply does after the generation.
   pInput->SetUseFlagRange(kFirstWorkflowPage, kLastQuickInputPage);
   pInput->OpenWorkflowPages();
-  if (!SetEmbedment(*pInput, sample) || !PlaceDesignSections(*pInput, site, sample) ||
+  if (!SetSidePiles(*pInput, sample) || !PlaceDesignSections(*pInput, site, sample) ||
       !PlaceEarthworkSections(*pInput, sample))
     return FALSE;
   EnterSoilLayers(site);
