@@ -22,7 +22,9 @@
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
 #include "Script/DialogDriver.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Wall/KsarRetainingWall.h"
 #include "Site/KsarObj.h"
 
 #include "BoringData.h"
@@ -72,6 +74,7 @@ struct CSample
   std::vector<CSampleLevel> levels;
   const char* pszSidePile;         // the side piles' section
   double dSidePileSpacing;         // mm
+  double dLagging;                 // timber lagging thickness (m)
   double dEmbedment;               // of the side piles below the excavation bottom (mm)
   std::vector<double> arrSections; // plan y (m) of the design sections across the pit
 };
@@ -101,18 +104,18 @@ const CSampleLayer kLayers[] = {
     {"연암", 9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 15000.0, 15.0},
 };
 
-// H-300 side piles at 1.8 m (1.5 m in the deep pit), so that the lagging spans stay short; embedment
+// H-300 side piles at 1.8 m (1.5 m in the deep pit) with 10 cm lagging (12 cm); embedment
 // about half the excavation depth in soil, less where the toe stands in rock.
 constexpr const char* kSidePileH300 = "H-300x300x10x15";
 const CSample kSamples[] = {
     {"건축(1st)", "건축 1공구", kTwoSided, 8.0, 24.0, 16.0, {{2.5, kStrut}, {3.0, kStrut}}, kSidePileH300, 1800.0,
-     4000.0, {0.0}},
+     0.10, 4000.0, {0.0}},
     {"건축(2nd)", "건축 2공구", kOneSided, 9.0, 30.0, 12.0, {{2.5, kAnchor}, {3.0, kAnchor}}, kSidePileH300, 1800.0,
-     4500.0, {0.0}},
+     0.10, 4500.0, {0.0}},
     {"지하차도", "지하차도 본선", kTwoSided, 10.0, 80.0, 20.0, {{2.0, kStrut}, {3.5, kStrut}}, kSidePileH300, 1800.0,
-     5000.0, {-20.0, 20.0}},
+     0.10, 5000.0, {-20.0, 20.0}},
     {"지하철", "지하철 정거장", kTwoSided, 20.0, 40.0, 22.0, {{3.0, kStrut}, {5.0, kStrut}, {5.0, kStrut}},
-     kSidePileH300, 1500.0, 6000.0, {0.0}},
+     kSidePileH300, 1500.0, 0.12, 6000.0, {0.0}},
 };
 
 // The page of the menu id made current and its window made (hidden from no one: the pages run
@@ -133,12 +136,18 @@ template <class T> T* OpenPage(CKsarInputStd& input, UINT nMenuId)
 }
 
 // Every wall's side piles get the sample's section, spacing and embedment, entered in the per-wall
-// table and applied to the walls in 3-D.
-BOOL SetSidePiles(CKsarInputStd& input, const CSample& sample)
+// table and applied to the walls in 3-D; its wall type the same spacing and the lagging thickness.
+BOOL SetSidePiles(CKsarInputStd& input, CKsarObj& site, const CSample& sample)
 {
   auto* pPage = OpenPage<CInputLayoutSidePile>(input, kSidePilePage);
   if (!pPage)
     return FALSE;
+  for (const CInputLayoutSidePile::CWallRow& row : pPage->GetWallRows())
+    if (CKsarDBRetainingWall* pType = site.GetRetainingWall(row.strKey)->GetDBDataLast())
+    {
+      pType->m_dSpace = sample.dSidePileSpacing / 1000.0;
+      pType->m_dThick = sample.dLagging;
+    }
   CString strSpacing, strEmbed;
   strSpacing.Format("%.0f", sample.dSidePileSpacing);
   strEmbed.Format("%.0f", sample.dEmbedment);
@@ -303,7 +312,7 @@ BOOL WriteSample(const CSample& sample, const CString& strPath)
   // What the page's Apply does after the generation.
   pInput->SetUseFlagRange(kFirstWorkflowPage, kLastQuickInputPage);
   pInput->OpenWorkflowPages();
-  if (!SetSidePiles(*pInput, sample) || !PlaceDesignSections(*pInput, site, sample) ||
+  if (!SetSidePiles(*pInput, site, sample) || !PlaceDesignSections(*pInput, site, sample) ||
       !PlaceEarthworkSections(*pInput, sample))
     return FALSE;
   EnterSoilLayers(site);
