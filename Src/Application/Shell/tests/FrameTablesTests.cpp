@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <string>
 
 namespace
 {
@@ -127,11 +126,17 @@ TEST(CmdLineModel, TheHistoryRecallsTheEnteredTexts)
   model.Remember("Erase");
   EXPECT_EQ(model.Recall(-1), "Erase") << "a new entry starts the recall at the newest";
 
+  const auto entry = [](std::size_t i)
+  {
+    CString s;
+    s.Format("Line%d", static_cast<int>(i));
+    return s;
+  };
   for (std::size_t i = 0; i < CCmdLineModel::kHistorySize + 5; ++i)
-    model.Remember(CString(std::to_string(i).c_str()));
+    model.Remember(entry(i));
   ASSERT_EQ(model.GetHistory().size(), CCmdLineModel::kHistorySize);
-  EXPECT_EQ(model.GetHistory().front(), "5");
-  EXPECT_EQ(model.GetHistory().back(), CString(std::to_string(CCmdLineModel::kHistorySize + 4).c_str()));
+  EXPECT_EQ(model.GetHistory().front(), "Line5");
+  EXPECT_EQ(model.GetHistory().back(), entry(CCmdLineModel::kHistorySize + 4));
 }
 
 // The status lines and prompts that running 3-D commands send, applied in order to one model.
