@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -144,6 +145,7 @@ int WriteCalculations(CKsarDoc& doc, const fs::path& folder)
   CKsarOutDesignStd& report = *doc.m_pOutDesignStd;
   COutDesignReport& generator = *report.m_pReport;
   int nWritten = 0;
+  std::set<CString> written;
   for (LONG s = 0; s < root.GetTempObjSize(); ++s)
   {
     report.m_nTmpObj = s;
@@ -151,6 +153,12 @@ int WriteCalculations(CKsarDoc& doc, const fs::path& folder)
     for (LONG n = 0; site.GetAnalysisByElas(n); ++n)
     {
       const CString strPath = PathText(folder / "calc" / (ProposeReportName(report.GetAnalysisString(n)) + ".xlsx").str());
+      // Two sides of one label would write one file: the second would replace the first.
+      if (!written.insert(strPath).second)
+      {
+        Tell(Text("같은 이름의 구조계산서가 이미 쓰여 이 해석은 쓰지 않았습니다: %s", strPath));
+        continue;
+      }
       CXLControl::GetWmfViewer()->ClearAll();
       generator.ClearMessages();
       const LONG nSection = report.GetAnalysis(n);

@@ -1,4 +1,4 @@
-// The headless road tool on a sample the build makes: every side's calculation workbook named as
+// The headless road tool on the samples the build makes: every side's calculation workbook named as
 // the report's dialog names it, the quantity workbook and the drawing set written, the project's
 // folder left as it was; and its refusals, each naming the first message and writing nothing.
 #include "RunProgram.h"
@@ -65,49 +65,64 @@ std::string LastLine(const std::string& text)
   return nBreak == std::string::npos ? trimmed : trimmed.substr(nBreak + 1);
 }
 
-TEST(WriteOutputsRoad, TheFirstSampleGoesTheWholeRoadWithoutAMessage)
+// Every sample goes the whole road: each analysed side's workbook under the dialog's proposed name
+// "<site>_<section>-<side>_계산서.xlsx", the quantity workbook from its cover on, the drawing set, the
+// decks and results in the output folder and nothing beside the project.
+TEST(WriteOutputsRoad, EverySampleGoesTheWholeRoadWithoutAMessage)
 {
-  const TempDir dir;
-  // A copy of the sample in a folder of its own, to see that nothing is written beside it.
-  const fs::path projectFolder = dir.Path() / "project";
-  fs::create_directories(projectFolder);
-  const fs::path project = projectFolder / "Sample1.nvk";
-  fs::copy_file(fs::path(KSAR_SAMPLE_DIR) / "Sample1.nvk", project);
-  const fs::path out = dir.Path() / "출력";
-
-  const ProgramOutcome outcome = WriteOutputs(project, out);
-  ASSERT_TRUE(outcome.m_bExited) << outcome.m_strStderr;
-  EXPECT_EQ(outcome.m_nExitCode, 0) << outcome.m_strStderr;
-  EXPECT_EQ(outcome.m_strStderr, "") << "no message on the whole road";
-
-  // Sample 1 is a two-sided pit with one design section: its two sides, labelled
-  // "<site>_<section>-<side>", each get the dialog's proposed name "<label>_계산서.xlsx".
-  const std::set<std::string> calc = FilesIn(out / "calc");
-  ASSERT_EQ(calc.size(), 2u);
-  for (const std::string& name : calc)
+  struct Case
   {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(name.rfind("건축 1공구_", 0), 0u);
-    EXPECT_NE(name.find("_계산서.xlsx"), std::string::npos);
-    KSAR_DUMP_XLSX_OR_SKIP(dump, (out / "calc" / name).string());
-    EXPECT_GT(dump.Find("sheet").size(), 3u) << "cover, contents, conditions and the chapters";
-  }
-  EXPECT_NE(calc.begin()->find("-1_계산서"), std::string::npos);
-  EXPECT_NE(calc.rbegin()->find("-2_계산서"), std::string::npos);
-
-  EXPECT_EQ(FilesIn(out), (std::set<std::string>{"analysis", "calc", "drawings.pdf", "quantity.xlsx"}));
-  EXPECT_EQ(Head(out / "drawings.pdf", 5), "%PDF-");
+    const char* file;
+    std::set<std::string> calc;
+  } const cases[] = {
+      // Two-sided pit, one section across both walls.
+      {"Sample1.nvk", {"건축 1공구_건축 1공구-1-1_계산서.xlsx", "건축 1공구_건축 1공구-1-2_계산서.xlsx"}},
+      // One-sided anchored wall: one side.
+      {"Sample2.nvk", {"건축 2공구_건축 2공구-1-1_계산서.xlsx"}},
+      // The 80 m underpass has two sections, each named on its own.
+      {"Sample3.nvk",
+       {"지하차도 본선_지하차도 본선-1-1_계산서.xlsx", "지하차도 본선_지하차도 본선-1-2_계산서.xlsx",
+        "지하차도 본선_지하차도 본선-2-1_계산서.xlsx", "지하차도 본선_지하차도 본선-2-2_계산서.xlsx"}},
+      {"Sample4.nvk", {"지하철 정거장_지하철 정거장-1-1_계산서.xlsx", "지하철 정거장_지하철 정거장-1-2_계산서.xlsx"}},
+  };
+  for (const Case& c : cases)
   {
-    KSAR_DUMP_XLSX_OR_SKIP(dump, (out / "quantity.xlsx").string());
-    ASSERT_FALSE(dump.Find("sheet").empty());
-    EXPECT_EQ(dump.Find("sheet")[0].at("name"), "표지");
+    SCOPED_TRACE(c.file);
+    const TempDir dir;
+    // A copy of the sample in a folder of its own, to see that nothing is written beside it.
+    const fs::path projectFolder = dir.Path() / "project";
+    fs::create_directories(projectFolder);
+    const fs::path project = projectFolder / c.file;
+    fs::copy_file(fs::path(KSAR_SAMPLE_DIR) / c.file, project);
+    const fs::path out = dir.Path() / "출력";
+
+    const ProgramOutcome outcome = WriteOutputs(project, out);
+    ASSERT_TRUE(outcome.m_bExited) << outcome.m_strStderr;
+    EXPECT_EQ(outcome.m_nExitCode, 0) << outcome.m_strStderr;
+    EXPECT_EQ(outcome.m_strStderr, "") << "no message on the whole road";
+
+    EXPECT_EQ(FilesIn(out / "calc"), c.calc);
+    for (const std::string& name : FilesIn(out / "calc"))
+    {
+      SCOPED_TRACE(name);
+      KSAR_DUMP_XLSX_OR_SKIP(dump, (out / "calc" / name).string());
+      const auto sheets = dump.Find("sheet");
+      ASSERT_GT(sheets.size(), 3u) << "cover, contents, conditions and the chapters";
+      EXPECT_EQ(sheets[0].at("name"), "표지");
+    }
+    EXPECT_EQ(FilesIn(out), (std::set<std::string>{"analysis", "calc", "drawings.pdf", "quantity.xlsx"}));
+    EXPECT_EQ(Head(out / "drawings.pdf", 5), "%PDF-");
+    {
+      KSAR_DUMP_XLSX_OR_SKIP(dump, (out / "quantity.xlsx").string());
+      ASSERT_FALSE(dump.Find("sheet").empty());
+      EXPECT_EQ(dump.Find("sheet")[0].at("name"), "표지");
+    }
+    EXPECT_EQ(FilesIn(projectFolder), (std::set<std::string>{c.file}));
+    std::size_t nDecks = 0;
+    for (const std::string& name : FilesIn(out / "analysis"))
+      nDecks += name.size() > 4 && name.compare(name.size() - 4, 4, ".dat") == 0 ? 1 : 0;
+    EXPECT_EQ(nDecks, c.calc.size()) << "one deck per analysed side";
   }
-  // The decks and results of the runs lie in the output folder, the project's folder is untouched.
-  EXPECT_EQ(FilesIn(projectFolder), (std::set<std::string>{"Sample1.nvk"}));
-  std::size_t nDecks = 0;
-  for (const std::string& name : FilesIn(out / "analysis"))
-    nDecks += name.size() > 4 && name.compare(name.size() - 4, 4, ".dat") == 0 ? 1 : 0;
-  EXPECT_EQ(nDecks, 2u);
 }
 
 // Each refusal exits 1, names the first message on its last line and leaves no output file.
