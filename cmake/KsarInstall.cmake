@@ -45,7 +45,7 @@ install(FILES ${ksar_desktop_dir}/icons/application-x-ksar-project.svg
 if(KSAR_TESTS)
   ksar_add_test(DesktopInstallTests SOURCES ${ksar_desktop_dir}/tests/DesktopInstallTests.cpp
                 LIBS PlatformHost KsarTestSupport LABELS install)
-  add_dependencies(DesktopInstallTests Ksar sxr ${ksar_shared_libraries})
+  add_dependencies(DesktopInstallTests Ksar KsarWriteOutputs sxr ${ksar_shared_libraries})
   target_compile_definitions(DesktopInstallTests PRIVATE KSAR_BUILD_DIR="${CMAKE_BINARY_DIR}"
                                                          KSAR_CMAKE_COMMAND="${CMAKE_COMMAND}")
 endif()
