@@ -24,11 +24,11 @@ endfunction()
 
 ksar_collect_shared_libraries(${CMAKE_SOURCE_DIR} ksar_shared_libraries)
 set_target_properties(${ksar_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
-set_target_properties(Ksar PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
+set_target_properties(Ksar KsarWriteOutputs PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
 # The analysis engine's program lives three folders below the prefix, beside its configuration.
 set_target_properties(sxr PROPERTIES INSTALL_RPATH "$ORIGIN/../../../lib")
 
-install(TARGETS Ksar RUNTIME DESTINATION bin)
+install(TARGETS Ksar KsarWriteOutputs RUNTIME DESTINATION bin)
 install(TARGETS ${ksar_shared_libraries} LIBRARY DESTINATION lib)
 install(TARGETS sxr RUNTIME DESTINATION share/ksar/davor)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/share/ksar/ DESTINATION share/ksar USE_SOURCE_PERMISSIONS
@@ -45,7 +45,7 @@ install(FILES ${ksar_desktop_dir}/icons/application-x-ksar-project.svg
 if(KSAR_TESTS)
   ksar_add_test(DesktopInstallTests SOURCES ${ksar_desktop_dir}/tests/DesktopInstallTests.cpp
                 LIBS PlatformHost KsarTestSupport LABELS install)
-  add_dependencies(DesktopInstallTests Ksar sxr ${ksar_shared_libraries})
+  add_dependencies(DesktopInstallTests Ksar KsarWriteOutputs sxr ${ksar_shared_libraries})
   target_compile_definitions(DesktopInstallTests PRIVATE KSAR_BUILD_DIR="${CMAKE_BINARY_DIR}"
                                                          KSAR_CMAKE_COMMAND="${CMAKE_COMMAND}")
 endif()

@@ -22,6 +22,7 @@ CCmdLinePane::CCmdLinePane(wxWindow* pParent, std::function<void(UINT)> fnRunCom
                             wxTE_PROCESS_ENTER | wxBORDER_NONE);
   m_pEntry->SetFont(font);
   m_pEntry->Bind(wxEVT_TEXT_ENTER, &CCmdLinePane::OnEnter, this);
+  m_pEntry->Bind(wxEVT_KEY_DOWN, &CCmdLinePane::OnEntryKey, this);
   // One text line high, so the row fits the pane's 70 pixels beside the log.
   const int nLine = GetCharHeight() + 6;
   m_pEntry->SetMinSize(wxSize(-1, nLine));
@@ -81,10 +82,27 @@ void CCmdLinePane::SyncFromModel()
   }
 }
 
+void CCmdLinePane::Recall(int nDirection)
+{
+  m_pEntry->ChangeValue(wxString::FromUTF8(m_model.Recall(nDirection).GetString()));
+  m_pEntry->SetInsertionPointEnd();
+}
+
+void CCmdLinePane::OnEntryKey(wxKeyEvent& event)
+{
+  // Up and Down walk the entered texts, unless the completion list takes them.
+  const int nKey = event.GetKeyCode();
+  if ((nKey == WXK_UP || nKey == WXK_DOWN) && !IsCompletionShown())
+    Recall(nKey == WXK_UP ? -1 : 1);
+  else
+    event.Skip();
+}
+
 void CCmdLinePane::OnEnter(wxCommandEvent&)
 {
   const CString strText(m_pEntry->GetValue().utf8_str().data());
   m_pEntry->Clear();
+  m_model.Remember(strText);
   if (!strText.IsEmpty() && m_fnTakeText && m_fnTakeText(strText))
   {
     m_model.AddLog(strText);

@@ -1,5 +1,6 @@
 // CCmdLinePane: the command line pane: the log, the prompt and the entry with completion over the
-// 3-D command aliases; Enter runs the alias's command through the frame.
+// 3-D command aliases; Enter runs the alias's command through the frame, Up and Down recall the
+// texts entered before.
 #pragma once
 
 #include "Frame/CmdLineModel.h"
@@ -29,9 +30,12 @@ public:
   void AddLog(const CString& strLine);
   // Shows the model's log lines not shown yet and its prompt.
   void SyncFromModel();
+  // Puts the entered text one step older (nDirection < 0) or newer into the entry.
+  void Recall(int nDirection);
 
 private:
   void OnEnter(wxCommandEvent& event);
+  void OnEntryKey(wxKeyEvent& event);
 
   CCmdLineModel m_model;
   std::function<void(UINT)> m_fnRunCommand;

@@ -205,8 +205,14 @@ void CMainFrame::RunCommand(int nId)
 
 void CMainFrame::RunView3DCommand(UINT nId)
 {
-  if (m_pView3D)
-    m_pView3D->GetRenderWnd().OnWndCommand(nId);
+  // A command typed on the command line runs on the 3-D view's command table, which is shown first
+  // so that its picks and prompts are where the user looks.
+  ICommandView* pView = GetView3DCommands();
+  if (!pView)
+    return;
+  if (!IsActiveView3D())
+    ShowView3D();
+  pView->OnCommand(nId);
 }
 
 void CMainFrame::RouteWindowKey(UINT nVk)

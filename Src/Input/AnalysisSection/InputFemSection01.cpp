@@ -340,7 +340,17 @@ void CInputFemSection01::SetGridData()
   const CKsarDanmyun* pDanmyun = GetCurrentDanmyun();
   if (!pDanmyun)
   {
-    m_Grid.SetGridDefault(0, 0, 0, 0);
+    // A site without a section says how to make one.
+    const CKsarObj* pSite = GetCurrentSite();
+    if (pSite && pSite->GetDesignSecSize() == 0)
+    {
+      m_Grid.SetGridDefault(1, 1, 0, 0);
+      m_Grid.SetTextMatrix(0, 0, kNoSectionHint);
+      m_Grid.SetColumnWidth(0, kHintWidth);
+      m_Grid.SetRowHeight(0, kHintHeight);
+    }
+    else
+      m_Grid.SetGridDefault(0, 0, 0, 0);
     return;
   }
   m_Grid.SetRedraw(FALSE);

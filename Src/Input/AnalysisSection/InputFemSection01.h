@@ -49,9 +49,14 @@ public:
   static constexpr int kHeaderRows = 2;
   static constexpr COLORREF kReadOnlyColour = RGB(255, 242, 200);
   static constexpr double kDefaultRange = 2000.0; // mm
+  // The one cell of the hint of a site without a section (pixels).
+  static constexpr int kHintWidth = 900, kHintHeight = 40;
 
   // clang-format off
   static constexpr const char* kNoSectionMessage = "선택된 단면이 없습니다.";
+  static constexpr const char* kNoSectionHint    =
+      "설계단면이 없습니다. 명령줄에 AA를 입력하거나 [명령어] 탭의 [1st 고유명령]을 누른 뒤, "
+      "3D 화면에서 굴착부를 가로지르는 두 점을 선택하십시오.";
   static constexpr const char* kSettingCaption   = "단면설정";
   static constexpr const char* kRebuildQuestion  =
       "단면을 다시 설정하면 이 단면의 탄소성해석 입력이 기본값으로 바뀝니다. 계속하시겠습니까?";

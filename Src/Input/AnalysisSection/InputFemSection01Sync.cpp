@@ -57,8 +57,21 @@ void CInputFemSection01::SyncAnalysisData(CSmartPieceOutputSec* pPiece, LONG nIn
   pSection->SetTempObj(pSite);
   if (nIndex == -1)
   {
-    pSection->m_strSectionName.Format("%s-%d", static_cast<const char*>(pSite->m_strTempName),
-                                      static_cast<int>(nAnalyses + 1));
+    // The next free number: a name another section of the site has would give two sections the
+    // same analysis labels and report files.
+    const auto isTaken = [pSite, pSection](const CString& strName)
+    {
+      for (LONG i = 0; i < pSite->GetDesignSecSize(); ++i)
+        if (const CKsarMapSoilAnalysis* pOther = pSite->GetDesingSec(i);
+            pOther && pOther != pSection && pOther->m_strSectionName == strName)
+          return true;
+      return false;
+    };
+    LONG n = nAnalyses + 1;
+    do
+      pSection->m_strSectionName.Format("%s-%d", static_cast<const char*>(pSite->m_strTempName),
+                                        static_cast<int>(n++));
+    while (isTaken(pSection->m_strSectionName));
   }
   else
   {

@@ -330,6 +330,19 @@ void CKsarInputStd::SetUseFlagRange(UINT nFirst, UINT nLast)
         pSite->SetDefaultedState(nKey, 1);
 }
 
+void CKsarInputStd::OpenWorkflowPages()
+{
+  BOOL bLaidOut = FALSE;
+  for (INT_PTR i = 0; m_pDataStd && i < m_pDataStd->GetTempObjSize() && !bLaidOut; ++i)
+    if (const CKsarObj* pSite = m_pDataStd->GetTempObj(static_cast<int>(i)))
+      bLaidOut = pSite->GetRetainingWallSize() > 0;
+  if (!bLaidOut)
+    return;
+  for (CKsarInputBaseDlg* pPage : m_arrDlg)
+    if (pPage->GetMenuID() >= kInputMenuFirst && pPage->GetMenuID() <= kInputMenuLast)
+      pPage->SetUsedFlag(TRUE);
+}
+
 void CKsarInputStd::SetTempCombo(CComboBox* pCombo)
 {
   if (!pCombo)

@@ -172,6 +172,10 @@ public:
   // Marks every registered page with nFirst <= menu id <= nLast used, and every site's states
   // 13001..13031 defaulted.
   void SetUseFlagRange(UINT nFirst, UINT nLast);
+  // In a project whose layout steps are done (a site holds retaining walls), every later step can
+  // act or says what it lacks: every workflow page is marked used, nothing else changes. Called
+  // after a load and after the quick input made a site.
+  void OpenWorkflowPages();
   // Fills a site combo with "가시설%2d : name" and selects the current site (reset to 0 when out of
   // range). Nothing for null.
   void SetTempCombo(CComboBox* pCombo);

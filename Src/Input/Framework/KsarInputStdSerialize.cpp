@@ -73,4 +73,5 @@ void CKsarInputStd::Serialize(CArchive& ar)
     m_nCurrentInputMenuID = m_nSaveMenuID;
   else if (m_nSaveMenuID >= kSetupMenuFirst && m_nSaveMenuID <= kSetupMenuLast)
     m_nCurrentSetUpMenuID = m_nSaveMenuID;
+  OpenWorkflowPages();
 }

@@ -574,7 +574,10 @@ void CInputBaseComposition::OnButtonApply()
     if (GetRecord())
       GenerateEasyInput();
     if (m_pStd)
+    {
       m_pStd->SetUseFlagRange(12001, 12015);
+      m_pStd->OpenWorkflowPages();
+    }
     ::SendMessage(::GetMainWindow(), WM_KSAR_SELECT_INPUT_TREE, static_cast<WPARAM>(-1), 0);
   }
   CKsarInputBaseDlg::OnButtonApply();

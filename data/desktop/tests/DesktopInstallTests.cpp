@@ -113,6 +113,7 @@ TEST_F(DesktopInstall, ProgramLibrariesAndResourcesAreInTheirFolders)
   };
   const Case cases[] = {
       {"the program", "bin/Ksar", true},
+      {"the headless road tool beside it", "bin/KsarWriteOutputs", true},
       {"a library of the program", "lib/libPlatformHost.so", false},
       {"the toolkit layer", "lib/libPlatformGui.so", false},
       {"the section database", "share/ksar/TempDBData.qndb", false},
@@ -136,11 +137,12 @@ TEST_F(DesktopInstall, ProgramLibrariesAndResourcesAreInTheirFolders)
     EXPECT_EQ((info.st_mode & S_IXUSR) != 0, c.executable);
   }
 
-  // Every library the installed program and engine need resolves, the project's ones inside the prefix.
+  // Every library the installed program, its tool and the engine need resolves, the project's ones
+  // inside the prefix.
   const std::string ldd = FindProgramOnPath("ldd");
   if (ldd.empty())
     GTEST_SKIP() << "ldd is not installed";
-  for (const char* program : {"bin/Ksar", "share/ksar/davor/sxr"})
+  for (const char* program : {"bin/Ksar", "bin/KsarWriteOutputs", "share/ksar/davor/sxr"})
   {
     SCOPED_TRACE(program);
     const CRun run = RunProgram({CString(ldd), CString((Prefix() / program).string())}, Log("ldd.log"));

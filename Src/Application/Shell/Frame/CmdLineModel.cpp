@@ -22,6 +22,9 @@ UINT CCmdLineModel::FindCommand(const CString& strText) const
     return 0;
   if (const CAccelAliasEntry* pEntry = m_aliases.FindByAlias(strText))
     return pEntry->m_nID;
+  for (const CAccelAliasEntry& entry : m_aliases.GetEntries())
+    if (entry.m_strCommand.CompareNoCase(strText) == 0)
+      return entry.m_nID;
   const std::vector<CString> candidates = Complete(strText);
   const CAccelAliasEntry* pOnly =
       candidates.size() == 1 ? m_aliases.FindByAlias(candidates.front()) : nullptr;
@@ -44,9 +47,46 @@ std::vector<CString> CCmdLineModel::Complete(const CString& strText) const
 UINT CCmdLineModel::Submit(const CString& strText)
 {
   const UINT nId = FindCommand(strText);
-  if (nId == 0)
-    AddLog(strText);
-  return nId;
+  if (nId != 0)
+    return nId;
+  AddLog(strText);
+  if (strText.IsEmpty())
+    return 0;
+  const std::vector<CString> candidates = Complete(strText);
+  CString strReason;
+  if (candidates.size() > 1)
+  {
+    CString strList;
+    for (const CString& s : candidates)
+      strList += (strList.IsEmpty() ? "" : ", ") + s;
+    strReason.Format("여러 명령이 해당됩니다: %s", strList.GetString());
+  }
+  else
+    strReason.Format("알 수 없는 명령입니다: %s", strText.GetString());
+  AddLog(strReason);
+  return 0;
+}
+
+void CCmdLineModel::Remember(const CString& strText)
+{
+  if (!strText.IsEmpty() && (m_history.empty() || m_history.back() != strText))
+  {
+    m_history.push_back(strText);
+    if (m_history.size() > kHistorySize)
+      m_history.erase(m_history.begin());
+  }
+  m_nRecall = m_history.size();
+}
+
+CString CCmdLineModel::Recall(int nDirection)
+{
+  if (m_history.empty())
+    return CString();
+  if (nDirection < 0)
+    m_nRecall = m_nRecall > 0 ? m_nRecall - 1 : 0;
+  else if (m_nRecall < m_history.size())
+    ++m_nRecall;
+  return m_nRecall < m_history.size() ? m_history[m_nRecall] : CString();
 }
 
 void CCmdLineModel::LogStatusLine(int nKind, const CString& strText, UINT nCommandId)

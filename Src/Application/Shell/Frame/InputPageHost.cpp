@@ -8,6 +8,10 @@
 #include "EntryLinks/ViewLinks.h"
 #include "Input/MenuTables.h"
 
+#include "KsarInputStd.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+
 #include "Dialog/Dialog.h"
 #include "MessageBox.h"
 
@@ -25,7 +29,40 @@ UINT CurrentMenuId(CInputStdLink& input)
   return pPage ? pPage->GetMenuID() : 0;
 }
 
+// Deck design, excavation-stage and construction-stage analysis work on the design sections of the
+// current site: without a site or a section the page cannot act.
+constexpr UINT kSiteListPage = 12007;
+constexpr UINT kSectionPage = 12050;
+constexpr UINT kFirstSectionAnalysisPage = 12051;
+constexpr UINT kLastSectionAnalysisPage = 12053;
+
 } // namespace
+
+UINT RedirectPageThatCannotAct(const CKsarDoc& doc, UINT nId, CString& strWhy)
+{
+  strWhy.Empty();
+  if (nId < kFirstSectionAnalysisPage || nId > kLastSectionAnalysisPage || !doc.m_pDataStd)
+    return nId;
+  const LONG nSite = doc.m_pInputStd ? doc.m_pInputStd->m_nCurTempObj : 0;
+  const CKsarObj* pSite = doc.m_pDataStd->GetTempObj(nSite);
+  if (pSite && pSite->GetDesignSecSize() > 0)
+    return nId;
+  // The tree's name is "<group> - <page>": the message names the page.
+  CString strPage;
+  GetInputTreePageNames().FindName(nId, strPage);
+  if (const int nDash = strPage.Find(" - "); nDash >= 0)
+    strPage = strPage.Mid(nDash + 3);
+  if (!pSite)
+  {
+    strWhy.Format("가시설이 없어 %s을(를) 할 수 없습니다. 가시설 구성에서 가시설을 먼저 만드십시오.",
+                  strPage.GetString());
+    return kSiteListPage;
+  }
+  strWhy.Format("%s에 설계단면이 없어 %s을(를) 할 수 없습니다. 단면도설정에서 굴착부를 가로지르는 단면을 "
+                "먼저 만드십시오.",
+                pSite->GetName().GetString(), strPage.GetString());
+  return kSectionPage;
+}
 
 CString GetSetupNoticeText()
 {
@@ -96,6 +133,10 @@ void CInputPageHost::OpenInputPage(UINT nId)
   CKsarDoc* pDoc = m_surface.GetActiveChildDocument();
   if (!pDoc)
     return;
+  CString strWhy;
+  nId = RedirectPageThatCannotAct(*pDoc, nId, strWhy);
+  if (!strWhy.IsEmpty())
+    AfxMessageBox(strWhy, MB_OK | MB_ICONINFORMATION);
   pDoc->m_bProjectReady = TRUE;
   if (nId != CurrentMenuId(pDoc->GetInputLink()))
   {

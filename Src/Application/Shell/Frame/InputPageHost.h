@@ -5,7 +5,11 @@
 
 #include "Frame/FrameSurface.h"
 
+#include "String.h"
+#include "Types.h"
+
 class CInputStdLink;
+class CKsarDoc;
 
 class CInputPageHost
 {
@@ -22,7 +26,8 @@ public:
   // The same for a setup page (88888: 12060; 12060-12087), fitted only when bFit.
   void ShowSetupPage(UINT nId, BOOL bFit);
   // With an active document: the project becomes ready, the page is shown unless it is the current
-  // one, and pane 103 is shown and activated.
+  // one, and pane 103 is shown and activated. A page that cannot act says why and shows the page
+  // where the missing step is made (RedirectPageThatCannotAct).
   void OpenInputPage(UINT nId);
   // As OpenInputPage for a setup page, after the 2-D view is shown and the one-time notice.
   void OpenSetupPage(UINT nId);
@@ -42,6 +47,12 @@ private:
 
   IFrameSurface& m_surface;
 };
+
+// The page to show for a request of page nId: the deck design and the two stage-analysis pages need a
+// design section of the current site, so without a site they lead to the site list page (12007) and
+// without a section to the analysis-section page (12050), with strWhy saying why; any other page is
+// itself, with strWhy empty.
+UINT RedirectPageThatCannotAct(const CKsarDoc& doc, UINT nId, CString& strWhy);
 
 // The texts of the setup pages' one-time notice, joined.
 CString GetSetupNoticeText();

@@ -74,7 +74,7 @@ TEST(AccelTable, KeysAreUniqueAndFindTheirCommands)
   EXPECT_EQ(FindFrameAccel(0, 'N'), 0u);
 }
 
-TEST(CmdLineModel, EnterRunsTheAliasOrTheOnlyOneBeginningWithTheText)
+TEST(CmdLineModel, EnterRunsTheAliasTheNameOrTheOnlyAliasBeginningWithTheText)
 {
   CAccelAliasTable table;
   table.Add("FrontView", "ff", 13019);
@@ -93,14 +93,50 @@ TEST(CmdLineModel, EnterRunsTheAliasOrTheOnlyOneBeginningWithTheText)
       {"equal alias", "ff", 13019},   {"case-insensitive, the first equal row wins", "FF", 13019},
       {"only candidate", "z", 15468}, {"equal alias beats longer candidates", "hh", 13020},
       {"several candidates", "h", 0}, {"unknown text", "qq", 0},
-      {"empty text", "", 0},
+      {"empty text", "", 0},          {"the command name", "frontview", 13019},
+      {"an alias in another case", "HIDE", 13055}, {"the name of a row whose alias is taken", "Other", 99},
   };
   for (const Case& c : kCases)
     EXPECT_EQ(model.Submit(c.text), c.nId) << c.name;
-  EXPECT_EQ(model.GetLog(), (std::vector<CString>{"h", "qq", ""}));
+  // A text without a command is logged with the reason under it; Enter alone logs an empty line.
+  EXPECT_EQ(model.GetLog(), (std::vector<CString>{"h", "여러 명령이 해당됩니다: hh, hide", "qq",
+                                                  "알 수 없는 명령입니다: qq", ""}));
   EXPECT_EQ(model.Complete("H"), (std::vector<CString>{"hh", "hide"}));
   EXPECT_EQ(model.Complete("f"), (std::vector<CString>{"ff"}));
   EXPECT_EQ(model.GetPrompt(), "Command: ");
+}
+
+// Up walks back through the entered texts, Down forward to the empty entry; repeats and empty
+// texts are not kept twice, and the oldest are dropped past the limit.
+TEST(CmdLineModel, TheHistoryRecallsTheEnteredTexts)
+{
+  CCmdLineModel model;
+  EXPECT_EQ(model.Recall(-1), "") << "nothing entered yet";
+  for (const char* text : {"AA", "Line", "Line", "", "0,0"})
+    model.Remember(text);
+  EXPECT_EQ(model.GetHistory(), (std::vector<CString>{"AA", "Line", "0,0"}));
+  struct Step
+  {
+    int nDirection;
+    const char* expected;
+  } const kSteps[] = {{-1, "0,0"}, {-1, "Line"}, {-1, "AA"}, {-1, "AA"}, {1, "Line"},
+                      {1, "0,0"},  {1, ""},      {1, ""},    {-1, "0,0"}};
+  for (const Step& step : kSteps)
+    EXPECT_EQ(model.Recall(step.nDirection), step.expected);
+  model.Remember("Erase");
+  EXPECT_EQ(model.Recall(-1), "Erase") << "a new entry starts the recall at the newest";
+
+  const auto entry = [](std::size_t i)
+  {
+    CString s;
+    s.Format("Line%d", static_cast<int>(i));
+    return s;
+  };
+  for (std::size_t i = 0; i < CCmdLineModel::kHistorySize + 5; ++i)
+    model.Remember(entry(i));
+  ASSERT_EQ(model.GetHistory().size(), CCmdLineModel::kHistorySize);
+  EXPECT_EQ(model.GetHistory().front(), "Line5");
+  EXPECT_EQ(model.GetHistory().back(), entry(CCmdLineModel::kHistorySize + 4));
 }
 
 // The status lines and prompts that running 3-D commands send, applied in order to one model.

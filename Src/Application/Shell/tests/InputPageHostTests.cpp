@@ -5,6 +5,8 @@
 #include "MessageRig.h"
 
 #include "EntryLinks/InputStdLink.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,46 @@ TEST_F(InputPageHost, OpeningTheCurrentPageOnlyShowsThePane)
             (std::vector<CString>{"ShowPane 103 1", "ActivatePane 103"}));
   Host().OpenInputPage(12001);
   EXPECT_EQ(rig.surface.TakeCalls(), (std::vector<CString>{"ShowPane 103 1", "ActivatePane 103"}));
+}
+
+// The analysis pages of a site without a design section say why they cannot act and lead to the
+// page where the missing step is made; with a section they open as asked.
+TEST_F(InputPageHost, AnAnalysisPageThatCannotActSaysWhyAndShowsThePageOfTheMissingStep)
+{
+  struct Case
+  {
+    const char* name;
+    UINT nAsked;
+    UINT nShown;
+    const char* why;
+  };
+  const auto run = [this](const Case& c)
+  {
+    SCOPED_TRACE(c.name);
+    const std::size_t nBefore = rig.pBox->Calls().size();
+    Host().OpenInputPage(c.nAsked);
+    EXPECT_EQ(rig.input->m_nInputMenuId, c.nShown);
+    const std::vector<CString> all = rig.pBox->Texts();
+    const std::vector<CString> texts(all.begin() + static_cast<std::ptrdiff_t>(nBefore), all.end());
+    EXPECT_EQ(texts, c.why ? std::vector<CString>{c.why} : std::vector<CString>{});
+  };
+  run({"no site", 12052, 12007, "가시설이 없어 굴착단계해석을(를) 할 수 없습니다. 가시설 구성에서 가시설을 먼저 만드십시오."});
+  CKsarObj& site = *rig.doc.m_pDataStd->AddTempObj();
+  site.SetName("1공구");
+  const Case noSection[] = {
+      {"deck design", 12051, 12050,
+       "1공구에 설계단면이 없어 복공설계을(를) 할 수 없습니다. 단면도설정에서 굴착부를 가로지르는 단면을 먼저 "
+       "만드십시오."},
+      {"excavation stages", 12052, 12050,
+       "1공구에 설계단면이 없어 굴착단계해석을(를) 할 수 없습니다. 단면도설정에서 굴착부를 가로지르는 단면을 "
+       "먼저 만드십시오."},
+      {"the section page itself", 12050, 12050, nullptr},
+      {"a layout page", 12011, 12011, nullptr},
+  };
+  for (const Case& c : noSection)
+    run(c);
+  site.AddDesignSec();
+  run({"with a section", 12053, 12053, nullptr});
 }
 
 TEST_F(InputPageHost, SetupNoticeIsShownOnceWithItsFourTexts)

@@ -348,6 +348,31 @@ TEST(View3DMessages, TheBusTargetRefreshesRunsCommandsAndSwallowsFailures)
 
 } // namespace
 
+// Every row of the command name table, typed by its name or by its alias on the command line, runs
+// its command on the 3-D view; a name no row has runs nothing and says so.
+TEST(View3DCommands, EveryListedCommandRunsByNameAndAnUnknownNameSaysSo)
+{
+  CView3DRig rig;
+  const CAccelAliasTable table = MakeCommandNameTable();
+  CCmdLineModel cmdLine;
+  cmdLine.SetAliases(table);
+  for (const CAccelAliasEntry& row : table.GetEntries())
+  {
+    SCOPED_TRACE(row.m_strCommand.GetString());
+    for (const CString& strTyped : {row.m_strCommand, row.m_strAlias})
+    {
+      const UINT nId = cmdLine.Submit(strTyped);
+      ASSERT_EQ(nId, row.m_nID) << strTyped.GetString();
+      EXPECT_TRUE(rig.Core().OnCommand(nId));
+      if (CCmdManage* pManage = rig.Manage(); pManage && pManage->GetCurAction())
+        pManage->CancelAction();
+    }
+  }
+  EXPECT_TRUE(cmdLine.GetLog().empty()) << "a command runs without a line of its own";
+  EXPECT_EQ(cmdLine.Submit("Circle"), 0u);
+  EXPECT_EQ(cmdLine.GetLog(), (std::vector<CString>{"Circle", "알 수 없는 명령입니다: Circle"}));
+}
+
 TEST(View3DCommands, TheSetupSheetStoresTheEditedAliasesAndTheCommandLineCompletesWithThem)
 {
   CWinApp app("ksartest-setup");

@@ -215,7 +215,9 @@ TEST_F(SectionPage, DeletingAsksFirstThenRemovesTheSectionAndItsTreeItem)
   m_user->Click(IDC_FEMSEC_DELETE);
   EXPECT_EQ(Site().GetDesignSecSize(), 0);
   EXPECT_EQ(pGroup->GetChildItem(), nullptr);
-  EXPECT_EQ(Grid().GetRowCount(), 0);
+  // The grid turns into the hint of how to make a section.
+  ASSERT_EQ(Grid().GetRowCount(), 1);
+  EXPECT_EQ(Grid().GetTextMatrix(0, 0), Page::kNoSectionHint);
   EXPECT_EQ(Page().m_Tab.GetItemCount(), 0);
 }
 
@@ -223,7 +225,9 @@ TEST_F(SectionPage, WithoutASectionTheSettingButtonSaysSo)
 {
   Site().RemoveDesignSec(m_pSection->GetKey());
   Refresh();
-  EXPECT_EQ(Grid().GetRowCount(), 0);
+  ASSERT_EQ(Grid().GetRowCount(), 1);
+  EXPECT_EQ(Grid().GetColumnCount(), 1);
+  EXPECT_EQ(Grid().GetTextMatrix(0, 0), Page::kNoSectionHint);
   m_user->Click(IDC_FEMSEC_SETTING);
   ASSERT_EQ(Boxes().Calls().size(), 1u);
   EXPECT_EQ(Boxes().Calls()[0].text, Page::kNoSectionMessage);
@@ -305,6 +309,31 @@ TEST_F(SectionPage, TheSectionCommandPlacesAPieceAndBuildsItsSection)
   strMessage.Format(CString(Page::kAddedMessage), 1);
   EXPECT_EQ(Boxes().Texts(), std::vector<CString>{strMessage});
   EXPECT_EQ(Page().m_Tab.GetItemCount(), 2);
+}
+
+// Sections placed one after another each get a name of their own, the next free number after the
+// site's name, so their analyses and report files do not collide.
+TEST_F(SectionPage, PlacedSectionsGetNamesOfTheirOwn)
+{
+  Manage().SetTemp(&Site());
+  for (double x : {5.0, 6.0})
+  {
+    auto* pAction = dynamic_cast<CCmdActDesignSec*>(Manage().CreateAction(kCmdActionDesignSec, 0));
+    ASSERT_NE(pAction, nullptr);
+    pAction->SetPoints(CVector(x, -2, 0), CVector(x, 10, 0));
+    pAction->SetElevations(12.0, -20.0);
+    ASSERT_TRUE(Manage().RunAction(pAction, "DesignSec"));
+  }
+  ASSERT_EQ(Site().GetDesignSecSize(), 3);
+  std::set<CString> names;
+  for (LONG i = 0; i < 3; ++i)
+    names.insert(Site().GetDesingSec(i)->m_strSectionName);
+  EXPECT_EQ(names.size(), 3u);
+  // The fixture's own section holds "-1": the placed ones take the numbers after it.
+  const CString strSite = Site().m_strTempName;
+  ASSERT_EQ(Site().GetDesingSec(0)->m_strSectionName, strSite + "-1");
+  EXPECT_EQ(Site().GetDesingSec(1)->m_strSectionName, strSite + "-2");
+  EXPECT_EQ(Site().GetDesingSec(2)->m_strSectionName, strSite + "-3");
 }
 
 TEST_F(SectionPage, ThePageStartsTheCommandBetweenTheGroundAndBelowTheBottom)

@@ -2,6 +2,8 @@
 // catalogue name, the analysis file names and the marking of pages as used.
 #include "InputTestProject.h"
 
+#include "Fixture/SiteSupportFixture.h"
+
 #include "KsarInputBaseDlg.h"
 
 #include "Controls/ComboBox.h"
@@ -14,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -199,5 +202,34 @@ TEST_F(InputManagerShared, UseFlagRangeMarksTheWorkflowPagesAndEverySitesStates)
       EXPECT_EQ(m_project.Root().GetTempObj(static_cast<int>(s))->IsFirstDefault(nKey),
                 nKey < 13001 || nKey > 13031 ? TRUE : FALSE)
           << "site " << s << " state " << nKey;
+}
+
+// Once a site holds walls, the later steps can act or say what they lack: every workflow page opens,
+// the member-type pages and the sites' default states are left alone. Without a wall nothing opens.
+TEST_F(InputManagerShared, ALaidOutProjectOpensEveryWorkflowPage)
+{
+  const auto usedPages = [this]
+  {
+    std::vector<UINT> used;
+    for (INT_PTR i = 0; i < Input().GetDialogSize(); ++i)
+      if (Input().GetDialogAt(i)->IsUsedFlag())
+        used.push_back(Input().GetDialogAt(i)->GetMenuID());
+    return used;
+  };
+  for (INT_PTR i = 0; i < Input().GetDialogSize(); ++i)
+    Input().GetDialogAt(i)->SetUsedFlag(Input().GetDialogAt(i)->GetMenuID() == 12007);
+  Input().OpenWorkflowPages();
+  EXPECT_EQ(usedPages(), std::vector<UINT>{12007}) << "no site has a wall yet";
+
+  ksar::test::AddSiteWall(*m_project.Root().GetTempObj(2), CVector(0, 0, 10), CVector(10, 0, 10));
+  Input().OpenWorkflowPages();
+  const std::vector<UINT> used = usedPages();
+  EXPECT_EQ(used.size(), 32u);
+  for (UINT nId : used)
+    EXPECT_TRUE(nId >= 12001 && nId <= 12053) << nId;
+  EXPECT_TRUE(Input().IsEnableDialog(12050)) << "단면도설정";
+  EXPECT_TRUE(Input().IsEnableDialog(12052)) << "굴착단계해석";
+  for (LONG nKey = 13001; nKey <= 13031; ++nKey)
+    EXPECT_TRUE(m_project.Root().GetTempObj(2)->IsFirstDefault(nKey)) << nKey;
 }
 } // namespace
