@@ -25,7 +25,6 @@ void CKsarOutBMObj::ClearBM(int nKeep)
     for (CBMDataTempList& list : m_arrBMData)
       list.DeleteAll();
     m_sArrNotes.RemoveAll();
-    m_bUserEditedBM = FALSE;
   }
   for (CBMDataList& list : m_arrBMDataStd)
     list.DeleteAll();
@@ -82,4 +81,17 @@ void CKsarOutBMObj::SetTogongSoilName()
 {
   if (m_pTempObj && m_pTempObj->m_arrTogongSoilName.GetSize() == 0)
     m_pTempObj->SetDataDefaultSoilName();
+}
+
+BOOL CKsarOutBMObj::TakeUserEdit(const CBMDataTempList* pList, const std::vector<std::unique_ptr<CBMData>>& replaced)
+{
+  if (!m_pOutBMStd)
+    return FALSE;
+  for (int g = 0; g < kGroups; ++g)
+    if (pList == &m_arrBMData[g])
+    {
+      m_pOutBMStd->GetUserBM(m_nIdxTempObj).TakeEdit(g, *pList, replaced);
+      return TRUE;
+    }
+  return FALSE;
 }
