@@ -22,9 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ksar::test;
@@ -101,6 +103,17 @@ TEST(BMHandCount, QuantitySite)
       dBuried += W * p->m_dCount * p->m_dLengthBurying;
   }
   EXPECT_GT(nSteel, 0);
+  // The horizontal stiffeners in the steel take-off carry their own sections, as their records
+  // do: the H-300x300 of 4.2 m and the L-75x75 of 3.0 m.
+  std::vector<std::pair<double, double>> stiffeners;
+  for (INT_PTR i = 0; i < site.m_arrJewon.GetSize(); ++i)
+  {
+    const auto* p = dynamic_cast<const CTempJewon*>(site.m_arrJewon.GetAt(i));
+    if (p && p->m_nClassBig == static_cast<LONG>(TakeOffKind::HStiffner))
+      stiffeners.emplace_back(p->m_dJewonH, p->m_dJewonB);
+  }
+  std::sort(stiffeners.begin(), stiffeners.end());
+  EXPECT_EQ(stiffeners, (std::vector<std::pair<double, double>>{{75.0, 75.0}, {300.0, 300.0}}));
   std::vector<NamedCase> cases;
   cases.push_back({"withdrawn steel (t)", dWithdrawn, Sum(CQuantityTestSite::RecordsOf(obj, 2, 65))});
   cases.push_back({"buried steel (t)", dBuried, Sum(CQuantityTestSite::RecordsOf(obj, 3, 66))});
