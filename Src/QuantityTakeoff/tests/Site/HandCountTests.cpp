@@ -162,6 +162,15 @@ TEST(BMHandCount, QuantitySite)
   for (int nCode : {47, 50, 51})
     cases.push_back(
         {"deck pile driven, trimmed, pulled", 1, Sum(CQuantityTestSite::RecordsOf(obj, d, nCode))});
+  // Wall 1's three applied side piles of 3 m from el. 50, all in soil (the fourth is not
+  // applied): bored 3 x 3.0 m, cased over that soil boring, refilled 3 x 3.0 m, driven 3 x 1.0 m,
+  // three heads trimmed and three piles pulled.
+  cases.push_back({"side pile boring in soil (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 12))});
+  cases.push_back({"side pile casing (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 14))});
+  cases.push_back({"side pile refilling (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 15))});
+  cases.push_back({"side pile driving (m)", 3 * 1.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 13))});
+  for (int nCode : {16, 17})
+    cases.push_back({"side piles trimmed, pulled", 3, Sum(CQuantityTestSite::RecordsOf(obj, 0, nCode))});
   for (const NamedCase& c : cases)
   {
     SCOPED_TRACE(c.name);
