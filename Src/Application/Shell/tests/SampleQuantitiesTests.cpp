@@ -190,10 +190,10 @@ std::vector<CHandCount> ReadHandCounts(const std::string& path)
       continue;
     CHandCount c;
     c.sample = f[0];
-    c.nGroup = std::atoi(f[1].c_str());
-    c.nCode = std::atoi(f[2].c_str());
+    c.nGroup = _ttoi(f[1].c_str());
+    c.nCode = _ttoi(f[2].c_str());
     c.unit = f[3];
-    c.nClass = f[4] == "*" ? -1 : std::atoi(f[4].c_str());
+    c.nClass = f[4] == "*" ? -1 : _ttoi(f[4].c_str());
     c.dExpected = _ttof(f[5].c_str());
     c.calculation = f[6];
     out.push_back(c);
@@ -255,6 +255,7 @@ void WriteSums(const std::string& sample, const CKsarOutBMObj& obj)
     out << "note: " << obj.GetNotes()[i].GetString() << "\n";
   // The model's members behind the hand counts.
   const CKsarObj& site = *obj.GetTempObj();
+  out << "middle piles " << site.GetSizeDataMidPile() << "\n";
   for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(site.m_mapSppStep))
   {
     out << "level " << step.GetStep() + 1 << " el " << step.GetElevation() << "\n";

@@ -43,7 +43,9 @@ std::string WithRow(const std::string& ref, LONG row)
     ++i;
   if (i < ref.size() && ref[i] == '$')
     ++i;
-  return ref.substr(0, i) + std::to_string(static_cast<long long>(row) + 1);
+  CString number;
+  number.Format("%d", static_cast<int>(row) + 1);
+  return ref.substr(0, i) + number.GetString();
 }
 
 // The row after the move, or none when the row was deleted or pushed off the sheet.

@@ -170,7 +170,7 @@ TEST(BMStrut, ThePiecesLeaveOutTheJackOnlyWhereThereIsOne)
     const char* pieceClass;
   };
   const Case cases[] = {
-      {"a jack on a long enough strut", 1, 2.0, 1, "3-5m"},
+      {"a jack on a strut past its threshold", 1, 2.0, 1, "3-5m"},
       {"too short for its jack", 1, 6.0, 0, "6-8m"},
       {"a type without a jack", 3, 2.0, 0, "6-8m"},
   };
