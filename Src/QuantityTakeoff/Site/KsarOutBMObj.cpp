@@ -7,6 +7,7 @@
 #include "Site/KsarObj.h"
 
 #include "Base/QnBaseBMStd.h"
+#include "InputDocument.h"
 
 CKsarOutBMObj::CKsarOutBMObj(CKsarObj* pTempObj) : m_pTempObj(pTempObj)
 {
@@ -91,6 +92,9 @@ BOOL CKsarOutBMObj::TakeUserEdit(const CBMDataTempList* pList, const std::vector
     if (pList == &m_arrBMData[g])
     {
       m_pOutBMStd->GetUserBM(m_nIdxTempObj).TakeEdit(g, *pList, replaced);
+      // The project holds them now: closing it asks to save them.
+      if (m_pOutBMStd->m_pDoc)
+        m_pOutBMStd->m_pDoc->SetModifiedFlag(TRUE);
       return TRUE;
     }
   return FALSE;

@@ -8,6 +8,7 @@
 
 #include "StreamBytes.h"
 
+#include "InputDocument.h"
 #include "MessageBox.h"
 #include "Script/DialogDriver.h"
 #include "Script/ModalScript.h"
@@ -22,6 +23,16 @@ using namespace ksar::test;
 
 namespace
 {
+
+// The document as the take-off sees it: only whether it was marked modified.
+class CMarkedDocument : public IInputDocument
+{
+public:
+  void SetModifiedFlag(BOOL bModified) override { m_bModified = bModified; }
+  CString GetPathName() const override { return CString(); }
+  CString GetTitle() const override { return "prj"; }
+  BOOL m_bModified = FALSE;
+};
 
 struct CEditedReport : public CReportFixture
 {
@@ -147,6 +158,8 @@ TEST(BMReportUserQuantity, UserQuantitiesSurviveAComputationAndASaveAndReopen)
       dItem += records[i]->GetResult();
   // The first record changed to 100, the last one deleted, one of 5 x 5 added.
   const CBMDataTemp last = *records[nRecords - 1];
+  CMarkedDocument doc;
+  f.root.m_pDoc = &doc;
   CScopedModalScript script(CDialogUserBM::IDD,
                             [&](CDialogDriver& d)
                             {
@@ -161,6 +174,8 @@ TEST(BMReportUserQuantity, UserQuantitiesSurviveAComputationAndASaveAndReopen)
                             });
   f.pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(CKsarOutBMDlg::IDC_BUTTON_USERBM, BN_CLICKED), 0);
   ASSERT_TRUE(script.WasUsed());
+  // The project holds what the user entered: closing it asks to save.
+  EXPECT_TRUE(doc.m_bModified);
   const double dLast = last.m_strBigClass == strItem && last.m_strUnit == strUnit ? last.GetResult() : 0.0;
   const double dExpected = dItem - dFirst - dLast + 100.0 + 25.0;
   const auto check = [&](CKsarOutBMStd& root, const char* when)
@@ -193,6 +208,7 @@ TEST(BMReportUserQuantity, UserQuantitiesSurviveAComputationAndASaveAndReopen)
   ASSERT_EQ(reopened.ComputeAll(0), 1);
   check(reopened, "reopened");
   EXPECT_EQ(Stored(reopened), Stored(f.root));
+  f.root.m_pDoc = nullptr;
 }
 
 TEST(BMReportUserQuantity, ANodeWithoutRecordsOpensNoEditor)
