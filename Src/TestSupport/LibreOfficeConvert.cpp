@@ -9,13 +9,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace ksar::test
 {
 
 LibreOfficeOutcome ConvertWithLibreOffice(const std::string& input, const std::string& filter,
-                                          const std::string& outDir)
+                                          const std::string& outDir, bool bRecalculate)
 {
   LibreOfficeOutcome outcome;
   const std::string soffice = FindProgramOnPath("soffice");
@@ -25,6 +26,20 @@ LibreOfficeOutcome ConvertWithLibreOffice(const std::string& input, const std::s
     return outcome;
   }
   const TempDir profile;
+  if (bRecalculate)
+  {
+    // Formula/Load OOXMLRecalcMode 0: always recalculate.
+    std::error_code ec;
+    std::filesystem::create_directories(profile.Path() / "user", ec);
+    std::ofstream(profile.Path() / "user" / "registrymodifications.xcu")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+           "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+           "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
+           "oor:op=\"fuse\"><value>0</value></prop></item>\n"
+           "</oor:items>\n";
+  }
   const std::vector<std::string> argv = {
       soffice,        "-env:UserInstallation=file://" + profile.Path().string(),
       "--headless",   "--norestore",

@@ -16,18 +16,20 @@ struct LibreOfficeOutcome
 };
 
 // Runs `soffice --headless --convert-to <filter> --outdir <outDir> <input>` with a bound of 120 s.
-// Converted: soffice ended with 0 and wrote at least one file into outDir.
+// Converted: soffice ended with 0 and wrote at least one file into outDir. With bRecalculate the
+// profile makes LibreOffice compute every formula of a workbook on load instead of taking the
+// results cached in the file (which it otherwise trusts).
 LibreOfficeOutcome ConvertWithLibreOffice(const std::string& input, const std::string& filter,
-                                          const std::string& outDir);
+                                          const std::string& outDir, bool bRecalculate = false);
 
 } // namespace ksar::test
 
 // Skips the test with a clear message when soffice is missing; fails it when the conversion fails.
-#define KSAR_CONVERT_WITH_LIBREOFFICE_OR_SKIP(input, filter, outDir)                                         \
+#define KSAR_CONVERT_WITH_LIBREOFFICE_OR_SKIP(input, filter, outDir, ...)                                    \
   do                                                                                                         \
   {                                                                                                          \
     const ::ksar::test::LibreOfficeOutcome outcome_ =                                                        \
-        ::ksar::test::ConvertWithLibreOffice(input, filter, outDir);                                         \
+        ::ksar::test::ConvertWithLibreOffice(input, filter, outDir __VA_OPT__(, ) __VA_ARGS__);             \
     if (outcome_.m_bMissing)                                                                                 \
       GTEST_SKIP() << "soffice is not installed (scripts/setup installs libreoffice-calc-nogui)";            \
     ASSERT_TRUE(outcome_.m_bConverted) << outcome_.m_strError;                                               \

@@ -141,14 +141,14 @@ void CKsarObj::MakeJewonList_Wale(int bReset)
 
 void CKsarObj::MakeJewonList_HStiffner(int bReset)
 {
-  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   ForEachTakeOffMember<CKsarSppStep>(m_mapSppStep, [&](const CString& strStep, CKsarSppStep& step) {
     ForEachTakeOffMember<CKsarHStiffner>(step.m_mapHStiffner, [&](const CString& strKey, CKsarHStiffner& stiff) {
-      const CKsarDBStiffener* pType = pDB ? pDB->GetMidPileStiffner(stiff.GetIdxDB()) : nullptr;
+      // The stiffener's own type and section, as its quantity records read them (the middle-pile
+      // stiffener list would give another member's section).
       CVector vStt, vEnd;
-      if (!pType || !ksar::support::GetBeamEnds(&stiff, vStt, vEnd))
+      if (!stiff.GetDBStiffner() || !ksar::support::GetBeamEnds(&stiff, vStt, vEnd))
         return;
-      const CDBMatBeam* pBeam = stiff.GetStiffType() == 1 ? pType->m_pHorBig.get() : pType->m_pHorSmall.get();
+      const CDBMatBeam* pBeam = stiff.GetDBMatBeam();
       if (!pBeam)
         return;
       auto pRec = NewTakeOffRecord(TakeOffKind::HStiffner, step.GetStep(), strStep, strKey);

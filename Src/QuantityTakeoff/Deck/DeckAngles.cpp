@@ -73,7 +73,7 @@ void CKsarOutBMObj::MakeBMJuhyeungAngle()
     return;
   const auto addAngles = [&](const CKsarLinning& deck, const CKsarMainGirder& girder)
   {
-    const CKsarDBMainGirder* pType = pDB->GetJuhyeung(deck.GetIdxMainGirder());
+    const CKsarDBMainGirder* pType = bm::MainGirderType(*pDB, deck.GetIdxMainGirder());
     const CDBMatBeam* pGirder = girder.GetBeam();
     if (!pType || !pType->m_pAngle || !pGirder || !girder.IsTakeOff() || !girder.IsStiffner())
       return;

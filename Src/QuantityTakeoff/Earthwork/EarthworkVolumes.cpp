@@ -18,6 +18,8 @@ namespace
 {
 constexpr int kEarthwork = 22;
 constexpr LONG kEarthworkCode = 105;
+constexpr const char* kNoSectionText = "토공 단면 없음";
+constexpr const char* kNoSectionReason = "토공 단면이 없어 토공량을 산출하지 않았습니다. 토공 단면을 입력하십시오.";
 constexpr double kMinQuantity = 1e-5;
 } // namespace
 
@@ -106,6 +108,20 @@ void CKsarOutBMObj::MakeBMEarthWork()
   if (!m_pTempObj || !m_pTempObj->GetDataStd())
     return;
   CBMDataTempList& list = m_arrBMData[kEarthwork];
+  // An excavation without an earthwork section has no volume to take off: the basis, the summary
+  // and the workbook say so in a line of its own rather than show nothing.
+  if (m_pTempObj->GetTogongSize() == 0)
+  {
+    if (m_pTempObj->GetRetainingWallSize() == 0)
+      return;
+    CBMDataTemp r = bm::NewRecord(kEarthworkCode);
+    r.m_strMidClass = kNoSectionText;
+    r.m_strUnit = "㎥";
+    r.m_nUnitCode = 2;
+    r.m_strRemark = kNoSectionReason;
+    bm::AddCounted(list, r, 0);
+    return;
+  }
   const CStringArray& soils = m_pTempObj->m_arrTogongSoilName;
   const CString strMethod = bm::IsAverageEndAreas(*m_pTempObj) ? "양단평균법" : "단면당 점유폭 방식";
   CLongArray bands;

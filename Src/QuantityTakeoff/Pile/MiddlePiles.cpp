@@ -5,6 +5,7 @@
 #include "Site/KsarOutBMObj.h"
 
 #include "Site/BMRecord.h"
+#include "Site/GroundColumn.h"
 
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
@@ -179,7 +180,7 @@ bool CKsarOutBMObj::GetMidPileBoring(const CMidPileSource& src, const CMidPileEn
       data.SetGeoEttAtStand(m_pTempObj, 1, CString(), e.strKey);
   }
   const std::optional<double> dTop = e.dGroundEL != 0.0 ? std::optional<double>(e.dGroundEL) : std::nullopt;
-  const auto pCol = data.GetGeoColSecInfo(top, 1, dTop);
+  const auto pCol = bm::GroundColumnAt(data, top, 1, dTop);
   if (!pCol)
     return false;
   // A pile wholly above the column's top is not bored (the line service would count the stretch

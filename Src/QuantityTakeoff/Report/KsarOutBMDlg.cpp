@@ -351,16 +351,6 @@ int CKsarOutBMDlg::CreateBM(int nKeep)
   CXLControl::GetWmfViewer()->CreateOrShowWindow(this, 0);
   if (!m_pOutBMStd->m_pDataStd)
     return 0;
-  if (!nKeep)
-  {
-    // A full computation deletes every record, those the user entered too.
-    bool bEdited = false;
-    ForEachSite([&](const CKsarOutBMObj& obj, LONG) { bEdited = bEdited || obj.IsUserEditedBM(); });
-    if (bEdited && AfxMessageBox("사용자가 입력한 수량이 있습니다. 다시 산출하면 입력한 수량이 없어집니다. "
-                                 "계속하시겠습니까?",
-                                 MB_YESNO | MB_ICONQUESTION) != IDYES)
-      return 0;
-  }
   const int nDone = m_pOutBMStd->ComputeAll(nKeep);
   // Re-aggregation computes nothing: its notes were shown by the computation that made them.
   if (nDone && !nKeep)
@@ -424,8 +414,8 @@ void CKsarOutBMDlg::OnButtonUserBm()
   }
   CDialogUserBM editor(this);
   editor.SetBM(pInfo->pArrBMData);
-  // The records the user changed are lost by the next full computation, which asks first.
+  // The root keeps what the user entered, so recomputations and the project file keep it too.
   if (editor.DoModal() == IDOK && pInfo->pOutBMObj)
-    pInfo->pOutBMObj->SetUserEditedBM(TRUE);
+    pInfo->pOutBMObj->TakeUserEdit(pInfo->pArrBMData, editor.GetReplacedRecords());
   CreateBM(1);
 }

@@ -84,6 +84,21 @@ CKsarOutBMObj* CKsarOutBMStd::GetTempOutBMObj(LONG nIndex) const
   return m_pArrTempOutBMObj.GetAt(nIndex);
 }
 
+CUserBMRecords& CKsarOutBMStd::GetUserBM(LONG nSite)
+{
+  const auto n = static_cast<std::size_t>(std::max<LONG>(nSite, 0));
+  if (m_arrUserBM.size() <= n)
+    m_arrUserBM.resize(n + 1);
+  return m_arrUserBM[n];
+}
+
+const CUserBMRecords* CKsarOutBMStd::FindUserBM(LONG nSite) const
+{
+  if (nSite < 0 || static_cast<std::size_t>(nSite) >= m_arrUserBM.size() || m_arrUserBM[static_cast<std::size_t>(nSite)].IsEmpty())
+    return nullptr;
+  return &m_arrUserBM[static_cast<std::size_t>(nSite)];
+}
+
 LONG CKsarOutBMStd::GetIdxTmpOutBMObj(const CKsarOutBMObj* pObj) const
 {
   if (!pObj)

@@ -7,6 +7,7 @@
 #include "Record/BMData.h"
 #include "Record/BMString.h"
 #include "Site/KsarOutBMObj.h"
+#include "Site/UserQuantities.h"
 
 #include "Arrays.h"
 #include "String.h"
@@ -15,6 +16,7 @@
 #include "Arrays/NumberArrays.h"
 
 #include <memory>
+#include <vector>
 
 class CArchive;
 class CKsarDataStd;
@@ -101,6 +103,11 @@ public:
                               const CTypedPtrArray<CPtrArray, CKsarMainGirder*>& girders, CStringArray& names,
                               CStringArray& lengthTexts, CDoubleArray& counts) const;
 
+  // The quantities the user entered for the site of that index (made empty when missing), and
+  // null for an index without any.
+  CUserBMRecords& GetUserBM(LONG nSite);
+  const CUserBMRecords* FindUserBM(LONG nSite) const;
+
   // clang-format off
   CKsarDataStd* m_pDataStd = nullptr;          // the project, not owned
   IInputDocument* m_pDoc = nullptr;            // the document, not owned
@@ -119,5 +126,6 @@ public:
   CLongArray m_nArrCalcGeoBM;                  // per site: 1 when piles and anchors have their ground data
   CBMDataList m_arrBMDataStd[kLists];          // 0 every record of the project, g + 1 work group g
   CBMSumStringList m_arrBMSumString[kLists];   // rows from project list k
+  std::vector<CUserBMRecords> m_arrUserBM;     // per site index: the user's quantities; stored
   // clang-format on
 };

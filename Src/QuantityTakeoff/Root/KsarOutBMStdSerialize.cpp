@@ -6,7 +6,7 @@
 namespace
 {
 
-constexpr LONG kOutBMStdVersion = 1;
+constexpr LONG kOutBMStdVersion = 2;
 // The one word the project file holds in place of this part when it was saved without the take-off.
 constexpr LONG kAbsentMarker = -1;
 
@@ -32,6 +32,7 @@ void LoadFlags(CArchive& ar, CLongArray& flags)
 } // namespace
 
 // clang-format off
+// 2  the user's quantities: an int32 count of sites, then each site's records (CUserBMRecords)
 // 1  geometry flags
 // 0  computation flags, stored real, formwork text, sites per summary table
 // -1 (the whole part, one word) a project saved without the take-off: the root keeps its state
@@ -44,6 +45,9 @@ void CKsarOutBMStd::Serialize(CArchive& ar)
     StoreFlags(ar, m_nArrCalcBM);
     ar << m_dCasingAddWeatheredRock << m_strRakerFormwork << m_nSitesPerSumTable;
     StoreFlags(ar, m_nArrCalcGeoBM);
+    ar << static_cast<int>(m_arrUserBM.size());
+    for (CUserBMRecords& user : m_arrUserBM)
+      user.Serialize(ar);
     return;
   }
   int nVersion = 0;
@@ -60,9 +64,19 @@ void CKsarOutBMStd::Serialize(CArchive& ar)
   ar >> dReal >> strFormwork >> nSitesPerTable;
   if (nVersion > 0)
     LoadFlags(ar, geo);
+  std::vector<CUserBMRecords> user;
+  if (nVersion > 1)
+  {
+    // Each site's part holds at least its version and two counts.
+    const LONG nSites = ar.ReadObjectCount(12);
+    user.resize(static_cast<std::size_t>(nSites));
+    for (CUserBMRecords& u : user)
+      u.Serialize(ar);
+  }
   m_nArrCalcBM = std::move(calc);
   m_dCasingAddWeatheredRock = dReal;
   m_strRakerFormwork = strFormwork;
   m_nSitesPerSumTable = nSitesPerTable;
   m_nArrCalcGeoBM = std::move(geo);
+  m_arrUserBM = std::move(user);
 }

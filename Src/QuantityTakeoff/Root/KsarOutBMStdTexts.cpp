@@ -2,6 +2,8 @@
 // sheet names, grouting kind texts and the grouping of main girders.
 #include "Root/KsarOutBMStd.h"
 
+#include "Site/BMRecord.h"
+
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarMainGirder.h"
@@ -142,7 +144,7 @@ int CKsarOutBMStd::GetMainGirderSmallClass(CDoubleArray dArrLength,
     const CKsarMainGirder* pGirder = girders.GetAt(d);
     if (!pGirder)
       continue;
-    const CKsarDBMainGirder* pRecord = pDefault->GetJuhyeung(pGirder->GetDBIndex());
+    const CKsarDBMainGirder* pRecord = bm::MainGirderType(*pDefault, pGirder->GetDBIndex());
     const CDBMatBeam* pBeam = pRecord ? pRecord->m_pBeam.get() : nullptr;
     if (!pBeam)
       continue;

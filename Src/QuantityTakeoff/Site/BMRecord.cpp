@@ -1,6 +1,8 @@
 // The record helpers of the builders.
 #include "Site/BMRecord.h"
 
+#include "Catalogue/KsarDBDefault.h"
+
 #include "Support/KsarSppStep.h"
 
 #include "Sections/DBMatBeam.h"
@@ -81,6 +83,11 @@ CString LengthText(double dLength)
   CString s;
   s.Format("%.3f", dLength);
   return s;
+}
+
+const CKsarDBMainGirder* MainGirderType(const CKsarDBDefault& catalogue, LONG nIndex)
+{
+  return nIndex >= 0 && nIndex < catalogue.GetJuhyeungSize() ? catalogue.GetJuhyeung(nIndex) : nullptr;
 }
 
 } // namespace bm

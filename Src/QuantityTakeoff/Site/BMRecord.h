@@ -6,6 +6,8 @@
 #include "Site/KsarOutBMObj.h"
 
 class CDBMatBeam;
+class CKsarDBDefault;
+class CKsarDBMainGirder;
 class CKsarSppStep;
 
 namespace bm
@@ -27,5 +29,8 @@ CString GetSectionText(const CDBMatBeam& beam);
 CString LevelText(const CKsarSppStep& step);
 // "%.3f" of a length.
 CString LengthText(double dLength);
+// The catalogue's main-girder type at the index; null outside the list (the catalogue's own lookup
+// gives its first type for an index past the end, which would take a girder off as another type).
+const CKsarDBMainGirder* MainGirderType(const CKsarDBDefault& catalogue, LONG nIndex);
 
 } // namespace bm

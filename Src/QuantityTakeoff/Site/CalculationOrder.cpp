@@ -98,5 +98,8 @@ void CKsarOutBMObj::CalculateBM()
   MakeBMTieCable();
   MakeBMSoilNail();
   MakeBMInstrumentation();
+  // The user's quantities replace the computed records they stand for.
+  if (const CUserBMRecords* pUser = m_pOutBMStd->FindUserBM(m_nIdxTempObj))
+    pUser->ApplyTo(m_arrBMData);
   ProgressStep();
 }

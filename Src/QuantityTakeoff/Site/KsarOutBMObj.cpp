@@ -7,6 +7,7 @@
 #include "Site/KsarObj.h"
 
 #include "Base/QnBaseBMStd.h"
+#include "InputDocument.h"
 
 CKsarOutBMObj::CKsarOutBMObj(CKsarObj* pTempObj) : m_pTempObj(pTempObj)
 {
@@ -25,7 +26,6 @@ void CKsarOutBMObj::ClearBM(int nKeep)
     for (CBMDataTempList& list : m_arrBMData)
       list.DeleteAll();
     m_sArrNotes.RemoveAll();
-    m_bUserEditedBM = FALSE;
   }
   for (CBMDataList& list : m_arrBMDataStd)
     list.DeleteAll();
@@ -82,4 +82,20 @@ void CKsarOutBMObj::SetTogongSoilName()
 {
   if (m_pTempObj && m_pTempObj->m_arrTogongSoilName.GetSize() == 0)
     m_pTempObj->SetDataDefaultSoilName();
+}
+
+BOOL CKsarOutBMObj::TakeUserEdit(const CBMDataTempList* pList, const std::vector<std::unique_ptr<CBMData>>& replaced)
+{
+  if (!m_pOutBMStd)
+    return FALSE;
+  for (int g = 0; g < kGroups; ++g)
+    if (pList == &m_arrBMData[g])
+    {
+      m_pOutBMStd->GetUserBM(m_nIdxTempObj).TakeEdit(g, *pList, replaced);
+      // The project holds them now: closing it asks to save them.
+      if (m_pOutBMStd->m_pDoc)
+        m_pOutBMStd->m_pDoc->SetModifiedFlag(TRUE);
+      return TRUE;
+    }
+  return FALSE;
 }

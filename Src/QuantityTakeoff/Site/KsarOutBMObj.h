@@ -20,6 +20,7 @@
 #include "TwinVectorArrayArray.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CDBMatBeam;
@@ -200,10 +201,11 @@ public:
   {
     return g >= 0 && g < kGroups ? &m_arrBMString[g] : nullptr;
   }
-  // Set when the user changed the records in the user-quantity editor; the records are not stored
-  // with the project, and ClearBM(0) deletes them and resets the mark.
-  void SetUserEditedBM(BOOL bEdited) { m_bUserEditedBM = bEdited; }
-  BOOL IsUserEditedBM() const { return m_bUserEditedBM; }
+  // After the user-quantity editor's "확인" on one of this site's record lists: the list's user
+  // records and the computed records the user changed or deleted (the editor's replaced records)
+  // are kept by the root for this site index, so every later computation keeps them. FALSE when
+  // the list is not one of this site's or there is no root.
+  BOOL TakeUserEdit(const CBMDataTempList* pList, const std::vector<std::unique_ptr<CBMData>>& replaced);
 
   // Texts naming a member skipped for a reason the user can mend (site, member, reason).
   const CStringArray& GetNotes() const { return m_sArrNotes; }
@@ -533,5 +535,4 @@ private:
   CKsarOutBMStd* m_pOutBMStd = nullptr;      // not owned
   CStringArray m_sArrSortedSoilKey;
   CStringArray m_sArrNotes;
-  BOOL m_bUserEditedBM = FALSE;
 };

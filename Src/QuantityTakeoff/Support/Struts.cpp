@@ -45,6 +45,25 @@ bool Qualifies(const CKsarStrut& strut, bool bReinforce)
   return strut.GetBeamPosStt(s) && strut.GetBeamPosEnd(e) && strut.GetDBMatBeam();
 }
 
+// The strut gets a jack: its type has one and the span (m) less the jack exceeds the type's jack
+// threshold.
+bool HasJack(const CKsarStrut& strut, double dSpan)
+{
+  const CKsarDBStrut* pDB = strut.GetDBStrut();
+  if (!pDB || !pDB->IsCreateJack())
+    return false;
+  const double L = dSpan - pDB->m_dJackLength;
+  return CompareValue(L, 0.0, ">", kLengthTolerance) && L > pDB->m_dJackMinLength;
+}
+
+// The steel length of a strut (m): its span between the beam ends, less the jack where it gets
+// one; a strut too short for its jack is steel over its whole span.
+double SteelLength(const CKsarSppStep& step, const CKsarStrut& strut)
+{
+  const double dSpan = step.GetLenStrut(strut.GetKey(), 0, 0);
+  return HasJack(strut, dSpan) ? dSpan - strut.GetDBStrut()->m_dJackLength : dSpan;
+}
+
 // The strut of a working-map pair when its level and its tests still hold.
 CKsarStrut* Lookup(const CKsarObj& site, const std::pair<CString, CString>& pair, bool bReinforce,
                    CKsarSppStep** ppStep)
@@ -109,7 +128,7 @@ void AddInstallation(const CKsarObj& site, const CKsarOptBMData& options, CBMDat
     const CKsarStrut* pStrut = Lookup(site, pair, bReinforce, &pStep);
     if (!pStrut)
       continue;
-    double L = pStep->GetLenStrut(pair.first, 1, 1);
+    double L = SteelLength(*pStep, *pStrut);
     if (!CompareValue(L, 0.0, ">", kLengthTolerance))
       continue;
     L = RoundHalfUp(L, 3);
@@ -158,7 +177,7 @@ void CKsarOutBMObj::AddStrutNoHwata()
     const CKsarStrut* pStrut = Lookup(*m_pTempObj, pair, false, &pStep);
     if (!pStrut)
       continue;
-    const double L = pStep->GetLenStrut(pair.first, 1, 1);
+    const double L = SteelLength(*pStep, *pStrut);
     if (!CompareValue(L, 0.0, ">", kLengthTolerance))
       continue;
     const int nJoints = TruncToInt(RoundHalfUp(L, 3) / dSpacing);
@@ -232,8 +251,7 @@ void CKsarOutBMObj::AddStrutJackUp()
       const CKsarDBStrut* pDB = strut.GetDBStrut();
       if (!strut.GetBeamPosStt(s) || !strut.GetBeamPosEnd(e) || !pDB || !pDB->IsCreateJack())
         continue;
-      const double L = step.GetLenStrut(strut.GetKey(), 1, 1);
-      if (!CompareValue(L, 0.0, ">", kLengthTolerance) || !(L > pDB->m_dJackMinLength))
+      if (!HasJack(strut, step.GetLenStrut(strut.GetKey(), 0, 0)))
         continue;
       if (pDB->m_nJackType != 0 && pDB->m_nJackType != 1)
       {

@@ -5,6 +5,7 @@
 
 #include "Records/Wall/WallKinds.h"
 #include "Site/BMRecord.h"
+#include "Site/GroundColumn.h"
 #include "Wall/SidePileWalls.h"
 
 #include "Root/KsarOutBMStd.h"
@@ -97,10 +98,11 @@ void CKsarOutBMObj::AddSidePilePunching()
         dBelowSum += dTop;
       if (pPile->GetKeyGeo().IsEmpty())
         data.SetGeoEttAtStand(m_pTempObj, 0, wall.GetKey(), pPile->GetKey());
-      if (const auto pCol = data.GetGeoColSecInfo(S, 0, pPile->GetGroundEL()))
+      if (const auto pCol = bm::GroundColumnAt(data, S, 0, pPile->GetGroundEL()))
       {
         CDoubleArray lengths;
         data.GetHeightSecDig(pCol.get(), CDPoint(0, S.z), CDPoint(0, E.z), &lengths);
+
         for (INT_PTR j = 0; j < lengths.GetSize() && j < kClasses; ++j)
           if (lengths[j] > 0.0)
             classSum[j] += lengths[j];

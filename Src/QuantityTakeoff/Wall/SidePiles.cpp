@@ -71,8 +71,9 @@ void CKsarOutBMObj::AddPunchingGround()
                           r.m_nUnitCode = 5;
                           r.m_strUnit = "m";
                           r.m_strRemark = "항타길이로 산출";
+                          // The count and the driven length of each pile, so the metres read as such.
                           CString f;
-                          f.Format("%.2f", q);
+                          f.Format("%d x %.2f", static_cast<int>(n), pOptions->m_dPileDrivingLen);
                           bm::AddMeasured(list, r, f, q);
                           return;
                         }

@@ -15,6 +15,8 @@ namespace
 
 constexpr const char* kSubtotalText = "소 계";
 constexpr const char* kTotalText = "합 계";
+// The remark of a basis line of a record the user entered.
+constexpr const char* kUserText = "사용자 입력";
 
 // The records of a list ordered by code; records of one code keep their order.
 std::vector<const CBMData*> RecordsByCode(const CObArray& src)
@@ -49,6 +51,8 @@ std::unique_ptr<CBMString> ItemLine(const CBMData& r)
   p->m_strShowFormula = r.m_strShowFormula;
   p->m_strPartName = r.m_strPartName;
   p->m_strRemark = r.m_strRemark;
+  if (r.m_bUser)
+    p->m_strRemark = r.m_strRemark.IsEmpty() ? CString(kUserText) : r.m_strRemark + " (" + kUserText + ")";
   p->m_dResult = r.GetResult();
   return p;
 }
@@ -69,48 +73,50 @@ std::unique_ptr<CBMString> SumLine(CBMString::Kind kind, const CBMData& first, c
 
 // The subtotal lines of one work item's records (first-appearance order of the groups): level
 // total 2 per small class and unit with at least two records, 4 per item index and then the total.
-void AddSubtotals(CBMStringList& dest, const std::vector<const CBMData*>& item)
+// The item's lines stand in dest from nFirstLine on, in the order of the records.
+void AddSubtotals(CBMStringList& dest, const std::vector<const CBMData*>& item, INT_PTR nFirstLine)
 {
   const int nLevel = item.front()->m_nLevelTotal;
   if (nLevel != 2 && nLevel != 4)
     return;
+  const auto sameGroup = [nLevel](const CBMData* f, const CBMData* r)
+  {
+    return nLevel == 2 ? f->m_nIdxSmallClass == r->m_nIdxSmallClass && f->m_strUnit == r->m_strUnit
+                       : f->m_nIdxItem == r->m_nIdxItem;
+  };
   std::vector<const CBMData*> firsts;
   for (const CBMData* r : item)
-  {
-    const bool bKnown = std::any_of(firsts.begin(), firsts.end(),
-                                    [&](const CBMData* f)
-                                    {
-                                      return nLevel == 2 ? f->m_nIdxSmallClass == r->m_nIdxSmallClass &&
-                                                               f->m_strUnit == r->m_strUnit
-                                                         : f->m_nIdxItem == r->m_nIdxItem;
-                                    });
-    if (!bKnown)
+    if (std::none_of(firsts.begin(), firsts.end(), [&](const CBMData* f) { return sameGroup(f, r); }))
       firsts.push_back(r);
-  }
   for (const CBMData* f : firsts)
   {
     double dSum = 0.0;
-    int nLines = 0;
-    for (const CBMData* r : item)
-    {
-      const bool bIn = nLevel == 2
-                           ? f->m_nIdxSmallClass == r->m_nIdxSmallClass && f->m_strUnit == r->m_strUnit
-                           : f->m_nIdxItem == r->m_nIdxItem;
-      if (bIn)
+    std::vector<INT_PTR> lines;
+    for (std::size_t k = 0; k < item.size(); ++k)
+      if (sameGroup(f, item[k]))
       {
-        dSum += r->GetResult();
-        ++nLines;
+        dSum += item[k]->GetResult();
+        lines.push_back(nFirstLine + static_cast<INT_PTR>(k));
       }
+    if (nLevel == 4 || lines.size() >= 2)
+    {
+      auto pLine = SumLine(CBMString::Kind::Subtotal, *f, kSubtotalText, dSum);
+      pLine->m_summedLines = std::move(lines);
+      AddLine(dest, std::move(pLine));
     }
-    if (nLevel == 4 || nLines >= 2)
-      AddLine(dest, SumLine(CBMString::Kind::Subtotal, *f, kSubtotalText, dSum));
   }
   if (nLevel == 4)
   {
     double dSum = 0.0;
-    for (const CBMData* r : item)
-      dSum += r->GetResult();
-    AddLine(dest, SumLine(CBMString::Kind::Total, *item.front(), kTotalText, dSum));
+    std::vector<INT_PTR> lines;
+    for (std::size_t k = 0; k < item.size(); ++k)
+    {
+      dSum += item[k]->GetResult();
+      lines.push_back(nFirstLine + static_cast<INT_PTR>(k));
+    }
+    auto pLine = SumLine(CBMString::Kind::Total, *item.front(), kTotalText, dSum);
+    pLine->m_summedLines = std::move(lines);
+    AddLine(dest, std::move(pLine));
   }
 }
 
@@ -143,9 +149,10 @@ void CQnBaseBMStd::MakeBMString(CBMStringList& dest, const CObArray& src, int, i
       ++end;
     const std::vector<const CBMData*> item(records.begin() + static_cast<std::ptrdiff_t>(i),
                                            records.begin() + static_cast<std::ptrdiff_t>(end));
+    const INT_PTR nFirstLine = dest.GetSize();
     for (const CBMData* r : item)
       AddLine(dest, ItemLine(*r));
-    AddSubtotals(dest, item);
+    AddSubtotals(dest, item, nFirstLine);
     i = end;
   }
 }

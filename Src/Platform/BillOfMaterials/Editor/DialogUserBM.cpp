@@ -105,10 +105,18 @@ void CDialogUserBM::SetBM(CObArray* pList)
 {
   m_pList = pList;
   m_copies.clear();
+  m_origin.clear();
+  m_originals.clear();
+  m_replaced.clear();
   m_pPrototype.reset();
   for (INT_PTR i = 0; pList && i < pList->GetSize(); ++i)
     if (const auto* p = dynamic_cast<const CBMData*>(pList->GetAt(i)))
+    {
+      m_origin.push_back(static_cast<int>(m_originals.size()));
+      m_originals.emplace_back(p->Clone());
       m_copies.emplace_back(p->Clone());
+    }
+  m_changed.assign(m_originals.size(), false);
   if (!m_copies.empty())
   {
     m_pPrototype.reset(m_copies.front()->Clone());
@@ -116,6 +124,7 @@ void CDialogUserBM::SetBM(CObArray* pList)
     m_pPrototype->m_strShowFormula.Empty();
     m_pPrototype->m_dMultiplier = 0.0;
     m_pPrototype->SetResult(0.0);
+    m_pPrototype->m_bUser = TRUE;
   }
 }
 
@@ -161,30 +170,50 @@ void CDialogUserBM::FillRow(int r, const CBMData& record)
   m_Grid.SetTextMatrix(r, kColRemark, record.m_strRemark, DT_LEFT | DT_VCENTER);
 }
 
-void CDialogUserBM::ReadRow(int r, CBMData& record) const
+bool CDialogUserBM::ReadRow(int r, CBMData& record) const
 {
-  record.m_strBigClass = m_Grid.GetTextMatrix(r, kColBigClass);
-  record.m_strMidClass = m_Grid.GetTextMatrix(r, kColMidClass);
+  CBMData read = record;
+  read.m_strBigClass = m_Grid.GetTextMatrix(r, kColBigClass);
+  read.m_strMidClass = m_Grid.GetTextMatrix(r, kColMidClass);
   for (int k = 0; k < 4; ++k)
-    record.m_strSize[k] = m_Grid.GetTextMatrix(r, kColSize + k);
+    read.m_strSize[k] = m_Grid.GetTextMatrix(r, kColSize + k);
   const CString strFormula = m_Grid.GetTextMatrix(r, kColFormula);
-  if (strFormula != record.m_strCalcFormula)
+  const bool bFormula = strFormula != record.m_strCalcFormula;
+  if (bFormula)
   {
-    record.m_strCalcFormula = strFormula;
-    record.m_strShowFormula = strFormula;
+    read.m_strCalcFormula = strFormula;
+    read.m_strShowFormula = strFormula;
   }
-  record.m_strUnit = m_Grid.GetTextMatrix(r, kColUnit);
-  record.m_strRemark = m_Grid.GetTextMatrix(r, kColRemark);
-  record.CalculateResult();
+  read.m_strUnit = m_Grid.GetTextMatrix(r, kColUnit);
+  read.m_strRemark = m_Grid.GetTextMatrix(r, kColRemark);
+  bool bChanged = bFormula || read.m_strBigClass != record.m_strBigClass ||
+                  read.m_strMidClass != record.m_strMidClass || read.m_strUnit != record.m_strUnit ||
+                  read.m_strRemark != record.m_strRemark;
+  for (int k = 0; k < 4; ++k)
+    bChanged = bChanged || read.m_strSize[k] != record.m_strSize[k];
+  // An untouched row keeps its record: a computed quantity is not computed again from its texts.
+  if (!bChanged)
+    return false;
+  read.m_bUser = TRUE;
+  read.CalculateResult();
+  record = read;
+  return true;
+}
+
+void CDialogUserBM::ReadRows()
+{
+  for (std::size_t i = 0; i < m_copies.size(); ++i)
+    if (ReadRow(1 + static_cast<int>(i), *m_copies[i]) && m_origin[i] >= 0)
+      m_changed[static_cast<std::size_t>(m_origin[i])] = true;
 }
 
 void CDialogUserBM::OnButtonAdd()
 {
   if (!m_pPrototype)
     return;
-  for (std::size_t i = 0; i < m_copies.size(); ++i)
-    ReadRow(1 + static_cast<int>(i), *m_copies[i]);
+  ReadRows();
   m_copies.emplace_back(m_pPrototype->Clone());
+  m_origin.push_back(-1);
   FillGrid();
   m_Grid.SetFocusCell(static_cast<int>(m_copies.size()), kColFormula);
 }
@@ -194,9 +223,9 @@ void CDialogUserBM::OnButtonDelete()
   const int r = m_Grid.GetFocusCell().row;
   if (r < 1 || r > static_cast<int>(m_copies.size()))
     return;
-  for (std::size_t i = 0; i < m_copies.size(); ++i)
-    ReadRow(1 + static_cast<int>(i), *m_copies[i]);
+  ReadRows();
   m_copies.erase(m_copies.begin() + (r - 1));
+  m_origin.erase(m_origin.begin() + (r - 1));
   FillGrid();
 }
 
@@ -207,13 +236,22 @@ void CDialogUserBM::OnOK()
     EndDialog(IDOK);
     return;
   }
-  for (std::size_t i = 0; i < m_copies.size(); ++i)
-    ReadRow(1 + static_cast<int>(i), *m_copies[i]);
+  ReadRows();
+  // The computed records that no row keeps unchanged: changed or deleted by the user.
+  std::vector<bool> kept(m_originals.size(), false);
+  for (int o : m_origin)
+    if (o >= 0)
+      kept[static_cast<std::size_t>(o)] = true;
+  m_replaced.clear();
+  for (std::size_t o = 0; o < m_originals.size(); ++o)
+    if (!m_originals[o]->m_bUser && (m_changed[o] || !kept[o]))
+      m_replaced.emplace_back(m_originals[o]->Clone());
   for (INT_PTR i = 0; i < m_pList->GetSize(); ++i)
     delete m_pList->GetAt(i);
   m_pList->RemoveAll();
   for (std::unique_ptr<CBMData>& p : m_copies)
     m_pList->Add(p.release());
   m_copies.clear();
+  m_origin.clear();
   EndDialog(IDOK);
 }

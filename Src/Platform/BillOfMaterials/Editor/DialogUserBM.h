@@ -38,8 +38,13 @@ public:
 
   // The list to edit (CBMData elements of one class, not owned). "확인" replaces its elements in
   // place (the list object stays); a new record is a copy of the list's first record with its code
-  // and texts, an empty formula and quantity 0. "추가" is disabled for an empty list.
+  // and texts, an empty formula and quantity 0. "추가" is disabled for an empty list. Records the
+  // user adds or changes are marked as the user's (m_bUser); untouched rows keep their record as
+  // it was, quantity included.
   void SetBM(CObArray* pList);
+  // After "확인": copies of the records the program computed (not the user's) that the user changed
+  // or deleted, in list order.
+  const std::vector<std::unique_ptr<CBMData>>& GetReplacedRecords() const { return m_replaced; }
   CGridCtrlMng& GetGrid() { return m_Grid; }
 
 protected:
@@ -64,11 +69,18 @@ private:
 
   void FillGrid();
   void FillRow(int nRow, const CBMData& record);
-  // The grid row's texts into the copy, its quantity computed from the formula.
-  void ReadRow(int nRow, CBMData& record) const;
+  // The grid row's texts into the copy; a changed row becomes the user's, its quantity computed
+  // from the formula. TRUE when the row was changed.
+  bool ReadRow(int nRow, CBMData& record) const;
+  void ReadRows();
 
   CObArray* m_pList = nullptr;
   std::vector<std::unique_ptr<CBMData>> m_copies;
+  // Per copy: the list's record it was made from (an index into m_originals), -1 for an added one.
+  std::vector<int> m_origin;
+  std::vector<std::unique_ptr<CBMData>> m_originals;
+  std::vector<bool> m_changed; // per original: changed in a row read so far
+  std::vector<std::unique_ptr<CBMData>> m_replaced;
   std::unique_ptr<CBMData> m_pPrototype;
   CRecordGrid m_Grid;
 };

@@ -77,6 +77,15 @@ INT_PTR WorkItemLength(const CBMStringList& list, INT_PTR i)
     ++n;
   return n;
 }
+// The quantity cells of the lines a subtotal or total sums (lines not written are left out).
+std::vector<std::pair<LONG, LONG>> SummedCells(const CBMString& line, const std::vector<LONG>& lineRows, LONG col)
+{
+  std::vector<std::pair<LONG, LONG>> cells;
+  for (INT_PTR k : line.m_summedLines)
+    if (k >= 0 && static_cast<std::size_t>(k) < lineRows.size() && lineRows[static_cast<std::size_t>(k)] >= 0)
+      cells.emplace_back(lineRows[static_cast<std::size_t>(k)], col);
+  return cells;
+}
 } // namespace
 
 BOOL CQnBaseBMStd::CheckStandardFont(CXLControl* pXL, int, const CString& strFont, double dSize, int)
@@ -144,6 +153,8 @@ void CQnBaseBMStd::PrintBMListToExcel(const CString& strSheet, const CBMStringLi
   static const char* const kTitles[] = {"공 종", "규 격", "산 출 식", "수 량", "단 위", "비 고"};
   HeadRow(xl, row, kTitles, nCols);
   const LONG nLinesFirst = row++;
+  // The row each line was written at, for the subtotals and totals that sum them.
+  std::vector<LONG> lineRows(static_cast<std::size_t>(pList->GetSize()), -1);
   for (INT_PTR i = 0; i < pList->GetSize();)
   {
     const INT_PTR nItem = WorkItemLength(*pList, i);
@@ -158,7 +169,10 @@ void CQnBaseBMStd::PrintBMListToExcel(const CString& strSheet, const CBMStringLi
       bm::SetSheetText(xl, row, 0, line.m_strBigClass);
       bm::SetSheetText(xl, row, 1, line.GetJoinedSize());
       bm::SetSheetText(xl, row, 2, line.m_strShowFormula);
-      if (!bHeading)
+      lineRows[static_cast<std::size_t>(i + k)] = row;
+      if (!line.m_summedLines.empty())
+        bm::SetSheetSum(xl, row, 3, SummedCells(line, lineRows, 3));
+      else if (!bHeading)
         bm::SetSheetQuantity(xl, row, 3, line.m_dResult);
       bm::SetSheetText(xl, row, 4, line.m_strUnit, 6);
       bm::SetSheetText(xl, row, 5, line.m_strRemark);
@@ -223,18 +237,39 @@ void CQnBaseBMStd::PrintBMSumListToExcel(const CString& strSheet, const CBMSumSt
   xl.SetCellWidth(0, 1, m_dColWidthBig);
   xl.SetCellWidth(2, 2, m_dColWidthMid);
   xl.SetCellWidth(3, nLastCol, m_dColWidthSmall);
+  // The cell of quantity column q of the table row i; the last column (the total) sums the others.
+  const LONG nTotal = static_cast<LONG>(nQuantities) - 1;
+  const auto cellOf = [&](LONG q, LONG i)
+  {
+    for (const CBMSumTable& table : tables)
+      if (q >= table.nFirstQuantity && q <= table.nLastQuantity)
+        return std::pair<LONG, LONG>{table.nTitleRow + 1 + i, 4 + q - table.nFirstQuantity};
+    return std::pair<LONG, LONG>{-1, -1};
+  };
   LONG nLastRow = nStartRow;
   for (const CBMSumTable& table : tables)
   {
     LONG row = table.nTitleRow + 1;
-    for (const CBMSumString* pSum : rows)
+    for (std::size_t i = 0; i < rows.size(); ++i)
     {
+      const CBMSumString* pSum = rows[i];
       bm::SetSheetText(xl, row, 0, pSum->m_strBigClass);
       bm::SetSheetText(xl, row, 1, pSum->m_strMidClass);
       bm::SetSheetText(xl, row, 2, pSum->m_strSize);
       bm::SetSheetText(xl, row, 3, pSum->m_strUnit, 6);
       for (LONG q = table.nFirstQuantity; q <= table.nLastQuantity && q < pSum->m_dArrQuantity.GetSize(); ++q)
-        bm::SetSheetQuantity(xl, row, 4 + q - table.nFirstQuantity, pSum->m_dArrQuantity[q]);
+      {
+        const LONG col = 4 + q - table.nFirstQuantity;
+        if (q < nTotal || nTotal == 0)
+        {
+          bm::SetSheetQuantity(xl, row, col, pSum->m_dArrQuantity[q]);
+          continue;
+        }
+        std::vector<std::pair<LONG, LONG>> cells;
+        for (LONG k = 0; k < nTotal; ++k)
+          cells.push_back(cellOf(k, static_cast<LONG>(i)));
+        bm::SetSheetSum(xl, row, col, cells);
+      }
       ++row;
     }
     const LONG nTableCol = 4 + table.nLastQuantity - table.nFirstQuantity;

@@ -12,7 +12,7 @@
 namespace
 {
 
-constexpr LONG kBMDataVersion = 0;
+constexpr LONG kBMDataVersion = 1;
 // A merged shown formula is cut after the last whole term that fits.
 constexpr int kMaxShownFormula = 1000;
 
@@ -90,6 +90,7 @@ void CBMData::RebuildShowFormula()
 }
 
 // clang-format off
+// 1  the user's mark
 // 0  level total, head index, merge level, code, classes, member kind, item index, work item, four
 //    size lines, unit code and unit, part names, formulas, remarks, formula flag,
 //    multiplier, result type, quantity, area shape (number, kind, two elevations, eight
@@ -109,7 +110,7 @@ void CBMData::Serialize(CArchive& ar)
     ar << m_nShapeNo << m_nShapeKind << m_dElevLeftTop << m_dElevLeftBottom;
     for (double d : m_dShapeDim)
       ar << d;
-    ar << m_nCalcKind;
+    ar << m_nCalcKind << m_bUser;
     return;
   }
   int nVersion = 0;
@@ -127,5 +128,7 @@ void CBMData::Serialize(CArchive& ar)
   for (double& d : r.m_dShapeDim)
     ar >> d;
   ar >> r.m_nCalcKind;
+  if (nVersion >= 1)
+    ar >> r.m_bUser;
   CBMData::operator=(r);
 }

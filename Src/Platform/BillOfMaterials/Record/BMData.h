@@ -35,6 +35,7 @@ public:
   // What a derived record adds to the "same item" test of a record-list merge; the base adds nothing.
   virtual bool IsSameItemExtra(const CBMData& /*other*/) const { return true; }
 
+  // 1  the user's mark
   // 0  every field of the record (the stream of the user-quantity editor's copies and the tests)
   void Serialize(CArchive& ar) override;
 
@@ -87,6 +88,7 @@ public:
   double m_dElevLeftTop = 0.0, m_dElevLeftBottom = 0.0; // m
   double m_dShapeDim[kShapeDimensions] = {};            // m
   int m_nCalcKind = 0;
+  BOOL m_bUser = FALSE;        // entered or changed by the user in the user-quantity editor
   // clang-format on
 
 private:

@@ -30,7 +30,8 @@ CBMItemKey CBMItemKey::Of(const CBMData& r, int nMode)
 
 bool CBMItemKey::IsSameItem(const CBMData& a, const CBMData& b, int nMode)
 {
-  if (!(Of(a, nMode) == Of(b, nMode)))
+  // The user's records stay apart from the computed ones, so the basis shows them as the user's.
+  if (!(Of(a, nMode) == Of(b, nMode)) || a.m_bUser != b.m_bUser)
     return false;
   return nMode != 0 || a.IsSameItemExtra(b);
 }

@@ -12,6 +12,7 @@
 #include "Arrays/NumberArrays.h"
 
 #include <cstdint>
+#include <vector>
 
 class CBMString : public CObject
 {
@@ -51,6 +52,8 @@ public:
   CString m_strPartName;
   CString m_strRemark;
   double m_dResult = 0.0;
+  // A subtotal's or total's item lines: their positions in the same list (written as a sum of them).
+  std::vector<INT_PTR> m_summedLines;
 };
 
 class CBMSumString : public CObject

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 
 namespace
@@ -330,6 +332,7 @@ TEST(BMData, StreamRoundTripKeepsEveryField)
   for (int i = 0; i < 8; ++i)
     a.m_dShapeDim[i] = i + 0.5;
   a.m_nCalcKind = 4;
+  a.m_bUser = TRUE;
 
   CMemFile file;
   {
@@ -352,6 +355,24 @@ TEST(BMData, StreamRoundTripKeepsEveryField)
   EXPECT_EQ(b.GetResult(), 2.5);
   EXPECT_EQ(b.m_dShapeDim[7], 7.5);
   EXPECT_EQ(b.m_nCalcKind, 4);
+  EXPECT_TRUE(b.m_bUser);
+
+  // A version-0 stream (no user's mark after the calculation kind) reads as a computed record.
+  std::vector<BYTE> bytes = file.GetBytes();
+  ASSERT_GT(bytes.size(), 8u);
+  bytes.resize(bytes.size() - 4);
+  bytes[0] = 0;
+  CMemFile v0(bytes);
+  v0.SeekToBegin();
+  CBMData c;
+  c.m_bUser = TRUE;
+  {
+    CArchive ar(&v0, CArchive::load);
+    c.Serialize(ar);
+  }
+  EXPECT_FALSE(c.m_bUser);
+  EXPECT_EQ(c.m_nCalcKind, 4);
+  EXPECT_EQ(c.m_dShapeDim[7], 7.5);
 }
 
 TEST(BMData, NewerStreamVersionIsRefused)
@@ -359,7 +380,7 @@ TEST(BMData, NewerStreamVersionIsRefused)
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
-    ar << 1;
+    ar << 2;
   }
   file.SeekToBegin();
   CBMData b;

@@ -400,6 +400,7 @@ void CXLControl::DeleteRowLineDirect(LONG first, LONG count)
   if (sheet == nullptr || first < 0 || first > kSheetLastRow || count <= 0)
     return Ignore("DeleteRowLineDirect ignored", RangeName(first, 0, first + count - 1, 0));
   sheet->DeleteRows(first, count);
+  m_pWorkbook->MoveReferencesTo(*sheet, {false, first, count});
 }
 
 void CXLControl::InsertCopyRowLine(LONG srcFirst, LONG srcCount, LONG destRow)
@@ -409,6 +410,7 @@ void CXLControl::InsertCopyRowLine(LONG srcFirst, LONG srcCount, LONG destRow)
       destRow > kSheetLastRow)
     return Ignore("InsertCopyRowLine ignored", RangeName(srcFirst, 0, srcFirst + srcCount - 1, 0));
   sheet->InsertCopyOfRows(srcFirst, srcCount, destRow);
+  m_pWorkbook->MoveReferencesTo(*sheet, {true, destRow, srcCount});
 }
 
 BOOL CXLControl::CopyPicture(const CXLControl* source, const CString& pictureName, const CString& cellName)

@@ -181,6 +181,7 @@ void CSheetData::InsertRows(LONG row, LONG count)
     if (const LONG r = b >= row ? b + count : b; r <= kSheetLastRow)
       breaks.insert(r);
   m_print.breaks = std::move(breaks);
+  MoveFormulaReferences({true, row, count}, m_strName, true);
 }
 
 void CSheetData::DeleteRows(LONG first, LONG count)
@@ -224,6 +225,14 @@ void CSheetData::DeleteRows(LONG first, LONG count)
       breaks.insert(b - removed);
   }
   m_print.breaks = std::move(breaks);
+  MoveFormulaReferences({false, first, removed}, m_strName, true);
+}
+
+void CSheetData::MoveFormulaReferences(const CSheetRowMove& move, const CString& strMovedSheet, bool bOwnSheet)
+{
+  for (auto& [pos, cell] : m_cells)
+    if (cell.kind == ESheetCellKind::Formula)
+      cell.strText = MoveFormulaRows(cell.strText, move, strMovedSheet, bOwnSheet);
 }
 
 void CSheetData::InsertCopyOfRows(LONG srcFirst, LONG count, LONG destRow)

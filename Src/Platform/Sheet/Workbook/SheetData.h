@@ -2,6 +2,7 @@
 // widths, style and border records over ranges, pictures and the print set-up. Positions from 0.
 #pragma once
 
+#include "Workbook/FormulaRows.h"
 #include "Workbook/SheetStyle.h"
 
 #include <map>
@@ -55,7 +56,7 @@ struct CSheetCell
   ESheetCellKind kind = ESheetCellKind::Text;
   CString strText;     // the text, or the formula with its leading '='
   double dValue = 0.0; // a number
-  int nDecimals = -1;  // decimals of a number; -1 general
+  int nDecimals = -1;  // decimals of a number or a formula's result; -1 general
   CSheetStyle style;   // the cell's own marks, over every record below
 };
 
@@ -164,10 +165,16 @@ public:
   const CSheetPrintSetup& GetPrint() const { return m_print; }
 
   // Inserts count empty rows before row and moves everything at or below it down; records that
-  // run across the row grow. Rows pushed past the last row are dropped.
+  // run across the row grow. Rows pushed past the last row are dropped. The sheet's formulas keep
+  // pointing at the cells they named (formulas on other sheets:
+  // CSheetWorkbook::MoveReferencesTo).
   void InsertRows(LONG row, LONG count);
-  // Deletes rows first..first+count-1 and moves everything below up; records lose those rows.
+  // Deletes rows first..first+count-1 and moves everything below up; records lose those rows, the
+  // sheet's formulas are re-pointed (references into the deleted rows become #REF!).
   void DeleteRows(LONG first, LONG count);
+  // Re-points the references of every formula of this sheet to the sheet of that name after its
+  // rows moved; bOwnSheet: this is the moved sheet (references without a sheet name move too).
+  void MoveFormulaReferences(const CSheetRowMove& move, const CString& strMovedSheet, bool bOwnSheet);
   // Inserts a copy of rows srcFirst..srcFirst+count-1 (cells, styles, borders, merges, heights,
   // pictures that lie inside them) before destRow.
   void InsertCopyOfRows(LONG srcFirst, LONG count, LONG destRow);

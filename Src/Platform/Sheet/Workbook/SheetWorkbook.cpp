@@ -135,3 +135,10 @@ void CSheetWorkbook::AddDiagnostic(CString what, CString where, CString format)
 {
   m_diagnostics.push_back({std::move(what), std::move(where), std::move(format)});
 }
+
+void CSheetWorkbook::MoveReferencesTo(const CSheetData& moved, const CSheetRowMove& move)
+{
+  for (const auto& sheet : m_sheets)
+    if (sheet.get() != &moved)
+      sheet->MoveFormulaReferences(move, moved.GetName(), false);
+}

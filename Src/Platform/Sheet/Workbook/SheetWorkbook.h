@@ -64,6 +64,9 @@ public:
   CSheetContext& GetContext() { return m_context; }
   const CSheetContext& GetContext() const { return m_context; }
 
+  // After rows of the sheet moved: the formulas of the other sheets that name it re-pointed.
+  void MoveReferencesTo(const CSheetData& moved, const CSheetRowMove& move);
+
   void AddDiagnostic(CString what, CString where, CString format = CString());
   const std::vector<CSheetDiagnostic>& GetDiagnostics() const { return m_diagnostics; }
 

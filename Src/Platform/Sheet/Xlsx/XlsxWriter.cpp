@@ -327,7 +327,7 @@ private:
         const std::optional<double> v = evaluator.Evaluate(pos.first, pos.second);
         if (evaluator.IsCircular(pos.first, pos.second))
           Diagnose("formula refers to its own cell: no result written", pos.first, pos.second);
-        lxw_format* f = FormatAt(pos.first, pos.second, -1);
+        lxw_format* f = FormatAt(pos.first, pos.second, cell.nDecimals);
         Check(v ? worksheet_write_formula_num(m_ws, row, col, cell.strText.GetString(), f, *v)
                 : worksheet_write_formula_str(m_ws, row, col, cell.strText.GetString(), f, ""),
               "formula");

@@ -1,8 +1,10 @@
 // The quantity site: members of every family the take-off builders of the support system read, and
-// a deck with its girders, bearing beam, bracing and brackets; middle piles of the site and the deck.
+// a deck with its girders, bearing beam, bracing and brackets; middle piles of the site and the deck;
+// an H-pile wall with lagging and bored side piles in the tiny ground model.
 #include "Fixture/QuantitySiteFixture.h"
 
 #include "Fixture/GroundFixture.h"
+#include "Fixture/PointRows.h"
 #include "Fixture/TinyProject.h"
 
 #include "Deck/KsarBearingBeam.h"
@@ -19,6 +21,8 @@
 #include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
+#include "Wall/KsarSidePile.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
@@ -179,6 +183,23 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   CKsarLMidPile* pDeckPile = pDeck->AddMidPile();
   pDeckPile->SetGroundTopEL(50.0);
   project.AddBeam(pDeckPile, CVector(4, 3, 50), CVector(4, 3, 38));
+  // Wall 1 as an H-pile wall with lagging (the default wall type): one segment from el. 50 down to
+  // el. 40 over its 25 m, three applied side piles of 3 m from el. 50 at x = 1, 3 and 5 m (bored in
+  // the ground model's soil) and one not applied.
+  pWall1->SetArrBasicPosUpper(Points({CVector(0, 0, 50), CVector(25, 0, 50)}));
+  pWall1->SetArrBasicPosLower(Points({CVector(0, 0, 40), CVector(25, 0, 40)}));
+  CKsarRetainingWallBit* pBit = pWall1->AddBit();
+  pBit->SetBoundaryUpper(pWall1->GetArrBasicPosUpper());
+  pBit->SetBoundaryLower(pWall1->GetArrBasicPosLower());
+  for (int i = 0; i < 4; ++i)
+  {
+    CKsarSidePile* pPile = pWall1->AddSidePile();
+    const double x = 1.0 + 2.0 * i;
+    pPile->SetDistance(x * 1000.0);
+    pPile->SetUse(i < 3);
+    pPile->SetGroundEL(50.0);
+    project.AddBeam(pPile, CVector(x, 0, 50), CVector(x, 0, 47));
+  }
   CKsarLinning* pUnused = site.AddBokgong();
   pUnused->SetUse(FALSE);
   project.AddBeam(pUnused->AddMainGirder(), CVector(0, 12, 11), CVector(8, 12, 11));

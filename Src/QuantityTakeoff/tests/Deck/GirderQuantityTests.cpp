@@ -119,6 +119,24 @@ TEST(BMDeckGirders, GirdersInPiecesOfTheLengthClass)
   }
 }
 
+TEST(BMDeckGirders, AGirderOfATypeOutsideTheCatalogueIsNotTakenOffAsAnother)
+{
+  // A 10 m girder of type 0 gives its one piece; one whose type index lies past the catalogue's
+  // types gives none (the catalogue's own lookup would take it off as type 0), nor does a negative
+  // index.
+  CQuantityTestSite s;
+  s.f.site.GetPtrTmpOptBMData()->m_nTypeMaxLenHBeam = 2;
+  CKsarLinning* pDeck = AddDeck(s);
+  AddGirder(s, *pDeck, 10.0)->SetDBIndex(0);
+  const LONG nTypes = GetDBDefaultOfTemp(&s.f.site)->GetJuhyeungSize();
+  AddGirder(s, *pDeck, 10.0, 5.0)->SetDBIndex(nTypes);
+  AddGirder(s, *pDeck, 10.0, 10.0)->SetDBIndex(-1);
+  s.Compute();
+  const auto records = s.Records(CKsarOutBMObj::kDeck, 56);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]->GetResult(), 1.0);
+}
+
 TEST(BMDeckGirders, BearingBeamsLengthAndPieces)
 {
   for (BOOL bDouble : {FALSE, TRUE})

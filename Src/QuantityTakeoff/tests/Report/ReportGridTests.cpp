@@ -257,6 +257,7 @@ TEST(BMReportCompute, RefusalsKeepTheListsAndTheChecks)
   CKsarOutBMObj& obj = *f.root.GetTempOutBMObj(0);
   const INT_PTR nRecords = obj.GetBMDataList(0)->GetSize();
   const CBMDataTemp* pFirst = obj.GetBMDataList(0)->GetAt(0);
+  EXPECT_NE(pFirst, nullptr);
   f.pDlg->SetKindBM(1);
   f.pDlg->SetCheck(0, 0);
   auto* pBoxes = static_cast<CRecordingMessageBox*>(f.boxes.Get());
@@ -269,29 +270,23 @@ TEST(BMReportCompute, RefusalsKeepTheListsAndTheChecks)
   EXPECT_EQ(pBoxes->Texts()[n0], "엑셀 출력 중에는 수량집계가 불가능합니다.");
   f.pDlg->m_bPrinting = 0;
 
-  // The user's quantities would be lost: No keeps everything.
-  obj.SetUserEditedBM(TRUE);
-  pBoxes->AddAnswer(IDNO);
-  EXPECT_EQ(f.pDlg->CreateBM(0), 0);
-  ASSERT_EQ(pBoxes->Texts().size(), n0 + 2);
-  EXPECT_EQ(pBoxes->Calls()[n0 + 1].type & MB_YESNO, MB_YESNO);
-  EXPECT_NE(pBoxes->Texts()[n0 + 1].Find("사용자가 입력한 수량이 있습니다."), -1);
-  EXPECT_EQ(obj.GetBMDataList(0)->GetSize(), nRecords);
   EXPECT_EQ(obj.GetBMDataList(0)->GetAt(0), pFirst);
   const CBMTreeInfoList& kind1 = *f.pDlg->GetArrBMTreeInfo(1);
   for (INT_PTR i = 0; i < kind1.GetSize(); ++i)
     EXPECT_EQ(kind1[i]->bCheck, 1);
+
+  // A full computation asks nothing: the user's quantities are kept by the root.
+  EXPECT_EQ(f.pDlg->CreateBM(0), 1);
+  for (const CString& text : pBoxes->Texts())
+    EXPECT_EQ(text.Find("사용자가 입력한 수량"), -1) << text;
+  EXPECT_EQ(obj.GetBMDataList(0)->GetSize(), nRecords);
   EXPECT_GT(TouchEveryNode(*f.pDlg), 0);
   // Re-aggregation keeps the records and asks nothing.
+  pFirst = obj.GetBMDataList(0)->GetAt(0);
+  const std::size_t n1 = pBoxes->Texts().size();
   EXPECT_EQ(f.pDlg->CreateBM(1), 1);
-  EXPECT_TRUE(obj.IsUserEditedBM());
   EXPECT_EQ(obj.GetBMDataList(0)->GetAt(0), pFirst);
-
-  // Yes computes again and the mark goes with the records.
-  pBoxes->AddAnswer(IDYES);
-  EXPECT_EQ(f.pDlg->CreateBM(0), 1);
-  EXPECT_FALSE(obj.IsUserEditedBM());
-  EXPECT_EQ(obj.GetBMDataList(0)->GetSize(), nRecords);
+  EXPECT_EQ(pBoxes->Texts().size(), n1);
 }
 
 TEST(BMReportCompute, TakeOffNotesAreShownOnceAndNodesAreRebuiltAfterEveryComputation)

@@ -1,5 +1,6 @@
-// The take-off's part of the project file: its exact bytes, the round trip, the version-0 file, the
-// marker of a project saved without the take-off, and damaged parts that leave the root as it was.
+// The take-off's part of the project file: its exact bytes, the round trip, the version-0 and
+// version-1 files, the marker of a project saved without the take-off, and damaged parts that leave
+// the root as it was.
 #include "Root/KsarOutBMStd.h"
 
 #include "ArchiveBytes.h"
@@ -30,7 +31,8 @@ void Fill(CKsarOutBMStd& root)
   root.m_nArrCalcGeoBM.Add(1);
 }
 
-Bytes Expected()
+// The bytes of Fill as version 1 wrote them (no user quantities).
+Bytes ExpectedVersion1()
 {
   Bytes b = Int32Bytes(1);
   b = Concat(b, Int32Bytes(2));
@@ -42,6 +44,14 @@ Bytes Expected()
   b = Concat(b, Int32Bytes(1));
   b = Concat(b, Int32Bytes(1));
   return b;
+}
+
+// Version 2: the version word, the fields of version 1, no site with user quantities.
+Bytes Expected()
+{
+  Bytes b = ExpectedVersion1();
+  b.erase(b.begin(), b.begin() + 4);
+  return Concat(Concat(Int32Bytes(2), b), Int32Bytes(0));
 }
 
 TEST(BMRootStream, GoldenBytesAndRoundTrip)
@@ -64,11 +74,12 @@ TEST(BMRootStream, GoldenBytesAndRoundTrip)
 TEST(BMRootStream, NewRootStoresItsDefaults)
 {
   CKsarOutBMStd root;
-  Bytes b = Int32Bytes(1);
+  Bytes b = Int32Bytes(2);
   b = Concat(b, Int32Bytes(0));
   b = Concat(b, DoubleBytes(0.0));
   // "합판6회" in CP949: 7 bytes.
   b = Concat(b, MakeBytes({7, 0xC7, 0xD5, 0xC6, 0xC7, 0x36, 0xC8, 0xB8}));
+  b = Concat(b, Int32Bytes(0));
   b = Concat(b, Int32Bytes(0));
   b = Concat(b, Int32Bytes(0));
   EXPECT_EQ(Stored(root), b);
@@ -99,6 +110,19 @@ TEST(BMRootStream, VersionZeroLeavesTheGeometryFlags)
   EXPECT_EQ(root.m_nSitesPerSumTable, 2);
 }
 
+TEST(BMRootStream, VersionOneReadsWithoutUserQuantities)
+{
+  CKsarOutBMStd root;
+  root.GetUserBM(0);
+  LoadInto(root, ExpectedVersion1());
+  EXPECT_EQ(root.m_strRakerFormwork, "form");
+  EXPECT_EQ(root.CheckCalcGeoBM(0), 1);
+  EXPECT_EQ(root.FindUserBM(0), nullptr);
+  EXPECT_TRUE(root.m_arrUserBM.empty());
+  // Stored again it is the version-2 form of the same values.
+  EXPECT_EQ(Stored(root), Expected());
+}
+
 TEST(BMRootStream, ProjectSavedWithoutTheTakeOffKeepsTheInitialState)
 {
   CKsarOutBMStd root;
@@ -117,15 +141,27 @@ TEST(BMRootStream, DamagedPartsAreRefusedAndChangeNothing)
   Bytes negative = Concat(Int32Bytes(1), Int32Bytes(-3));
   Bytes beyond = Concat(Int32Bytes(1), Int32Bytes(1000));
   Bytes badGeo = Expected();
-  badGeo.resize(badGeo.size() - 8);
+  badGeo.resize(badGeo.size() - 12);
   badGeo = Concat(badGeo, Int32Bytes(-1));
+  Bytes badUserCount = Expected();
+  badUserCount.resize(badUserCount.size() - 4);
+  Bytes badGroup = Concat(badUserCount, Int32Bytes(1));
+  badUserCount = Concat(badUserCount, Int32Bytes(-1));
+  // One site, its version 0, one user record of work group 24 (there are 24, from 0), then room
+  // for the record.
+  badGroup = Concat(badGroup, Int32Bytes(0));
+  badGroup = Concat(badGroup, Int32Bytes(1));
+  badGroup = Concat(badGroup, Int32Bytes(24));
+  badGroup = Concat(badGroup, Bytes(16, 0));
   const Case cases[] = {
       {"empty", Bytes()},
-      {"newer version", Concat(Int32Bytes(2), Expected())},
+      {"newer version", Concat(Int32Bytes(3), Expected())},
       {"negative version other than the marker", Int32Bytes(-2)},
       {"negative count", negative},
       {"count beyond the end", beyond},
       {"negative geometry count", badGeo},
+      {"negative count of sites with user quantities", badUserCount},
+      {"user record of a work group that does not exist", badGroup},
   };
   for (const Case& c : cases)
   {
@@ -146,7 +182,7 @@ TEST(BMRootStream, NewerVersionMessageNamesTheClass)
   CKsarOutBMStd root;
   try
   {
-    LoadInto(root, Concat(Int32Bytes(2), Expected()));
+    LoadInto(root, Concat(Int32Bytes(3), Expected()));
     FAIL() << "no exception";
   }
   catch (const CArchiveException& e)

@@ -22,9 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ksar::test;
@@ -101,6 +103,17 @@ TEST(BMHandCount, QuantitySite)
       dBuried += W * p->m_dCount * p->m_dLengthBurying;
   }
   EXPECT_GT(nSteel, 0);
+  // The horizontal stiffeners in the steel take-off carry their own sections, as their records
+  // do: the H-300x300 of 4.2 m and the L-75x75 of 3.0 m.
+  std::vector<std::pair<double, double>> stiffeners;
+  for (INT_PTR i = 0; i < site.m_arrJewon.GetSize(); ++i)
+  {
+    const auto* p = dynamic_cast<const CTempJewon*>(site.m_arrJewon.GetAt(i));
+    if (p && p->m_nClassBig == static_cast<LONG>(TakeOffKind::HStiffner))
+      stiffeners.emplace_back(p->m_dJewonH, p->m_dJewonB);
+  }
+  std::sort(stiffeners.begin(), stiffeners.end());
+  EXPECT_EQ(stiffeners, (std::vector<std::pair<double, double>>{{75.0, 75.0}, {300.0, 300.0}}));
   std::vector<NamedCase> cases;
   cases.push_back({"withdrawn steel (t)", dWithdrawn, Sum(CQuantityTestSite::RecordsOf(obj, 2, 65))});
   cases.push_back({"buried steel (t)", dBuried, Sum(CQuantityTestSite::RecordsOf(obj, 3, 66))});
@@ -149,6 +162,15 @@ TEST(BMHandCount, QuantitySite)
   for (int nCode : {47, 50, 51})
     cases.push_back(
         {"deck pile driven, trimmed, pulled", 1, Sum(CQuantityTestSite::RecordsOf(obj, d, nCode))});
+  // Wall 1's three applied side piles of 3 m from el. 50, all in soil (the fourth is not
+  // applied): bored 3 x 3.0 m, cased over that soil boring, refilled 3 x 3.0 m, driven 3 x 1.0 m,
+  // three heads trimmed and three piles pulled.
+  cases.push_back({"side pile boring in soil (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 12))});
+  cases.push_back({"side pile casing (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 14))});
+  cases.push_back({"side pile refilling (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 15))});
+  cases.push_back({"side pile driving (m)", 3 * 1.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 13))});
+  for (int nCode : {16, 17})
+    cases.push_back({"side piles trimmed, pulled", 3, Sum(CQuantityTestSite::RecordsOf(obj, 0, nCode))});
   for (const NamedCase& c : cases)
   {
     SCOPED_TRACE(c.name);

@@ -155,6 +155,39 @@ TEST(BMStrut, JackRecordsByTypeAndSize)
   }
 }
 
+TEST(BMStrut, ThePiecesLeaveOutTheJackOnlyWhereThereIsOne)
+{
+  // Jack 0.45 m. Threshold 2.0 m: a 5.2 m span gets its jack (5.2 - 0.45 = 4.75 > 2.0), 4.75 m of
+  // steel, class 3-5m. Threshold 6.0 m: the same span gets no jack (4.75 is not above 6.0), so its
+  // steel is the whole 5.2 m, class 6-8m (above 5 m); taking the jack off there would class it
+  // 3-5m. A type without a jack keeps the whole 5.2 m.
+  struct Case
+  {
+    const char* name;
+    LONG nJackSize;
+    double dThreshold;
+    int nJacks;
+    const char* pieceClass;
+  };
+  const Case cases[] = {
+      {"a jack on a strut past its threshold", 1, 2.0, 1, "3-5m"},
+      {"too short for its jack", 1, 6.0, 0, "6-8m"},
+      {"a type without a jack", 3, 2.0, 0, "6-8m"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CQuantityTestSite s;
+    CKsarStrut* p = s.f.AddStrut(nullptr, nullptr, CVector(0, 0, 8), CVector(0, 5.2, 8));
+    p->GetDBStrut()->m_nJackType = 0;
+    p->GetDBStrut()->m_nJackCapacityIndex = c.nJackSize;
+    p->GetDBStrut()->m_dJackMinLength = c.dThreshold;
+    s.Compute();
+    EXPECT_EQ(s.Records(0, 42).size(), static_cast<std::size_t>(c.nJacks));
+    EXPECT_EQ(PiecesOf(s.Records(0, 33)), (Pieces{{c.pieceClass, 1}}));
+  }
+}
+
 TEST(BMStrut, LevelTextAndWallLabel)
 {
   CQuantityTestSite s;

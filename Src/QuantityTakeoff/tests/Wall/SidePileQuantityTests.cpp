@@ -98,10 +98,11 @@ TEST(BMSidePile, RecordsOfOneWall)
     ASSERT_EQ(driving.size(), c.nDriving);
     for (const CBMDataTemp* r : driving)
     {
-      // Measured as a length: n × 1.0 m.
+      // Measured as a length: n piles × 1.0 m, shown as such.
       CString f;
-      f.Format("%.2f", c.nPiles * 1.0);
+      f.Format("%d x 1.00", c.nPiles);
       EXPECT_EQ(r->m_strShowFormula, f);
+      EXPECT_EQ(r->GetResult(), c.nPiles * 1.0);
       EXPECT_EQ(r->m_strRemark, "항타길이로 산출");
       EXPECT_EQ(r->m_strMemberKey, pWall->GetKey());
     }

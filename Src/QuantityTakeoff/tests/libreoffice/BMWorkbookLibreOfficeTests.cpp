@@ -1,5 +1,7 @@
 // The quantity workbook through headless LibreOffice: the PDF's texts with the figure pages' titles,
-// and the account totals that LibreOffice recalculates equal the results cached in the file.
+// and every total written as a formula (the basis subtotals and totals, the summaries' total
+// column, the account totals), recalculated by LibreOffice, equal to the result cached in the file
+// cell by cell.
 #include "Workbook/OutputFixture.h"
 
 #include "LibreOfficeConvert.h"
@@ -7,6 +9,7 @@
 #include "RunProgram.h"
 
 #include "Numbers.h"
+#include "Workbook/SheetNames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,28 +23,42 @@ using namespace ksar::test;
 namespace
 {
 
-// Every field of the CSV texts that reads as a number.
-std::vector<double> Numbers(const std::string& csv)
+// The fields of a CSV text by row and column (quoted fields may hold commas and doubled quotes).
+std::vector<std::vector<std::string>> CsvGrid(const std::string& csv)
 {
-  std::vector<double> numbers;
+  std::vector<std::vector<std::string>> rows(1);
   std::string field;
-  auto flush = [&]
+  bool bQuoted = false;
+  for (std::size_t i = 0; i < csv.size(); ++i)
   {
-    char* end = nullptr;
-    const double d = _tcstod(field.c_str(), &end);
-    if (!field.empty() && end && *end == '\0')
-      numbers.push_back(d);
-    field.clear();
-  };
-  for (char c : csv)
-  {
-    if (c == ',' || c == '\n' || c == '\r')
-      flush();
-    else if (c != '"')
+    const char c = csv[i];
+    if (bQuoted)
+    {
+      if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"')
+        field += csv[++i];
+      else if (c == '"')
+        bQuoted = false;
+      else
+        field += c;
+    }
+    else if (c == '"')
+      bQuoted = true;
+    else if (c == ',')
+    {
+      rows.back().push_back(field);
+      field.clear();
+    }
+    else if (c == '\n')
+    {
+      rows.back().push_back(field);
+      field.clear();
+      rows.emplace_back();
+    }
+    else if (c != '\r')
       field += c;
   }
-  flush();
-  return numbers;
+  rows.back().push_back(field);
+  return rows;
 }
 
 TEST(BMWorkbookOutputLibreOffice, OpensWithItsTextsAndRecalculatedTotals)
@@ -67,26 +84,37 @@ TEST(BMWorkbookOutputLibreOffice, OpensWithItsTextsAndRecalculatedTotals)
   std::erase(squeezed, ' ');
   for (const char* title : {"[평면도]", "[종단면도]", "토공량단면삽도(절토)", "[S0]", "[S2]"})
     EXPECT_NE(squeezed.find(title), std::string::npos) << title;
-  // The account sheets recalculated by LibreOffice give the totals cached at save.
+  // Every formula, recalculated by LibreOffice, gives the result cached at save in its own cell.
   KSAR_DUMP_XLSX_OR_SKIP(dump, target);
   const TempDir csvDir;
   KSAR_CONVERT_WITH_LIBREOFFICE_OR_SKIP(
       target, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
-      csvDir.Path().string());
+      csvDir.Path().string(), true);
   const auto formulas = dump.Find("formula");
   ASSERT_FALSE(formulas.empty());
-  std::vector<double> numbers;
-  for (const auto& entry : std::filesystem::directory_iterator(csvDir.Path()))
-    for (double d : Numbers(ReadBytes(entry.path().string())))
-      numbers.push_back(d);
+  int nBasisTotals = 0;
+  int nSummaryTotals = 0;
   for (const auto& formula : formulas)
   {
-    const double dCached = _ttof(formula.at("cached").c_str());
-    bool bFound = false;
-    for (double d : numbers)
-      bFound = bFound || std::fabs(d - dCached) < 1e-6;
-    EXPECT_TRUE(bFound) << formula.at("formula") << " = " << dCached;
+    const std::string& sheet = formula.at("sheet");
+    SCOPED_TRACE(sheet + "!" + formula.at("ref") + " " + formula.at("formula"));
+    const std::string csv = csvDir.File("q-" + sheet + ".csv");
+    ASSERT_TRUE(std::filesystem::exists(csv));
+    LONG row = 0;
+    LONG col = 0;
+    ASSERT_TRUE(ParseCellName(formula.at("ref").c_str(), row, col));
+    const auto grid = CsvGrid(ReadBytes(csv));
+    ASSERT_LT(static_cast<std::size_t>(row), grid.size());
+    ASSERT_LT(static_cast<std::size_t>(col), grid[static_cast<std::size_t>(row)].size());
+    const std::string& value = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    ASSERT_FALSE(formula.at("cached").empty());
+    EXPECT_NEAR(_ttof(value.c_str()), _ttof(formula.at("cached").c_str()), 1e-6) << value;
+    nBasisTotals += sheet.find("산출근거") != std::string::npos ? 1 : 0;
+    nSummaryTotals += sheet.find("집계") != std::string::npos ? 1 : 0;
   }
+  // The totals of the basis and summary sheets are formulas, not only the account's.
+  EXPECT_GT(nBasisTotals, 0);
+  EXPECT_GT(nSummaryTotals, 0);
 }
 
 } // namespace

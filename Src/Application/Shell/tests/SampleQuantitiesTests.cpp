@@ -1,0 +1,320 @@
+// The quantity take-off of the four sample sites against hand counts. Each site is made here by the
+// site list page's quick-input generation from the samples' quick-input records (the values the
+// sample tool uses), computed, and compared with the hand-count table data/sample-quantities.txt,
+// which writes out the hand calculation of every line; sums agree to the printed rounding.
+#include "Document/KsarDoc.h"
+
+#include "Command/CmdManage.h"
+#include "Command/OrbentStd.h"
+
+#include "Ground/KsarGeologicColSec.h"
+#include "KsarInputStd.h"
+#include "ProjectSetup/InputBaseComposition.h"
+#include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
+#include "Script/DialogDriver.h"
+#include "Member/SmartContainers.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Support/KsarWale.h"
+
+#include "Records/Strut/KsarDBStrut.h"
+
+#include "Root/KsarOutBMStd.h"
+#include "Site/KsarOutBMObj.h"
+
+#include "BoringData.h"
+#include "BoringSoilValues.h"
+#include "Guid.h"
+#include "MessageBox.h"
+#include "Numbers.h"
+#include "VxRenderWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr UINT kSiteListPage = 12007;
+
+struct CQuickLevel
+{
+  double dSpacing; // m below the level above
+  LONG nKind;      // 0 struts, 1 anchors
+};
+
+struct CQuickSite
+{
+  const char* pszName;
+  LONG nSiteKind; // 0 one wall, 1 two facing walls
+  double dDepth;
+  double dLength;
+  double dWidth;
+  std::vector<CQuickLevel> levels;
+};
+
+struct CQuickLayer
+{
+  LONG nSoilCode;
+  LONG nNValue;
+  double dDepth; // of the layer's bottom below the ground surface
+  double dGammaT;
+  double dGammaSub;
+  double dCohesion;
+  double dPhi;
+  double dKs;
+};
+
+// The samples' quick-input records: top el. 10.0 m, water 3.0 m down, an H-pile wall with lagging,
+// silty sand to 6 m, weathered rock to 14 m, soft rock to 40 m.
+const CQuickLayer kLayers[] = {
+    {2, 15, 6.0, 1.8, 0.9, 0.0, 30.0, 2000.0},
+    {8, 50, 14.0, 2.0, 1.0, 3.0, 33.0, 5000.0},
+    {9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 10000.0},
+};
+
+const CQuickSite kSites[] = {
+    {"Sample1", 1, 8.0, 24.0, 16.0, {{2.5, 0}, {3.0, 0}}},
+    {"Sample2", 0, 9.0, 30.0, 12.0, {{2.5, 1}, {3.0, 1}}},
+    {"Sample3", 1, 10.0, 80.0, 20.0, {{2.0, 0}, {3.5, 0}}},
+    {"Sample4", 1, 20.0, 40.0, 22.0, {{3.0, 0}, {5.0, 0}, {5.0, 0}}},
+};
+
+// The site of the record generated into the fresh document; FALSE when a step failed.
+BOOL GenerateSite(CKsarDoc& doc, const CQuickSite& sample)
+{
+  doc.OnNewDocument();
+  CKsarDataStd& root = *doc.m_pDataStd;
+  CKsarInputStd* pInput = doc.m_pInputStd;
+  if (!pInput)
+    return FALSE;
+  CVxRecordingRenderWnd render;
+  render.m_pVxManage = doc.m_pOrbentStd->GetCmdManage();
+  pInput->OnChangeRender(&render);
+  pInput->m_nCurTempObj = 0;
+  auto* pPage = pInput->GetDialogAs<CInputBaseComposition>(kSiteListPage);
+  if (!pPage)
+    return FALSE;
+  pInput->SetCurrentDialog(pPage);
+  pInput->SetCurrentInputMenuID(kSiteListPage);
+  if (!pPage->Create(pPage->GetIDD(), nullptr))
+    return FALSE;
+  pPage->ShowWindow(SW_SHOW);
+  if (root.GetTempObjSize() != 1)
+    return FALSE;
+  CKsarObj& site = *root.GetTempObj(0);
+  site.SetName(sample.pszName);
+  CDialogDriver driver(*pPage);
+  if (!driver.Check(IDC_COMPOSITION_WIZARD, 1))
+    return FALSE;
+  CKsarEasyBaseTempConst& record = *site.GetEasyBaseTempConst();
+  record.m_nTempType = sample.nSiteKind;
+  record.m_nTypeRetWall = 0;
+  record.m_dELTop = 10.0;
+  record.m_dDepth = sample.dDepth;
+  record.m_dLength = sample.dLength;
+  record.m_dWidth = sample.dWidth;
+  record.m_bWater = 1;
+  record.m_dDepthWater = 3.0;
+  record.m_xyArrSppStep.RemoveAll();
+  for (const CQuickLevel& level : sample.levels)
+    record.m_xyArrSppStep.Add(CDPoint(level.dSpacing, static_cast<double>(level.nKind)));
+  CKsarGeologicColSec& column = *record.GetGeoColSec();
+  column.MakeBoring(static_cast<LONG>(std::size(kLayers)));
+  for (LONG i = 0; i < column.GetSizeBoring(); ++i)
+  {
+    const CQuickLayer& from = kLayers[i];
+    CBoringData& layer = *column.GetBoringDataEx()->GetBoringByIndex(i);
+    layer.m_nSoilCode = from.nSoilCode;
+    layer.m_nType = CKsarDataStd::GetBoringType(from.nSoilCode);
+    layer.m_nNValue = from.nNValue;
+    layer.m_dDepth = from.dDepth;
+    layer.m_dFrictionAngle = from.dPhi;
+    BoringSoilValue(layer, EBoringSoilValue::GammaT) = from.dGammaT;
+    BoringSoilValue(layer, EBoringSoilValue::Cohesion) = from.dCohesion;
+    BoringSoilValue(layer, EBoringSoilValue::Ks) = from.dKs;
+    column.m_dArrGammaSub[i] = from.dGammaSub;
+  }
+  pPage->GenerateEasyInput();
+  pInput->OnChangeRender(nullptr);
+  return TRUE;
+}
+
+// One line of the hand-count table.
+struct CHandCount
+{
+  std::string sample;
+  int nGroup = 0;
+  int nCode = 0;
+  std::string unit;
+  int nClass = -1; // small class index; -1 any
+  double dExpected = 0.0;
+  std::string calculation;
+};
+
+std::string Trim(const std::string& s)
+{
+  const auto a = s.find_first_not_of(' ');
+  const auto b = s.find_last_not_of(' ');
+  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// "sample | group | code | unit | class | expected | hand calculation"; '#' starts a comment line.
+std::vector<CHandCount> ReadHandCounts(const std::string& path)
+{
+  std::vector<CHandCount> out;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line))
+  {
+    if (line.empty() || line[0] == '#')
+      continue;
+    std::vector<std::string> f;
+    std::stringstream ss(line);
+    std::string part;
+    while (std::getline(ss, part, '|'))
+      f.push_back(Trim(part));
+    if (f.size() < 7)
+      continue;
+    CHandCount c;
+    c.sample = f[0];
+    c.nGroup = _ttoi(f[1].c_str());
+    c.nCode = _ttoi(f[2].c_str());
+    c.unit = f[3];
+    c.nClass = f[4] == "*" ? -1 : _ttoi(f[4].c_str());
+    c.dExpected = _ttof(f[5].c_str());
+    c.calculation = f[6];
+    out.push_back(c);
+  }
+  return out;
+}
+
+struct CSum
+{
+  double dSum = 0.0;
+  int nRecords = 0;
+};
+
+CSum SumOf(const CKsarOutBMObj& obj, const CHandCount& c)
+{
+  CSum s;
+  const CBMDataTempList* pList = obj.GetBMDataList(c.nGroup);
+  for (INT_PTR i = 0; pList && i < pList->GetSize(); ++i)
+  {
+    const CBMDataTemp& r = *pList->GetAt(i);
+    if (r.m_nCode == c.nCode && r.m_strUnit == CString(c.unit) && (c.nClass < 0 || r.m_nIdxSmallClass == c.nClass))
+    {
+      s.dSum += r.GetResult();
+      ++s.nRecords;
+    }
+  }
+  return s;
+}
+
+// With KSAR_BM_OUT set, every (group, code, unit, class) sum of the site is listed there for review.
+void WriteSums(const std::string& sample, const CKsarOutBMObj& obj)
+{
+  const char* dir = std::getenv("KSAR_BM_OUT");
+  if (!dir || !*dir)
+    return;
+  std::map<std::string, CSum> sums;
+  for (int g = 0; g < CKsarOutBMObj::kGroups; ++g)
+  {
+    const CBMDataTempList* pList = obj.GetBMDataList(g);
+    for (INT_PTR i = 0; pList && i < pList->GetSize(); ++i)
+    {
+      const CBMDataTemp& r = *pList->GetAt(i);
+      CString key;
+      key.Format("%s | %d | %d | %s | %d | %s", sample.c_str(), g, r.m_nCode, r.m_strUnit.GetString(),
+                 r.m_nIdxSmallClass, r.m_strBigClass.GetString());
+      CSum& s = sums[key.GetString()];
+      s.dSum += r.GetResult();
+      ++s.nRecords;
+    }
+  }
+  std::ofstream out(std::string(dir) + "/" + sample + "-sums.txt", std::ios::binary);
+  for (const auto& [key, s] : sums)
+  {
+    CString v;
+    v.Format("%.3f (%d records)", s.dSum, s.nRecords);
+    out << key << " | " << v.GetString() << "\n";
+  }
+  for (INT_PTR i = 0; i < obj.GetNotes().GetSize(); ++i)
+    out << "note: " << obj.GetNotes()[i].GetString() << "\n";
+  // The model's members behind the hand counts.
+  const CKsarObj& site = *obj.GetTempObj();
+  out << "middle piles " << site.GetSizeDataMidPile() << "\n";
+  for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(site.m_mapSppStep))
+  {
+    out << "level " << step.GetStep() + 1 << " el " << step.GetElevation() << "\n";
+    for (const CKsarStrut& strut : SmartItems<const CKsarStrut>(step.m_mapStrut))
+    {
+      CVector a, b;
+      strut.GetBeamPosStt(a);
+      strut.GetBeamPosEnd(b);
+      const CKsarDBStrut* pDB = strut.GetDBStrut();
+      out << "  strut " << a.x << "," << a.y << " - " << b.x << "," << b.y << " span " << (b - a).GetLength()
+          << " jack " << (pDB ? pDB->m_nJackCapacityIndex : -1) << " " << (pDB ? pDB->m_dJackLength : 0) << " type "
+          << (pDB ? pDB->m_nStrutType : -1) << "\n";
+    }
+    for (const CKsarWale& wale : SmartItems<const CKsarWale>(step.m_mapWale))
+    {
+      CVector a, b;
+      wale.GetBeamPosStt(a);
+      wale.GetBeamPosEnd(b);
+      out << "  wale " << a.x << "," << a.y << " - " << b.x << "," << b.y << " length " << (b - a).GetLength() << "\n";
+    }
+  }
+}
+
+TEST(SampleQuantities, EveryKindAgreesWithItsHandCount)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  SetGuidTestSequence(true, 1);
+  const std::vector<CHandCount> counts = ReadHandCounts(std::string(KSAR_TEST_DATA_DIR) + "/sample-quantities.txt");
+  ASSERT_FALSE(counts.empty());
+  for (const CQuickSite& sample : kSites)
+  {
+    SCOPED_TRACE(sample.pszName);
+    CKsarDoc doc;
+    ASSERT_TRUE(GenerateSite(doc, sample));
+    CKsarOutBMStd& bm = *doc.m_pOutBMStd;
+    bm.MakeTmpOutBMObj();
+    ASSERT_EQ(bm.ComputeAll(0), 1);
+    const CKsarOutBMObj& obj = *bm.GetTempOutBMObj(0);
+    WriteSums(sample.pszName, obj);
+    int nLines = 0;
+    for (const CHandCount& c : counts)
+    {
+      if (c.sample != sample.pszName)
+        continue;
+      ++nLines;
+      SCOPED_TRACE(c.calculation);
+      const CSum s = SumOf(obj, c);
+      // Each record is printed with three decimals.
+      EXPECT_NEAR(s.dSum, c.dExpected, 0.0005 * std::max(1, s.nRecords) + 1e-9)
+          << "group " << c.nGroup << " code " << c.nCode << " " << c.unit;
+    }
+    EXPECT_GT(nLines, 0) << "no hand count for the sample";
+    // Without an earthwork section the earthwork is one line that says why, never a silent 0.
+    const CBMDataTempList& earthwork = *obj.GetBMDataList(22);
+    ASSERT_EQ(earthwork.GetSize(), 1);
+    EXPECT_EQ(earthwork[0]->m_strMidClass, "토공 단면 없음");
+    EXPECT_NE(earthwork[0]->m_strRemark.Find("토공 단면이 없어"), -1);
+  }
+  SetGuidTestSequence(false, 0);
+}
+
+} // namespace
