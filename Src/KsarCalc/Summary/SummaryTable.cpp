@@ -2,6 +2,7 @@
 #include "Summary/SummaryTable.h"
 
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 
 #include "Markup/XLFormatText.h"
 
@@ -24,6 +25,18 @@ CSummaryRow SummaryRow(const char* szName, const CString& strUnit, double dActin
   r.bPass = bPass;
   r.bOutOfRange = dActing == 0;
   return r;
+}
+
+void MarkNotJudged(CSummaryBlock& block, const CString& strReason)
+{
+  if (strReason.IsEmpty())
+    return;
+  for (CSummaryRow& r : block.arrRow)
+  {
+    r.bPass = FALSE;
+    r.bNotJudged = TRUE;
+  }
+  block.strRemark = strReason;
 }
 
 CSummaryRow SummaryCombinedRow(double dRatio, BOOL bPass)
@@ -97,7 +110,9 @@ void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel
       text.AddFormatText("$me2$c%s%s$m+03", NumberCell(r.dAllowable, r.nAllowDecimals), r.strAllowSuffix);
     else
       text.AddFormatText("$me2$c%s$m+03", r.strAllowText);
-    if (r.bOutOfRange)
+    if (r.bNotJudged)
+      text.AddFormatText("$me3$c$m+04$me1$c$a$#03%s$m+02", CString(kNotJudged));
+    else if (r.bOutOfRange)
       text.AddFormatText("$me3$c∽$m+04$me1$c$a$#03범위초과$m+02");
     else if (r.bNoFactor)
       text.AddFormatText("$me3$c$m+04$me1$c$a%s%s$m+02", CCalcJudge::GetColour(r.bPass),

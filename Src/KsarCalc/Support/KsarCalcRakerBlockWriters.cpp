@@ -5,6 +5,7 @@
 
 #include "Driver/KsarCalcStd.h"
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 #include "Text/CalcUnitTexts.h"
 
 #include "Markup/XLFormatText.h"
@@ -322,6 +323,8 @@ void CKsarCalcRakerBlock::WriteCalcGigi_RakerPile(CXLFormatText* pText, LONG /*a
   text.AddFormatText("$h                              =$m+08$me1$f3%.3f$m+02%s$n", m_dQua, unit.m_strForce);
   if (!m_strReason.IsEmpty())
     text.AddFormatText("$h%s$n", m_strReason);
+  if (m_bChecked && !m_strBearingReason.IsEmpty())
+    return WriteNotJudgedLine(text, m_strBearingReason);
   const BOOL bPass = IsBearingOk();
   const CCalcJudge& judge = BearingJudge();
   if (bPass)

@@ -9,6 +9,8 @@
 #include "Fixture/ReportRun.h"
 
 #include "Control/XLControl.h"
+#include "Driver/KsarCalcStd.h"
+#include "Ground/KsarCalcBoiling.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Workbook/SheetData.h"
@@ -270,7 +272,13 @@ TEST(ReportEndToEnd, OnlyTheBoilingCheckGivesAWorkbookOfOneSheet)
   xl.SetActiveSheet(1);
   EXPECT_EQ(xl.GetSheetName(), "보일링검토");
   EXPECT_EQ(run.m_std.m_pReport->GetPlan()[0].nNumber, 1);
-  EXPECT_FALSE(run.m_std.m_pReport->GetPlan()[0].arrVerdict.empty());
+  // The strut section has no sand under water: the chapter says no check was needed, and its
+  // verdict list records no pass for it.
+  const CKsarCalcBoiling* pBoiling = run.m_std.m_pCalcStd->m_pCalcBoiling.get();
+  ASSERT_NE(pBoiling, nullptr);
+  ASSERT_TRUE(pBoiling->HasResult());
+  EXPECT_FALSE(pBoiling->IsChecked());
+  EXPECT_TRUE(run.m_std.m_pReport->GetPlan()[0].arrVerdict.empty());
 }
 
 TEST(ReportEndToEnd, SideWithoutReadableResultsIsNotWrittenAndNamed)
