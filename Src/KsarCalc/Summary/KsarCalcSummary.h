@@ -22,7 +22,8 @@ public:
   // lagging, earth-wall, CIP and sheet-pile checks of the owner's current section; a check that has
   // no results is not looked at.
   void CheckData();
-  // The wall table: the side-pile block and one block per wall bit with results.
+  // The wall table: the side-pile block, one block per wall bit with results and the embedment of
+  // the analysis's DEPTH CHECK (|Mp / Ma| at least 1.2).
   void WriteSummarySoilWall(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
   // The support table: struts (and their brackets), rakers, raker blocks, rock-bolt, anchor and
   // tie-cable levels, soil nails, strut middle piles and the wales of both lists (labelled
