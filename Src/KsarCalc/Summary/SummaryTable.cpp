@@ -6,6 +6,7 @@
 
 #include "Markup/XLFormatText.h"
 
+#include <algorithm>
 #include <cmath>
 
 double SummaryFactor(double dActing, double dAllowable)
@@ -146,13 +147,22 @@ void WriteSummaryBlock(CXLFormatText& text, LONG nCol, const CString& strLabel, 
 }
 } // namespace
 
-void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummaryBlock>& arrBlock)
+void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummaryBlock>& arrGiven)
 {
   LONG nRows = 0;
-  for (const CSummaryBlock& block : arrBlock)
+  for (const CSummaryBlock& block : arrGiven)
     nRows += static_cast<LONG>(block.arrRow.size());
   if (nRows == 0)
     return;
+  // The members with a failing row first, each part in its given order.
+  std::vector<CSummaryBlock> arrBlock = arrGiven;
+  std::stable_partition(arrBlock.begin(), arrBlock.end(),
+                        [](const CSummaryBlock& block)
+                        {
+                          return std::any_of(block.arrRow.begin(), block.arrRow.end(),
+                                             [](const CSummaryRow& r)
+                                             { return !r.bPass && !r.bNotJudged && !r.bValueOnly; });
+                        });
   OpenSummaryTable(text, nCol, nRows);
   for (const CSummaryBlock& block : arrBlock)
     WriteSummaryBlock(text, nCol, MarkupLiteral(block.strLabel), MarkupLiteral(block.strRemark),
