@@ -37,7 +37,7 @@ void Append(CDoubleArray& arr, double d)
 
 const CCalcJudge& CKsarCalcRockBolt::LengthJudge()
 {
-  static const CCalcJudge judge(CCalcJudge::ERule::AllowGreaterEqual, CCalcJudge::EStyle::Deck,
+  static const CCalcJudge judge(CCalcJudge::ERule::AllowGreaterEqual, CCalcJudge::EStyle::Plain,
                                 CCalcJudge::ESigns::AllowAtLeast);
   return judge;
 }
