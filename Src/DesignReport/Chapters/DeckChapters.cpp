@@ -16,12 +16,25 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarCalcMidPile.h"
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 
 namespace
 {
 template <class T> const T* CheckAt(const CObArray& arr, LONG nIndex)
 {
   return nIndex >= 0 && nIndex < arr.GetSize() ? static_cast<const T*>(arr[nIndex]) : nullptr;
+}
+
+// A check whose governing input is missing: "검토 불가" with the reason after its design data, in
+// place of numbers computed from zeros.
+bool WriteIfNotJudged(CXLFormatText& text, LONG nCol, const CString& strReason)
+{
+  if (strReason.IsEmpty())
+    return false;
+  text.GoPosition(-1, nCol + 1);
+  text.AddText("$h$n");
+  WriteNotJudgedLine(text, strReason);
+  return true;
 }
 
 // A dimension value in its cell of the template picture; the cursor is left there.
@@ -52,6 +65,8 @@ void COutDesignWriter::SetExcelDeckPlate(CXLFormatText* pText, LONG, LONG, LONG 
     TemplateValue(text, 4, 20, "$h$me1$f0%.0f$m+02", pPlate->m_dDim[1]);
   }
   text.GoPosition(13, nCol);
+  if (WriteIfNotJudged(text, nCol, pCheck->m_strReason))
+    return AddVerdict(kNotJudged);
   Section(text, nCol, nChapter, nSub + 1, "단면력 산정");
   pCheck->WriteCalcLoadBokgong(pText, nChapter, nSub + 1, 1, nCol);
   text.AddText("$s+45");
@@ -89,6 +104,8 @@ void COutDesignWriter::SetExcelMainGirder(CXLFormatText* pText, LONG, LONG, LONG
   text.GoPosition(bVertical ? 17 : 18, nCol);
   Section(text, nCol, nChapter, nSub, "설 계 제 원", "$n");
   pCheck->WriteCalcJewonJuHyeung(pText, nChapter, nSub, 1, c);
+  if (WriteIfNotJudged(text, nCol, pCheck->m_strReason))
+    return AddVerdict(kNotJudged);
   text.AddText(bVertical ? "$h$n" : "$h$n$n");
   Section(text, nCol, nChapter, nSub + 1, "단면력 산정", "$n");
   pCheck->WriteCalcLoadJuHyeung(pText, nChapter, nSub + 1, 1, c);
@@ -120,6 +137,8 @@ void COutDesignWriter::SetExcelBearingBeam(CXLFormatText* pText, LONG, LONG, LON
   text.GoPosition(17, nCol);
   Section(text, nCol, nChapter, nSub, "설계제원", "$n");
   pCheck->WriteCalcJewonBearingBeam(pText, nChapter, nSub, 1, nCol);
+  if (WriteIfNotJudged(text, nCol, pCheck->m_strReason))
+    return AddVerdict(kNotJudged);
   text.GoPosition(-1, nCol);
   text.AddText("$h$n");
   Section(text, nCol, nChapter, nSub + 1, "인접바퀴 영향을 무시한 주형보 반력", "$n");
@@ -148,6 +167,8 @@ void COutDesignWriter::SetExcelDeckMidPile(CXLFormatText* pText, LONG, LONG, LON
   text.GoPosition(18, nCol);
   Section(text, nCol, nChapter, nSub, "설계제원", "$n");
   pCheck->WriteCalcJewonBokgongMid(pText, nChapter, nSub, 1, nCol);
+  if (WriteIfNotJudged(text, nCol, pCheck->m_strReason))
+    return AddVerdict(kNotJudged);
   text.AddText("$h$n");
   Section(text, nCol, nChapter, nSub + 1, "단면력 산정", "$n");
   pCheck->WriteCalcLoadBokgongMid(pText, nChapter, nSub + 1, 1, nCol);

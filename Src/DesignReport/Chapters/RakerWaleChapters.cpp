@@ -24,6 +24,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 
 void COutDesignWriter::SetExcelRaker(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol,
                                      LONG nIndex)
@@ -182,7 +183,9 @@ void COutDesignWriter::SetExcelRakerBlock(CXLFormatText* pText, LONG, LONG nAnal
   text.GoPosition(-1, nCol + 2);
   pCheck->WriteCalcGigi_RakerPile(pText, nChapter, nSub + 5, 5, nCol);
   if (pCheck->IsChecked())
-    AddVerdict(CKsarCalcRakerBlock::BearingJudge().GetVerdict(pCheck->IsBearingOk()));
+    AddVerdict(pCheck->m_strBearingReason.IsEmpty()
+                   ? CKsarCalcRakerBlock::BearingJudge().GetVerdict(pCheck->IsBearingOk())
+                   : CString(kNotJudged));
 }
 
 void COutDesignWriter::SetExcelWale(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG, LONG nCol,

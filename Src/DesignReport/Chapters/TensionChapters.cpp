@@ -19,6 +19,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarTieCable.h"
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 #include "Wall/KsarRetainingWall.h"
 
 void COutDesignWriter::SetExcelAnchor(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol)
@@ -84,8 +85,12 @@ void COutDesignWriter::SetExcelAnchor(CXLFormatText* pText, LONG, LONG, LONG nCh
     if (pCheck->IsChecked(i))
     {
       AddVerdict(CKsarCalcAnchor::FreeLengthJudge().GetVerdict(pCheck->IsFreeLengthOk(i)));
-      AddVerdict(CKsarCalcAnchor::BondJudge().GetVerdict(pCheck->IsBondOk(i)));
+      AddVerdict(pCheck->m_arrBondReason[i].IsEmpty()
+                     ? CKsarCalcAnchor::BondJudge().GetVerdict(pCheck->IsBondOk(i))
+                     : CString(kNotJudged));
     }
+    else
+      AddVerdict(kNotJudged);
 }
 
 void COutDesignWriter::SetExcelTieCable(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
@@ -152,8 +157,8 @@ void COutDesignWriter::SetExcelRockBolt(CXLFormatText* pText, LONG, LONG, LONG n
   section(nSub + 3, "ROCK BOLT 허용축력 검토");
   pCheck->WriteCalcCheckStressRock(pText, nChapter, nSub + 3, 1, nCol);
   for (LONG i = 0; i < pCheck->GetLevelSize(); ++i)
-    if (pCheck->IsChecked(i))
-      AddVerdict(CKsarCalcRockBolt::LengthJudge().GetVerdict(pCheck->IsLengthOk(i)));
+    AddVerdict(pCheck->IsChecked(i) ? CKsarCalcRockBolt::LengthJudge().GetVerdict(pCheck->IsLengthOk(i))
+                                    : CString(kNotJudged));
 }
 
 void COutDesignWriter::SetExcelSoilNail(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol,

@@ -205,7 +205,7 @@ void COutDesignCondWriter::SetExcelAllowStress(CXLFormatText* pText, LONG, LONG 
 void COutDesignCondWriter::WriteSteelTable(CXLFormatText* pText, LONG nCode, double f, double fb) const
 {
   if (nCode == 0 || nCode == 2)
-    return WriteGradeTable(pText, f);
+    return WriteGradeTable(pText, nCode, f);
   const double dBase = Stress(1400), dShearBase = Stress(800), dBearingBase = Stress(2100);
   double T = Stress(1400 * f), S = Stress(800 * f), B = Stress(2100 * fb);
   if (nCode == 3)
@@ -289,7 +289,7 @@ void COutDesignCondWriter::WriteSteelTable(CXLFormatText* pText, LONG nCode, dou
   pText->AddFormatText("$h$c$me2$m+03$c$me3%s$m+04$c$me7%s$m+08$c$me5$m+06$n", "현장", "모재의 90%");
 }
 
-void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, double f) const
+void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, LONG nCode, double f) const
 {
   const double kTension[4] = {1400, 1900, 2100, 2600};
   const double kShear[4] = {800, 1100, 1200, 1500};
@@ -333,8 +333,9 @@ void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, double f) const
                              "18 ＜ ℓ/r ≤ 67 \n %.0f-" + Coefficient(3.3) + "(ℓ/r-18)"};
   texts("", kComp2, Tg);
   const CString strC = Coefficient(1800000);
+  // The railway takes the Euler form above 93 for the first grade, as its checks do.
   const CString kComp3[4] = {
-      "93 ＜ ℓ/r \n " + strC + "/(6700 ＋\n (ℓ/r)²)", "80 ＜ ℓ/r \n " + strC + "/(5000 ＋\n (ℓ/r)²)",
+      nCode == 2 ? "93 ＜ ℓ/r \n " + strC + "/(ℓ/r)²" : "93 ＜ ℓ/r \n " + strC + "/(6700 ＋\n (ℓ/r)²)", "80 ＜ ℓ/r \n " + strC + "/(5000 ＋\n (ℓ/r)²)",
       "76 ＜ ℓ/r \n " + strC + "/(4500 ＋\n (ℓ/r)²)", "67 ＜ ℓ/r \n " + strC + "/(3500 ＋\n (ℓ/r)²)"};
   texts("", kComp3, nullptr);
   pText->AddText("$n$n$h");

@@ -177,10 +177,12 @@ void COutDesignReport::WriteHeaving(CXLControl* pControl, LONG, LONG, LONG nChap
     return;
   pHeaving->WriteCalcHeaving(pText.get(), nChapter, 1, 1);
   for (CDesignChapter& ch : m_plan)
-    if (ch.item == EDesignItem::Heaving)
+    if (ch.item == EDesignItem::Heaving && pHeaving->IsChecked())
     {
+      // A check the chapter did not need records no verdict.
       ch.arrVerdict.push_back(Verdict("지지력", pHeaving->IsPassBearing()));
-      ch.arrVerdict.push_back(Verdict("모멘트", pHeaving->IsPassMoment()));
+      if (pHeaving->HasMomentMethod())
+        ch.arrVerdict.push_back(Verdict("모멘트", pHeaving->IsPassMoment()));
     }
 }
 
@@ -196,7 +198,7 @@ void COutDesignReport::WriteBoiling(CXLControl* pControl, LONG, LONG, LONG nChap
     return;
   pBoiling->WriteCalcBoiling(pText.get(), nChapter, 1, 1);
   for (CDesignChapter& ch : m_plan)
-    if (ch.item == EDesignItem::Boiling)
+    if (ch.item == EDesignItem::Boiling && pBoiling->IsChecked())
     {
       ch.arrVerdict.push_back(Verdict("Terzaghi", pBoiling->IsPassTerzaghi()));
       ch.arrVerdict.push_back(Verdict("한계동수경사", pBoiling->IsPassGradient()));

@@ -104,9 +104,10 @@ void CAllowStress::SetCalcStress()
     else if (r <= 93)
       Set(2100 - 13 * (r - 20), "20 ＜ ℓ/r ≤ 93",
           bRailway ? "2100 - 13 × (ℓ/r - 20 ) " : "2100 - 13.0 × (ℓ/r - 20 ) ", "210 - 1.3 × (ℓ/r - 20 ) ");
+    else if (bRailway)
+      // The railway rule above 93 is Euler's form; its texts carry the numerators of the value.
+      Set(18000000 / (r * r), "93 ＜ ℓ/r ", "18,000,000 / (ℓ/r)² ", "1,800,000 / (ℓ/r)² ");
     else
-      // Every standard takes the road-bridge form above 93, which continues the linear rule
-      // (1151 at 93, 1172.7 just above); 18,000,000 / r² would jump to 2081 there.
       Set(18000000 / (6700 + r * r), "93 ＜ ℓ/r ", "18,000,000 / (6,700 ＋(ℓ/r)²) ",
           "1,800,000 / (6,700 ＋(ℓ/r)²) ");
     return;

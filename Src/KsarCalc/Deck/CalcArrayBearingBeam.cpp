@@ -32,6 +32,18 @@ namespace
 // Pile spacing taken for a part whose spacing is not entered (m).
 constexpr double kDefaultSpan = 3.0;
 
+// The allowable shear stress of a high-strength bolt by its grade, kgf/cm², before the increase
+// for temporary works; 0 for a grade without one. The catalogue's shear value is a friction-joint
+// figure, not the allowable stress of the bolt.
+double GradeAllowShear(const CString& strBoltName)
+{
+  if (strBoltName.Find("F10T") == 0)
+    return 1900;
+  if (strBoltName.Find("F8T") == 0)
+    return 1500;
+  return 0;
+}
+
 } // namespace
 
 CCalcArrayBearingBeam::CCalcArrayBearingBeam()
@@ -89,8 +101,9 @@ void CCalcArrayBearingBeam::CalculateAll()
     bolt.m_strName = strName;
   }
 
+  const double dGradeShear = GradeAllowShear(bolt.m_strName);
   if (!AllFinite({m_dLength, m_dGirderSpace, m_dP1, m_dP2, m_dP3, Zx, Aw, w, section.m_dB, bolt.m_dDia,
-                  bolt.m_dAllowShear, m_dBoltUse}))
+                  m_dBoltUse}))
   {
     m_strReason = "주형받침보 자료에 수치가 아닌 값이 있습니다";
     return;
@@ -105,9 +118,9 @@ void CCalcArrayBearingBeam::CalculateAll()
     m_strReason = "주형받침보 플랜지 폭, 복부 단면적 또는 단면계수가 0 이하입니다";
     return;
   }
-  if (bolt.m_dDia <= 0 || bolt.m_dAllowShear <= 0)
+  if (bolt.m_dDia <= 0 || dGradeShear <= 0)
   {
-    m_strReason = "브라켓 볼트의 지름 또는 허용전단응력이 0 이하입니다";
+    m_strReason = "브라켓 볼트의 지름 또는 등급의 허용전단응력이 없습니다";
     return;
   }
 
@@ -136,7 +149,7 @@ void CCalcArrayBearingBeam::CalculateAll()
   m_dTaua = k * deck::BaseAllowStress(root, dRatio, CAllowStress::kShear);
 
   // Bolts: kN with MPa and d in m (c = 1000), or tonf with kgf/cm² and d in cm (c = 0.001).
-  m_dBoltAllow = bolt.m_dAllowShear * (bSI ? 1 : 10);
+  m_dBoltAllow = root.GetValueUnitKg_Cm2(dGradeShear);
   m_dBoltTaua = m_dBoltAllow * k * 1.5;
   m_dBoltDia = bolt.m_dDia * (bSI ? 0.001 : 0.1);
   m_dBoltFactor = bSI ? 1000.0 : 0.001;

@@ -30,7 +30,8 @@ public:
   // check silently with zero results. A bracket bolt without database id is looked up by name and
   // re-read into the bracket record. m_dBoltUse 0 becomes twice the bracket's bolt rows (the
   // caller stores it back). A value that makes a formula undefined (span, spacing, flange width,
-  // web area, Zx, bolt diameter or bolt strength not positive, a non-finite input) sets
+  // web area, Zx or bolt diameter not positive, a bolt grade without an allowable shear stress
+  // (F8T 150, F10T 190 N/mm² before the increase 1.5), a non-finite input) sets
   // m_strReason and leaves the results 0.
   void CalculateAll();
 
@@ -51,7 +52,7 @@ public:
   double m_dBoltTaua = 0;               // allowable shear stress of one bolt
   double m_dBoltReq = 0;                // required number of bolts
   double m_dBoltUse = 0;                // bolts used (input: the design record's count; 0 = from the bracket)
-  double m_dBoltAllow = 0;              // bolt shear value of the database in project units
+  double m_dBoltAllow = 0;              // allowable shear stress of the bolt's grade, project units
   double m_dBoltFactor = 0;             // the unit constant c of Nreq = Smax / (c · τa · π d² / 4)
   double m_dBoltDia = 0;                // bolt diameter used: m in SI, cm otherwise
   std::unique_ptr<CDBMatBeam> m_pJewon; // copy of the bearing beam's section

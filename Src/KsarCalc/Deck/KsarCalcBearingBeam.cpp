@@ -65,13 +65,19 @@ void CKsarCalcBearingBeam::CalculateAll()
   const LONG nGirder =
       m_pCalcStd->GetMainGirderIndexAtBearing(m_strLinning, m_strBearingLeft, m_strBearingRight);
   if (nGirder < 0)
+  {
+    m_strReason = "주형받침보가 받치는 주형을 찾을 수 없습니다";
     return;
+  }
   const auto* pGirderCheck = static_cast<const CKsarCalcJuHyeung*>(m_pCalcStd->m_arrCalcJuHyeung[nGirder]);
   m_dSd = pGirderCheck->m_dSd;
   m_dSl = pGirderCheck->m_dSl;
   const CKsarDBMainGirder* pGirder = deck::FindGirderRecord(m_pCalcStd->GetDBDefault(), *pRegular, *pDeck);
   if (!pGirder)
+  {
+    m_strReason = "주형의 단면 자료가 없습니다";
     return;
+  }
   m_dGirderSpace = pGirder->m_dGirderSpace;
   const double s = m_dGirderSpace * 0.001;
 
@@ -82,7 +88,7 @@ void CKsarCalcBearingBeam::CalculateAll()
   if (std::isfinite(s) && s > 0 && s <= kMaxSpacing && deck::AllFinite({m_dSd, m_dSl}))
   {
     if (pDanmyun->m_nBokgongCalcOption == 0)
-      ReactionsParallel(s);
+      ReactionsParallel(s, *pGirderCheck);
     else
       ReactionsPerpendicular(s);
   }
@@ -109,6 +115,8 @@ void CKsarCalcBearingBeam::CalculateAll()
     m_strReason = "주형 간격이 0 이하입니다";
   else if (!deck::AllFinite({m_dSd, m_dSl}))
     m_strReason = "주형 전단력이 수치가 아닙니다";
+  else if (m_dP1 == 0 && m_dP2 == 0 && m_dP3 == 0)
+    m_strReason = "주형 반력이 없습니다";
   else if (!m_pArrayLeft->m_strReason.IsEmpty() || !m_pArrayRight->m_strReason.IsEmpty())
     m_strReason =
         !m_pArrayLeft->m_strReason.IsEmpty() ? m_pArrayLeft->m_strReason : m_pArrayRight->m_strReason;
@@ -199,26 +207,11 @@ void CKsarCalcBearingBeam::SetP(double& dP, CStringArray& arrName, CStringArray&
   arrValue.Copy(terms.arrValue);
 }
 
-void CKsarCalcBearingBeam::ReactionsParallel(double s)
+void CKsarCalcBearingBeam::ReactionsParallel(double s, const CKsarCalcJuHyeung& girder)
 {
-  // Adjacent-wheel factor: the wheels on both sides of the girder within one spacing.
-  double N = 1;
-  for (int nPass = 0; nPass < 2; ++nPass)
-  {
-    double d = 0;
-    for (int n = 1;; ++n)
-    {
-      const int r = nPass == 0 ? (n + 1) % 6 : n % 6;
-      const bool bShort = nPass == 0 ? (r == 0 || r == 1 || r == 3) : (r == 0 || r == 2 || r == 4);
-      d += bShort ? 1.2 : 1.8;
-      if (d > s)
-        break;
-      N += (s - d) / s;
-      CString text;
-      text.Format("%.2f / %.2f", s - d, s);
-      m_sArrReactTerm.Add(text);
-    }
-  }
+  // The girder's live shear carries the adjacent wheels by the girder's own factor.
+  const double N = girder.m_dWheelFactor > 0 ? girder.m_dWheelFactor : 1.0;
+  m_sArrReactTerm.Copy(girder.m_sArrWheelFactorTerm);
   m_dFactorN = N;
   m_dP24r = std::fabs(m_dSl) / N;
   m_dP18r = 0.75 * m_dP24r;

@@ -14,6 +14,7 @@
 
 class CCalcArrayBearingBeam;
 class CKsarCalcStd;
+class CKsarCalcJuHyeung;
 class CXLFormatText;
 
 class CKsarCalcBearingBeam : public CObject
@@ -40,7 +41,7 @@ public:
   double m_dSd = 0;                             // the girder's dead-load shear
   double m_dSl = 0;                             // the girder's governing live-load shear (signed)
   double m_dP24r = 0, m_dP18r = 0, m_dP13r = 0; // along: one wheel line without adjacent wheels
-  CStringArray m_sArrReactTerm;                 // along: "%.2f / %.2f" terms of the factor N
+  CStringArray m_sArrReactTerm;                 // along: the terms of the girder's factor N
   double m_dPr = 0, m_dPf = 0;                  // across: rear and front axle
   double m_dP1 = 0, m_dP2 = 0, m_dP3 = 0;
   CStringArray m_sArrP1Name, m_sArrP1Value;
@@ -83,7 +84,7 @@ private:
     CStringArray arrName;
     CStringArray arrValue;
   };
-  void ReactionsParallel(double s);
+  void ReactionsParallel(double s, const CKsarCalcJuHyeung& girder);
   void ReactionsPerpendicular(double s);
   // Adds wheel × dNumerator / s to the terms.
   static void AddTerm(CTerms& terms, const CWheel& wheel, double dNumerator, double s);

@@ -17,6 +17,11 @@
 
 using deck::AllFinite;
 
+double CKsarCalcBokgong::DeckTotalWeight(const CKsarLinning& deck)
+{
+  return deck.GetWeightTotal() > 0 ? deck.GetWeightTotal() : deck.GetLoadVehicle() + deck.GetLoadAdd();
+}
+
 void CKsarCalcBokgong::Fail(const char* szReason)
 {
   m_strResult = "NG";
@@ -45,7 +50,7 @@ void CKsarCalcBokgong::CalculateAll()
   const double Ix = plate.m_dDim[6] * 10000;
   const double Zx = plate.m_dDim[7] * 1000;
   const double E = root.GetValueUnitKg_Cm2(root.m_dEsSteel, "kgf/cm²");
-  const double dTotal = root.GetValueUnitTon(pDeck->GetWeightTotal());
+  const double dTotal = root.GetValueUnitTon(DeckTotalWeight(*pDeck));
   const double dShare = pDeck->GetWeightRatio();
   if (!AllFinite({dSpanMm, W, A, Ix, Zx, E, dTotal, dShare}))
     return Fail("복공판 또는 복공 자료에 수치가 아닌 값이 있습니다");
@@ -55,6 +60,8 @@ void CKsarCalcBokgong::CalculateAll()
     return Fail("복공판 단면적, 단면2차모멘트 또는 단면계수가 0 이하입니다");
   if (E <= 0)
     return Fail("강재 탄성계수가 0 이하입니다");
+  if (dTotal * dShare <= 0)
+    return Fail("차량하중 또는 중량 분담율이 없어 윤하중을 정할 수 없습니다");
 
   const double L = dSpanMm * 0.001;
   m_dWeight = W;
@@ -62,6 +69,7 @@ void CKsarCalcBokgong::CalculateAll()
   m_dIx = Ix;
   m_dZx = Zx;
   m_dWd = W / L;
+  m_dTotalWeight = dTotal;
   m_dP1 = RoundHalfUp(dTotal * dShare, 1);
   m_dPmax = m_dP1 * 1.4;
   m_dMmax = m_dPmax * L / 4 + m_dWd * L * L / 8;

@@ -12,6 +12,7 @@
 class CKsarCalcStd;
 class CKsarDBBokgong;
 class CKsarDataStd;
+class CKsarLinning;
 class CXLFormatText;
 
 class CKsarCalcBokgong : public CObject
@@ -24,10 +25,13 @@ public:
 
   // Computes every result from the deck and its catalogue plate. A missing site, section, deck data
   // or plate record leaves every field as it was. A value that makes a formula undefined (span,
-  // area, Ix, Zx or E not positive, a non-finite input) sets the verdict "NG" with the reason in
+  // area, Ix, Zx or E not positive, no wheel load, a non-finite input) sets the verdict "NG" with the reason in
   // m_strReason and leaves the results as they were (results that overflow are set to 0). The
   // verdict only moves from "OK" to "NG".
   void CalculateAll();
+  // The deck's total weight (tonf): the one entered, else vehicle load + additional load, as the
+  // design page sets it. A deck whose page was never built has no total of its own.
+  static double DeckTotalWeight(const CKsarLinning& deck);
 
   CKsarCalcStd* m_pCalcStd = nullptr; // owning driver; not owned
   LONG m_nSection = 0;
@@ -38,6 +42,7 @@ public:
   double m_dArea = 0;   // mm²
   double m_dZx = 0;     // mm³
   double m_dWd = 0;     // W / L per metre
+  double m_dTotalWeight = 0; // total weight the wheel load was taken from (force unit)
   double m_dP1 = 0;     // largest wheel load without impact
   double m_dPmax = 0;   // with the plate's impact 0.4
   double m_dMmax = 0;

@@ -192,24 +192,12 @@ void CKsarCalcBokgongMid::CalculateAll()
     CalcReaction(0, 0, 0);
     m_dRb18 = 0.75 * m_dRb24;
     m_dRc18 = 0.75 * m_dRc24;
-    // Wheel-line distribution factor: the wheels on both sides of a girder within one spacing.
+    // The girder's live shear carries the adjacent wheels by the girder's own factor.
     m_sArrDistribution.RemoveAll();
     m_sArrDistribution.Add("1");
-    double N = 1;
-    for (int nSide = 0; nSide < 2; ++nSide)
-    {
-      double x = 0;
-      for (int k = 0;; ++k)
-      {
-        x += (k % 2 == 0) == (nSide == 0) ? 1.8 : 1.2;
-        if (x > s)
-          break;
-        CString text;
-        text.Format("%.2f / %.2f", s - x, s);
-        m_sArrDistribution.Add(text);
-        N += (s - x) / s;
-      }
-    }
+    m_sArrDistribution.Append(pGirderCheck->m_sArrWheelFactorTerm);
+    const double N = pGirderCheck->m_dWheelFactor > 0 ? pGirderCheck->m_dWheelFactor : 1.0;
+    m_dWheelFactor = N;
     m_dRbEcc = Sl / N;
     m_dRbEcc18 = 0.75 * m_dRbEcc;
     m_dRcEcc = m_dRcEcc18 = 0;

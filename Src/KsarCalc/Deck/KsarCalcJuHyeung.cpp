@@ -148,6 +148,11 @@ void CKsarCalcJuHyeung::CalculateAll()
   else
     LoadsPerpendicular(pDeck->GetVehicleClass());
 
+  double dWheels = 0;
+  for (INT_PTR i = 0; i < m_pInfluence->m_arrAxle.GetSize(); ++i)
+    dWheels += std::fabs(m_pInfluence->m_arrAxle[i].y);
+  if (dWheels == 0)
+    return Fail("차량 윤하중이 없습니다");
   m_pInfluence->m_dLength = L;
   m_pInfluence->m_dDeadLoad = m_dWd;
   m_pInfluence->CalculateAll();
@@ -203,6 +208,10 @@ void CKsarCalcJuHyeung::LoadsParallel(double s, LONG nVehicle)
   dFront[2] = 0.75 * dFront[1];
   dRear[2] = 0.75 * dRear[1];
 
+  // The share of each class in the design truck's wheel, as the wheel loads above.
+  const double dShare[3] = {1, bDB18 ? 1 : 0.75, bDB18 ? 0.75 : 0.5625};
+  m_dWheelFactor = 1;
+  m_sArrWheelFactorTerm.RemoveAll();
   double Rf = dFront[0];
   double Rr = dRear[0];
   for (const CPassStep* pPass : {kPass1, kPass2})
@@ -217,7 +226,13 @@ void CKsarCalcJuHyeung::LoadsParallel(double s, LONG nVehicle)
       const double f = (s - d) / s;
       Rf += dFront[step.nClass] * f;
       Rr += dRear[step.nClass] * f;
+      m_dWheelFactor += dShare[step.nClass] * f;
       CString text;
+      if (dShare[step.nClass] == 1)
+        text.Format("%.2f / %.2f", s - d, s);
+      else
+        text.Format("%g × %.2f / %.2f", dShare[step.nClass], s - d, s);
+      m_sArrWheelFactorTerm.Add(text);
       text.Format("Pf_%s × %.2f / %.2f", kClassName[step.nClass], s - d, s);
       m_sArrPfName.Add(text);
       text.Format("Pr_%s × %.2f / %.2f", kClassName[step.nClass], s - d, s);

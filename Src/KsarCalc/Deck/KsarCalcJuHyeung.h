@@ -57,6 +57,11 @@ public:
   double m_dPf = 0, m_dPr = 0;            // wheel loads without impact (across: m_dPf the DB-24 rear wheel)
   double m_dPfi = 0, m_dPri = 0;          // with impact
   double m_dRf = 0, m_dRr = 0;            // along: wheel loads on the girder with the adjacent wheels
+  // Along: the adjacent-wheel factor, wheel line with the adjacent wheels over the design wheel
+  // alone (1 + Σ class share × (s − d)/s), and its terms "%.2f / %.2f" or "w × %.2f / %.2f". The
+  // bearing beam and the deck middle pile divide the girder's live shear by it.
+  double m_dWheelFactor = 1;
+  CStringArray m_sArrWheelFactorTerm;
   double m_dP1 = 0, m_dP2 = 0, m_dP3 = 0; // across: rear wheels with impact of the truck, DB-18, DB-13.5
   double m_dMd = 0, m_dMl = 0, m_dMmax = 0;
   double m_dSd = 0, m_dSl = 0, m_dSmax = 0; // m_dSl signed; m_dSmax = m_dSd + |m_dSl|

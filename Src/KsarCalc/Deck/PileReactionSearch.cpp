@@ -37,9 +37,11 @@ bool CPileSpans::IsDefined() const
 namespace
 {
 
-// The reactions at one step; the term texts only with bTerms (the search ranks thousands of steps).
+// The reactions at one step. The search ranks thousands of steps without the term texts and with
+// the right girder's reaction over L2 − Y; the governing step's values (bFinal) carry the texts
+// and take the right girder's reaction over its whole span L2, as they are printed.
 CPileReaction React(const std::vector<CPileWheel>& arrWheel, double dLeadPos, const CPileSpans& s,
-                    bool bTerms)
+                    bool bFinal)
 {
   CPileReaction r;
   const double dEnd = s.dL1 + s.dL2;
@@ -57,7 +59,7 @@ CPileReaction React(const std::vector<CPileWheel>& arrWheel, double dLeadPos, co
       const double dArm = std::min(x, s.dL1); // a gap wheel stands on the pile
       dLeftMoment += it->dLoad * dArm;
       dLeftSum += it->dLoad;
-      if (bTerms)
+      if (bFinal)
         r.arrLeft.Add(Term(dArm, it->dLoad));
     }
     else
@@ -65,12 +67,12 @@ CPileReaction React(const std::vector<CPileWheel>& arrWheel, double dLeadPos, co
       const double dArm = dEnd - x;
       dRightMoment += it->dLoad * dArm;
       dRightSum += it->dLoad;
-      if (bTerms)
+      if (bFinal)
         r.arrRight.Add(Term(dArm, it->dLoad));
     }
   }
   r.dLeft = dLeftMoment / s.dL1;
-  r.dRight = dRightMoment / (s.dL2 - s.dY);
+  r.dRight = dRightMoment / (bFinal ? s.dL2 : s.dL2 - s.dY);
   r.dFarLeft = dLeftSum - r.dLeft;
   r.dFarRight = dRightSum - r.dRight;
   r.dLeadPos = dLeadPos;

@@ -42,13 +42,15 @@ struct CPileReaction
 // Reactions with the leading wheel at dLeadPos; a following wheel stands on the spans once its
 // distance behind is smaller than dLeadPos. A wheel on the left girder acts on the pile with x / L1,
 // a wheel in the gap with 1 (its term printed with L1), a wheel on the right girder with
-// (L1 + L2 − x) / (L2 − Y); a wheel at or past L1 + L2 is not counted. The spans must be defined.
+// (L1 + L2 − x) / L2, as the report's formula reads; a wheel at or past L1 + L2 is not counted. The
+// spans must be defined.
 CPileReaction PileReactionAt(const std::vector<CPileWheel>& arrWheel, double dLeadPos,
                              const CPileSpans& spans);
 
 // The leading wheel at k / 100 m for k = 1, 2, … until the last wheel lies past L1 + L2: the step
-// with the largest pile reaction (left + right) by PileReactionAt, the later step on equal sums
+// with the largest pile reaction (left + right, the right girder's over L2 − Y), the later step on
+// equal sums
 // (equal within 1e-12 relative, so rounding noise on a plateau does not pick the step). The wheels
 // are given leading wheel first; undefined spans, a non-finite wheel or one more than 1000 m
-// behind give bFound false.
+// behind give bFound false. The values returned are PileReactionAt's at that step.
 CPileReaction FindPileReaction(const std::vector<CPileWheel>& arrWheel, const CPileSpans& spans);

@@ -129,8 +129,8 @@ public:
   int IsSoilWallShear(CString& strText, LONG nValue) const;
   int IsSoilWallBending(CString& strText, LONG nValue) const;
   int IsShearSidePile(CString& strText, LONG nValue) const;
-  // Every continuous-beam wale check passes ("띠장    O.K"), else "띠장    N.G" and 0; 1 without
-  // wale checks.
+  // Every continuous-beam wale that was checked passes ("띠장    O.K"), else "띠장    N.G" and 0; 1
+  // without wale checks; "띠장    검토 불가" and 0 when none of them could be checked.
   int IsStressWale(CString& strText) const;
   int IsMomentSidePile(CString& strText, LONG nValue1, LONG nValue2) const;
 

@@ -74,16 +74,6 @@ CSummaryRow DeflectionAngleRow(double dAngle)
   return r;
 }
 
-// A check that could not be computed fails every row and says why in the remark.
-void FailWithReason(CSummaryBlock& block, const CString& strReason)
-{
-  if (strReason.IsEmpty())
-    return;
-  for (CSummaryRow& r : block.arrRow)
-    r.bPass = FALSE;
-  block.strRemark = strReason;
-}
-
 // Of the two parts of a bearing beam, the row with the smaller safety factor (a failing row first).
 const CSummaryRow& Governing(const CSummaryRow& left, const CSummaryRow& right)
 {
@@ -124,7 +114,7 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
       block.arrRow.push_back(DeflectionRow(k.m_dDeltaMax, k.m_dDeltaAllow));
     else
       block.arrRow.push_back(DeflectionAngleRow(k.m_dDeltaAngle));
-    FailWithReason(block, k.m_strReason);
+    MarkNotJudged(block, k.m_strReason);
     blocks.push_back(block);
   }
 
@@ -140,7 +130,7 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
     block.arrRow.push_back(Row("휨응력", strStress, k.m_dFb, k.m_dFba));
     block.arrRow.push_back(Row("전단응력", strStress, k.m_dTau, k.m_dTaua));
     block.arrRow.push_back(DeflectionRow(k.m_dDelta, k.m_dDeltaAllow));
-    FailWithReason(block, k.m_strReason);
+    MarkNotJudged(block, k.m_strReason);
     blocks.push_back(block);
   }
 
@@ -158,7 +148,7 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
                                      Row("전단응력", strStress, r.m_dTau, r.m_dTaua)));
     block.arrRow.push_back(
         Governing(BoltRow(l.m_dBoltReq, l.m_dBoltUse), BoltRow(r.m_dBoltReq, r.m_dBoltUse)));
-    FailWithReason(block, k.m_strReason);
+    MarkNotJudged(block, k.m_strReason);
     blocks.push_back(block);
   }
 
@@ -176,7 +166,7 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
     combined.bPass = k.m_dCombined <= 1;
     combined.bOutOfRange = k.m_dCombined == 0;
     block.arrRow.push_back(combined);
-    FailWithReason(block, k.m_strReason);
+    MarkNotJudged(block, k.m_strReason);
     blocks.push_back(block);
   }
   WriteSummaryTable(*pText, nCol, blocks);

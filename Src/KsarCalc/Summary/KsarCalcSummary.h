@@ -22,13 +22,16 @@ public:
   // lagging, earth-wall, CIP and sheet-pile checks of the owner's current section; a check that has
   // no results is not looked at.
   void CheckData();
-  // The wall table: the side-pile block and one block per wall bit with results.
+  // The wall table: the side-pile block, one block per wall bit with results and the embedment of
+  // the analysis's DEPTH CHECK (|Mp / Ma| at least 1.2).
   void WriteSummarySoilWall(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
   // The support table: struts (and their brackets), rakers, raker blocks, rock-bolt, anchor and
-  // tie-cable levels and the wales of both lists; a check without results writes no row.
+  // tie-cable levels, soil nails, strut middle piles and the wales of both lists (labelled
+  // "연속보" or "단순보"); a check without results writes no row, a check not made says
+  // "검토 불가" with its reason.
   void WriteSummaryStand(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
   // The deck table (Summary/DeckSummaryTable.cpp): deck plates, girders, bearing beams and deck
-  // middle piles; a check that could not be computed shows "N.G" with its reason as the remark.
+  // middle piles; a check that could not be computed shows "검토 불가" with its reason as the remark.
   void WriteSummaryRegularLinning(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
   // The diaphragm-wall table: one table per diaphragm-wall bit with ranges, a row per range.
   void WriteSummarySlurryWall(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;

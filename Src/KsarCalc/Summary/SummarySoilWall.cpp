@@ -13,6 +13,8 @@
 #include "Wall/KsarCalcToryoPan.h"
 #include "Wall/WallBitRange.h"
 
+#include "Davor/StepDataDAVOR.h"
+#include "Model/TDM_Manager.h"
 #include "Records/Wall/KsarDBCIP.h"
 #include "Records/Wall/KsarDBEarthWall.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -20,10 +22,16 @@
 #include "Sections/DBMatSheetPile.h"
 #include "Site/KsarObj.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
 {
+// The factor the embedment needs, passive over active moment about the pivot of the analysis's
+// DEPTH CHECK, as the analysis listing recommends it.
+constexpr double kEmbedmentFactor = 1.2;
+
 constexpr double kCmPerM = 100.0;
 constexpr double kCm2PerM2 = 10000.0;
 constexpr double kCm2PerMm2 = 0.01;
@@ -121,6 +129,38 @@ CSummaryBlock SidePileBlock(const CKsarCalcSidePile& pile, const CCalcUnitTexts&
     r.nActingDecimals = r.nAllowDecimals = 3;
   return block;
 }
+// The embedment by the analysis's DEPTH CHECK stages: the stage of the smallest |Mp / Ma| against
+// 1.2; none without such a stage, not judged without an active moment.
+bool EmbedmentBlock(const CTDM_Manager& result, const CCalcUnitTexts& unit, CSummaryBlock& block)
+{
+  const INT_PTR n = std::min(result.m_arrStepDAVOR.GetSize(), result.m_arrResultStep.GetSize());
+  INT_PTR nGoverning = -1;
+  double dGoverning = 0;
+  for (INT_PTR i = 0; i < n; ++i)
+  {
+    if (!result.m_arrStepDAVOR[i]->m_bDepthCheck)
+      continue;
+    const CTDM_ResultStep& step = *result.m_arrResultStep[i];
+    const double dFactor = step.m_dActive != 0 ? std::fabs(step.m_dPassive / step.m_dActive) : 0.0;
+    if (nGoverning < 0 || (step.m_dActive != 0 && (dGoverning == 0 || dFactor < dGoverning)))
+    {
+      nGoverning = i;
+      dGoverning = dFactor;
+    }
+  }
+  if (nGoverning < 0)
+    return false;
+  const CTDM_ResultStep& step = *result.m_arrResultStep[nGoverning];
+  block.strLabel = "근입깊이";
+  block.strRemark.Format("DEPTH CHECK\nSTEP %d", static_cast<int>(nGoverning + 1));
+  CSummaryRow row = SummaryRow("모멘트", unit.m_strMoment, std::fabs(step.m_dActive), std::fabs(step.m_dPassive),
+                               dGoverning >= kEmbedmentFactor);
+  row.dFactor = dGoverning;
+  row.bOutOfRange = FALSE;
+  block.arrRow = {row};
+  MarkNotJudged(block, step.m_dActive != 0 ? CString() : CString("주동 모멘트가 없어 검토하지 않았습니다."));
+  return true;
+}
 } // namespace
 
 void CKsarCalcSummary::WriteSummarySoilWall(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
@@ -165,5 +205,8 @@ void CKsarCalcSummary::WriteSummarySoilWall(CXLFormatText* pText, LONG /*a*/, LO
       break; // a soil-cement or other bit has no rows
     }
   }
+  CSummaryBlock embedment;
+  if (const CTDM_Manager* pResult = m_pCalcStd->GetResultManager(); pResult && EmbedmentBlock(*pResult, unit, embedment))
+    arrBlock.push_back(embedment);
   WriteSummaryTable(*pText, nCol, arrBlock);
 }

@@ -6,9 +6,11 @@
 #include "Summary/SummaryTable.h"
 #include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcMidPile.h"
 #include "Support/KsarCalcRaker.h"
 #include "Support/KsarCalcRakerBlock.h"
 #include "Support/KsarCalcRockBolt.h"
+#include "Support/KsarCalcSoilNail.h"
 #include "Support/KsarCalcStrut.h"
 #include "Support/KsarCalcTieCable.h"
 #include "Support/KsarCalcWale.h"
@@ -119,6 +121,8 @@ CSummaryBlock RakerBlockBlock(const CStandContext& ctx, const CKsarCalcRakerBloc
   slide.bOutOfRange = FALSE;
   out.arrRow = {overturn, slide,
                 SummaryRow("지지력", ctx.unit.m_strForce, block.m_dPmax, block.m_dQua, block.IsBearingOk())};
+  out.arrRow[2].bNotJudged = block.IsChecked() && !block.m_strBearingReason.IsEmpty();
+  MarkNotJudged(out, block.IsChecked() ? CString() : block.m_strReason);
   return out;
 }
 
@@ -141,6 +145,7 @@ void AddRockBoltBlocks(const CStandContext& ctx, const CKsarCalcRockBolt& bolt,
     CSummaryRow force = SummaryRow("허용응력", ctx.unit.m_strForce, dForce, bolt.m_dAllowForce, bForce);
     force.dFactor = dForce != 0 ? bolt.m_dAllowForce / dForce : 0;
     block.arrRow = {length, force};
+    MarkNotJudged(block, bolt.IsChecked(i) ? CString() : bolt.m_arrReason[i]);
     arrBlock.push_back(block);
   }
 }
@@ -171,6 +176,9 @@ void AddAnchorBlocks(const CStandContext& ctx, const CKsarCalcAnchor& anchor,
                     SummaryRow("정착장", "m", anchor.m_arrBondLength[i],
                                pLevel ? pLevel->dLenBond * kMPerMm : 0, anchor.IsBondOk(i)),
                     jack};
+    if (bChecked && !anchor.m_arrBondReason[i].IsEmpty())
+      block.arrRow[2].bNotJudged = TRUE;
+    MarkNotJudged(block, bChecked ? CString() : anchor.m_arrReason[i]);
     arrBlock.push_back(block);
   }
 }
@@ -192,7 +200,47 @@ void AddTieCableBlocks(const CStandContext& ctx, const CKsarCalcTieCable& tie,
   }
 }
 
-void AddWaleBlocks(const CStandContext& ctx, const CObArray& list, std::vector<CSummaryBlock>& arrBlock)
+// One soil-nail type at its governing stand: shear, tension and the two lengths; a check without
+// results writes no row.
+void AddSoilNailBlock(const CStandContext& ctx, LONG nIndex, const CKsarCalcSoilNail& nail,
+                      std::vector<CSummaryBlock>& arrBlock)
+{
+  if (!nail.m_bResult)
+    return;
+  CSummaryBlock block;
+  block.strLabel.Format("소일네일\n%d", static_cast<int>(nIndex + 1));
+  block.strRemark.Format("%s%.0f\nCTC %.2fM", nail.m_nGrade == 0 ? "D" : "H", nail.m_dDs, nail.m_dCtc);
+  block.arrRow = {SummaryRow("전단력", ctx.unit.m_strForce, nail.m_dVmax, nail.m_dVf, nail.IsShearOk()),
+                  SummaryRow("인장력", ctx.unit.m_strForce, nail.GetDesignForce(), nail.GetResistance(),
+                             nail.IsForceOk()),
+                  SummaryRow("파괴면길이", "m", nail.m_dLengthPlane, nail.m_dLength, nail.IsPlaneLengthOk()),
+                  SummaryRow("정착길이", "m", nail.GetAnchorageNeeded(), nail.m_dLength, nail.IsAnchorageOk())};
+  MarkNotJudged(block, nail.m_strReason);
+  arrBlock.push_back(block);
+}
+
+// One strut middle pile: bending, compression against the smaller allowable of the two axes, the
+// combined ratio and the bearing; a check without results writes no row.
+void AddMidPileBlock(const CStandContext& ctx, LONG nIndex, const CKsarCalcMidPile& pile,
+                     std::vector<CSummaryBlock>& arrBlock)
+{
+  if (!pile.m_bResult)
+    return;
+  CSummaryBlock block;
+  block.strLabel.Format("중간파일\n%d", static_cast<int>(nIndex + 1));
+  block.strRemark = pile.m_pSection ? pile.m_pSection->m_strName : CString();
+  const double dFca = pile.m_dFcaStrong < pile.m_dFcaWeak ? pile.m_dFcaStrong : pile.m_dFcaWeak;
+  block.arrRow = {SummaryRow("휨응력", ctx.unit.m_strStress, pile.m_dFb, pile.m_dFba, pile.IsBendingOk()),
+                  SummaryRow("압축응력", ctx.unit.m_strStress, pile.m_dFc, dFca, pile.IsCompressionOk()),
+                  SummaryCombinedRow(pile.GetCombined(), pile.IsCombinedOk()),
+                  SummaryRow("지지력", ctx.unit.m_strForce, pile.m_dSumPs, pile.m_dQa, pile.IsBearingOk())};
+  MarkNotJudged(block, pile.m_strReason);
+  arrBlock.push_back(block);
+}
+
+// The wales of one list; szBeam names the list's beam model ("연속보", "단순보") after the label.
+void AddWaleBlocks(const CStandContext& ctx, const CObArray& list, const char* szBeam,
+                   std::vector<CSummaryBlock>& arrBlock)
 {
   for (INT_PTR i = 0; i < list.GetSize(); ++i)
   {
@@ -221,10 +269,12 @@ void AddWaleBlocks(const CStandContext& ctx, const CObArray& list, std::vector<C
       block.strLabel.Format("띠장\nTieCable%d", static_cast<int>(wale.m_nIndex + 1));
       break;
     }
+    block.strLabel += CString("\n(") + szBeam + ")";
     block.strRemark = pWale->GetDBMatBeam()->m_strName;
     block.arrRow = {
         SummaryRow("휨응력", ctx.unit.m_strStress, wale.m_dFb, wale.m_dFba, wale.IsBendingOk()),
         SummaryRow("전단응력", ctx.unit.m_strStress, wale.m_dTau, wale.m_dTaua, wale.IsShearOk())};
+    MarkNotJudged(block, wale.m_strReason);
     arrBlock.push_back(block);
   }
 }
@@ -251,8 +301,13 @@ void CKsarCalcSummary::WriteSummaryStand(CXLFormatText* pText, LONG /*a*/, LONG 
   AddRockBoltBlocks(ctx, *dispatch.m_pCalcRockBolt, arrBlock);
   AddAnchorBlocks(ctx, *dispatch.m_pCalcAnchor, arrBlock);
   AddTieCableBlocks(ctx, *dispatch.m_pCalcTieCable, arrBlock);
+  for (LONG i = 0; i < dispatch.GetSoilNailCalcSize(); ++i)
+    AddSoilNailBlock(ctx, i, *dispatch.GetSoilNailCalc(i), arrBlock);
+  for (INT_PTR i = 0; i < m_pCalcStd->m_arrCalcMidPile.GetSize(); ++i)
+    AddMidPileBlock(ctx, static_cast<LONG>(i), *static_cast<const CKsarCalcMidPile*>(m_pCalcStd->m_arrCalcMidPile[i]),
+                    arrBlock);
   // The wales of the continuous list, then those of the simple list, numbered per kind.
-  AddWaleBlocks(ctx, m_pCalcStd->m_arrCalcWale, arrBlock);
-  AddWaleBlocks(ctx, m_pCalcStd->m_arrCalcWaleSimple, arrBlock);
+  AddWaleBlocks(ctx, m_pCalcStd->m_arrCalcWale, "연속보", arrBlock);
+  AddWaleBlocks(ctx, m_pCalcStd->m_arrCalcWaleSimple, "단순보", arrBlock);
   WriteSummaryTable(*pText, nCol, arrBlock);
 }

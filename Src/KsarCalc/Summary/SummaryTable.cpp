@@ -2,9 +2,11 @@
 #include "Summary/SummaryTable.h"
 
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 
 #include "Markup/XLFormatText.h"
 
+#include <algorithm>
 #include <cmath>
 
 double SummaryFactor(double dActing, double dAllowable)
@@ -24,6 +26,18 @@ CSummaryRow SummaryRow(const char* szName, const CString& strUnit, double dActin
   r.bPass = bPass;
   r.bOutOfRange = dActing == 0;
   return r;
+}
+
+void MarkNotJudged(CSummaryBlock& block, const CString& strReason)
+{
+  if (strReason.IsEmpty())
+    return;
+  for (CSummaryRow& r : block.arrRow)
+  {
+    r.bPass = FALSE;
+    r.bNotJudged = TRUE;
+  }
+  block.strRemark = strReason;
 }
 
 CSummaryRow SummaryCombinedRow(double dRatio, BOOL bPass)
@@ -97,7 +111,9 @@ void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel
       text.AddFormatText("$me2$c%s%s$m+03", NumberCell(r.dAllowable, r.nAllowDecimals), r.strAllowSuffix);
     else
       text.AddFormatText("$me2$c%s$m+03", r.strAllowText);
-    if (r.bOutOfRange)
+    if (r.bNotJudged)
+      text.AddFormatText("$me3$c$m+04$me1$c$a$#03%s$m+02", CString(kNotJudged));
+    else if (r.bOutOfRange)
       text.AddFormatText("$me3$c∽$m+04$me1$c$a$#03범위초과$m+02");
     else if (r.bNoFactor)
       text.AddFormatText("$me3$c$m+04$me1$c$a%s%s$m+02", CCalcJudge::GetColour(r.bPass),
@@ -131,13 +147,22 @@ void WriteSummaryBlock(CXLFormatText& text, LONG nCol, const CString& strLabel, 
 }
 } // namespace
 
-void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummaryBlock>& arrBlock)
+void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummaryBlock>& arrGiven)
 {
   LONG nRows = 0;
-  for (const CSummaryBlock& block : arrBlock)
+  for (const CSummaryBlock& block : arrGiven)
     nRows += static_cast<LONG>(block.arrRow.size());
   if (nRows == 0)
     return;
+  // The members with a failing row first, each part in its given order.
+  std::vector<CSummaryBlock> arrBlock = arrGiven;
+  std::stable_partition(arrBlock.begin(), arrBlock.end(),
+                        [](const CSummaryBlock& block)
+                        {
+                          return std::any_of(block.arrRow.begin(), block.arrRow.end(),
+                                             [](const CSummaryRow& r)
+                                             { return !r.bPass && !r.bNotJudged && !r.bValueOnly; });
+                        });
   OpenSummaryTable(text, nCol, nRows);
   for (const CSummaryBlock& block : arrBlock)
     WriteSummaryBlock(text, nCol, MarkupLiteral(block.strLabel), MarkupLiteral(block.strRemark),

@@ -28,6 +28,7 @@ struct CSummaryRow
   BOOL bOutOfRange = FALSE;  // "∽" in place of the factor and the verdict "범위초과"
   BOOL bValueOnly = FALSE;   // the acting value alone: no allowable, factor or verdict
   BOOL bRepeatLabel = FALSE; // the block's label and remark written again in this row's cells
+  BOOL bNotJudged = FALSE;   // "검토 불가" in place of the factor and the verdict (the remark says why)
 };
 
 // One member block: its label, its remark and its rows.
@@ -46,6 +47,10 @@ CSummaryRow SummaryRow(const char* szName, const CString& strUnit, double dActin
                        BOOL bPass);
 // A combined ratio against 1.00 (factor |1 / ratio|; an unbounded ratio shows 0).
 CSummaryRow SummaryCombinedRow(double dRatio, BOOL bPass);
+// A check that could not be made (strReason not empty): every row of the block "검토 불가", the
+// reason as the remark. Nothing for an empty reason.
+void MarkNotJudged(CSummaryBlock& block, const CString& strReason);
 // The table from column nCol: the header, then each block with its label and remark merged over
-// its rows. Nothing without rows.
+// its rows, the blocks with a failing row first (each part in its given order). Nothing without
+// rows.
 void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummaryBlock>& arrBlock);

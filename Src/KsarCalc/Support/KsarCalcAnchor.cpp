@@ -273,15 +273,15 @@ void CKsarCalcAnchor::AddLevel(const CAnchorLevel& in)
   m_arrReason.Add(strReason);
   m_arrLevel.push_back(in);
   const LONG i = static_cast<LONG>(m_arrLevel.size()) - 1;
+  // The design bond length is the larger of the friction and the tendon-bond lengths; a length
+  // whose input is missing (τ, τa or the tendon perimeter 0) is 0 and the other governs. Without
+  // either the bond length is not judged.
   CString strBond;
-  if (strReason.IsEmpty())
-  {
-    const CAnchorLayer& layer = m_arrLayer[static_cast<std::size_t>(in.nBondLayer)];
-    if (GetSafetyFactor() <= 0)
-      strBond = "앵커 안전율을 알 수 없어 정착길이를 구하지 않았습니다.";
-    else if (layer.dBond <= 0 || in.dPerimeter <= 0)
-      strBond = "허용부착응력 또는 강선 주변장이 0이어서 정착길이를 구하지 않았습니다.";
-  }
+  const double dSettle = strReason.IsEmpty() ? GetAnchorSettleLength(i, GetBondDepth(in)) * 0.001 : 0.0;
+  if (strReason.IsEmpty() && GetSafetyFactor() <= 0)
+    strBond = "앵커 안전율을 알 수 없어 정착길이를 검토하지 않았습니다.";
+  else if (strReason.IsEmpty() && !(dSettle > 0))
+    strBond = "주변마찰저항과 허용부착응력이 없어 정착길이를 검토하지 않았습니다.";
   m_arrBondReason.Add(strBond);
   if (!strReason.IsEmpty())
   {
@@ -329,7 +329,7 @@ void CKsarCalcAnchor::AddLevel(const CAnchorLevel& in)
   m_arrElongation.Add(GetAnchorElogation(i));
   m_arrJackForce.Add(GetAnchorJackForce(i));
   m_arrWireSuReq.Add(GetAnchorWireSuCalc(i));
-  m_arrBondLength.Add(strBond.IsEmpty() ? GetAnchorSettleLength(i, GetBondDepth(in)) * 0.001 : 0.0);
+  m_arrBondLength.Add(dSettle);
 }
 
 // ---- per level ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "Support/LevelTable.h"
 #include "Support/StrandTension.h"
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 #include "Text/CalcUnitTexts.h"
 
 #include "Markup/XLFormatText.h"
@@ -371,7 +372,7 @@ void CKsarCalcAnchor::WriteCalcAnchorSettle(CXLFormatText* pText, LONG a, LONG b
     if (!IsChecked(i))
     {
       text.AddFormatText("$h%s$n", m_arrReason[i]);
-      text.AddFormatText("$h∴$m+01$me3설계정착길이$m+04$c-$m+01$r$a$#03%s$n$n", BondJudge().GetVerdict(FALSE));
+      text.AddFormatText("$h∴$m+01$me3설계정착길이$m+04$c-$m+01$r$a$#03%s$n$n", CString(kNotJudged));
       continue;
     }
     const double d = m_arrBondDepth[i];
@@ -392,7 +393,11 @@ void CKsarCalcAnchor::WriteCalcAnchorSettle(CXLFormatText* pText, LONG a, LONG b
                        5, Jf, level.dPerimeter * 0.01, static_cast<double>(level.nWireSu), tauA);
     text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorAdhesiveLength(i, d) * 0.001);
     if (!m_arrBondReason[i].IsEmpty())
+    {
       text.AddFormatText("$h%s$n", m_arrBondReason[i]);
+      text.AddFormatText("$h∴$m+01$me3설계정착길이$m+04$c-$m+01$r$a$#03%s$n$n", CString(kNotJudged));
+      continue;
+    }
     const BOOL bPass = IsBondOk(i);
     const CString strSign = BondJudge().GetSign(bPass), strVerdict = BondJudge().GetVerdict(bPass);
     if (bPass)

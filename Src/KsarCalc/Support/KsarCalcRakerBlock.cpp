@@ -62,7 +62,7 @@ BOOL CKsarCalcRakerBlock::IsOverturningOk() const
 
 BOOL CKsarCalcRakerBlock::IsBearingOk() const
 {
-  return m_bChecked && BearingJudge().IsPass(m_dPmax, m_dQua);
+  return m_bChecked && m_strBearingReason.IsEmpty() && BearingJudge().IsPass(m_dPmax, m_dQua);
 }
 
 BOOL CKsarCalcRakerBlock::IsRakerBlockOk() const
@@ -78,6 +78,7 @@ void CKsarCalcRakerBlock::ResetResults()
   for (CDoubleArray* p : {&m_arrForce, &m_arrAngle, &m_arrCtc, &m_arrPh, &m_arrPv})
     p->RemoveAll();
   m_strReason.Empty();
+  m_strBearingReason.Empty();
   m_in = CRakerBlockInputs();
   m_pRoot = nullptr;
   m_bChecked = FALSE;
@@ -229,4 +230,6 @@ void CKsarCalcRakerBlock::Calculate(const CKsarDataStd& root, const CRakerBlockI
   m_dFsSliding = (m_dPf + m_dPp - m_dPa) / m_dPh;
   m_dFsOverturning = m_dMr / m_dMo;
   m_bChecked = TRUE;
+  if (!(m_dQu > 0))
+    m_strBearingReason = "받침블럭 위치 지층의 극한지지력(Qu)이 없어 지지력을 검토하지 않았습니다.";
 }

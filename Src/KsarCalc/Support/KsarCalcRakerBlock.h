@@ -118,6 +118,8 @@ public:
   CString m_strSoilInfoKey;
   LONG m_nStand = 0;
   CString m_strReason; // why the block was not checked; empty when it was
+  // Why the bearing was not judged (no ultimate bearing capacity Qu); empty when it was.
+  CString m_strBearingReason;
 
 private:
   // The writer's "not checked" line; TRUE when written (nothing else to show).

@@ -5,6 +5,7 @@
 
 #include "Driver/KsarCalcStd.h"
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 #include "Text/CalcUnitTexts.h"
 
 #include "Markup/XLFormatText.h"
@@ -168,7 +169,7 @@ void CKsarCalcRakerBlock::WriteCalcPa_RakerPile(CXLFormatText* pText, LONG /*a*/
   text.AddFormatText("$h(%d) 주동토압(Pa)  $n", 2);
   text.GoPosition(-1, d + 3);
   // Over the block length, as the passive pressure.
-  text.AddFormatText("$hPa  =$m+02$me3%s$m+04×$m+01$me6%s$m+07×$m+01L$n", "0.5 × (H - Zc) ", "(Ka ×γc × H - 2c ×√Ka)");
+  text.AddFormatText("$hPa  =$m+02$me3%s$m+04×$m+01$me6%s$m+07×$m+01L$n", "0.5 × (H - Zc) ", "(Ka ×γt × H - 2c ×√Ka)");
   text.AddFormatText("$h    =$m+02$c0.5$m+01×($m+01$me1$f3%.3f$m+02-$m+01$me1$f3%.3f$m+02)$m+01$n", m_in.dHeight, m_dZc);
   text.AddFormatText("$h     $m+02×($m+01$me1$f3%.3f$m+02×$m+01$me1$f3%.3f$m+02×$m+01$me1$f3%.3f$m+02-$m+01$c2×$m+01$me1$f3%.3f$m+02×$m+01$me1%s)$m+02×$m+01$me1$f3%.3f$m+02$n",
                      m_dKa, m_dGammaT, m_in.dHeight, m_dCohesion, strRoot, m_in.dLength);
@@ -322,6 +323,8 @@ void CKsarCalcRakerBlock::WriteCalcGigi_RakerPile(CXLFormatText* pText, LONG /*a
   text.AddFormatText("$h                              =$m+08$me1$f3%.3f$m+02%s$n", m_dQua, unit.m_strForce);
   if (!m_strReason.IsEmpty())
     text.AddFormatText("$h%s$n", m_strReason);
+  if (m_bChecked && !m_strBearingReason.IsEmpty())
+    return WriteNotJudgedLine(text, m_strBearingReason);
   const BOOL bPass = IsBearingOk();
   const CCalcJudge& judge = BearingJudge();
   if (bPass)

@@ -174,7 +174,7 @@ void CKsarCalcRaker::WriteCalcAllowStressRaker(CXLFormatText* pText, LONG a, LON
   text.AddFormatText("$h%d.%d.%d  fbagy : 국부좌굴을 고려하지 않은 강축에 대한 허용휨압축응력 $n", I(a), I(b), I(c + 1));
   text.GoPosition(-1, d + 2);
   const CAllowStress bending = Allow(*m_pRoot, CAllowStress::kBendingCompression, m_dLambdaB);
-  text.AddFormatText("$hℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n", m_dLength * 100,
+  text.AddFormatText("$hℓ/B$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n", m_dLength * 100,
                      beam.m_dB * 0.1, m_dLambdaB, bending.m_strRange);
   text.AddFormatText("$hfbagy$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", dC,
                      bending.m_strFormula, m_dFba, unit.m_strStress);
@@ -184,7 +184,7 @@ void CKsarCalcRaker::WriteCalcAllowStressRaker(CXLFormatText* pText, LONG a, LON
   text.AddFormatText("$h%d.%d.%d  feay : 강축에 대한 허용Euler좌굴응력 $n", I(a), I(b), I(c + 2));
   text.GoPosition(-1, d + 2);
   // A text only: the slenderness limit decides no verdict.
-  const CString strLimit = m_dLambdaX <= 100 ? " (ℓ/r ≤ 100 ∴O.K)" : "(ℓ/r ≤ 100 ∴N.G))";
+  const CString strLimit = m_dLambdaX <= 100 ? " (ℓ/r ≤ 100 ∴O.K)" : " (ℓ/r ≤ 100 ∴N.G)";
   text.AddFormatText("$hℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03%s$n", m_dLength * 100,
                      beam.m_dRx, m_dLambdaX, strLimit);
   text.AddFormatText("$hfeay$m+02=$m+01$f1%.1f$m+01×$m+01$me6[%s]$m+07=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", dC,

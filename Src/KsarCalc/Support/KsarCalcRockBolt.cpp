@@ -37,7 +37,7 @@ void Append(CDoubleArray& arr, double d)
 
 const CCalcJudge& CKsarCalcRockBolt::LengthJudge()
 {
-  static const CCalcJudge judge(CCalcJudge::ERule::AllowGreaterEqual, CCalcJudge::EStyle::Deck,
+  static const CCalcJudge judge(CCalcJudge::ERule::AllowGreaterEqual, CCalcJudge::EStyle::Plain,
                                 CCalcJudge::ESigns::AllowAtLeast);
   return judge;
 }
@@ -188,6 +188,8 @@ void CKsarCalcRockBolt::Calculate(const CKsarDataStd& root, double dSafety, cons
     const double dArea = (in.dVerSpacing != 0 ? in.dVerSpacing : 1.0) * in.dSpacing;
     if (strReason.IsEmpty() && !in.bLayer)
       strReason = "락볼트 위치의 지층이 없어 검토하지 않았습니다.";
+    else if (strReason.IsEmpty() && in.dForce == 0)
+      strReason = "해석 축력이 없어 검토하지 않았습니다 (해석 단계에 설치되지 않은 락볼트).";
     else if (strReason.IsEmpty() &&
              (Fs <= 0 || in.dEffectiveDia <= 0 || in.dUnitWeight <= 0 || dArea <= 0 || in.dBarArea <= 0))
       strReason =

@@ -54,7 +54,7 @@ public:
   LONG GetLevelSize() const { return static_cast<LONG>(m_arrL1.GetSize()); }
 
   // ---- the judges ------------------------------------------------------------------------------
-  // Length: the applied length at least Lmax ("O.k" / "N.G").
+  // Length: the applied length at least Lmax ("O.K" / "N.G").
   static const CCalcJudge& LengthJudge();
   // Resistance: R at least Tmax ("≥ ∴O.K" / "＜ ∴N.G").
   static const CCalcJudge& ForceJudge();

@@ -5,6 +5,7 @@
 #include "Driver/KsarCalcStd.h"
 #include "Support/LevelTable.h"
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 #include "Text/CalcUnitTexts.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -140,7 +141,11 @@ void CKsarCalcRockBolt::WriteCalcCheckLengthRock(CXLFormatText* pText, LONG /*a*
   for (LONG i = 0; i < n; ++i)
   {
     const BOOL bPass = IsLengthOk(i);
-    if (bPass)
+    if (!IsChecked(i))
+      text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c%s$m+03$me2$c-$m+03$me2$c-$m+03$"
+                         "me2$c-$m+03$me2$c-$m+03$me1$c$a$#03%s$m+02$n",
+                         LevelName(i), m_arrEl[i], m_arrName[i], CString(kNotJudged));
+    else if (bPass)
       text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$"
                          "me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me1$c$a$#05%s$m+02$n",
                          LevelName(i), m_arrEl[i], m_arrName[i], m_arrL1[i], m_arrL2[i], GetLmax(i),
@@ -153,7 +158,7 @@ void CKsarCalcRockBolt::WriteCalcCheckLengthRock(CXLFormatText* pText, LONG /*a*
   }
   for (LONG i = 0; i < n; ++i)
     if (!IsChecked(i))
-      text.AddFormatText("$h%s : %s$n", LevelName(i), m_arrReason[i]);
+      text.AddFormatText("$h%s : %s - %s$n", LevelName(i), CString(kNotJudged), m_arrReason[i]);
 }
 
 void CKsarCalcRockBolt::WriteCalcCheckStressRock(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,

@@ -1,6 +1,7 @@
 #include "Text/CheckStateLine.h"
 
 #include "Text/NoResultLine.h"
+#include "Text/NotJudged.h"
 
 #include "Markup/XLFormatText.h"
 
@@ -14,7 +15,7 @@ BOOL WriteCheckState(CXLFormatText& text, BOOL bResult, const CString& strReason
   }
   if (!strReason.IsEmpty())
   {
-    text.AddFormatText("$h$#03%s$n", MarkupLiteral(strReason));
+    WriteNotJudgedLine(text, strReason);
     return FALSE;
   }
   return TRUE;

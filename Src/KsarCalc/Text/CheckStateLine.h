@@ -7,6 +7,6 @@
 
 class CXLFormatText;
 
-// At column nCol + 1: the no-result line without results, the reason (in the failing colour) for a
-// check not made; FALSE after either, TRUE when the chapter can be written.
+// At column nCol + 1: the no-result line without results, "검토 불가" with the reason for a check
+// not made; FALSE after either, TRUE when the chapter can be written.
 BOOL WriteCheckState(CXLFormatText& text, BOOL bResult, const CString& strReason, LONG nCol);

@@ -22,6 +22,7 @@ constexpr LONG kMomentColumn = 6;
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kTemporaryIncrease = 1.5;
 constexpr double kRebarTensionCap = 1800.0; // kgf/cm²
+constexpr double kKgfCm2PerMPa = 10.0;      // the stored strengths are kgf/cm² with gravity 10
 
 // Acting below allowable; the allowable shear above the shear stress; the reinforcement above
 // the required one: as the verdict lines read.
@@ -29,6 +30,12 @@ const CCalcJudge kActingJudge(CCalcJudge::ERule::ActingLess, CCalcJudge::EStyle:
                               CCalcJudge::ESigns::ActingBelow);
 const CCalcJudge kAllowJudge(CCalcJudge::ERule::AllowGreater, CCalcJudge::EStyle::Therefore,
                              CCalcJudge::ESigns::AllowAbove);
+
+// The allowable shear of the concrete, N/mm²: the coefficient holds for √fck with fck in N/mm².
+double ConcreteShearMPa(double dFckKgfCm2, double dCoefficient)
+{
+  return dCoefficient * kTemporaryIncrease * std::sqrt(dFckKgfCm2 / kKgfCm2PerMPa);
+}
 } // namespace
 
 void CKsarCalcCIP::ResetResults()
@@ -84,8 +91,7 @@ void CKsarCalcCIP::CalculateFrom(double dMoment, double dShear, double dDiameter
   const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
   const double rc = root.m_dAllowCoef[0], rv = root.m_dAllowCoef[1], rs = root.m_dAllowCoef[2];
   m_dfca = root.GetValueUnitKg_Cm2(cip.m_dFck) * rc * kTemporaryIncrease;
-  // The root of fck is taken in kgf/cm², where the coefficient holds, and the result converted.
-  m_dTauca = root.GetValueUnitKg_Cm2(std::sqrt(cip.m_dFck) * rv * kTemporaryIncrease);
+  m_dTauca = root.GetValueUnitKg_Cm2(ConcreteShearMPa(cip.m_dFck, rv) * kKgfCm2PerMPa);
   m_dfsa = root.GetValueUnitKg_Cm2(kTemporaryIncrease * std::min(rs * cip.m_dFy, kRebarTensionCap));
   m_dN = GetModularRatio(cip.m_dFck);
   m_dK0 = m_dN * m_dfca / (m_dN * m_dfca + m_dfsa);

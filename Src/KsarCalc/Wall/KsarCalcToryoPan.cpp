@@ -27,6 +27,7 @@ constexpr double kMmToM = 0.001;
 constexpr double kMToCm = 100.0;
 constexpr double kStripCm = 100.0; // board strip width, cm
 constexpr double kCm3ToM3 = 1.0e-6;
+constexpr double kRectangleShearPeak = 1.5; // peak over mean shear stress of a rectangle
 constexpr double kSameDepth = 0.00001; // m: a stage repeating the previous stage's depth
 constexpr double kLevelTol = 1.0e-6;   // m: a level at the bit's end lies on the bit
 
@@ -54,9 +55,11 @@ double BendStress(double dMoment, double dZ, BOOL bSI)
   return bSI ? dMoment * 0.001 / dZ : dMoment * 100000.0 / dZ;
 }
 
+// The largest shear stress of the rectangular strip: 1.5 times the mean S / (b·t).
 double ShearStress(double dShear, double dThick, BOOL bSI)
 {
-  return bSI ? dShear * 0.001 / (dThick * 0.01) : dShear * 1000.0 / (dThick * kStripCm);
+  return kRectangleShearPeak *
+         (bSI ? dShear * 0.001 / (dThick * 0.01) : dShear * 1000.0 / (dThick * kStripCm));
 }
 } // namespace
 

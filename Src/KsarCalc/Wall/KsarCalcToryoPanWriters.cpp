@@ -101,7 +101,7 @@ void CKsarCalcToryoPan::WriteCalcAllowStress(CXLFormatText* pText, LONG a, LONG 
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 허용휨응력(fca)      : $m+07$me2$f3%.3f$m+03 %s$n", na, nb, nc, m_dAllowBend,
                      units.m_strStress.GetString());
-  text.AddFormatText("$h%d.%d.%d 허용전단휨응력(fca)  : $m+07$me2$f3%.3f$m+03 %s$n", na, nb, nc + 1,
+  text.AddFormatText("$h%d.%d.%d 허용전단응력(fva)    : $m+07$me2$f3%.3f$m+03 %s$n", na, nb, nc + 1,
                      m_dAllowShear, units.m_strStress.GetString());
   text.AddFormatText("$h$n");
 }
@@ -237,15 +237,15 @@ void CKsarCalcToryoPan::WriteCalcStress(CXLFormatText* pText, LONG a, LONG b, LO
   {
     text.AddFormatText("$h$cvc$m+01=$m+01");
     text.AddFormatText(
-        "$me3%s$m+04=$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c0.001$m+02/$m+01 $me1$f3%.3f$m+02=$m+01$"
+        "$me3%s$m+04=$m+01$c1.5$m+01$c×$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c0.001$m+02/$m+01 $me1$f3%.3f$m+02=$m+01$"
         "me2$f3%.3f$m+03%s$n",
-        "Smax / (b×h)", m_dSmax, m_dThickUsed * 0.01, m_dShearStress, szStress);
+        "1.5 × Smax / (b×h)", m_dSmax, m_dThickUsed * 0.01, m_dShearStress, szStress);
   }
   else
     text.AddFormatText(
-        "$h$cvc$m+01=$m+01$me3%s$m+04=$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c1000$m+02/ ($m+01$c100$"
+        "$h$cvc$m+01=$m+01$me3%s$m+04=$m+01$c1.5$m+01$c×$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c1000$m+02/ ($m+01$c100$"
         "m+01$c×$m+01$me1$f1%.1f$m+01)$m+01=$m+01$me2$f3%.3f$m+03%s$n",
-        "Smax / (b×h)", m_dSmax, m_dThickUsed, m_dShearStress, szStress);
+        "1.5 × Smax / (b×h)", m_dSmax, m_dThickUsed, m_dShearStress, szStress);
   if (IsPassShear())
     text.AddFormatText(
         "$h$r$cvca$m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n$n",

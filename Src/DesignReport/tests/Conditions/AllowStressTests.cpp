@@ -132,13 +132,16 @@ TEST(DesignConditions, RoadAndRailwayGeneralShareTheGradeTable)
   // 2250 is also the SM570 shear value; the road code's second bolt value adds one more.
   EXPECT_EQ(road.CountValue(2250), 2);
   EXPECT_EQ(rail.CountValue(2250), 1);
-  // Apart from the heading and the bolt value the two sheets read the same.
+  // The railway's slender compression rule of SS400 is the Euler form, as its checks compute.
+  EXPECT_TRUE(rail.Has("93 ＜ ℓ/r \n 18000000/(ℓ/r)²"));
+  EXPECT_TRUE(road.Has("93 ＜ ℓ/r \n 18000000/(6700 ＋\n (ℓ/r)²)"));
+  // Apart from the heading, the bolt value and that rule the two sheets read the same.
   std::vector<std::string> a = road.Texts(), b = rail.Texts();
   ASSERT_EQ(a.size(), b.size());
   int nDiffer = 0;
   for (std::size_t i = 0; i < a.size(); ++i)
     nDiffer += a[i] != b[i];
-  EXPECT_EQ(nDiffer, 2);
+  EXPECT_EQ(nDiffer, 3);
 }
 
 TEST(DesignConditions, TablesAreNumberedByTheWallType)

@@ -9,6 +9,9 @@
 #include "Fixture/ReportRun.h"
 
 #include "Control/XLControl.h"
+#include "Deck/KsarLinning.h"
+#include "Driver/KsarCalcStd.h"
+#include "Ground/KsarCalcBoiling.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Workbook/SheetData.h"
@@ -270,7 +273,13 @@ TEST(ReportEndToEnd, OnlyTheBoilingCheckGivesAWorkbookOfOneSheet)
   xl.SetActiveSheet(1);
   EXPECT_EQ(xl.GetSheetName(), "보일링검토");
   EXPECT_EQ(run.m_std.m_pReport->GetPlan()[0].nNumber, 1);
-  EXPECT_FALSE(run.m_std.m_pReport->GetPlan()[0].arrVerdict.empty());
+  // The strut section has no sand under water: the chapter says no check was needed, and its
+  // verdict list records no pass for it.
+  const CKsarCalcBoiling* pBoiling = run.m_std.m_pCalcStd->m_pCalcBoiling.get();
+  ASSERT_NE(pBoiling, nullptr);
+  ASSERT_TRUE(pBoiling->HasResult());
+  EXPECT_FALSE(pBoiling->IsChecked());
+  EXPECT_TRUE(run.m_std.m_pReport->GetPlan()[0].arrVerdict.empty());
 }
 
 TEST(ReportEndToEnd, SideWithoutReadableResultsIsNotWrittenAndNamed)
@@ -292,4 +301,83 @@ TEST(ReportEndToEnd, SideWithoutReadableResultsIsNotWrittenAndNamed)
   EXPECT_EQ(run.m_std.m_pReport->MakeDesignReport(&xl, 0, nSide), EDesignReportResult::NotWritten);
   ASSERT_FALSE(run.m_std.m_pReport->GetMessages().IsEmpty());
   EXPECT_EQ(run.m_std.m_pReport->GetMessages()[0].Find("해석 결과 파일을 읽을 수 없습니다: "), 0);
+}
+
+// A section whose deck carries no truck (no wheel loads, no vehicle load): every deck check that
+// depends on the truck is not judged; its chapter, its verdict list and its summary rows say
+// "검토 불가", never O.K or N.G, and the summary agrees with the chapters.
+TEST(ReportEndToEnd, DeckChecksWithoutTheirTruckAreNotJudged)
+{
+  auto pSection = std::make_shared<CStrutDeckSection>();
+  CReportRun run(pSection);
+  CKsarObj& site = run.Site();
+  for (double* p : {&site.m_dWheelFrontDB24, &site.m_dWheelRearDB24, &site.m_dWheelFrontDB18,
+                    &site.m_dWheelRearDB18, &site.m_dWheelFrontDB135, &site.m_dWheelRearDB135})
+    *p = 0;
+  CKsarLinning* pDeck = run.Section().Example().pDeck;
+  ASSERT_NE(pDeck, nullptr);
+  pDeck->SetLoadVehicle(0);
+  pDeck->SetLoadAdd(0);
+  pDeck->SetWeightTotal(0);
+  ASSERT_TRUE(run.Analyse());
+  run.m_std.m_pOptionSheet->SetAppendix(FALSE);
+  COutDesignReport& report = *run.m_std.m_pReport;
+  const LONG nSide = run.Section().SideIndex();
+  CXLControl xl;
+  xl.NewXL();
+  ASSERT_EQ(report.MakeDesignReport(&xl, run.m_std.GetAnalysis(nSide), nSide), EDesignReportResult::Written);
+  const CSheetWorkbook& book = *xl.GetWorkbook();
+  const auto sheetTexts = [&](const CString& strName)
+  {
+    std::vector<std::string> out;
+    for (int i = 0; i < book.GetSheetCount(); ++i)
+      if (book.GetSheet(i)->GetName() == strName)
+        for (const auto& [pos, cell] : book.GetSheet(i)->GetCells())
+          out.push_back(cell.strText.str());
+    return out;
+  };
+  int nDeckChapters = 0;
+  for (const CDesignChapter& chapter : report.GetPlan())
+  {
+    if (chapter.kind != EChapterKind::DeckPlate && chapter.kind != EChapterKind::MainGirder &&
+        chapter.kind != EChapterKind::BearingBeam)
+      continue;
+    SCOPED_TRACE(chapter.strSheet.str());
+    ++nDeckChapters;
+    ASSERT_FALSE(chapter.arrVerdict.empty());
+    for (const CString& v : chapter.arrVerdict)
+      EXPECT_EQ(v, "검토 불가");
+    bool bNotJudged = false;
+    for (const std::string& text : sheetTexts(chapter.strSheet))
+    {
+      EXPECT_EQ(text.find("O.K"), std::string::npos) << text;
+      EXPECT_EQ(text.find("N.G"), std::string::npos) << text;
+      bNotJudged = bNotJudged || text.find("검토 불가") == 0;
+    }
+    EXPECT_TRUE(bNotJudged);
+  }
+  EXPECT_GE(nDeckChapters, 3) << "the deck plate, the girders and the bearing beams";
+  // The summary's deck rows: every plate, girder and bearing-beam row is not judged.
+  const CSheetWorkbook* pBook = &book;
+  int nRows = 0;
+  for (int i = 0; i < pBook->GetSheetCount(); ++i)
+  {
+    const CSheetData& sheet = *pBook->GetSheet(i);
+    std::map<LONG, std::string> label, verdict;
+    for (const auto& [pos, cell] : sheet.GetCells())
+    {
+      const std::string text = cell.strText.str();
+      if (text.rfind("복공판", 0) == 0 || text.rfind("주형보", 0) == 0 || text.rfind("주형\n받침보", 0) == 0)
+        label[pos.first] = text;
+      if (text == "O.K" || text == "N.G" || text == "검토 불가")
+        verdict[pos.first] = text;
+    }
+    for (const auto& [row, text] : label)
+      if (verdict.count(row))
+      {
+        ++nRows;
+        EXPECT_EQ(verdict[row], "검토 불가") << text;
+      }
+  }
+  EXPECT_GE(nRows, 3) << "the summary's deck blocks";
 }

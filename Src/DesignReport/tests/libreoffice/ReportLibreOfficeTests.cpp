@@ -8,12 +8,17 @@
 
 #include "Control/XLControl.h"
 #include "LibreOfficeConvert.h"
+#include "Numbers.h"
 #include "ProgramOnPath.h"
 #include "RunProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 using namespace ksar::test;
 
@@ -48,4 +53,47 @@ TEST(ReportLibreOffice, TheWholeReportOfASectionOpensWithItsVerdicts)
     EXPECT_NE(printed.find(pszText), std::string::npos) << pszText;
   EXPECT_TRUE(printed.find("O.K") != std::string::npos || printed.find("N.G") != std::string::npos)
       << "the verdicts print";
+}
+
+// Section A's whole workbook (struts, deck, lagging) printed: every number fits its printed cell
+// (a column too narrow prints "###") and each chapter number titles one chapter.
+TEST(ReportLibreOffice, EveryNumberFitsItsPrintedCell)
+{
+  auto pSection = std::make_shared<CStrutDeckSection>();
+  pSection->AddHalfwayDeckMidPile();
+  CReportRun run(pSection);
+  ASSERT_TRUE(run.Analyse());
+  run.m_std.m_pOptionSheet->SetAppendix(FALSE);
+  const LONG nSide = run.Section().SideIndex();
+  CXLControl xl;
+  xl.NewXL();
+  ASSERT_EQ(run.m_std.m_pReport->MakeDesignReport(&xl, run.m_std.GetAnalysis(nSide), nSide),
+            EDesignReportResult::Written);
+  const std::string path = run.m_dir.File("report-a.xlsx");
+  xl.SaveAs(path.c_str());
+  const TempDir pdfDir;
+  KSAR_CONVERT_WITH_LIBREOFFICE_OR_SKIP(path, "pdf", pdfDir.Path().string());
+  const std::string pdftotext = FindProgramOnPath("pdftotext");
+  if (pdftotext.empty())
+    GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+  const ProgramOutcome text =
+      RunProgram({pdftotext, "-enc", "UTF-8", pdfDir.File("report-a.pdf"), "-"}, std::chrono::seconds(60));
+  ASSERT_TRUE(text.m_bExited && text.m_nExitCode == 0) << text.m_strStderr;
+  const std::string& printed = text.m_strStdout;
+  const std::size_t at = printed.find("###");
+  EXPECT_EQ(at, std::string::npos) << "a number wider than its cell near: "
+                                   << printed.substr(at > 120 ? at - 120 : 0, 240);
+  std::map<int, int> titles;
+  std::set<std::string> seen;
+  std::istringstream lines(printed);
+  static const std::regex kTitle("^\\s*([0-9]+)\\. (\\S.*)$");
+  for (std::string line; std::getline(lines, line);)
+  {
+    std::smatch m;
+    if (std::regex_match(line, m, kTitle) && seen.insert(line).second)
+      ++titles[_ttoi(m[1].str().c_str())];
+  }
+  EXPECT_FALSE(titles.empty());
+  for (const auto& [nNumber, nCount] : titles)
+    EXPECT_EQ(nCount, 1) << "chapter " << nNumber << " titles " << nCount << " chapters";
 }

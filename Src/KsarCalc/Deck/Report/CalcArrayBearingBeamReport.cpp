@@ -47,8 +47,8 @@ void CCalcArrayBearingBeam::WriteCalcStress(CXLFormatText* pText, LONG /*a*/, LO
   const CDBMatBeam& s = *m_pJewon;
   pText->GoPosition(-1, d + 2);
   pText->AddFormatText("$h(%d) 휨응력$n", 1);
-  pText->AddFormatText("$h$r$me1$cfb$m+02$c=$m+01$me1$cMmax$m+02$c/$m+01$me1$cZx$m+02$c=$m+01$c$me1$f3%.3f"
-                       "$m+02$c×$m+01$me2$f0%.3f$m+03$c/$m+01$me2$c$f0%.3f$m+03$n",
+  pText->AddFormatText("$h$r$me1$cfb$m+02$c=$m+01$me1$cMmax$m+02$c/$m+01$me1$cZx$m+02$c=$m+01$c$me2$f3%.3f"
+                       "$m+03$c×$m+01$me2$f0%.3f$m+03$c/$m+01$me2$c$f0%.3f$m+03$n",
                        m_dMmax, bSI ? 1000000.0 : 100000000.0, s.m_dZx * 1000);
   pText->AddFormatText("$h$r$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n$n", m_dFb, units.m_strStress.GetString());
   pText->AddFormatText("$h(%d) 전단응력$n", 2);
@@ -79,13 +79,13 @@ void CCalcArrayBearingBeam::WriteCalcAllowStress(CXLFormatText* pText, LONG /*a*
   pText->AddFormatText("$h$rℓ/B$m+02=$m+01$me1$f0%.0f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n",
                        m_dGirderSpace, B, dRatio, MarkupLiteral(bending.m_strRange).GetString());
   pText->AddFormatText(
-      "$h$r$cfba$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f3%.3f$m+02%s$n", k,
+      "$h$r$cfba$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me2$c$f3%.3f$m+03%s$n", k,
       MarkupLiteral(bending.m_strFormula).GetString(), m_dFba, units.m_strStress.GetString());
   const CAllowStress shear(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio, CAllowStress::kShear,
                            bSI, 0);
   pText->AddFormatText("$h(%d) 허용 전단응력$n", 2);
   pText->AddFormatText(
-      "$h$r$cτa $m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", k,
+      "$h$r$cτa $m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me2$c$f1%.1f$m+03%s$n", k,
       MarkupLiteral(shear.m_strFormula).GetString(), m_dTaua, units.m_strStress.GetString());
 }
 
@@ -143,15 +143,15 @@ void CCalcArrayBearingBeam::WriteCalcBolt(CXLFormatText* pText, LONG /*a*/, LONG
                        MarkupLiteral(pBracket->m_pBolt->m_strName).GetString());
   pText->AddFormatText("$h(%d) 허용전단응력$n", 2);
   pText->AddFormatText(
-      "$h$rτa $m+02$c=$m+01$c1.5$m+01$c×$m+01$c$f1%.1f$m+01$c×$m+01$me1$c$f3%.3f$m+02$c=$m+01"
-      "$me1$c$f3%.3f$m+02%s$n$n",
+      "$h$rτa $m+02$c=$m+01$c1.5$m+01$c×$m+01$c$f1%.1f$m+01$c×$m+01$me3$c$f3%.3f$m+04$c=$m+01"
+      "$me3$c$f3%.3f$m+04%s$n$n",
       k, m_dBoltAllow, m_dBoltTaua, units.m_strStress.GetString());
   pText->AddFormatText("$h(%d) 필요 볼트갯수$n", 3);
   pText->AddFormatText("$h$r$me1$cNreq$m+02$c=$m+01$me1$cSmax$m+02$c/$m+01%s$n", "(τa×π×d²/ 4)");
   // The constant that turns stress × area into the force unit of Smax, as the check used it.
   CString strDivisor;
   strDivisor.Format("(%.3f×%s×π×%.3f²/ 4)", m_dBoltTaua, root.IsSI() ? "1000" : "0.001", m_dBoltDia);
-  pText->AddFormatText("$h$m+03$c=$m+01$me1$f3%.3f$m+02$c/$m+01%s$n", m_dSmax, strDivisor.GetString());
+  pText->AddFormatText("$h$m+03$c=$m+01$me2$f3%.3f$m+03$c/$m+01%s$n", m_dSmax, strDivisor.GetString());
   pText->AddFormatText("$h$m+03$c=$m+01$me1$f2%.2f$m+02ea$n", m_dBoltReq);
   pText->AddFormatText("$h(%d) 사용 볼트갯수$n", 4);
   const BOOL bPass = kJudge.IsPass(m_dBoltReq, m_dBoltUse);

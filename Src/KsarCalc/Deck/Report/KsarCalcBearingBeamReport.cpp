@@ -20,6 +20,7 @@
 #include "Sections/DBMatBeam.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -145,8 +146,11 @@ void CKsarCalcBearingBeam::WriteCalcReforceBearingBeam(CXLFormatText* pText, LON
     }
     CString strParens;
     strParens.Format("(%s)", strDivisor.GetString());
-    pText->AddFormatText("$h$r$c$me1P_24r$m+02$c=$m+01$me1$f3%.3f$m+02$c/$m+01%s$n", m_dSl,
+    pText->AddFormatText("$h$r$c$me1P_24r$m+02$c=$m+01$me2$f3%.3f$m+03$c/$m+01%s$n", m_dSl,
                          MarkupLiteral(strParens).GetString());
+    // The girder's adjacent-wheel factor N, as the girder chapter built its wheel line.
+    pText->AddFormatText("$h$m+03$c=$m+01$me2$f3%.3f$m+03$c/$m+01$me1$f3%.3f$m+02(N)$n", std::fabs(m_dSl),
+                         m_dFactorN);
     pText->AddFormatText("$h$m+03$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dP24r, szForce);
     pText->AddFormatText(
         "$n$h%d.%d.%d P_24r하중과의 비율에 의해 DB-18, DB-13.5 하중 주형상단 주행 재하시의 최대 반력 산정 $n",

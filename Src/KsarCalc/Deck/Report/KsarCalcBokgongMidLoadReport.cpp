@@ -460,6 +460,9 @@ void CKsarCalcBokgongMid::LoadBokgongMidType1(CXLFormatText* pText, LONG a, LONG
   pText->AddFormatText("$h%s$n", "(2) 편재하시(주형계산서 참조)");
   pText->AddFormatText("$h$m+01① DB-24 $n");
   WriteEccentricReaction(pText, m_sArrDistribution, m_dRbEcc, szForce);
+  // The girder's adjacent-wheel factor N divides its live shear.
+  pText->AddFormatText("$h$m+03$c=$m+01$me2$f3%.3f$m+03$c/$m+01$me1$f3%.3f$m+02(N)$n",
+                       m_dRbEcc * m_dWheelFactor, m_dWheelFactor);
   pText->AddFormatText("$h$m+01$me1$cRc24$m+02$c=$m+1$%s$m+11$c=$m+01$me2$c$f3%.3f$m+03$c%s$n",
                        "편재하이므로 없음", 0.0, szForce);
   pText->AddFormatText("$h$n");

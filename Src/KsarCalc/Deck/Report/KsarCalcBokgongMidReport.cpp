@@ -288,17 +288,17 @@ void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a
   strBracket.Format("[%.1f × %s]", m_dFba, strEulerTerm.GetString());
   if (m_dFba == 0 || !m_strReason.IsEmpty())
     pText->AddFormatText(
-        "$h$r$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/$m+01$me6%s$m+07$c=$m+01$me1$c∞$m+02$r$me1$a$#03%s"
+        "$h$r$me2$c%s$m+03＋$m+01$me2$c$f3%.3f$m+03/$m+01$me6%s$m+07$c=$m+01$me1$c∞$m+02$r$me1$a$#03%s"
         "$m+02$n",
         strAxial.GetString(), m_dFb, strBracket.GetString(), "∴N.G");
   else if (m_dCombined <= 1)
     pText->AddFormatText(
-        "$h$r$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1"
+        "$h$r$me2$c%s$m+03＋$m+01$me2$c$f3%.3f$m+03/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1"
         "$a$#05%s$m+02$n",
         strAxial.GetString(), m_dFb, strBracket.GetString(), m_dCombined, "∴O.K");
   else
     pText->AddFormatText(
-        "$h$r$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1"
+        "$h$r$me2$c%s$m+03＋$m+01$me2$c$f3%.3f$m+03/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1"
         "$a$#03%s$m+02$n",
         strAxial.GetString(), m_dFb, strBracket.GetString(), m_dCombined, "∴N.G");
   pText->AddFormatText("$h$n$n$n");

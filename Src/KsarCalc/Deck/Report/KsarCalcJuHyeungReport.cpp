@@ -196,25 +196,25 @@ void CKsarCalcJuHyeung::WriteCalcCheckEtcJuHyeung(CXLFormatText* pText, LONG a, 
       "$h$m+02$c=$m+01$c5$m+01$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f⁴$m+02$c/($m+01$c384"
       "$m+01$c×$m+01$me1$c$f0%.0f$m+02$c×$m+01$me2$c$f0%.0f)$m+03$c×$m+01$me1%s$m+02$n",
       W, L, E, m_dIx, szPower);
-  pText->AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c㎜$n", m_dDelta);
+  pText->AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03$c㎜$n", m_dDelta);
   pText->AddFormatText("$h$n");
 
   pText->AddFormatText("$h%d.%d.%d 허용처짐에 대한 검토 $n", a, b, c + 1);
   pText->AddFormatText("$h$r (허용처짐량은 지간의  1/400 이하 또는 25mm 이하, 철.설.기 P197)$n");
   pText->AddFormatText("$h$r$cδa$m+01$c=$m+01$cMin.$m+01$me4(L/400, 25mm)$m+05$n");
   pText->AddFormatText(
-      "$h$m+02$c=$m+01$cMin.$m+01$c($m+01$me1$c$f1%.1f$m+02$c/$m+01$me1$c400,$m+02$c25$m+01$c)"
+      "$h$m+02$c=$m+01$cMin.$m+01$c($m+01$me2$c$f1%.1f$m+03$c/$m+01$me1$c400,$m+02$c25$m+01$c)"
       "$m+01$n",
       L * 1000);
   const BOOL bPass = kJudge.IsPass(m_dDelta, m_dDeltaAllow);
   if (bPass)
     pText->AddFormatText(
-        "$h$m+02$c=$m+01$me1$c$f2%.2f$m+02$c㎜$m+01$r$c%s$m+02$cδ₁$m+01$c=$m+01$me1$f3%.3f$m+02"
+        "$h$m+02$c=$m+01$me1$c$f2%.2f$m+02$c㎜$m+01$r$c%s$m+02$cδ₁$m+01$c=$m+01$me2$f3%.3f$m+03"
         "$c㎜$m+01$r$r$me1$c$a$#05%s$m+02$n",
         m_dDeltaAllow, kJudge.GetSign(TRUE).GetString(), m_dDelta, kJudge.GetVerdict(TRUE).GetString());
   else
     pText->AddFormatText(
-        "$h$m+02$c=$m+01$me1$c$f2%.2f$m+02$c㎜$m+01$r$c%s$m+02$cδ₁$m+01$c=$m+01$me1$f3%.3f$m+02"
+        "$h$m+02$c=$m+01$me1$c$f2%.2f$m+02$c㎜$m+01$r$c%s$m+02$cδ₁$m+01$c=$m+01$me2$f3%.3f$m+03"
         "$c㎜$m+01$r$r$me1$c$a$#03%s$m+02$n",
         m_dDeltaAllow, kJudge.GetSign(FALSE).GetString(), m_dDelta, kJudge.GetVerdict(FALSE).GetString());
 }

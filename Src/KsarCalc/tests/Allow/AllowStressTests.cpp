@@ -12,6 +12,9 @@ namespace
 {
 
 constexpr double kEps = 1e-4; // a step off a range boundary
+// A strut slenderness of 204.12 (λ² = 41,666.67): the railway rule gives 43.2 N/mm², the
+// road-bridge rule 1,800,000 / 48,366.67 = 37.216.
+const double kLambda = std::sqrt(1800000.0 / 43.2);
 
 struct Case
 {
@@ -61,8 +64,11 @@ TEST(AllowStress, AxialCompressionOfTheGeneralFormulas)
     {"SI constant text",                          1, 1, 10,         1, 0, 210, "0 ＜ ℓ/r ≤ 20", "210"},
     {"railway 50 in SI gives 171",                2, 1, 50,         1, 0, 210 - 1.3 * 30, "20 ＜ ℓ/r ≤ 93", "210 - 1.3 × (ℓ/r - 20 ) "},
     {"railway linear text without the decimal",   2, 1, 50,         0, 0, Linear(50), "20 ＜ ℓ/r ≤ 93", "2100 - 13 × (ℓ/r - 20 ) "},
-    {"railway above 93 takes the road form",      2, 1, 93 + kEps,  0, 0, Slender(93 + kEps), "93 ＜ ℓ/r ", "18,000,000 / (6,700 ＋(ℓ/r)²) "},
-    {"railway above 93 in SI",                    2, 1, 150,        1, 0, 1800000.0 / (6700 + 22500), "93 ＜ ℓ/r ", "1,800,000 / (6,700 ＋(ℓ/r)²) "},
+    // Railway above 93: 18,000,000 / r² (SI 1,800,000 / r²), the texts with the value's numerators.
+    {"railway 100 gives 1800",                    2, 1, 100,        0, 0, 1800, "93 ＜ ℓ/r ", "18,000,000 / (ℓ/r)² "},
+    {"railway 150 in SI gives 80",                2, 1, 150,        1, 0, 80, "93 ＜ ℓ/r ", "1,800,000 / (ℓ/r)² "},
+    {"railway 204.1 in SI gives 43.2",            2, 1, kLambda,    1, 0, 43.2, "93 ＜ ℓ/r ", "1,800,000 / (ℓ/r)² "},
+    {"road 204.1 in SI gives 37.2",               0, 1, kLambda,    1, 0, 37.2157133012, "93 ＜ ℓ/r ", "1,800,000 / (6,700 ＋(ℓ/r)²) "},
     {"railway direct: 6 gives 1750",              3, 1, 6,          0, 0, 1750, "0 ＜ ℓ/r ≤ 6", "1750"},
     {"railway direct: 6.0001 is linear",          3, 1, 6 + kEps,   0, 0, 1750 - 9.8 * kEps, "6 ＜ ℓ/r ≤ 130", "1750 - 9.8 × (ℓ/r - 6 ) "},
     {"railway direct: 7 gives 1740.2",            3, 1, 7,          0, 0, 1740.2, "6 ＜ ℓ/r ≤ 130", "1750 - 9.8 × (ℓ/r - 6 ) "},
@@ -198,11 +204,11 @@ TEST(AllowStress, NewAndOldSteelGiveTheSameValue)
         }
 }
 
-// Above the linear range the compression allowable of the general formulas follows on from it in
-// every standard (within 2 % at 93, where the road-bridge form starts) and falls with slenderness.
+// Above the linear range the road-bridge form of the compression allowable follows on from it
+// (within 2 % at 93) and falls with slenderness; the railway's own rule is tested by its cases.
 TEST(AllowStress, SlenderRangeContinuesTheLinearRange)
 {
-  for (LONG standard = 0; standard <= 2; ++standard)
+  for (LONG standard = 0; standard <= 1; ++standard)
   {
     SCOPED_TRACE(standard);
     const double atBoundary = CAllowStress(standard, 0, 93, 1, 0, 0).m_dAllowStress;

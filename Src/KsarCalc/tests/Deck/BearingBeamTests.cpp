@@ -37,9 +37,10 @@ struct CBearingRun : CDeckRun
 
   CBearingRun(bool bSI, LONG nDirection, double dSpacing) : CDeckRun(bSI, nDirection, 10.0, dSpacing)
   {
-    // A bolt with its database id needs no look-up: M20 with the shear value 150.
+    // A bolt with its database id needs no look-up: an F8T M20.
     CDBMatBolt& bolt = *Bracket().m_pBolt;
     bolt.m_nID = 1;
+    bolt.m_strName = "F8T M20";
     bolt.m_dDia = 20;
     bolt.m_dAllowShear = 150;
   }
@@ -75,18 +76,20 @@ TEST(BearingBeam, GirderFoundByTheBearingBeamsItRestsOn)
 
 TEST(BearingBeam, GirderReactionsAlongTheGirders)
 {
-  // s = 2.0: one wheel within a spacing on each side (1.8 in both passes): N = 1.2.
+  // s = 2.0: the girder's adjacent wheels at 1.8 and 1.2 (both class 24): N = 1 + 0.2/2 + 0.8/2 = 1.5.
   CBearingRun run(true, 0, 2.0);
   run.Run();
   const CKsarCalcBearingBeam& k = run.check;
   const double Sd = k.m_dSd;
-  const double P24 = std::fabs(k.m_dSl) / 1.2;
+  const double P24 = std::fabs(k.m_dSl) / 1.5;
   const double P18 = 0.75 * P24;
   const double P13 = 0.75 * P18;
   ASSERT_GT(P24, 0);
+  EXPECT_CALC_EQ(k.m_dFactorN, 1.5);
   EXPECT_CALC_EQ(k.m_dP24r, P24);
   ASSERT_EQ(k.m_sArrReactTerm.GetSize(), 2);
   EXPECT_STREQ(k.m_sArrReactTerm[0].GetString(), "0.20 / 2.00");
+  EXPECT_STREQ(k.m_sArrReactTerm[1].GetString(), "0.80 / 2.00");
   // P1: train A's class-24 wheel at 1.8, the wheel on the girder, train B's class-18 wheel at 1.2.
   EXPECT_CALC_EQ(k.m_dP1, Sd + P24 + 0.1 * P24 + 0.4 * P18);
   // P2: 1.2 (0.6) and 3.0 (0.5) of train B; P3: 3.0 (0.5), 4.2 (0.9) and 6.0 (0).
@@ -171,6 +174,91 @@ TEST(BearingBeam, BoltsInBothUnitSystems)
   // kgf/cm².
   EXPECT_NEAR(100 / (1000 * 225 * std::numbers::pi * 0.02 * 0.02 / 4), 1.415, 5e-4);
   EXPECT_NEAR(10 / (0.001 * 2025 * std::numbers::pi * 2.0 * 2.0 / 4), 1.572, 5e-4);
+}
+
+// A bolt's allowable shear stress is its grade's (F8T 150, F10T 190 N/mm²) with the increase 1.5
+// and the steel factor, never the catalogue's friction value read as a stress. One bolt carries
+// c × τa × π d² / 4; Nreq = Smax over that.
+// The bearing beam takes the girder's own adjacent-wheel factor off its live shear: the wheel line
+// with the adjacent wheels over the design wheel, 1 + Σ class share × (s − d)/s.
+TEST(BearingBeam, AdjacentWheelsRemovedByTheGirdersFactor)
+{
+  struct CCase
+  {
+    const char* szName;
+    double dSpacing;
+    LONG nVehicle;
+    double dFactor; // by hand
+    std::vector<const char*> terms;
+  };
+  const CCase cases[] = {
+      // 1.8 and 1.2, both class 24: 1 + 0.2/2 + 0.8/2.
+      {"s 2.0, DB-24", 2.0, 0, 1.5, {"0.20 / 2.00", "0.80 / 2.00"}},
+      // pass 1: 1.8 (24), 3.0 (18); pass 2: 1.2 (24), 3.0 (18): 1 + (1.7 + 0.75 × 0.5 + 2.3 + 0.75 × 0.5)/3.5.
+      {"s 3.5, DB-24", 3.5, 0, 1 + 4.75 / 3.5,
+       {"1.70 / 3.50", "0.75 × 0.50 / 3.50", "2.30 / 3.50", "0.75 × 0.50 / 3.50"}},
+      // A DB-18 truck's class 18 is the truck itself: 1 + (1.7 + 0.5 + 2.3 + 0.5)/3.5.
+      {"s 3.5, DB-18", 3.5, 1, 1 + 5.0 / 3.5, {"1.70 / 3.50", "0.50 / 3.50", "2.30 / 3.50", "0.50 / 3.50"}},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CBearingRun run(true, 0, c.dSpacing);
+    run.Deck().SetVehicleClass(c.nVehicle);
+    run.Run();
+    EXPECT_CALC_EQ(run.Girder0().m_dWheelFactor, c.dFactor);
+    EXPECT_CALC_EQ(run.check.m_dFactorN, c.dFactor);
+    EXPECT_CALC_EQ(run.check.m_dP24r, std::fabs(run.Girder0().m_dSl) / c.dFactor);
+    ASSERT_EQ(run.check.m_sArrReactTerm.GetSize(), static_cast<INT_PTR>(c.terms.size()));
+    for (std::size_t i = 0; i < c.terms.size(); ++i)
+      EXPECT_STREQ(run.check.m_sArrReactTerm[i].GetString(), c.terms[i]);
+  }
+}
+
+TEST(BearingBeam, BoltAllowableIsTheGrades)
+{
+  struct CCase
+  {
+    const char* szName;
+    const char* szBolt;
+    double dDia;      // mm
+    double dCatalogue; // the catalogue's shear value, kgf/cm²: never used as the allowable
+    bool bSI;
+    LONG nSteel;
+    double dTaua;     // by hand
+    double dPerBolt;  // kN or tonf, by hand
+  };
+  const CCase cases[] = {
+      // 1.5 × 1.0 × 150 = 225 N/mm²; 1000 × 225 × π × 0.024² / 4 = 101.788 kN.
+      {"F8T M24, SI, new steel", "F8T M24", 24, 995, true, 1, 225, 101.7876020},
+      // 1.5 × 1.0 × 190 = 285 N/mm²; 1000 × 285 × π × 0.022² / 4 = 108.338 kN.
+      {"F10T M22, SI, new steel", "F10T M22", 22, 1263, true, 1, 285, 108.3378227},
+      // 1.5 × 0.9 × 1500 = 2025 kgf/cm²; 0.001 × 2025 × π × 2.4² / 4 = 9.161 tonf.
+      {"F8T M24, gravitational, old steel", "F8T M24", 24, 995, false, 0, 2025, 9.160884178},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CBearingRun run(c.bSI, 0, 2.0);
+    CDBMatBolt& bolt = *run.Bracket().m_pBolt;
+    bolt.m_strName = c.szBolt;
+    bolt.m_dDia = c.dDia;
+    bolt.m_dAllowShear = c.dCatalogue;
+    run.fx.Root().m_nStressDecreaseMode = c.nSteel;
+    run.Run();
+    const CCalcArrayBearingBeam& part = *run.check.m_pArrayLeft;
+    ASSERT_TRUE(part.m_strReason.IsEmpty()) << part.m_strReason.GetString();
+    ASSERT_GT(part.m_dSmax, 0);
+    EXPECT_CALC_EQ(part.m_dBoltTaua, c.dTaua);
+    EXPECT_NEAR(part.m_dBoltReq, part.m_dSmax / c.dPerBolt, 1e-8 * part.m_dBoltReq);
+    EXPECT_EQ(part.IsBoltOK(), part.m_dBoltUse >= part.m_dSmax / c.dPerBolt);
+  }
+  // A grade without an allowable shear stress is not checked.
+  CBearingRun run(true, 0, 2.0);
+  run.Bracket().m_pBolt->m_strName = "SS400 M20";
+  run.Run();
+  EXPECT_FALSE(run.check.m_pArrayLeft->m_strReason.IsEmpty());
+  EXPECT_FALSE(run.check.m_pArrayLeft->IsBoltOK());
 }
 
 TEST(BearingBeam, WritesIntoTheDesignRecord)

@@ -67,7 +67,8 @@ TEST(DeckMidPile, DistributionLeverRuleAndStresses)
   CKsarCalcBokgongMid& k = run.check;
   k.CalculateAll();
   ASSERT_TRUE(k.m_strReason.IsEmpty()) << k.m_strReason.GetString();
-  // N = 1 + 0.2/2 + 0.8/2 for s = 2.0.
+  // The girder's adjacent-wheel factor: N = 1 + 0.2/2 + 0.8/2 = 1.5 for s = 2.0.
+  EXPECT_CALC_EQ(k.m_dWheelFactor, 1.5);
   ASSERT_EQ(k.m_sArrDistribution.GetSize(), 3);
   EXPECT_STREQ(k.m_sArrDistribution[1].GetString(), "0.20 / 2.00");
   EXPECT_STREQ(k.m_sArrDistribution[2].GetString(), "0.80 / 2.00");

@@ -189,3 +189,41 @@ TEST(DeckPlate, DriverRunsOnePlateCheckPerRegularDeck)
     EXPECT_EQ(pPlate->m_strResult, CString("OK"));
   }
 }
+
+// The wheel load comes from the deck's total weight; a deck whose total was never set takes
+// vehicle load + additional load, and a deck without either is not checked.
+TEST(DeckPlate, WheelLoadOfTheTruck)
+{
+  struct CCase
+  {
+    const char* szName;
+    double dTotal, dVehicle, dAdd; // tonf as stored
+    double dP1, dPmax;             // kN, by hand (× 10 in SI)
+    bool bChecked;
+  };
+  const CCase cases[] = {
+      // 43.2 × 10 × 0.222 = 95.904 → 95.9; × 1.4 = 134.26.
+      {"DB-24, total never set", 0, 43.2, 0, 95.9, 134.26, true},
+      // (43.2 + 5.0) × 10 × 0.222 = 107.004 → 107.0; × 1.4 = 149.8.
+      {"DB-24 with an additional load", 0, 43.2, 5.0, 107.0, 149.8, true},
+      // The total entered wins: 32.4 × 10 × 0.222 = 71.928 → 71.9; × 1.4 = 100.66.
+      {"total entered", 32.4, 43.2, 0, 71.9, 100.66, true},
+      {"no truck at all", 0, 0, 0, 0, 0, false},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CPlateRun run(true);
+    CKsarLinning& deck = *run.fx.Example().pDeck;
+    deck.SetWeightTotal(c.dTotal);
+    deck.SetLoadVehicle(c.dVehicle);
+    deck.SetLoadAdd(c.dAdd);
+    run.check.CalculateAll();
+    EXPECT_EQ(run.check.m_strReason.IsEmpty(), c.bChecked) << run.check.m_strReason.GetString();
+    if (!c.bChecked)
+      continue;
+    EXPECT_CALC_EQ(run.check.m_dP1, c.dP1);
+    EXPECT_CALC_EQ(run.check.m_dPmax, c.dPmax);
+    EXPECT_CALC_EQ(run.check.m_dTotalWeight, 10 * (c.dTotal > 0 ? c.dTotal : c.dVehicle + c.dAdd));
+  }
+}

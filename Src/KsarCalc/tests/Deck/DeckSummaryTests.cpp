@@ -84,7 +84,8 @@ struct CDeckSummary : CDeckRun
     for (const auto& [pos, cell] : sheet.Sheet().GetCells())
       if (cell.strText == szName && pos.first >= labels[0].first && pos.first < labels[0].first + 3)
         for (const auto& [pos2, cell2] : sheet.Sheet().GetCells())
-          if (pos2.first == pos.first && (cell2.strText == "O.K" || cell2.strText == "N.G"))
+          if (pos2.first == pos.first &&
+              (cell2.strText == "O.K" || cell2.strText == "N.G" || cell2.strText == "검토 불가"))
             return cell2.strText;
     return "no row";
   }
@@ -152,13 +153,14 @@ TEST(DeckSummary, FailingPartsAndChecksThatCouldNotBeComputed)
     EXPECT_EQ(s.Verdict("주형\n받침보1", "볼트갯수"), "N.G");
   }
   {
-    SCOPED_TRACE("a pile that could not be computed fails with its reason");
+    SCOPED_TRACE("a pile that could not be computed is not judged, with its reason");
     CDeckSummary s;
     s.Pile().m_strReason = "하중분배계수 n이 0 이하입니다";
     s.Write();
     s.sheet.ExpectNoMarkup();
-    EXPECT_EQ(s.Verdict("중간\n파일1", "휨응력"), "N.G");
-    EXPECT_EQ(s.Verdict("중간\n파일1", "압축응력"), "N.G");
+    EXPECT_EQ(s.Verdict("중간\n파일1", "휨응력"), "검토 불가");
+    EXPECT_EQ(s.Verdict("중간\n파일1", "압축응력"), "검토 불가");
+    EXPECT_EQ(s.Verdict("중간\n파일1", "조합응력"), "검토 불가");
     EXPECT_EQ(s.sheet.Find("하중분배계수 n이 0 이하입니다").size(), 1u);
   }
 }

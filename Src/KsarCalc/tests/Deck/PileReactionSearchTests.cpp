@@ -27,7 +27,8 @@ TEST(PileReaction, OneReactionRuleAtGivenPositions)
       {"at the pile", 10, 10, 0, 0, 0, "10.000 × 10.000"},
       {"gap wheel, lever 1", 10.3, 10, 0, 0, 0, "10.000 × 10.000"},
       {"end of the gap belongs to the left", 10.6, 10, 0, 0, 0, "10.000 × 10.000"},
-      {"right girder", 15.3, 0, 5, 0, 5, "4.700 × 10.000"},
+      // The right girder's reaction over its whole span: 10 × 4.7 / 10.
+      {"right girder", 15.3, 0, 4.7, 0, 5.3, "4.700 × 10.000"},
       {"at the far support: not counted", 20, 0, 0, 0, 0, nullptr},
   };
   const std::vector<CPileWheel> wheel{{0, 10}};
@@ -50,6 +51,34 @@ TEST(PileReaction, OneReactionRuleAtGivenPositions)
   }
 }
 
+// The printed reaction follows its own formula: two wheels on the right girder 9.4 and 6.6 m from
+// its outer support, L2 = 10: (9.4 × 124.8 + 6.6 × 31.2) / 10 = 137.904, whatever the gap.
+TEST(PileReaction, RightReactionFollowsItsFormula)
+{
+  const std::vector<CPileWheel> train{{0, 31.2}, {2.8, 124.8}};
+  for (const double dGap : {0.0, 0.3, 1.0})
+  {
+    SCOPED_TRACE(dGap);
+    // Lead at 13.4: the wheels at 13.4 and 10.6, both right of a gap of 0 or 0.3.
+    const CPileSpans spans{10, 10, dGap};
+    const CPileReaction r = PileReactionAt(train, 13.4, spans);
+    if (dGap < 0.5)
+    {
+      ASSERT_EQ(r.arrRight.GetSize(), 2);
+      EXPECT_EQ(r.arrRight[0], CString("9.400 × 124.800"));
+      EXPECT_EQ(r.arrRight[1], CString("6.600 × 31.200"));
+      EXPECT_CALC_EQ(r.dRight, 137.904);
+      EXPECT_CALC_EQ(r.dFarRight, 156.0 - 137.904);
+    }
+    else
+    {
+      // The rear wheel at 10.6 stands in the gap on the pile; the front wheel 6.6 m from the end.
+      EXPECT_CALC_EQ(r.dLeft, 124.8);
+      EXPECT_CALC_EQ(r.dRight, 6.6 * 31.2 / 10);
+    }
+  }
+}
+
 TEST(PileReaction, SearchFindsTheGoverningStep)
 {
   struct CCase
@@ -66,9 +95,10 @@ TEST(PileReaction, SearchFindsTheGoverningStep)
       {"two wheels at 4.2", {{0, 10}, {4.2, 10}}, {10, 10, 0}, 14.2, 15.8},
       // A gap wheel acts with lever 1 on the plateau 10 … 10.6.
       {"one wheel, gap 0.6", {{0, 10}}, {10, 10, 0.6}, 10.6, 10},
-      // Front wheels 0, rear 10: no step exceeds a wheel over the pile and one 4.2 m behind it
-      // (10 + 6.4), where a lever above 1 in the gap would give more.
-      {"parallel truck, gap 0.6", {{0, 0}, {2.8, 10}, {7.0, 10}, {11.2, 0}}, {10, 10, 0.6}, 13.4, 16.4},
+      // Front wheels 0, rear 10: the search ranks a wheel just past the gap (10.6) by 9.4 / (L2 − Y)
+      // = 1 with one 4.2 m behind it (6.4); the reactions reported take the right girder over its
+      // whole span: 10 × 9.4 / 10 + 6.4 = 15.8.
+      {"parallel truck, gap 0.6", {{0, 0}, {2.8, 10}, {7.0, 10}, {11.2, 0}}, {10, 10, 0.6}, 13.4, 15.8},
   };
   for (const CCase& c : cases)
   {

@@ -25,8 +25,8 @@ TEST(CalcPredicates, SidePileAndWaleVerdicts)
   EXPECT_EQ(s.Calc().IsStressWale(text), 1);
   EXPECT_EQ(text, "띠장    O.K");
 
-  // The example's side pile has no beam ends and its struts name no wale: neither is checked, and
-  // a check not made fails.
+  // The example's side pile has no beam ends and its struts name no wale: neither is checked. The
+  // side pile not made does not pass; wales none of which was checked are not judged.
   s.SetForces({10, 20, 30, 40});
   s.Calc().CalculateAll(0);
   ASSERT_FALSE(s.Calc().m_pCalcSidePile->IsChecked());
@@ -34,7 +34,7 @@ TEST(CalcPredicates, SidePileAndWaleVerdicts)
   EXPECT_EQ(text, "측면파일    N.G");
   ASSERT_GT(s.Calc().m_arrCalcWale.GetSize(), 0);
   EXPECT_EQ(s.Calc().IsStressWale(text), 0);
-  EXPECT_EQ(text, "띠장    N.G");
+  EXPECT_EQ(text, "띠장    검토 불가");
 
   // A side pile that passes every check.
   CSidePileInput in;

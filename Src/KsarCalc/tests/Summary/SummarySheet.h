@@ -34,7 +34,7 @@ inline CSidePileInput PassingPile()
 
 inline bool IsVerdictText(const CString& s)
 {
-  return s == "O.K" || s == "N.G" || s == "범위초과";
+  return s == "O.K" || s == "N.G" || s == "범위초과" || s == "검토 불가";
 }
 
 // The verdict cell of every row (the last verdict text of the row, so that a "범위초과" standing in

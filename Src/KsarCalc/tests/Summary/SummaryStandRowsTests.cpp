@@ -213,8 +213,11 @@ TEST(CalcSummary, SupportTableHasABlockPerCheckAndLevel)
     EXPECT_EQ(VerdictInRow(sheet, RowOf(sheet, r.szLabel) + r.nOffset), r.bPass ? "O.K" : "N.G")
         << r.szLabel << " +" << r.nOffset;
   EXPECT_FALSE(anchor.IsBondOk(2)) << "the short bond of the third level fails";
-  // The anchor level that could not be checked shows zeros in the "범위초과" form.
-  EXPECT_EQ(VerdictInRow(sheet, RowOf(sheet, "앵커\n2단")), "범위초과");
+  // The anchor level that could not be checked is not judged, its reason in the remark.
+  const LONG nUnchecked = RowOf(sheet, "앵커\n2단");
+  for (LONG r = 0; r < 4; ++r)
+    EXPECT_EQ(VerdictInRow(sheet, nUnchecked + r), "검토 불가") << r;
+  EXPECT_FALSE(sheet.Find(anchor.m_arrReason[1]).empty());
   // The tie cable's jacking-force row: the force alone.
   const LONG nTieJack = RowOf(sheet, "Tie\nCable-1") + 1;
   EXPECT_EQ(VerdictInRow(sheet, nTieJack), "");

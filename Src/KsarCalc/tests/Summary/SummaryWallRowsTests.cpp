@@ -19,6 +19,7 @@
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Davor/StepDataDAVOR.h"
 #include "Model/TDM_Manager.h"
 #include "Records/Wall/KsarDBEarthWall.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -191,6 +192,55 @@ TEST(CalcSummary, WallBitBlocksAndTheSectionVerdictFollowTheBitsChecks)
   ExpectRows(sheet, 5, 5);
   w.Summary().CheckData();
   EXPECT_EQ(w.Summary().m_bAllOk, 1);
+}
+
+// The embedment of the analysis's DEPTH CHECK stages gets its row: the stage of the smallest
+// |Mp / Ma| against 1.2 (a passive 27 against an active 100 gives 0.27, N.G).
+TEST(CalcSummary, EmbedmentRowOfTheDepthCheck)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<std::pair<double, double>> stages; // (active, passive) of DEPTH CHECK stages
+    const char* szVerdict;
+    double dFactor;
+  };
+  const Case cases[] = {
+      {"passive a quarter of the active", {{100, 27}}, "N.G", 0.27},
+      {"at the required factor", {{100, 120}}, "O.K", 1.2},
+      {"the weaker of two stages governs", {{100, 300}, {50, 70}}, "O.K", 1.4},
+      {"no active moment", {{0, 50}}, "검토 불가", 0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CWallBitCase w(CKsarCalcSoilWall::kTimberLagging);
+    CTDM_Manager& model = *w.fx.Site().GetSoilTDMManager(w.fx.SideIndex(), FALSE);
+    for (INT_PTR i = 0; i < model.m_arrResultStep.GetSize(); ++i)
+      model.m_arrStepDAVOR.Add(new CStepData_DAVOR);
+    for (const auto& [dActive, dPassive] : c.stages)
+    {
+      auto* pStage = new CStepData_DAVOR;
+      pStage->m_bDepthCheck = TRUE;
+      model.m_arrStepDAVOR.Add(pStage);
+      auto* pStep = new CTDM_ResultStep;
+      pStep->m_dActive = dActive;
+      pStep->m_dPassive = dPassive;
+      model.m_arrResultStep.Add(pStep);
+    }
+    CChapterSheet sheet;
+    w.Summary().WriteSummarySoilWall(sheet.text.get(), 0, 1, 1, 1);
+    const LONG nRow = RowOf(sheet, "근입깊이");
+    ASSERT_GE(nRow, 0);
+    EXPECT_EQ(VerdictInRow(sheet, nRow), c.szVerdict);
+    if (c.dFactor > 0)
+      EXPECT_TRUE(sheet.HasNumber(c.dFactor, 0.005));
+  }
+  // Without a DEPTH CHECK stage there is no row.
+  CWallBitCase w(CKsarCalcSoilWall::kTimberLagging);
+  CChapterSheet sheet;
+  w.Summary().WriteSummarySoilWall(sheet.text.get(), 0, 1, 1, 1);
+  EXPECT_LT(RowOf(sheet, "근입깊이"), 0);
 }
 
 // The rebar areas in ㎠ whatever the check holds: the earth wall's m² of an SI project × 10000, the

@@ -178,9 +178,11 @@ TEST(CalcAnchor, LengthRules)
     CKsarCalcAnchor c;
     c.Calculate(s.Root(), &level, 1, Layers());
     EXPECT_EQ(c.GetSafetyFactor(), dFs) << nCase;
-    // An unknown choice leaves the bond length uncomputed and failing.
+    // An unknown choice leaves the bond length not judged.
     EXPECT_EQ(c.m_arrBondReason[0].IsEmpty(), dFs > 0) << nCase;
-    EXPECT_EQ(c.m_arrBondLength[0] > 0, dFs > 0) << nCase;
+    EXPECT_GT(c.m_arrBondLength[0], 0) << nCase;
+    if (dFs <= 0)
+      EXPECT_FALSE(c.IsBondOk(0)) << nCase;
   }
 }
 
@@ -269,6 +271,8 @@ TEST(CalcAnchor, UnknownServiceConditionAndZeroBondData)
   sheet.ExpectNoMarkup();
 
   s.Root().m_nStrandStressCase = 0;
+  // Without the tendon-bond length (τa or the perimeter 0) the friction length alone is the design
+  // bond length, max(L1, 0), and it is judged.
   for (const auto& [name, dBond, dPerimeter] :
        {std::tuple{"zero allowable bond stress", 0.0, 1.27 * kPi}, {"zero perimeter", 60.0, 0.0}})
   {
@@ -279,13 +283,28 @@ TEST(CalcAnchor, UnknownServiceConditionAndZeroBondData)
     level.dPerimeter = dPerimeter;
     c.Calculate(s.Root(), &level, 1, layers);
     EXPECT_TRUE(c.IsChecked(0));
+    EXPECT_TRUE(c.m_arrBondReason[0].IsEmpty());
+    EXPECT_EQ(c.GetAnchorAdhesiveLength(0, c.m_arrBondDepth[0]), 0.0);
+    EXPECT_GT(c.m_arrBondLength[0], 0.0);
+    EXPECT_CALC_EQ(c.m_arrBondLength[0], c.GetAnchorFrictionLength(0, c.m_arrBondDepth[0]) * 0.001);
+    EXPECT_TRUE(c.IsTensionOk(0));
+  }
+  // Without skin friction as well no length can be found: the bond length is not judged.
+  {
+    std::vector<CAnchorLayer> layers = Layers();
+    layers[0].dBond = 0;
+    layers[0].dFriction = 0;
+    const CAnchorLevel level = Level(10, false);
+    c.Calculate(s.Root(), &level, 1, layers);
+    EXPECT_TRUE(c.IsChecked(0));
     EXPECT_FALSE(c.m_arrBondReason[0].IsEmpty());
     EXPECT_EQ(c.m_arrBondLength[0], 0.0);
     EXPECT_FALSE(c.IsBondOk(0));
-    EXPECT_TRUE(c.IsTensionOk(0));
     CChapterSheet bond;
     c.WriteCalcAnchorSettle(bond.text.get(), 6, 4, 1, 0);
-    bond.ExpectVerdict("∴N.G");
+    EXPECT_TRUE(bond.Find("∴N.G").empty());
+    EXPECT_TRUE(bond.Find("∴O.K").empty());
+    EXPECT_FALSE(bond.Find("검토 불가").empty());
     EXPECT_FALSE(bond.Find(c.m_arrBondReason[0]).empty());
     bond.ExpectNoMarkup();
   }

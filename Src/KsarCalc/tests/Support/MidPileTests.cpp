@@ -241,7 +241,8 @@ TEST(CalcMidPile, Chapter)
       ExpectSavedChapter(sheet, "mid-pile-chapter.xlsx", {"∴O.K!", "∴O.K"});
     if (!k.bSection)
     {
-      EXPECT_EQ(sheet.Find(c.m_strReason).size(), 2u);
+      // Each writer says the check was not made, with the reason.
+      EXPECT_EQ(sheet.Find("검토 불가 : " + c.m_strReason).size(), 2u);
       continue;
     }
     EXPECT_TRUE(sheet.HasNumber(c.m_dSumPs, 1e-3));

@@ -144,7 +144,7 @@ TEST(CalcRockBolt, UncheckedLevelsKeepTheirPlace)
   EXPECT_FALSE(c.IsForceOk());
 }
 
-// Lmax equal to the applied length passes ("O.k") and R equal to Tmax passes, in the chapter's
+// Lmax equal to the applied length passes ("O.K") and R equal to Tmax passes, in the chapter's
 // cells and in the predicates alike.
 TEST(CalcRockBolt, EqualityPassesInTheChapterAndThePredicates)
 {
@@ -170,7 +170,7 @@ TEST(CalcRockBolt, EqualityPassesInTheChapterAndThePredicates)
   int nOk = 0, nPass = 0, nFail = 0;
   for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
   {
-    nOk += cell.strText == "O.k" ? 1 : 0;
+    nOk += cell.strText == "O.K" ? 1 : 0;
     nPass += cell.strText == "∴O.K" ? 1 : 0;
     nFail += cell.strText == "N.G" || cell.strText == "∴N.G" ? 1 : 0;
   }

@@ -48,8 +48,8 @@ struct CCIPCase
   CKsarCalcCIP check;
 };
 
-// D 0.5 m: B = 1000 √(0.25 π/4), d = B − 50; fca = 0.4 × 1.5 × 210 = 126, τca = 0.08 × 1.5 √210,
-// fsa = 1.5 × min(0.5 × 3000, 1800) = 2250 kgf/cm²; n = 9; M 8.0 tonf·m, S 6.0 tonf.
+// D 0.5 m: B = 1000 √(0.25 π/4), d = B − 50; fca = 0.4 × 1.5 × 210 = 126,
+// τca = 0.08 × 1.5 × √21 (fck in N/mm²) = 0.54991 N/mm² = 5.4991 kgf/cm², fsa = 1.5 × min(0.5 × 3000, 1800) = 2250 kgf/cm²; n = 9; M 8.0 tonf·m, S 6.0 tonf.
 TEST(CalcCIP, HandCalculationInBothUnitSystems)
 {
   CCIPCase cgs(0), si(1);
@@ -57,7 +57,7 @@ TEST(CalcCIP, HandCalculationInBothUnitSystems)
   si.Run(80.0, 60.0);
   const CKsarCalcCIP& c = cgs.check;
   const double B = 1000 * std::sqrt(0.25 * 0.7853981633974483), d = B - 50;
-  const double fca = 126, tauca = 0.08 * 1.5 * std::sqrt(210.0), fsa = 2250, n = 9;
+  const double fca = 126, tauca = 5.499090833947008, fsa = 2250, n = 9;
   const double k0 = n * fca / (n * fca + fsa), j0 = 1 - k0 / 3;
   const double As = 6 * cgs.calc.GetAreaRebar(25) * 50, Av = cgs.calc.GetAreaRebar(16) * 200;
   const double tau = 6.0 * 100000 / (B * d);
@@ -107,6 +107,32 @@ TEST(CalcCIP, HandCalculationInBothUnitSystems)
   for (auto pass : {&CKsarCalcCIP::IsPassRebar, &CKsarCalcCIP::IsPassShear, &CKsarCalcCIP::IsPassShearRebar,
                     &CKsarCalcCIP::IsPassConc, &CKsarCalcCIP::IsPassSteel, &CKsarCalcCIP::IsShearRebarNeeded})
     EXPECT_EQ((s.*pass)(), (c.*pass)());
+}
+
+// The concrete's allowable shear takes √fck with fck in N/mm², in both unit systems.
+TEST(CalcCIP, ConcreteShearTakesFckInNewtonPerSquareMillimetre)
+{
+  struct Case
+  {
+    const char* name;
+    double dFck;          // kgf/cm², as stored
+    double dSI, dGravity; // τca by hand: N/mm², kgf/cm²
+  };
+  const Case cases[] = {
+      {"fck 210", 210, 0.549909083, 5.49909083},  // 0.12 × √21
+      {"fck 240", 240, 0.587877538, 5.87877538},  // 0.12 × √24
+      {"fck 270", 270, 0.623538290, 6.23538290},  // 0.12 × √27
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CCIPCase si(1), cgs(0);
+    si.cip.m_dFck = cgs.cip.m_dFck = c.dFck;
+    si.Run(80.0, 60.0);
+    cgs.Run(8.0, 6.0);
+    EXPECT_NEAR(si.check.m_dTauca, c.dSI, 1e-8);
+    EXPECT_NEAR(cgs.check.m_dTauca, c.dGravity, 1e-7);
+  }
 }
 
 TEST(CalcCIP, LayoutAndModularRatio)
@@ -163,11 +189,12 @@ TEST(CalcCIP, RecordsThatCannotBeChecked)
   }
 }
 
-// τ at τca needs no shear reinforcement; above it the lines show what is computed.
+// τ at τca needs no shear reinforcement; above it the lines show what is computed. S 12 tonf:
+// τ = 12 × 10⁵ / (B × d) = 6.89 kgf/cm² above τca 5.50.
 TEST(CalcCIP, ShearReinforcement)
 {
   CCIPCase s(0);
-  s.Run(8.0, 6.0);
+  s.Run(8.0, 12.0);
   ASSERT_TRUE(s.check.IsShearRebarNeeded());
   CChapterSheet needed;
   s.check.WriteCalcRebarCheckCIP(needed.text.get(), 3, 1, 1, 1);
@@ -194,7 +221,7 @@ TEST(CalcCIP, EqualityFails)
   {
     SCOPED_TRACE(q);
     CCIPCase s(0);
-    s.Run(8.0, 6.0);
+    s.Run(8.0, 12.0); // shear reinforcement needed, so every line is written
     CKsarCalcCIP& c = s.check;
     switch (q)
     {

@@ -302,7 +302,7 @@ TEST(CalcSidePile, ChapterInBothUnitSystems)
     }
     if (!c.IsChecked())
     {
-      EXPECT_EQ(sheet.Find(k.szMissing).size(), 3u);
+      EXPECT_EQ(sheet.Find(CString("검토 불가 : ") + k.szMissing).size(), 3u);
       EXPECT_EQ(sheet.Find("∴O.K").size(), 0u);
       continue;
     }

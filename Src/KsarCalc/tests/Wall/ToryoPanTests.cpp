@@ -92,7 +92,9 @@ TEST(CalcToryoPan, HandCalculationInBothUnitSystems)
   EXPECT_CALC_EQ(cgs.m_dThickUsed, 15.0);
   EXPECT_CALC_EQ(cgs.m_dZ, 3750.0);
   EXPECT_CALC_EQ(cgs.m_dBendStress, M * 100000 / 3750.0);
-  EXPECT_CALC_EQ(cgs.m_dShearStress, S * 1000 / (15.0 * 100));
+  // The largest shear stress of the rectangular strip, 1.5 × S / (b·t): 1.5 × 4437.5 / 1500.
+  EXPECT_CALC_EQ(cgs.m_dShearStress, 1.5 * S * 1000 / (15.0 * 100));
+  EXPECT_CALC_EQ(cgs.m_dShearStress, 4.4375);
   // SI: the same span and thicknesses; moments and forces ×10, stresses ×0.1, Z in m³.
   EXPECT_EQ(si.m_dSpan, l);
   EXPECT_CALC_EQ(si.m_dMmax, cgs.m_dMmax * 10);
@@ -106,6 +108,35 @@ TEST(CalcToryoPan, HandCalculationInBothUnitSystems)
     EXPECT_TRUE(p->IsPassThick());
     EXPECT_TRUE(p->IsPassBend());
     EXPECT_TRUE(p->IsPassShear());
+  }
+}
+
+// The board's shear is the peak of the rectangle, 1.5 times the mean: boards whose mean stress passes
+// fva 1.05 MPa can fail. ℓ = 1.775 m (ctc 2.0 m, B 300 mm), S = W × ℓ / 2.
+TEST(CalcToryoPan, ShearIsThePeakOfTheRectangle)
+{
+  struct Case
+  {
+    const char* name;
+    double dLoad, dBoard; // kN/m², m
+    double dTau;          // MPa, by hand
+    bool bPass;
+  };
+  const Case cases[] = {
+      // S = 88.75 kN: 1.5 × 0.08875 / 0.15 = 0.8875 (mean 0.592).
+      {"light load", 100, 0.15, 0.8875, true},
+      // S = 133.125 kN: 1.5 × 0.133125 / 0.15 = 1.33125 (mean 0.8875 would pass).
+      {"mean passes, peak fails", 150, 0.15, 1.33125, false},
+      // S = 44.375 kN on a 10 cm board: 1.5 × 0.044375 / 0.10 = 0.665625.
+      {"thin board", 50, 0.10, 0.665625, true},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CKsarCalcToryoPan check;
+    check.CalculateFrom(c.dLoad, 2.0, 300, c.dBoard, 100.0, 1.05, TRUE);
+    EXPECT_CALC_EQ(check.m_dShearStress, c.dTau);
+    EXPECT_EQ(check.IsPassShear() != FALSE, c.bPass);
   }
 }
 

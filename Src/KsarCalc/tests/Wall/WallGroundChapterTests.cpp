@@ -211,6 +211,30 @@ struct CAllChapters
     Title("settlement");
     calc.m_pCalcSettle->CalculateAll();
     calc.m_pCalcSettle->WriteCalcSettle(p, 4, 5, 1);
+
+    // A deep excavation (H 12 ≥ B 10) over clay, Cu 3, γ 1.8, q 1, by Bjerrum-Eide: with the length
+    // 30 m Nc = 5.14 × (1 + 0.2 × 10 / 30) = 5.483 and S.F = 3 × 5.483 / (1.8 × 12 + 1) = 0.728;
+    // without the length the strip value 5.14 and S.F = 15.42 / 22.6 = 0.682.
+    for (const BOOL bLength : {TRUE, FALSE})
+    {
+      Title(bLength ? "deep heaving, length 30 m" : "deep heaving, strip");
+      CHeavingCase deep;
+      deep.m_dH = 12;
+      deep.m_dB = 10;
+      deep.m_dEmbed = 6;
+      deep.m_dToe = 18;
+      deep.m_dSurcharge = 1.0;
+      deep.m_bLength = bLength;
+      deep.m_dLength = bLength ? 30 : 0;
+      CKsarCalcHeaving bjerrum(&calc);
+      bjerrum.CalculateFrom({layer(12, 1.8, 2.0, 0, FALSE, FALSE), layer(22, 1.8, 3.0, 0, TRUE, FALSE),
+                             layer(42, 2.0, 10, 35, FALSE, TRUE)},
+                            deep);
+      EXPECT_TRUE(bjerrum.IsDeep());
+      EXPECT_NEAR(bjerrum.m_dNc, bLength ? 5.483 : 5.14, 0.0005);
+      EXPECT_NEAR(bjerrum.GetSafetyBearing(), bLength ? 0.728 : 0.682, 0.0005);
+      bjerrum.WriteCalcHeaving(p, 4, 7, 1);
+    }
   }
 
   CCalcSection fx;

@@ -21,6 +21,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -56,6 +57,11 @@ uint8_t BorderOf(ESheetBorderWeight w)
   }
   return LXW_BORDER_THIN;
 }
+
+// Column widths count digits of the default 11-point font; a cell keeps about this much of its
+// width as margins.
+constexpr double kDefaultFontSize = 11.0;
+constexpr double kCellMargin = 0.7;
 
 // "0", "0.0", "0.00" ... for a count of decimals.
 CString NumberFormatOf(int decimals)
@@ -172,6 +178,7 @@ public:
   {
     Columns();
     Rows();
+    WidenNumberCells();
     Merges();
     Cells();
     Pictures(rasters);
@@ -255,11 +262,73 @@ private:
     return m_formats.Get(m_sheet.GetEffectiveStyle(row, col), decimals);
   }
 
+  // The printed width (column units) a number needs at its cell's font size: its digits at the
+  // width of the default font's digit, scaled by the size, and the cell's margins.
+  double NeededWidth(const CSheetCell& cell, LONG row, LONG col) const
+  {
+    CString text;
+    text.Format("%.*f", std::max(cell.nDecimals, 0), cell.dValue);
+    const double dSize = m_sheet.GetEffectiveStyle(row, col).size.value_or(kDefaultFontSize);
+    return static_cast<double>(text.GetLength()) * dSize / kDefaultFontSize + kCellMargin;
+  }
+
+  bool IsFree(LONG row, LONG col) const
+  {
+    if (m_sheet.GetCells().count({row, col}))
+      return false;
+    for (const CSheetRange& m : m_merges)
+      if (m.Contains(row, col))
+        return false;
+    return true;
+  }
+
+  // A number wider than its cell (or merge) would print as "###": its range is widened into the
+  // empty cells to its right on its rows until it fits, or as far as they are empty.
+  void WidenNumberCells()
+  {
+    m_merges = m_sheet.GetMerges();
+    for (const auto& [pos, cell] : m_sheet.GetCells())
+    {
+      if (cell.kind != ESheetCellKind::Number)
+        continue;
+      CSheetRange range{pos.first, pos.second, pos.first, pos.second};
+      CSheetRange* pMerge = nullptr;
+      for (CSheetRange& m : m_merges)
+        if (m.nRow1 == pos.first && m.nCol1 == pos.second)
+          pMerge = &m;
+      if (pMerge)
+        range = *pMerge;
+      else if (m_sheet.FindMerge(pos.first, pos.second))
+        continue; // a number inside a merge it does not start is not shown
+      double dWidth = 0;
+      for (LONG c = range.nCol1; c <= range.nCol2; ++c)
+        dWidth += m_sheet.GetColumnWidth(c);
+      const double dNeeded = NeededWidth(cell, pos.first, pos.second);
+      const LONG nCol2 = range.nCol2;
+      while (dWidth < dNeeded && range.nCol2 + 1 <= kSheetLastColumn)
+      {
+        bool bFree = true;
+        for (LONG r = range.nRow1; r <= range.nRow2 && bFree; ++r)
+          bFree = IsFree(r, range.nCol2 + 1);
+        if (!bFree)
+          break;
+        ++range.nCol2;
+        dWidth += m_sheet.GetColumnWidth(range.nCol2);
+      }
+      if (range.nCol2 == nCol2)
+        continue;
+      if (pMerge)
+        *pMerge = range;
+      else
+        m_merges.push_back(range);
+    }
+  }
+
   // Merges go first: the merge writes blanks over its cells, and the cells written after it keep
   // their values; a merged cell whose own look differs (a border) is written again with it.
   void Merges()
   {
-    for (const CSheetRange& m : m_sheet.GetMerges())
+    for (const CSheetRange& m : m_merges)
     {
       const CSheetStyle first = m_sheet.GetEffectiveStyle(m.nRow1, m.nCol1);
       Check(worksheet_merge_range(m_ws, static_cast<lxw_row_t>(m.nRow1), static_cast<lxw_col_t>(m.nCol1),
@@ -398,6 +467,7 @@ private:
   const CSheetData& m_sheet;
   lxw_worksheet* m_ws;
   CFormatCache& m_formats;
+  std::vector<CSheetRange> m_merges; // the sheet's merges, numbers' ranges widened to fit
   std::vector<lxw_row_t> m_breaks;
 };
 

@@ -238,3 +238,32 @@ TEST_F(RoundTrip, TwoWorkbooksSavedOnTwoThreadsDumpAsSequentialRuns)
 }
 
 } // namespace
+
+// A number wider than its cell, which would print as "###", takes the empty cells to its right on
+// its row until it fits: 12345.678 (9 digits at 11 points, 9.7 columns with the margins) over
+// columns of width 2 becomes a merge of five, 1.5 (3.7 columns) a merge of two; a number whose
+// right neighbour is taken, and one whose merge fits it, keep their cells.
+TEST(SheetNumberWidth, NumberWiderThanItsCellTakesTheEmptyCellsToItsRight)
+{
+  CXLControl xl;
+  ASSERT_TRUE(xl.NewXL());
+  xl.SetCellWidth(0, 20, 2.0);
+  xl.SetXL(1, 1, "12345.678", 0); // B2 alone on its row
+  xl.SetXL(3, 1, "12345.678", 0); // B4, with a text at C4
+  xl.SetXL(3, 2, "kN", 0);
+  xl.SetXL(5, 1, "1.5", 0); // B6: 3.7 columns, two of width 2
+  xl.SetXL(7, 1, "9.0", 0); // B8 in a merge B8:C8 that fits it
+  xl.SetMergeCell(7, 1, 7, 2);
+  const TempDir dir;
+  const ksar::test::XlsxDump dump = ksar::test::DumpXlsx(ksar::test::SaveForTest(xl, dir, "widths.xlsx"));
+  if (dump.skipped)
+    GTEST_SKIP() << dump.error;
+  ASSERT_TRUE(dump.error.empty()) << dump.error;
+  const std::string sheet = xl.GetSheetName().str();
+  EXPECT_TRUE(dump.One("merge", {{"sheet", sheet}, {"range", "B2:F2"}}));
+  EXPECT_EQ(dump.Find("merge", {{"sheet", sheet}}).size(), 3u) << "B2:F2, B6:C6 and B8:C8";
+  EXPECT_TRUE(dump.One("merge", {{"sheet", sheet}, {"range", "B6:C6"}}));
+  EXPECT_TRUE(dump.One("merge", {{"sheet", sheet}, {"range", "B8:C8"}}));
+  // The in-memory sheet keeps its own merges: only the saved file is widened.
+  EXPECT_EQ(xl.GetWorkbook()->GetActiveSheet()->GetMerges().size(), 1u);
+}
