@@ -23,6 +23,8 @@
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
 
+#include "Command/CmdManage.h"
+#include "Command/OrbentStd.h"
 #include "Document/KsarDoc.h"
 #include "EntryLinks/InputStdLink.h"
 #include "Script/DialogDriver.h"
@@ -398,7 +400,13 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
       strText << "inputpage=" << pPage->GetMenuID() << "\n";
     strText << "modified=" << (pDoc->IsModified() ? 1 : 0) << "\n";
     if (m_pView3D)
-      strText << "preview3d=" << m_pView3D->GetRenderWnd().GetPreviewManage()->GetMapItem().GetCount() << "\n";
+    {
+      CCmdRenderWnd& wnd = m_pView3D->GetRenderWnd();
+      strText << "preview3d=" << wnd.GetPreviewManage()->GetMapItem().GetCount() << "\n";
+      strText << "inputrender=" << (pDoc->GetInputLink().GetRenderWnd() == &wnd ? 1 : 0) << "\n";
+    }
+    if (pDoc->m_pOrbentStd)
+      strText << "selected3d=" << pDoc->m_pOrbentStd->GetCmdManage()->m_mapSelected.GetCount() << "\n";
   }
   wxString strList;
   for (size_t i = 0; i < m_pRibbon->GetBar()->GetPageCount(); ++i)

@@ -103,6 +103,11 @@ TEST(ViewTools, TheCrosshairSizeFollowsSettingThreeAndTheClientWidth)
   EXPECT_EQ(rig.nSettingsSheets, 1) << "setting 0 was never set: the settings sheet runs first";
   rig.Core().OnInitialUpdate(600);
   EXPECT_EQ(rig.nSettingsSheets, 1) << "only at the first initial update";
+  // A run that waits for nobody (the command line's print run) never opens it.
+  CViewCoreRig printRun;
+  printRun.Core().m_bAskSettingsFirst = FALSE;
+  printRun.Core().OnInitialUpdate(600);
+  EXPECT_EQ(printRun.nSettingsSheets, 0);
 }
 
 TEST(ViewTools, LetterKeysStartTheirTools)
