@@ -320,7 +320,7 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
 void CMainFrame::RunTestStep(const wxString& strStep)
 {
   wxString strRest;
-  long nId = 0;
+  int nId = 0;
   if (strStep.StartsWith("o", &strRest))
   {
     const CString strName(strRest.utf8_string().c_str());
@@ -339,7 +339,7 @@ void CMainFrame::RunTestStep(const wxString& strStep)
     }
     return;
   }
-  if (strStep.StartsWith("b", &strRest) && strRest.ToLong(&nId))
+  if (strStep.StartsWith("b", &strRest) && strRest.ToInt(&nId))
   {
     CKsarDoc* pDoc = GetActiveChildDocument();
     if (CInputPageLink* pPage = pDoc ? pDoc->GetInputLink().GetCurrentDialog() : nullptr;
@@ -347,12 +347,12 @@ void CMainFrame::RunTestStep(const wxString& strStep)
       CDialogDriver(pPage->GetDialog()).Click(static_cast<UINT>(nId));
     return;
   }
-  if (strStep.StartsWith("n", &strRest) && strRest.ToLong(&nId))
+  if (strStep.StartsWith("n", &strRest) && strRest.ToInt(&nId))
   {
     UserSelectNavigationItem(static_cast<UINT>(nId));
     return;
   }
-  if (strStep.ToLong(&nId))
+  if (strStep.ToInt(&nId))
   {
     wxCommandEvent command(wxEVT_MENU, WxIdOfCommand(static_cast<UINT>(nId)));
     command.SetEventObject(this);

@@ -10,7 +10,6 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <string>
 
 namespace
 {
@@ -63,7 +62,10 @@ CWxTreeListPeer::CShape CWxTreeListPeer::ModelShape() const
 {
   CShape shape;
   for (int c = 0; c < Model().GetColumnCount(); ++c)
-    shape.columns.push_back(Model().GetColumnHeading(c) + "\t" + std::to_string(Model().GetColumnWidth(c)).c_str());
+  {
+    shape.columns.push_back(Model().GetColumnHeading(c));
+    shape.widths.push_back(Model().GetColumnWidth(c));
+  }
   std::vector<HTREEITEM> stack;
   for (HTREEITEM h = Model().GetChildItem(TVI_ROOT); h; h = Model().GetNextSiblingItem(h))
     stack.push_back(h);

@@ -37,6 +37,7 @@ private:
   struct CShape
   {
     std::vector<CString> columns;
+    std::vector<int> widths;
     std::vector<std::pair<HTREEITEM, HTREEITEM>> items;
     bool operator==(const CShape&) const = default;
   };

@@ -269,7 +269,11 @@ TEST_F(PlatformGuiTreeOnScreen, ATickKeepsTheRowsAndTheScrollPosition)
   // Rows enough to scroll, the view scrolled to the last one.
   std::vector<HTREEITEM> rows;
   for (int i = 0; i < 30; ++i)
-    rows.push_back(page.m_layers.InsertItem(("층 " + std::to_string(i)).c_str()));
+  {
+    CString strName;
+    strName.Format("층 %d", i);
+    rows.push_back(page.m_layers.InsertItem(strName));
+  }
   Pump(50);
   wxDataViewCtrl* view = pLayers->GetDataView();
   const wxTreeListItem last = LayerItem("층 29");
