@@ -101,17 +101,19 @@ void CKsarApp::RunStartupSteps()
   SetAppName(kProgramName);
   SetAppDisplayName(wxString::FromUTF8(kProgramDisplayName));
   SetRegistryKey("Quorin");
+  SetDisplayName(kProgramDisplayName); // the message boxes' caption; the profile stays "ksar.ini"
   InstallWxHostServices();
   InstallPageSortDlg();
   InstallFigureViewerWindow();
   InstallRender3D();
   PrepareProgramFolders();
-  AddDocTemplateFilter("Ksar3D 파일 (*.nvk)", ".nvk");
+  AddDocTemplateFilter("Norvik 파일 (*.nvk)", ".nvk");
 
   std::vector<CString> args;
   for (int i = 1; i < argc; ++i)
     args.emplace_back(argv[i].utf8_string().c_str());
   const CCommandLineInfo cmdInfo = ParseCommandLine(args);
+  m_bPrintRun = cmdInfo.nShellCommand == ShellCommand::FilePrint ? TRUE : FALSE;
   if (cmdInfo.nShellCommand == ShellCommand::Usage)
   {
     std::cerr << GetCommandLineUsage(cmdInfo.strError).GetString();

@@ -42,6 +42,8 @@ public:
   static BOOL IsAppCommand(int nId);
 
   CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+  // TRUE while the command line's print run ("/P") goes: nothing may wait for the user.
+  BOOL IsPrintRun() const { return m_bPrintRun; }
   // The open prompt, then the chosen project (the start pane's "기타 설계 문서...").
   void OnFileOpen();
 
@@ -54,6 +56,7 @@ private:
   void OnPrintSetup();
 
   CMainFrame* m_pMainFrame = nullptr;
+  BOOL m_bPrintRun = FALSE;
   CVersionCheck m_versionCheck;
   std::unique_ptr<wxPageSetupDialogData> m_pPageSetup; // the page set-up chosen in this run
 };

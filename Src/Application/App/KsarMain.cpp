@@ -2,7 +2,6 @@
 // closes the main frame as a menu command would.
 #include "App/KsarApp.h"
 #include "App/StartupHooks.h"
-#include "Frame/CommandIds.h"
 #include "Frame/MainFrame.h"
 
 #include <wx/arrstr.h>
@@ -14,7 +13,6 @@
 #include <optional>
 #include <pthread.h>
 #include <thread>
-#include <vector>
 
 namespace
 {
@@ -65,20 +63,15 @@ void ScheduleReadyFile(CMainFrame& frame)
       CloseOnUiThread(*g_runningApp);
   }
   // Test hook: KSAR_TEST_READY_FILE names the file the frame's state is written to once;
-  // KSAR_TEST_COMMANDS (command ids separated by commas) are run as menu commands before; an id
-  // written "n<id>" chooses that navigation item as a click on its button does.
+  // KSAR_TEST_COMMANDS (steps separated by commas: command ids, "n<id>" for a navigation item and
+  // the frame's other test steps) are taken before.
   const char* pszReady = std::getenv("KSAR_TEST_READY_FILE");
   if (!pszReady || !*pszReady)
     return;
   const wxString strPath = wxString::FromUTF8(pszReady);
-  std::vector<std::pair<bool, int>> commands; // (navigation item, id)
+  wxArrayString commands;
   if (const char* pszCommands = std::getenv("KSAR_TEST_COMMANDS"))
-    for (wxString strId : wxSplit(wxString::FromUTF8(pszCommands), ','))
-    {
-      const bool bNavigation = strId.StartsWith("n", &strId);
-      if (int nId = 0; strId.ToInt(&nId))
-        commands.emplace_back(bNavigation, nId);
-    }
+    commands = wxSplit(wxString::FromUTF8(pszCommands), ',');
   auto pDone = std::make_shared<bool>(false);
   frame.Bind(wxEVT_IDLE,
              [&frame, strPath, pDone, commands](wxIdleEvent& event)
@@ -87,17 +80,8 @@ void ScheduleReadyFile(CMainFrame& frame)
                if (*pDone)
                  return;
                *pDone = true;
-               for (const auto& [bNavigation, nId] : commands)
-               {
-                 if (bNavigation)
-                 {
-                   frame.UserSelectNavigationItem(static_cast<UINT>(nId));
-                   continue;
-                 }
-                 wxCommandEvent command(wxEVT_MENU, WxIdOfCommand(static_cast<UINT>(nId)));
-                 command.SetEventObject(&frame);
-                 frame.GetEventHandler()->ProcessEvent(command);
-               }
+               for (const wxString& strStep : commands)
+                 frame.RunTestStep(strStep);
                // The state after the commands' layout has settled.
                frame.CallAfter([&frame, strPath] { frame.WriteStateFile(strPath); });
              });

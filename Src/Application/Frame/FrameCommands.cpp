@@ -23,7 +23,12 @@
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
 
+#include "Command/CmdManage.h"
+#include "Command/OrbentStd.h"
 #include "Document/KsarDoc.h"
+#include "EntryLinks/InputStdLink.h"
+#include "Script/DialogDriver.h"
+#include "Tree/ZnTreeListCtrl.h"
 #include "View/CmdRenderWnd.h"
 #include "Window/Messages.h"
 
@@ -43,6 +48,8 @@ constexpr int kRecentMenuIds = 16; // 57616-57631; the ids after them are the ed
 // The customise sheet on its commands page and on its options page.
 constexpr int kCmdCustomize = 35001;
 constexpr int kCmdCustomizeOptions = 9607;
+// "창 배치 초기화": the panes back at their places of a first start.
+constexpr int kCmdResetLayout = 35002;
 
 wxString Utf8(const char* psz)
 {
@@ -66,6 +73,10 @@ void CMainFrame::CreateMenuBar()
   pFile->Append(WxIdOfCommand(57601), Utf8("열기(&O)...\tCtrl+O"));
   pFile->Append(WxIdOfCommand(57603), Utf8("저장(&S)\tCtrl+S"));
   pFile->Append(WxIdOfCommand(57604), Utf8("다른 이름으로 저장(&A)..."));
+  pFile->AppendSeparator();
+  pFile->Append(WxIdOfCommand(57607), Utf8("인쇄(&P)...\tCtrl+P"), Utf8("도면을 프린터나 PDF 파일로 인쇄합니다."));
+  pFile->Append(WxIdOfCommand(57609), Utf8("인쇄 미리보기(&V)"), Utf8("인쇄될 도면을 미리 봅니다."));
+  pFile->Append(WxIdOfCommand(57606), Utf8("인쇄 설정(&R)..."), Utf8("용지와 방향을 설정합니다."));
   pFile->AppendSeparator();
   pFile->Append(WxIdOfCommand(kCmdReadSupportDetail), Utf8("지보공 세부설정파일 열기"),
                 Utf8("지보공 세부설정 파일을 Open 합니다."));
@@ -92,6 +103,9 @@ void CMainFrame::CreateMenuBar()
   pTheme->AppendRadioItem(WxIdOfCommand(50074), Utf8("블루(&B)"), Utf8("프로그램 테마를 변경 합니다."));
   pTheme->AppendRadioItem(WxIdOfCommand(50075), Utf8("시닉(&S)"), Utf8("프로그램 테마를 변경 합니다."));
   pTheme->AppendRadioItem(WxIdOfCommand(50076), Utf8("블랙(&L)"), Utf8("프로그램 테마를 변경 합니다."));
+  pTheme->AppendSeparator();
+  pTheme->Append(WxIdOfCommand(kCmdResetLayout), Utf8("창 배치 초기화(&W)"),
+                 Utf8("떨어져 나온 창을 모두 제자리에 붙이고 처음 배치로 되돌립니다."));
   auto* pHelp = new wxMenu;
   pHelp->Append(WxIdOfCommand(57664), Utf8("프로그램 정보(&A)..."));
 
@@ -175,7 +189,8 @@ void CMainFrame::BindCommands()
        [this](wxUpdateUIEvent& event)
        {
          const int nId = static_cast<int>(CommandOfWxId(event.GetId()));
-         if (CKsarApp::IsAppCommand(nId) || nId == kCmdCustomize || nId == kCmdCustomizeOptions)
+         if (CKsarApp::IsAppCommand(nId) || nId == kCmdCustomize || nId == kCmdCustomizeOptions ||
+             nId == kCmdResetLayout)
            event.Enable(true);
          else if (nId >= 50074 && nId <= 50076)
            event.Check(nId - 50074 == m_nColourTheme);
@@ -201,6 +216,8 @@ void CMainFrame::RunCommand(int nId)
     ApplyColourTheme(nId - 50074, TRUE);
   else if (nId == kCmdCustomize || nId == kCmdCustomizeOptions)
     ShowCustomizeSheet(nId == kCmdCustomize ? 0 : 2, m_nColourTheme);
+  else if (nId == kCmdResetLayout)
+    ResetLayout();
 }
 
 void CMainFrame::RunView3DCommand(UINT nId)
@@ -306,6 +323,49 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
     event.Skip();
 }
 
+void CMainFrame::RunTestStep(const wxString& strStep)
+{
+  wxString strRest;
+  int nId = 0;
+  if (strStep.StartsWith("o", &strRest))
+  {
+    const CString strName(strRest.utf8_string().c_str());
+    std::vector<HTREEITEM> rows{m_pObjectTree->GetRootItem()};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+      if (!rows[i])
+        continue;
+      if (m_pObjectTree->GetItemText(rows[i]) == strName)
+      {
+        m_pObjectTree->UserClick(rows[i], 0, TVHT_ONITEMSTATEICON);
+        return;
+      }
+      rows.push_back(m_pObjectTree->GetChildItem(rows[i]));
+      rows.push_back(m_pObjectTree->GetNextSiblingItem(rows[i]));
+    }
+    return;
+  }
+  if (strStep.StartsWith("b", &strRest) && strRest.ToInt(&nId))
+  {
+    CKsarDoc* pDoc = GetActiveChildDocument();
+    if (CInputPageLink* pPage = pDoc ? pDoc->GetInputLink().GetCurrentDialog() : nullptr;
+        pPage && pPage->GetDialog().GetSafeHwnd())
+      CDialogDriver(pPage->GetDialog()).Click(static_cast<UINT>(nId));
+    return;
+  }
+  if (strStep.StartsWith("n", &strRest) && strRest.ToInt(&nId))
+  {
+    UserSelectNavigationItem(static_cast<UINT>(nId));
+    return;
+  }
+  if (strStep.ToInt(&nId))
+  {
+    wxCommandEvent command(wxEVT_MENU, WxIdOfCommand(static_cast<UINT>(nId)));
+    command.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(command);
+  }
+}
+
 void CMainFrame::WriteStateFile(const wxString& strPath)
 {
   wxString strText;
@@ -341,8 +401,19 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
             << tree.GetCount() << "\n";
   }
   if (CKsarDoc* pDoc = GetActiveChildDocument())
+  {
     if (CInputPageLink* pPage = pDoc->GetInputLink().GetCurrentDialog())
       strText << "inputpage=" << pPage->GetMenuID() << "\n";
+    strText << "modified=" << (pDoc->IsModified() ? 1 : 0) << "\n";
+    if (m_pView3D)
+    {
+      CCmdRenderWnd& wnd = m_pView3D->GetRenderWnd();
+      strText << "preview3d=" << wnd.GetPreviewManage()->GetMapItem().GetCount() << "\n";
+      strText << "inputrender=" << (pDoc->GetInputLink().GetRenderWnd() == &wnd ? 1 : 0) << "\n";
+    }
+    if (pDoc->m_pOrbentStd)
+      strText << "selected3d=" << pDoc->m_pOrbentStd->GetCmdManage()->m_mapSelected.GetCount() << "\n";
+  }
   wxString strList;
   for (size_t i = 0; i < m_pRibbon->GetBar()->GetPageCount(); ++i)
     strList << (i ? "|" : "") << m_pRibbon->GetBar()->GetPage(i)->GetLabel();

@@ -29,6 +29,7 @@
 #include "Command/OrbentStd.h"
 #include "Document/KsarDoc.h"
 #include "EnvRegist.h"
+#include "KsarMessages.h"
 #include "PropertyGrid/PropertyGrid.h"
 #include "Resources/Menu.h"
 #include "ProgramFolders.h"
@@ -248,6 +249,7 @@ void CMainFrame::CreateDockingPanes()
                                                     .Caption(caption("그룹트리")).Right().Layer(1).Row(0).Position(1)
                                                     .BestSize(227, 350));
   // clang-format on
+  m_strDefaultLayout = m_mgr.SavePerspective();
 }
 
 void CMainFrame::CreateObjectPanes()
@@ -273,6 +275,8 @@ void CMainFrame::CreateObjectPanes()
 
   m_pObjectTree = std::make_unique<CZnTreeListCtrl>();
   m_pObjectTree->CreateLayerTree(m_pObjectTreeHost.get(), 1400);
+  // The tree's notices go to its owner, the pane's host: the main window handles them.
+  m_pObjectTreeHost->ForwardToMainWindow(WM_KSAR_LAYER_TREE_NOTIFY);
   m_pObjectTree->ShowWindow(SW_SHOW);
   m_pObjectTreeHost->SetFillChild(m_pObjectTree.get());
 
@@ -303,9 +307,24 @@ void CMainFrame::LoadLayout()
   m_mgr.Update();
 }
 
+void CMainFrame::ResetLayout()
+{
+  if (m_strDefaultLayout.empty())
+    return;
+  const bool bInputShown = m_mgr.GetPane(PaneName(kPaneInput)).IsShown();
+  m_mgr.LoadPerspective(m_strDefaultLayout, false);
+  m_mgr.GetPane(PaneName(kPaneInput)).Show(bInputShown);
+  m_mgr.Update();
+}
+
 void CMainFrame::SaveLayout()
 {
   using namespace ShellSettings;
+  // A floating pane is stored docked: a window of its own could open behind the frame next time.
+  wxAuiPaneInfoArray& panes = m_mgr.GetAllPanes();
+  for (size_t i = 0; i < panes.GetCount(); ++i)
+    if (panes.Item(i).IsFloating() && panes.Item(i).IsDockable())
+      panes.Item(i).Dock();
   WriteShellSetting(DOCKING_LAYOUT_DEFAULT, m_mgr.SavePerspective().utf8_str().data());
   WriteShellSettingInt(SHORTCUT_BAR_ITEM, static_cast<int>(m_pNavBar->GetSelectedItem()));
   WriteShellSettingInt(COMMAND_BARS_VERSION, COMMAND_BARS_VERSION_CURRENT);

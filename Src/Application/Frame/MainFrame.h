@@ -111,6 +111,10 @@ public:
   // Writes the frame's state for the start-up test: maximised, the tab captions, the screen
   // rectangle of each view and the panes' states.
   void WriteStateFile(const wxString& strPath);
+  // One step of the start-up test, as the user would take it: "<id>" a menu command, "n<id>" the
+  // navigation item, "b<id>" a click on the button of the current input page, "o<name>" a click on
+  // the check box of the object tree's first row of that name.
+  void RunTestStep(const wxString& strStep);
 
   // IFrameSurface
   CKsarDoc* GetActiveChildDocument() override;
@@ -124,6 +128,7 @@ public:
   CCmdLineModel& GetCmdLineModel() override;
   void CmdLineChanged() override;
   int GetFrameClientWidth() override { return GetClientSize().x; }
+  int GetFrameClientHeight() override { return GetClientSize().y; }
   CWnd* GetSheetParent() override { return nullptr; }
   CView2DLink* GetView2DLink() override { return m_pView2D ? &m_view2DLink : nullptr; }
   CView3DLink* GetView3DLink() override { return m_pView3D ? &m_view3DLink : nullptr; }
@@ -203,6 +208,8 @@ private:
   std::unique_ptr<CPaneTreeCtrl> CreatePaneTree(UINT nItemId, UINT nTreeId, std::unique_ptr<CViewHostWnd>& pHost);
   wxWindow* MakePaneHost(CViewHostWnd& host);
   void LoadLayout();
+  // The panes docked back at their places of a first start; the input pane keeps its shown state.
+  void ResetLayout();
   void SaveLayout();
   void CreateMenuBar();
   void BindCommands();
@@ -253,6 +260,7 @@ private:
   CKsarView* m_pView2D = nullptr;
   CCmdRenderWnd* m_pCurrentRenderWnd = nullptr;
   std::unique_ptr<CMainFrameMessages> m_pMessages;
+  wxString m_strDefaultLayout; // the layout the panes are made with
   CCommandRouter m_router{*this};
   wxWeakRef<wxSplashScreen> m_pSplash;
   wxLongLong m_nLastRibbonUpdate = 0;

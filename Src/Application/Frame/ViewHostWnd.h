@@ -1,11 +1,12 @@
 // CViewHostWnd: a host window over a wx container whose one dialog-layer child fills it: every
 // size change of the container moves the child to the whole client area. A property grid that fills
-// it sends its notifications here.
+// it sends its notifications here; chosen messages go on to the main window.
 #pragma once
 
 #include "Hosting/WxHostWnd.h"
 
 #include <functional>
+#include <set>
 
 class CXTPPropertyGridItem;
 
@@ -22,6 +23,13 @@ public:
     m_onGridNotify = std::move(handler);
   }
 
+  // Messages of the number that reach the host (a child's notices to its owner, the host being its
+  // top-level window) go on to the main window with their payload.
+  void ForwardToMainWindow(UINT nMessage) { m_forwarded.insert(nMessage); }
+
+protected:
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
 private:
   void OnSize(UINT nType, int cx, int cy);
   void FitChild();
@@ -29,4 +37,5 @@ private:
 
   CWnd* m_pChild = nullptr;
   std::function<void(UINT, CXTPPropertyGridItem*)> m_onGridNotify;
+  std::set<UINT> m_forwarded;
 };

@@ -2,6 +2,8 @@
 // printing draws the same sheets as the PDF path.
 #include "Views/KsarView.h"
 
+#include "App/KsarApp.h"
+
 #include "Frame/MainFrame.h"
 #include "Frame/ViewHostWnd.h"
 #include "Views/SheetPrintout.h"
@@ -34,11 +36,18 @@ CKsarView::CKsarView(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
   m_pHost->SetFillChild(&canvas);
   m_pCore->runProgramSettingsSheet = []
   {
-    if (CEnvRegist().LoadEnvInt(0, 0) == 0)
+    // Setting 0 says the folders were prepared; the sheet shows it set, so the first start's sheet
+    // does not come back at the next start whether it is closed with OK or Cancel.
+    if (CEnvRegist env; env.LoadEnvInt(0, 0) == 0)
+    {
       PrepareProgramFolders();
+      env.SaveEnvInt(0, 1);
+    }
     CPrgOptSheet sheet(nullptr);
     sheet.DoModal();
   };
+  // A print run from the command line waits for nobody.
+  m_pCore->m_bAskSettingsFirst = wxGetApp().IsPrintRun() ? FALSE : TRUE;
   m_pCore->runToolkitPrint = [this](BOOL bPreview) { RunToolkitPrint(bPreview != FALSE); };
   Bind(wxEVT_SIZE,
        [this](wxSizeEvent& event)
@@ -48,6 +57,12 @@ CKsarView::CKsarView(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
          CallAfter([this] { m_pCore->OnViewSized(); });
        });
   Bind(wxEVT_CONTEXT_MENU, &CKsarView::OnContextMenu, this);
+  Bind(wxEVT_SHOW,
+       [this](wxShowEvent& event)
+       {
+         event.Skip();
+         m_pCore->OnViewShown(event.IsShown() ? TRUE : FALSE);
+       });
 }
 
 CKsarView::~CKsarView()
@@ -66,6 +81,7 @@ CSkedraGLView& CKsarView::GetCanvasView() const
 void CKsarView::OnInitialUpdate()
 {
   m_frame.SetView2D(this);
+  m_pCore->OnViewShown(IsShown() ? TRUE : FALSE);
   m_pCore->OnInitialUpdate(GetClientSize().x);
   m_pCore->GetCanvasView().ZoomAll();
 }

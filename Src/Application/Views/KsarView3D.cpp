@@ -66,15 +66,12 @@ CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
     doc.m_pOrbentStd->GetCmdManage()->SetActionEndedHandler([this] { m_frame.RefreshGroupTree(); });
   }
   m_pCore = std::make_unique<CKsarView3DCore>(doc, frame, *m_pRenderWnd);
-  // The menus are tracked by the Dialog layer's front end; the chosen command comes back.
-  m_pCore->trackMenu = [this](CMenu& menu, CPoint pt) -> UINT
-  {
-    CWnd* pOwner = m_frame.GetInputPaneHost();
-    return pOwner ? static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD, pt.x, pt.y, pOwner)) : 0;
-  };
   m_pCore->SetObjectInfoGrid(m_frame.GetObjectInfoGrid());
   m_pHost = std::make_unique<CWxHostWnd>();
   m_pHost->Attach(this);
+  // The menus are tracked over the view by the Dialog layer's front end; the chosen command comes back.
+  m_pCore->trackMenu = [this](CMenu& menu, CPoint pt) -> UINT
+  { return static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD, pt.x, pt.y, m_pHost.get())); };
   m_pCore->SetExtraRenderWndParent(m_pHost.get());
   m_pCore->routeFrameKey = [this](UINT nVk) { m_frame.RouteWindowKey(nVk); };
   m_pPaintGuard = std::make_unique<CPaintGuard>(*m_pCore);
@@ -163,6 +160,7 @@ void CKsarView3D::OnCanvasFocus(wxFocusEvent& event)
 {
   event.Skip();
   m_frame.SetCurrentRenderWnd(m_pRenderWnd.get());
+  m_pCore->OnSetFocus();
 }
 
 void CKsarView3D::OnCanvasKey(wxKeyEvent& event)

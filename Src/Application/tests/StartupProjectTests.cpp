@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -133,6 +134,24 @@ protected:
 
   std::string Profile() const { return ksar::test::ReadAll(m_home.File(".config/Quorin/ksar.ini")); }
 
+  // The program's first sample as the project; bWithoutNotice: its detail pages open without the
+  // one-time notice box.
+  void UseFirstSample(bool bWithoutNotice)
+  {
+    const std::filesystem::path sample =
+        std::filesystem::path(KSAR_PROGRAM_PATH).parent_path() / "../share/ksar/Sample/Sample1.nvk";
+    ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
+    if (!bWithoutNotice)
+    {
+      std::filesystem::copy_file(sample, m_strProject, std::filesystem::copy_options::overwrite_existing);
+      return;
+    }
+    CChildProcessStart fixture;
+    fixture.arrArgs = {KSAR_FIXTURE_PATH, m_strProject.c_str(), sample.string().c_str()};
+    fixture.strLogPath = m_home.File("copy.log").c_str();
+    ASSERT_EQ(RunToEnd(fixture, 120s), 0) << ksar::test::ReadAll(m_home.File("copy.log"));
+  }
+
   ksar::test::TempDir m_home;
   std::string m_strProject;
   std::string m_strShot;
@@ -167,6 +186,41 @@ double DrawnFraction(const CScreenshotStats& screen, const CRect& rect)
   return nPixels > 0 ? 1.0 - double(nMost) / double(nPixels) : 0.0;
 }
 
+// The share of the rectangle's pixels for which the test holds.
+template <class Test> double FractionWhere(const CScreenshotStats& screen, const CRect& rect, Test test)
+{
+  std::int64_t nHits = 0, nPixels = 0;
+  for (int y = std::max(0, int(rect.top)); y < std::min(screen.nHeight, int(rect.bottom)); ++y)
+    for (int x = std::max(0, int(rect.left)); x < std::min(screen.nWidth, int(rect.right)); ++x, ++nPixels)
+      nHits += test(screen.At(x, y), x, y) ? 1 : 0;
+  return nPixels > 0 ? double(nHits) / double(nPixels) : 0.0;
+}
+
+int Red(std::uint32_t c) { return int(c >> 16 & 0xFF); }
+int Green(std::uint32_t c) { return int(c >> 8 & 0xFF); }
+int Blue(std::uint32_t c) { return int(c & 0xFF); }
+
+// The bounding box of the rectangle's pixels that differ from its most frequent colour.
+CRect InkBox(const CScreenshotStats& screen, const CRect& rect)
+{
+  std::map<std::uint32_t, std::int64_t> counts;
+  for (int y = rect.top; y < std::min(screen.nHeight, int(rect.bottom)); ++y)
+    for (int x = rect.left; x < std::min(screen.nWidth, int(rect.right)); ++x)
+      ++counts[screen.At(x, y)];
+  std::uint32_t background = 0;
+  std::int64_t nMost = 0;
+  for (const auto& [colour, n] : counts)
+    if (n > nMost)
+      std::tie(background, nMost) = std::tie(colour, n);
+  CRect box(rect.right, rect.bottom, rect.left, rect.top);
+  for (int y = rect.top; y < std::min(screen.nHeight, int(rect.bottom)); ++y)
+    for (int x = rect.left; x < std::min(screen.nWidth, int(rect.right)); ++x)
+      if (screen.At(x, y) != background)
+        box = CRect(std::min(int(box.left), x), std::min(int(box.top), y), std::max(int(box.right), x + 1),
+                    std::max(int(box.bottom), y + 1));
+  return box;
+}
+
 TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
 {
   int nExit = 0;
@@ -182,6 +236,9 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
   EXPECT_EQ(state["statusfields"], "6");
   EXPECT_EQ(state["navigation"], "50067|50072|50066|50065|50321|50322,50067");
   EXPECT_EQ(state["pane.103"], "closed");
+  EXPECT_EQ(state["pane.102.title"], "시작") << "the navigation pane's caption names the start page it shows";
+  EXPECT_EQ(state["inputrender"], "1") << "the input pages draw into the 3-D view's render window";
+  EXPECT_EQ(state["modified"], "0");
   for (const char* pane : {"pane.104", "pane.102", "pane.105", "pane.257", "pane.258"})
     EXPECT_EQ(state[pane], "shown") << pane;
 
@@ -395,4 +452,85 @@ TEST_F(StartupProject, TheFirstSampleShowsItsModelInThe3DView)
   const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
   ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
   EXPECT_GE(DrawnFraction(screen, view), 0.005) << "the sample's model is not drawn in the 3-D view";
+}
+
+// The first sample seen from the isometric view: its ground and stratum surfaces are translucent,
+// so the walls and struts under them show; unticking their layers in the object tree hides them.
+TEST_F(StartupProject, GroundSurfacesAreTranslucentAndUntickingTheirLayersHidesThem)
+{
+  UseFirstSample(false);
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgramWithCommands("13025", "GroundShown", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("GroundShown.log"));
+  const CScreenshotStats shown = ReadScreenshot(m_strShot.c_str());
+  state = RunProgramWithCommands("13025,o원지반면,o굴착지반면,o지반정보", "GroundHidden", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("GroundHidden.log"));
+  EXPECT_EQ(state["modified"], "1") << "the layers' states are the project's";
+  const CScreenshotStats hidden = ReadScreenshot(m_strShot.c_str());
+  const CRect view = RectOf(state["view3d"]);
+  ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
+  ASSERT_EQ(shown.nWidth, hidden.nWidth);
+
+  // The ground and stratum planes cover much of the view: hidden, their pixels change.
+  EXPECT_GE(FractionWhere(hidden, view, [&](std::uint32_t c, int x, int y) { return c != shown.At(x, y); }), 0.1)
+      << "the unticked layers are hidden";
+  // The members: light grey where the ground is hidden. With the ground shown most of them keep
+  // their grey through it (an opaque green ground would paint them green).
+  const auto grey = [](std::uint32_t c, int nTolerance) {
+    return std::abs(Red(c) - Green(c)) < nTolerance && std::abs(Green(c) - Blue(c)) < nTolerance && Red(c) > 110;
+  };
+  const double dMembers = FractionWhere(hidden, view, [&](std::uint32_t c, int, int) { return grey(c, 12); });
+  ASSERT_GE(dMembers, 0.005) << "the walls and struts are drawn";
+  const double dSeen = FractionWhere(hidden, view, [&](std::uint32_t c, int x, int y) {
+    return grey(c, 12) && grey(shown.At(x, y), 25);
+  });
+  EXPECT_GE(dSeen / dMembers, 0.6) << "the members show through the ground";
+}
+
+// A detail page draws its figure over the whole 2-D view; the next page's figure takes its place,
+// and a page without a figure leaves the view empty.
+TEST_F(StartupProject, EachPageDrawsItsOwnFigureOverThe2DView)
+{
+  UseFirstSample(true);
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgramWithCommands("4793,12061", "StrutPage", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("StrutPage.log"));
+  EXPECT_EQ(state["inputpage"], "12061");
+  EXPECT_EQ(state["modified"], "0") << "looking at a page changes nothing";
+  const CScreenshotStats strut = ReadScreenshot(m_strShot.c_str());
+  const CRect view = RectOf(state["view2d"]);
+  ASSERT_GT(view.Height(), 100) << "the 2-D view is not on screen";
+  EXPECT_GE(DrawnFraction(strut, view), 0.02) << "the strut type's figure is drawn";
+  const CRect ink = InkBox(strut, view);
+  EXPECT_GE(ink.Width(), view.Width() * 7 / 10) << "the figure fills the view's width";
+  EXPECT_GE(ink.Height(), view.Height() / 2) << "the figure is not a band across the view";
+
+  state = RunProgramWithCommands("4793,12061,12062", "WedgePage", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("WedgePage.log"));
+  EXPECT_EQ(state["inputpage"], "12062");
+  const CScreenshotStats wedge = ReadScreenshot(m_strShot.c_str());
+  const CRect view2 = RectOf(state["view2d"]);
+  EXPECT_GE(DrawnFraction(wedge, view2), 0.02) << "the wedge type's figure is drawn";
+  const CRect both(view.left, view.top, view.right, std::min(view.bottom, view2.bottom));
+  EXPECT_GE(FractionWhere(wedge, both, [&](std::uint32_t c, int x, int y) { return c != strut.At(x, y); }), 0.02)
+      << "the view shows the new page's figure, not the first one's";
+
+  state = RunProgramWithCommands("4793,12061,12001", "NoFigurePage", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("NoFigurePage.log"));
+  EXPECT_EQ(state["inputpage"], "12001");
+  const CScreenshotStats plain = ReadScreenshot(m_strShot.c_str());
+  EXPECT_LT(DrawnFraction(plain, RectOf(state["view2d"])), 0.01) << "the closed page's figure left the view";
+}
+
+// A print run in a profile that never set the program up neither opens the settings sheet nor waits.
+TEST_F(StartupProject, APrintRunInAFreshProfileWaitsForNobody)
+{
+  unsetenv("KSAR_TEST_READY_FILE");
+  if (!ksar::test::FindProgramOnPath("lp").empty())
+    GTEST_SKIP() << "a print spooler is installed: the sheets would go to its printer";
+  std::filesystem::remove(m_home.File(".config/Quorin/ksar.ini"));
+  CChildProcessStart start;
+  start.arrArgs = {KSAR_PROGRAM_PATH, "/P", m_strProject.c_str()};
+  start.strLogPath = m_home.File("print.log").c_str();
+  EXPECT_EQ(RunToEnd(start, 120s), 0) << ksar::test::ReadAll(m_home.File("print.log"));
 }

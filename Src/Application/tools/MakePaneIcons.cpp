@@ -1,7 +1,7 @@
 // Writes the icon strips of the navigation panes into the resource folder's "res/bitmap" at build
 // time: 1140 (input and detail trees: five menu roots, then one page icon per page item), 1166
-// (drawing list: site, category, sheet) and 1138 (start pane links). Each icon is 16 x 16 pixels on
-// the mask colour.
+// (drawing list: site, category, sheet), 1138 (start pane links) and 14041 (member-type trees: a type,
+// the root). Each icon is 16 x 16 pixels on its strip's mask colour.
 #include "Panes/PaneIcons.h"
 
 #include "CanvasRender.h"
@@ -15,6 +15,9 @@
 namespace
 {
 constexpr double kIcon = kPaneIconSize;
+// The member-type trees' strip: a type, then the root, on red (the input library's mask colour).
+constexpr UINT kTypeTreeIconsBitmap = 14041;
+constexpr COLORREF kTypeTreeIconMask = RGB(255, 0, 0);
 
 // CAD colour indices of the icons.
 constexpr int kInk = 250;    // outlines
@@ -123,7 +126,20 @@ void Update(CSkedra& c, double x)
   c.Solid({x + 10.5, 7.5}, {x + 15.0, 7.5}, {x + 12.8, 10.5}, {x + 10.5, 7.5});
 }
 
-void WriteStrip(const CString& strFolder, UINT nBitmap, const std::vector<IconPainter>& icons)
+// A steel member seen end on: an H section (the member-type trees' type items).
+void HSection(CSkedra& c, double x)
+{
+  c.SetLineColor(kAccent);
+  c.RectSolid(x + 2.5, 1.5, x + 13.5, 4.0);
+  c.RectSolid(x + 2.5, 12.0, x + 13.5, 14.5);
+  c.RectSolid(x + 6.8, 4.0, x + 9.2, 12.0);
+  c.SetLineColor(kInk);
+  Outline(c, {{x + 2.5, 1.5}, {x + 13.5, 1.5}, {x + 13.5, 4.0}, {x + 9.2, 4.0}, {x + 9.2, 12.0}, {x + 13.5, 12.0},
+              {x + 13.5, 14.5}, {x + 2.5, 14.5}, {x + 2.5, 12.0}, {x + 6.8, 12.0}, {x + 6.8, 4.0}, {x + 2.5, 4.0}});
+}
+
+void WriteStrip(const CString& strFolder, UINT nBitmap, const std::vector<IconPainter>& icons,
+                COLORREF mask = kPaneIconMask)
 {
   CSkedra canvas;
   for (std::size_t i = 0; i < icons.size(); ++i)
@@ -133,7 +149,7 @@ void WriteStrip(const CString& strFolder, UINT nBitmap, const std::vector<IconPa
   options.nPixelHeight = static_cast<int>(kIcon);
   options.bHasView = true;
   options.view = CDRect(0.0, kIcon, kIcon * static_cast<double>(icons.size()), 0.0);
-  options.background = kPaneIconMask;
+  options.background = mask;
   CString strPath;
   strPath.Format("%s/%u.png", strFolder.GetString(), nBitmap);
   RenderPngFile(canvas, strPath, options);
@@ -169,6 +185,8 @@ int main(int argc, char** argv)
                {NewSheet, OpenFolder, [](CSkedra& c, double x) { Sheet(c, x, 3); },
                 [](CSkedra& c, double x) { Sheet(c, x, 3); }, [](CSkedra& c, double x) { Sheet(c, x, 3); },
                 [](CSkedra& c, double x) { Sheet(c, x, 3); }, House, Balloon, Update});
+    WriteStrip(strFolder, kTypeTreeIconsBitmap, {HSection, [](CSkedra& c, double x) { Folder(c, x, kFolder); }},
+               kTypeTreeIconMask);
     return 0;
   }
   catch (const std::exception& e)

@@ -65,7 +65,7 @@ public:
   static constexpr const char* kGroundAnalysisMessage =
       "지반정보 입력 메뉴에서 '지반해석' 옵션을 선택하신후 진행하시기 바랍니다.";
   static constexpr const char* kAddedMessage     =
-      "%d의 출력단면이 추가 되었습니다.  [GroupTree/GeneralAll] 에서 확인할 수 있습니다.";
+      "%d개의 출력단면이 추가 되었습니다.  [GroupTree/GeneralAll] 에서 확인할 수 있습니다.";
   // clang-format on
 
   CInputFemSection01();

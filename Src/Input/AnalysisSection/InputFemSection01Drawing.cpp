@@ -48,7 +48,7 @@ void CInputFemSection01::DrawInputSkedraView(BOOL bZoom)
         DrawPlaneFigure(pCanvas, section);
       *pCanvas << section;
     }
-    pCanvas->FixEtt(1);
+    // Left thawed: the base's zoom then shows the new drawing (a frozen canvas holds repaints).
   }
   CKsarInputBaseDlg::DrawInputSkedraView(bZoom);
 }

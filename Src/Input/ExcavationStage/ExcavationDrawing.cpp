@@ -55,7 +55,7 @@ void CInputFemExcavation::DrawInputSkedraView(BOOL bZoom)
                                               pSite->m_bCheckRock);
       *pCanvas << section;
     }
-    pCanvas->FixEtt(1);
+    // Left thawed: the base's zoom then shows the new drawing (a frozen canvas holds repaints).
   }
   CKsarInputBaseDlg::DrawInputSkedraView(bZoom);
 }

@@ -13,6 +13,9 @@
 #include "MessageBox.h"
 #include "MessageBus.h"
 #include "Resources/TemplateLayout.h"
+#include "Catalogue/KsarDBDataStd.h"
+#include "Archive.h"
+#include "File.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "SkedraGLView.h"
@@ -25,6 +28,9 @@
 #include "Window/Styles.h"
 
 #include <cmath>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -121,6 +127,8 @@ BOOL CKsarInputBaseDlg::OnInitDialog()
       pGrid->Invalidate();
     }
   m_bUsedFlag = TRUE;
+  // What the page found (with the defaults it filled in): a save that leaves it so changes nothing.
+  m_nStoredDigest = ProjectDigest();
   return TRUE;
 }
 
@@ -139,10 +147,28 @@ void CKsarInputBaseDlg::EndOpenCellEdits()
 
 // ---- the standard buttons -----------------------------------------------------------------------
 
+std::size_t CKsarInputBaseDlg::ProjectDigest() const
+{
+  if (!m_pStd || !m_pStd->GetDataStd())
+    return 0;
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    m_pStd->GetDataStd()->Serialize(ar);
+    if (CKsarDBDataStd* pDB = m_pStd->GetDBDataStd())
+      pDB->Serialize(ar);
+    ar.Close();
+  }
+  const std::vector<BYTE> bytes = file.GetBytes();
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 void CKsarInputBaseDlg::SetDataSave()
 {
-  if (m_pStd && m_pStd->GetDocument())
+  const std::size_t nDigest = ProjectDigest();
+  if (m_pStd && m_pStd->GetDocument() && (!m_nStoredDigest || *m_nStoredDigest != nDigest))
     m_pStd->GetDocument()->SetModifiedFlag(TRUE);
+  m_nStoredDigest = nDigest;
 }
 
 void CKsarInputBaseDlg::RefuseCellEntry(CGridCtrl& grid, int nRow, int nCol, const CString& strMessage)

@@ -10,6 +10,9 @@
 #include "String.h"
 #include "Types.h"
 
+#include <cstddef>
+#include <optional>
+
 class CComboBox;
 class CDBMatBeam;
 class CGridCtrl;
@@ -77,7 +80,8 @@ public:
   // ---- virtual protocol -------------------------------------------------------------------------
   virtual void DrawInputSkedraView(BOOL bZoom = TRUE);
   virtual void OnPreInitDialog() {}
-  // Marks the document modified.
+  // Marks the document modified when the project's data or catalogue differ from what the page
+  // last loaded or saved: looking at a page and leaving it with Next changes nothing.
   virtual void SetDataSave();
   virtual void SetDataInit() {}
   virtual void SetDataDefault() {}
@@ -213,6 +217,10 @@ protected:
   CButton m_btnDefault;
 
 private:
+  // A digest of the project's data and catalogue as stored; 0 without a manager.
+  std::size_t ProjectDigest() const;
+
   BOOL m_bLoaded = FALSE;
   BOOL m_bSaveRefused = FALSE;
+  std::optional<std::size_t> m_nStoredDigest; // the project as the page last found or left it
 };

@@ -207,7 +207,13 @@ void CKsarInputStd::HideDialog()
   if (pPage->GetSafeHwnd())
     pPage->EndOpenCellEdits();
   if (CSkedraGLView* pView = pPage->GetView())
+  {
     pView->SetGL(0);
+    // The page's drawing leaves the view with the page.
+    pView->GetSkedra()->FixEtt(0);
+    pView->GetSkedra()->ClearEtt(1, 0);
+    pView->RedrawAll();
+  }
   if (pPage->GetSafeHwnd())
     pPage->DestroyWindow();
   m_pCurrentDlg = nullptr;

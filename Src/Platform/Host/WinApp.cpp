@@ -48,6 +48,14 @@ CWinApp::~CWinApp()
   g_apps.erase(std::remove(g_apps.begin(), g_apps.end(), this), g_apps.end());
 }
 
+void CWinApp::SetDisplayName(LPCTSTR name)
+{
+  if (!name || !*name)
+    return;
+  m_strDisplayName = name;
+  m_pszAppName = m_strDisplayName;
+}
+
 void CWinApp::SetRegistryKey(LPCTSTR key)
 {
   m_strRegistryKey = key ? key : "";

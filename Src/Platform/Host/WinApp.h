@@ -67,6 +67,10 @@ public:
   // The INI file of the profile, or empty while it is kept in memory.
   CString GetProfilePath() const { return m_profile.GetPath(); }
 
+  // The name the user reads in captions becomes m_pszAppName; the profile keeps the file of the
+  // application's own name. An empty name is ignored.
+  void SetDisplayName(LPCTSTR name);
+
   LPCTSTR m_pszAppName;     // never nullptr
   LPCTSTR m_pszRegistryKey; // nullptr until SetRegistryKey
 
@@ -81,6 +85,7 @@ private:
   void StoreRecentFileList(const std::vector<CString>& paths);
 
   CString m_strAppName;
+  CString m_strDisplayName;
   CString m_strRegistryKey;
   CProfileStore m_profile;
   std::vector<CDocTemplateFilter> m_docFilters;

@@ -78,7 +78,7 @@ BOOL CKsarDoc::PromptSavePath(CString& strPath) const
 {
   CFileDialogRequest request;
   request.kind = FileDialogKind::Save;
-  request.filters = {CFileDialogFilter{"Ksar3D 파일 (*.nvk)", {"*.nvk"}}};
+  request.filters = {CFileDialogFilter{"Norvik 파일 (*.nvk)", {"*.nvk"}}};
   request.strDefaultExt = "nvk";
   request.strInitialFile = m_strTitle;
   request.bOverwritePrompt = TRUE;

@@ -385,3 +385,13 @@ BOOL CInputStdAdapter::ShowSetupSheet(CAccelAliasTable& aliases)
   sheet.m_pageAccelerator.m_pAliasTable = &aliases;
   return sheet.DoModal() == IDOK ? TRUE : FALSE;
 }
+
+void CInputStdAdapter::OnChangeRender(CVxRenderWnd* pRenderWnd)
+{
+  m_input.OnChangeRender(pRenderWnd);
+}
+
+CVxRenderWnd* CInputStdAdapter::GetRenderWnd() const
+{
+  return m_input.GetRenderWnd();
+}

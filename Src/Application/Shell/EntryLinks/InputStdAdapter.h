@@ -93,6 +93,8 @@ public:
   void MakeLineObject(const CLineInfoApp* pFile, const CString& strName) override;
   void ApplyMeshData(BOOL bNatural, const CString& strName, CMeshLayer* pLayer) override;
   BOOL ShowSetupSheet(CAccelAliasTable& aliases) override;
+  void OnChangeRender(CVxRenderWnd* pRenderWnd) override;
+  CVxRenderWnd* GetRenderWnd() const override;
 
 private:
   // The link of a page; null for null.

@@ -11,6 +11,7 @@ class CAccelAliasTable;
 class CDialog;
 class CLineInfoApp;
 class CMeshLayer;
+class CVxRenderWnd;
 class CWnd;
 class CXTTreeCtrl;
 struct CInputPageNames;
@@ -114,6 +115,9 @@ public:
   virtual void ApplyMeshData(BOOL bNatural, const CString& strName, CMeshLayer* pLayer) = 0;
   // The setup sheet ("설정") editing the command aliases in place; TRUE when it was closed with OK.
   virtual BOOL ShowSetupSheet(CAccelAliasTable& aliases) = 0;
+  // The 3-D view's render window the pages draw into, select in and redraw (not owned; null: none).
+  virtual void OnChangeRender(CVxRenderWnd* pRenderWnd) = 0;
+  virtual CVxRenderWnd* GetRenderWnd() const = 0;
 };
 
 // The link while there is no input manager: no page, nothing enabled, every call does nothing.
@@ -156,4 +160,6 @@ public:
   void MakeLineObject(const CLineInfoApp*, const CString&) override {}
   void ApplyMeshData(BOOL, const CString&, CMeshLayer*) override {}
   BOOL ShowSetupSheet(CAccelAliasTable&) override { return FALSE; }
+  void OnChangeRender(CVxRenderWnd*) override {}
+  CVxRenderWnd* GetRenderWnd() const override { return nullptr; }
 };

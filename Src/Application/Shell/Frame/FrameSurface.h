@@ -79,6 +79,8 @@ public:
 
   // The frame's client width in pixels; the window the frame's modal sheets belong to (null: none).
   virtual int GetFrameClientWidth() = 0;
+  // The frame's client height in pixels (0: not known).
+  virtual int GetFrameClientHeight() = 0;
   virtual CWnd* GetSheetParent() = 0;
   // Brings the 2-D or the 3-D view to the front.
   virtual void ShowView2D() = 0;

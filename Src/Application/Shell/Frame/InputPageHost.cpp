@@ -15,6 +15,8 @@
 #include "Dialog/Dialog.h"
 #include "MessageBox.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -22,6 +24,9 @@ inline constexpr int kInputPaneWidth = 250;
 inline constexpr int kInputPaneExtraHeight = 25;
 inline constexpr LONG kPaneUnbounded = 32767;
 inline constexpr LONG kPaneMinHeight = 32;
+// The views keep at least this much of the frame's height, or two fifths of it: their tabs and part
+// of the drawing stay reachable under a tall page.
+inline constexpr int kViewsMinHeight = 240;
 
 UINT CurrentMenuId(CInputStdLink& input)
 {
@@ -179,7 +184,11 @@ void CInputPageHost::FitInputPane()
     return;
   CRect rect;
   pPage->GetDialog().GetWindowRect(&rect);
-  SetPaneSize(kInputPaneId, kInputPaneWidth, rect.Height() + kInputPaneExtraHeight, TRUE);
+  int nHeight = rect.Height() + kInputPaneExtraHeight;
+  if (const int nClient = m_surface.GetFrameClientHeight(); nClient > 0)
+    nHeight = std::min(nHeight, std::max(static_cast<int>(kPaneMinHeight),
+                                         nClient - std::max(kViewsMinHeight, nClient * 2 / 5)));
+  SetPaneSize(kInputPaneId, kInputPaneWidth, nHeight, TRUE);
 }
 
 void CInputPageHost::RefitInputPane()

@@ -65,7 +65,7 @@ void CKsarViewCore::SendToFrame(UINT nMessage, WPARAM wParam)
 void CKsarViewCore::OnInitialUpdate(int nClientWidth)
 {
   m_pCanvas->SetCrossHair(TRUE);
-  if (!m_bInitialised && CEnvRegist().LoadEnvInt(0, 0) == 0 && runProgramSettingsSheet)
+  if (!m_bInitialised && m_bAskSettingsFirst && CEnvRegist().LoadEnvInt(0, 0) == 0 && runProgramSettingsSheet)
     runProgramSettingsSheet();
   m_bInitialised = TRUE;
   const CEnvRegist env;

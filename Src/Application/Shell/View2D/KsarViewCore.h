@@ -40,6 +40,8 @@ public:
   void OnInitialUpdate(int nClientWidth);
   // Runs the program-settings sheet (1254 and the first initial update); replaced by tests.
   std::function<void()> runProgramSettingsSheet;
+  // FALSE: the first initial update never opens the settings sheet (a run that waits for nobody).
+  BOOL m_bAskSettingsFirst = TRUE;
 
   // --- ICommandView --------------------------------------------------------------------------------
   BOOL OnCommand(UINT nId) override;
@@ -99,6 +101,9 @@ public:
   BOOL IsQuantityHosted() const { return m_bQuantityHosted; }
   // The view's new size: zoomed to all, a hosted report dialog fitted to it again.
   void OnViewSized();
+  // The view was shown (its tab came to the front) or hidden: the input pages draw into it only
+  // while it is shown, so a page shown again draws its figure here.
+  void OnViewShown(BOOL bShown);
 
   // --- keys ---------------------------------------------------------------------------------------
   // A key or character of the canvas view (kViewFlag modifiers); TRUE when taken.

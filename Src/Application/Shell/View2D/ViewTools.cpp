@@ -238,6 +238,17 @@ void CKsarViewCore::RefreshInputPage()
     pPage->DrawInputSkedraView(TRUE);
 }
 
+void CKsarViewCore::OnViewShown(BOOL bShown)
+{
+  // The canvas view's host stands for the view: hidden, the pages draw into the 3-D view instead.
+  CWnd* pHost = m_pCanvas->GetSafeHwnd() ? m_pCanvas->GetParent() : nullptr;
+  if (!pHost || (pHost->IsWindowVisible() ? TRUE : FALSE) == (bShown ? TRUE : FALSE))
+    return;
+  pHost->ShowWindow(bShown ? SW_SHOW : SW_HIDE);
+  if (bShown && !m_bQuantityHosted)
+    RefreshInputPage();
+}
+
 BOOL CKsarViewCore::OnMouse(const CViewMouse& mouse)
 {
   CKsarCanvasView& view = *m_pCanvas;

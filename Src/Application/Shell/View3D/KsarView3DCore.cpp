@@ -87,6 +87,9 @@ CKsarView3DCore::~CKsarView3DCore()
   }
   if (CCmdManage* pManage = Manage(); pManage && pManage->GetParentForAction() == GetBusHandle())
     pManage->SetParentForAction(nullptr);
+  CInputStdLink& input = m_doc.GetInputLink();
+  if (input.GetRenderWnd() == &m_wnd)
+    input.OnChangeRender(nullptr);
 }
 
 CCmdManage* CKsarView3DCore::Manage() const
@@ -116,6 +119,8 @@ void CKsarView3DCore::OnInitialUpdate()
   }
   if (CCmdManage* pManage = Manage())
     pManage->SetParentForAction(GetBusHandle());
+  // The input pages draw their 3-D previews, selections and highlights in this window.
+  m_doc.GetInputLink().OnChangeRender(&m_wnd);
   m_wnd.LoadRegstry();
   m_surface.ShowView2D();
   // A loaded project's object tree is shown at once.
@@ -136,6 +141,13 @@ void CKsarView3DCore::OnInitialUpdate()
   const UINT nMenuId = input.GetCurrentInputMenuID();
   SendToMain(WM_KSAR_SELECT_INPUT_TREE, nMenuId);
   input.InvalidateDialog(nMenuId);
+}
+
+void CKsarView3DCore::OnSetFocus()
+{
+  m_doc.GetInputLink().OnChangeRender(&m_wnd);
+  if (CCmdManage* pManage = Manage())
+    pManage->SetParentForAction(GetBusHandle());
 }
 
 // --- mouse, timer, keys, size ---------------------------------------------------------------------

@@ -46,10 +46,13 @@ public:
   // The view's bus target (messages 1134 and 1274); the command manager's window for its actions.
   HWND GetBusHandle() const { return m_target.GetSafeHwnd(); }
 
-  // The initial update: the command manager's action window, the render settings, the 2-D view,
-  // the object tree of a loaded project with the current layers, the check of the smart data and the
-  // input tree's selection of the current page.
+  // The initial update: the command manager's action window, the input manager's render window,
+  // the render settings, the 2-D view, the object tree of a loaded project with the current layers,
+  // the check of the smart data and the input tree's selection of the current page.
   void OnInitialUpdate();
+  // The view took the focus: the input manager's render window and the command manager's action
+  // window become this view's.
+  void OnSetFocus();
 
   // --- ICommandView --------------------------------------------------------------------------------
   BOOL OnCommand(UINT nId) override;

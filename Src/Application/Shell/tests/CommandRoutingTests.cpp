@@ -79,7 +79,7 @@ TEST_F(CommandRouting, EveryForwardingPairReachesItsViewCommand)
     const std::vector<std::pair<UINT, UINT>>& pairs;
     CRecordingView& view;
     size_t nCount;
-  } tables[] = {{GetView2DForwards(), view2D, 15}, {GetView3DForwards(), view3D, 51}};
+  } tables[] = {{GetView2DForwards(), view2D, 17}, {GetView3DForwards(), view3D, 51}};
   for (const auto& table : tables)
   {
     ASSERT_EQ(table.pairs.size(), table.nCount);
@@ -96,6 +96,25 @@ TEST_F(CommandRouting, EveryForwardingPairReachesItsViewCommand)
   }
   EXPECT_EQ(View3DCommandOf(50384), 32792u); // two frame ids share one 3-D command
   EXPECT_EQ(View3DCommandOf(50203), 32792u);
+  // "도면출력" and File › 인쇄 print the sheets in the 2-D view; 인쇄 미리보기 previews them.
+  EXPECT_EQ(View2DCommandOf(50146), 57607u);
+  EXPECT_EQ(View2DCommandOf(57607), 57607u);
+  EXPECT_EQ(View2DCommandOf(57609), 57609u);
+}
+
+TEST_F(CommandRouting, PrintingFromTheFileMenuReachesThe2DViewWhileThe3DViewIsInFront)
+{
+  CRecordingView active3D({13019});
+  surface.m_pActive = &active3D;
+  surface.m_pView2D = &view2D;
+  surface.m_pView3D = &active3D;
+  for (const UINT nId : {57607u, 57609u})
+  {
+    SCOPED_TRACE(nId);
+    view2D.m_commands.clear();
+    EXPECT_TRUE(router.Route(nId));
+    EXPECT_EQ(view2D.m_commands, std::vector<UINT>{nId}) << "offered to the 3-D view first, which leaves it";
+  }
 }
 
 TEST_F(CommandRouting, WithOnlyThe2DViewThe3DForwardsDoNothingAndStayDisabled)

@@ -134,6 +134,36 @@ TEST_F(InputPageHost, FitAfterAUserResizeSetsThePageSizeAgain)
   }
 }
 
+TEST_F(InputPageHost, ATallPageLeavesTheViewsTheirShareOfTheFrame)
+{
+  Host().ShowInputPage(12001);
+  // A page 700 pixels high asks for a pane of 725.
+  rig.input->m_pages[12001]->m_dialog.MoveWindow(0, 0, 250, 700);
+  // The views keep 240 pixels or two fifths of the frame's client height, the larger.
+  struct Case
+  {
+    int nClient;
+    int nPane;
+  } const kCases[] = {
+      {3000, 725}, // 1200 kept, 1800 left: the page's own height
+      {900, 540},  // 360 kept
+      {500, 260},  // 240 kept
+      {100, 32},   // never below the pane's smallest height
+  };
+  for (const Case& c : kCases)
+  {
+    SCOPED_TRACE(c.nClient);
+    rig.surface.m_nClientHeight = c.nClient;
+    rig.surface.TakeCalls();
+    Host().FitInputPane();
+    CString strForced;
+    strForced.Format("SetPaneTrackSize 103 250 %d 32767 %d", c.nPane, c.nPane);
+    const std::vector<CString> calls = rig.surface.TakeCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), strForced);
+  }
+}
+
 TEST_F(InputPageHost, PageThatResizedItselfFillsThePaneAgain)
 {
   Host().ShowInputPage(12001);

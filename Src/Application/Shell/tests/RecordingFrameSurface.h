@@ -103,6 +103,7 @@ public:
   void CmdLineChanged() override { ++m_nCmdLineChanged; }
 
   int GetFrameClientWidth() override { return m_nClientWidth; }
+  int GetFrameClientHeight() override { return m_nClientHeight; }
   CWnd* GetSheetParent() override { return nullptr; }
   void ShowView2D() override { m_log.Add("ShowView2D"); }
   void ShowView3D() override { m_log.Add("ShowView3D"); }
@@ -176,6 +177,7 @@ public:
   BOOL m_bHas2DView = TRUE;
   BOOL m_bHas3DView = TRUE;
   int m_nClientWidth = 1000;
+  int m_nClientHeight = 1000;
   std::map<UINT, CString> m_panes;
   std::vector<CString> m_messages;
   int m_nUnitEnabled = -1;

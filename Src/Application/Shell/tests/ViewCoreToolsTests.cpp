@@ -103,6 +103,11 @@ TEST(ViewTools, TheCrosshairSizeFollowsSettingThreeAndTheClientWidth)
   EXPECT_EQ(rig.nSettingsSheets, 1) << "setting 0 was never set: the settings sheet runs first";
   rig.Core().OnInitialUpdate(600);
   EXPECT_EQ(rig.nSettingsSheets, 1) << "only at the first initial update";
+  // A run that waits for nobody (the command line's print run) never opens it.
+  CViewCoreRig printRun;
+  printRun.Core().m_bAskSettingsFirst = FALSE;
+  printRun.Core().OnInitialUpdate(600);
+  EXPECT_EQ(printRun.nSettingsSheets, 0);
 }
 
 TEST(ViewTools, LetterKeysStartTheirTools)
@@ -212,4 +217,33 @@ TEST(ViewTools, TheInputDisplayFlagAndThePageScaleKeysRefreshTheCurrentPage)
   const std::vector<CString> expected = {"IncreaseScaleInputDialog 0", "page 12005 DrawInputSkedraView 1",
                                          "DecreaseScaleInputDialog 1", "page 12005 DrawInputSkedraView 1"};
   EXPECT_EQ(input.m_calls, expected);
+}
+
+// The view behind the 3-D view's tab: the canvas counts as hidden, so the pages draw into the 3-D
+// view; shown again, the current page draws its figure into the canvas at once.
+TEST(ViewTools, TheViewsShownStateIsTheCanvasesAndAPageDrawsWhenItIsShown)
+{
+  CViewCoreRig rig;
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, "KsarHostWnd", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+  rig.View().DestroyWindow();
+  ASSERT_TRUE(rig.View().Create(CRect(0, 0, 600, 400), &host, 0, WS_CHILD | WS_VISIBLE));
+  std::vector<CString> calls;
+  auto pInput = std::make_unique<CFakeInputStd>(&calls);
+  CFakeInputStd& input = *pInput;
+  rig.doc.SetInputLink(std::move(pInput));
+  input.m_pCurrent = &input.AddPage(12061, TRUE);
+  ASSERT_TRUE(rig.View().IsWindowVisible());
+
+  rig.Core().OnViewShown(FALSE);
+  EXPECT_FALSE(rig.View().IsWindowVisible());
+  EXPECT_TRUE(calls.empty()) << "nothing is drawn into a hidden view";
+  rig.Core().OnViewShown(FALSE);
+  rig.Core().OnViewShown(TRUE);
+  EXPECT_TRUE(rig.View().IsWindowVisible());
+  EXPECT_EQ(calls, std::vector<CString>{"page 12061 DrawInputSkedraView 1"});
+  rig.Core().OnViewShown(TRUE); // no change: no second drawing
+  EXPECT_EQ(calls.size(), 1u);
+  rig.View().DestroyWindow();
+  host.DestroyWindow();
 }

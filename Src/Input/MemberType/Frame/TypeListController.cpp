@@ -13,6 +13,7 @@
 #include "Grid/GridCtrl.h"
 #include "InputDocument.h"
 #include "MessageBox.h"
+#include "Resources/ResourceTable.h"
 #include "Tree/TreeCtrl.h"
 #include "Tree/TreeTypes.h"
 #include "Tree/XTTreeCtrl.h"
@@ -73,6 +74,14 @@ void CTypeListController::InitTree()
 {
   m_bBuilding = TRUE;
   EnsureFilled();
+  if (!m_images.IsCreated())
+  {
+    CString strFile;
+    strFile.Format("res\\bitmap\\%u.png", IDB_TYPE_TREE);
+    CResourceTable::Get().RegisterBitmap(IDB_TYPE_TREE, strFile);
+    m_images.Create(IDB_TYPE_TREE, kTypeTreeImageSize, 1, kTypeTreeImageMask);
+  }
+  m_tree.SetImageList(&m_images, TVSIL_NORMAL);
   m_tree.DeleteAllItems();
   const LONG nCurrent = GetCurrent();
   const HTREEITEM hRoot = m_tree.InsertItem(m_def.texts.pszRoot, kTypeTreeImageRoot, kTypeTreeImageRoot);

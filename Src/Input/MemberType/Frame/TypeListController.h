@@ -12,6 +12,7 @@
 #include "MemberType/Frame/TypeListDefs.h"
 
 #include "Maps.h"
+#include "Resources/ImageList.h"
 #include "String.h"
 #include "Types.h"
 
@@ -37,8 +38,10 @@ inline constexpr const char* kDefaultsLackUsedType =
 inline constexpr const char* kDefaultsChangeMembers = "배치된 부재 %d개가 이 형식을 사용합니다. 권고안으로 "
                                                       "바꾸면 그 부재의 형식도 바뀝니다. 계속 하시겠습니까?";
 
-// Images of the tree (bitmap 14041).
+// Images of the tree (bitmap 14041: 16-pixel images on the mask colour red).
 inline constexpr UINT IDB_TYPE_TREE = 14041;
+inline constexpr int kTypeTreeImageSize = 16;
+inline constexpr COLORREF kTypeTreeImageMask = RGB(255, 0, 0);
 inline constexpr int kTypeTreeImageType = 0;
 inline constexpr int kTypeTreeImageRoot = 1;
 
@@ -63,8 +66,8 @@ public:
   // Fills an empty list with its built-in types.
   void EnsureFilled() const;
 
-  // Builds the tree: defaults for an empty list, the root and one item per type (item data: its
-  // index), the current type selected and its name in the name box.
+  // Builds the tree: defaults for an empty list, the icons, the root and one item per type (item data:
+  // its index), the current type selected and its name in the name box.
   void InitTree();
   // The list index of the selected tree item; -1 for the root or nothing.
   LONG GetSelectedIndex() const;
@@ -115,6 +118,7 @@ private:
   const CTypeListDef& m_def;
   CKsarInputBaseDlg& m_page;
   CTreeCtrl& m_tree;
+  CImageList m_images; // the tree's icons, made on the first InitTree
   CString& m_strName;
   std::vector<CGridCtrl*> m_grids;
   BOOL m_bBuilding = FALSE;

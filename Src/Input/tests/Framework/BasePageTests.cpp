@@ -159,7 +159,11 @@ TEST_F(InputBasePage, ButtonsStoreOnlyWhatWasLoaded)
   ASSERT_TRUE(m_user.Click(IDC_BUTTON_APPLY));
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"SetDataSave", "Draw"}))
       << "Apply without 14719 does not reload";
-  EXPECT_TRUE(m_project.Document().m_bModified);
+  EXPECT_FALSE(m_project.Document().m_bModified) << "the project is as the page found it";
+  m_project.Root().m_strProject[0] = "바뀐 사업명";
+  ASSERT_TRUE(m_user.Click(IDC_BUTTON_APPLY));
+  EXPECT_TRUE(m_project.Document().m_bModified) << "a change is stored";
+  TakeCalls();
 
   // A new window has loaded nothing again.
   m_probe.DestroyWindow();

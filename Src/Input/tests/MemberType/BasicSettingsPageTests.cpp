@@ -36,6 +36,8 @@ TEST_F(BasicSettingsPage, TheUnitSystemIsStoredAtOnceAndTheUnitTextsFollow)
   m_root.m_nUnitType = 0;
   m_root.SetStringUnitType();
   Page().SetDataInit();
+  Page().SetDataSave(); // the page left the project in the CGS system
+  m_project.Document().m_bModified = FALSE;
   const CString strCgs = Page().m_Grid.GetTextMatrix(3, 2);
   m_project.MainWindow().Clear();
   ASSERT_TRUE(Grid().Edit(2, 1, "SI단위계"));

@@ -163,12 +163,12 @@ void CWxFrontEnd::RunModal(CDialog& dialog)
   }
 }
 
-UINT CWxFrontEnd::TrackPopupMenu(const CMenu& menu, UINT /*nFlags*/, int /*x*/, int /*y*/, CWnd& wnd)
+UINT CWxFrontEnd::TrackPopupMenu(const CMenu& menu, UINT /*nFlags*/, int x, int y, CWnd& wnd)
 {
   wxWindow* pWindow = GetRealisedWindow(&wnd);
   if (!pWindow)
     pWindow = GetRealisedWindow(wnd.GetTopLevelParent());
-  return pWindow ? ShowPopupMenu(menu, *pWindow) : 0;
+  return pWindow ? ShowPopupMenu(menu, *pWindow, x, y) : 0;
 }
 
 void CWxFrontEnd::OnTimerChanged(CWnd& wnd, UINT_PTR nIDEvent, UINT nElapse, bool bRunning)

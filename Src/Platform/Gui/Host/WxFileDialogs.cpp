@@ -1,5 +1,6 @@
 // The prompts on wx, owned by the program's top window.
 #include "WxFileDialogs.h"
+#include "Host/PromptParent.h"
 
 #include "Dialog/FileDialogFilter.h"
 #include "FileDialogWildcard.h"
@@ -22,7 +23,7 @@ CString FromWx(const wxString& text)
 }
 wxWindow* PromptParent()
 {
-  return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  return GetPromptParent();
 }
 } // namespace
 

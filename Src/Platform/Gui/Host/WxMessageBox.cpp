@@ -1,5 +1,6 @@
 // Maps the Windows-style button and icon flags to a wxMessageDialog and its answer back.
 #include "WxMessageBox.h"
+#include "Host/PromptParent.h"
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
@@ -58,7 +59,7 @@ long DialogStyle(UINT type)
 
 int CWxMessageBox::Show(const CString& text, const CString& caption, UINT type)
 {
-  wxMessageDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxString::FromUTF8(text.GetString()),
+  wxMessageDialog dialog(GetPromptParent(), wxString::FromUTF8(text.GetString()),
                          wxString::FromUTF8(caption.GetString()), DialogStyle(type));
   const UINT buttons = type & 0x0F;
   if (buttons == MB_RETRYCANCEL)

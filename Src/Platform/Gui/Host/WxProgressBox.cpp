@@ -1,5 +1,6 @@
 // The progress box: a wxDialog with a gauge and a text, repainted through YieldFor(UI events).
 #include "WxProgressBox.h"
+#include "Host/PromptParent.h"
 
 #include "WinApp.h"
 
@@ -37,7 +38,7 @@ void CWxProgressBox::OnShow(const CString& strText)
 {
   if (!m_pBox->pDialog)
   {
-    wxWindow* pParent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    wxWindow* pParent = GetPromptParent();
     auto* pDialog = new wxDialog(pParent, wxID_ANY, wxString::FromUTF8(AfxGetApp()->m_pszAppName),
                                  wxDefaultPosition, wxDefaultSize, wxCAPTION | wxFRAME_FLOAT_ON_PARENT);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);

@@ -1,6 +1,7 @@
 // The wait box: a wxDialog shown modeless under a wxWindowDisabler, and a nested wxGUIEventLoop per
 // wait that a timer or the Cancel button ends.
 #include "Host/WxWaitService.h"
+#include "Host/PromptParent.h"
 
 #include "WinApp.h"
 
@@ -53,7 +54,7 @@ void CWxWaitService::OnBegin(const CString& strCaption)
   OnEnd();
   CBox& box = *m_pBox;
   box.bCancelRequested = false;
-  wxWindow* pParent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  wxWindow* pParent = GetPromptParent();
   const wxString caption =
       wxString::FromUTF8(strCaption.IsEmpty() ? AfxGetApp()->m_pszAppName : strCaption.GetString());
   auto* pDialog = new wxDialog(pParent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,

@@ -1,5 +1,6 @@
 // Dialogs and child dialogs on screen, their keys, close box and modal runs.
 #include "DialogPeer.h"
+#include "Host/PromptParent.h"
 
 #include "FrontEnd/WxText.h"
 #include "Peers/KeyRouting.h"
@@ -51,12 +52,10 @@ wxWindow* MakeWidget(CDialog& dialog, wxWindow* pParent)
   }
   if (pParent)
     pParent = wxGetTopLevelParent(pParent);
+  // A dialog without a parent of its own belongs to the modal dialog it was opened from, else to
+  // the main window, and stays above it.
   if (!pParent || pParent->IsBeingDeleted())
-  {
-    pParent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    if (pParent && (pParent->IsBeingDeleted() || !pParent->IsShown()))
-      pParent = nullptr;
-  }
+    pParent = GetPromptParent();
   return new wxDialog(pParent, wxID_ANY, ToWx(caption), wxDefaultPosition, wxDefaultSize,
                       TopLevelStyle(dialog.GetStyle()));
 }
@@ -131,7 +130,10 @@ bool CWxDialogPeer::RunModal()
   // short timer.
   m_pEndCheck->Start(10);
   const std::weak_ptr<bool> alive = m_pAlive;
-  pDialog->ShowModal();
+  {
+    const CModalRunScope run(pDialog);
+    pDialog->ShowModal();
+  }
   // A handler may have destroyed the dialog during the run, and this peer with it.
   if (!alive.expired())
   {

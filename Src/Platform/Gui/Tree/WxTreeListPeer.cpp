@@ -9,6 +9,8 @@
 #include <wx/treelist.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace
 {
 // The model item a widget item shows.
@@ -56,12 +58,76 @@ void* CWxTreeListPeer::FindWxItem(HTREEITEM hItem) const
 
 void CWxTreeListPeer::OnContentChanged() { m_sync.Schedule(GetWidget()); }
 
+CWxTreeListPeer::CShape CWxTreeListPeer::ModelShape() const
+{
+  CShape shape;
+  for (int c = 0; c < Model().GetColumnCount(); ++c)
+  {
+    shape.columns.push_back(Model().GetColumnHeading(c));
+    shape.widths.push_back(Model().GetColumnWidth(c));
+  }
+  std::vector<HTREEITEM> stack;
+  for (HTREEITEM h = Model().GetChildItem(TVI_ROOT); h; h = Model().GetNextSiblingItem(h))
+    stack.push_back(h);
+  std::reverse(stack.begin(), stack.end());
+  while (!stack.empty())
+  {
+    const HTREEITEM hItem = stack.back();
+    stack.pop_back();
+    shape.items.emplace_back(hItem, Model().GetParentItem(hItem));
+    std::vector<HTREEITEM> children;
+    for (HTREEITEM h = Model().GetChildItem(hItem); h; h = Model().GetNextSiblingItem(h))
+      children.push_back(h);
+    stack.insert(stack.end(), children.rbegin(), children.rend());
+  }
+  return shape;
+}
+
+void CWxTreeListPeer::UpdateInPlace()
+{
+  wxTreeListCtrl* widget = TreeList();
+  const int columns = widget->GetColumnCount();
+  for (const auto& [hItem, hParent] : m_shape.items)
+  {
+    const wxTreeListItem item(static_cast<wxTreeListModelNode*>(FindWxItem(hItem)));
+    for (int c = 0; c < columns; ++c)
+      if (const wxString text = ToWx(Model().GetItemText(hItem, c)); widget->GetItemText(item, c) != text)
+        widget->SetItemText(item, static_cast<unsigned>(c), text);
+    const wxCheckBoxState check = Model().GetCheck(hItem) ? wxCHK_CHECKED : wxCHK_UNCHECKED;
+    if (widget->GetCheckedState(item) != check)
+      widget->CheckItem(item, check);
+    const bool expanded = (Model().GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+    if (Model().GetChildItem(hItem) && widget->IsExpanded(item) != expanded)
+    {
+      if (expanded)
+        widget->Expand(item);
+      else
+        widget->Collapse(item);
+    }
+  }
+  void* selected = FindWxItem(Model().GetSelectedItem());
+  if (!selected)
+    widget->UnselectAll();
+  else if (widget->GetSelection().GetID() != selected)
+    widget->Select(wxTreeListItem(static_cast<wxTreeListModelNode*>(selected)));
+}
+
 void CWxTreeListPeer::Sync()
 {
   wxTreeListCtrl* widget = TreeList();
   if (!widget || !Model().GetSafeHwnd())
     return;
   CPushScope push(*this);
+  // The same items under the same columns are updated where they stand: the widget keeps its
+  // scroll position and its rows, so a tick does not send the tree back to its top.
+  CShape shape = ModelShape();
+  if (m_bSynced && shape == m_shape)
+  {
+    UpdateInPlace();
+    return;
+  }
+  m_shape = std::move(shape);
+  m_bSynced = true;
   widget->Freeze();
   widget->DeleteAllItems();
   m_wxItems.clear();

@@ -7,9 +7,12 @@
 
 #include "FrontEnd/PeerRegistry.h"
 #include "Grid/WxDeferredSync.h"
+#include "String.h"
 #include "Tree/TreeTypes.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 #include <unordered_map>
 
 class CTreeListCtrl;
@@ -29,6 +32,18 @@ private:
   // The widget item's id of a model item (null when not shown).
   void* FindWxItem(HTREEITEM hItem) const;
   CTreeListCtrl& Model() const;
+  // What a sync rebuilds the widget for: the columns and the items in the order shown, each with
+  // its parent.
+  struct CShape
+  {
+    std::vector<CString> columns;
+    std::vector<int> widths;
+    std::vector<std::pair<HTREEITEM, HTREEITEM>> items;
+    bool operator==(const CShape&) const = default;
+  };
+  CShape ModelShape() const;
+  // Texts, checks, expansion and selection of the shown items from the model.
+  void UpdateInPlace();
   void Sync();
   void AddChildren(HTREEITEM hParent, void* parentId);
   // The model column under the pointer, 0 when it is over none.
@@ -42,4 +57,6 @@ private:
 
   CWxDeferredSync m_sync{[this] { Sync(); }};
   std::unordered_map<HTREEITEM, void*> m_wxItems; // model item -> the widget item's id
+  CShape m_shape;                                  // what the widget was last rebuilt for
+  bool m_bSynced = false;
 };

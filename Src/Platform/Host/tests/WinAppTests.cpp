@@ -101,6 +101,19 @@ TEST(WinApp, ConfigHomeFallsBackToDotConfigInHome)
   EXPECT_TRUE(std::filesystem::is_regular_file(home.Path() / ".config/Kyungsan/ksar.ini"));
 }
 
+TEST(WinApp, TheDisplayNameIsTheCaptionAndTheProfileKeepsItsFile)
+{
+  ksar::test::TempDir config;
+  ScopedEnv xdg("XDG_CONFIG_HOME", config.Path().c_str());
+  CWinApp app("Ksar");
+  app.SetDisplayName("");
+  EXPECT_STREQ(app.m_pszAppName, "Ksar") << "an empty name is ignored";
+  app.SetDisplayName("Norvik");
+  EXPECT_STREQ(app.m_pszAppName, "Norvik");
+  app.SetRegistryKey("Quorin");
+  EXPECT_EQ(app.GetProfilePath(), CString((config.Path() / "Quorin/ksar.ini").string()));
+}
+
 TEST(WinApp, ExplicitProfilePathAndDeletion)
 {
   ksar::test::TempDir dir;

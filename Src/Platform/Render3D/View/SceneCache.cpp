@@ -1,9 +1,11 @@
 // The shared scene cache: render data per shown entity, kept up to the entity manager.
 #include "SceneCache.h"
 
+#include "Command/GroundSurfaces.h"
 #include "VxEntityObj.h"
 #include "VxEttManage.h"
 
+#include <algorithm>
 #include <set>
 
 std::shared_ptr<CVxSceneCache> CVxSceneCache::ForManage(CVxEttManage* pManage)
@@ -59,6 +61,8 @@ BOOL CVxSceneCache::Refresh()
         slot = std::make_unique<CVxSceneEntry>();
       slot->pEtt = pEtt;
       pEtt->GetRenderData(slot->data);
+      if (IsGroundSurfaceKind(pEtt->GetEttKind()))
+        slot->data.m_dTrans = std::min(slot->data.m_dTrans, kGroundSurfaceOpacity);
       // A spread-out view draws (and picks) the entity shifted.
       if (pEtt->GetDisplayOffset().GetLength() > 0.0)
         slot->data.Translate(pEtt->GetDisplayOffset());

@@ -50,6 +50,8 @@ CVxGLCanvas::CVxGLCanvas(wxWindow* pParent, CCmdRenderWnd* pWnd, wxWindowID id)
   for (const auto& t : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
                         wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MIDDLE_DCLICK, wxEVT_MOTION, wxEVT_MOUSEWHEEL})
     Bind(t, &CVxGLCanvas::OnMouse, this);
+  // Another window took the pointer (a pop-up menu, a dialog) before the button's release.
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});
   if (pWnd)
     SetRenderWnd(pWnd);
 }

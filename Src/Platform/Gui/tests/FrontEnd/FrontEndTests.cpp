@@ -97,6 +97,26 @@ TEST_F(PlatformGuiFrontEnd, PopupMenuIsBuiltFromTheModelMenu)
   EXPECT_NE(pMenu->FindItem(502), nullptr);
 }
 
+TEST_F(PlatformGuiFrontEnd, CommandIdsPastTheToolkitsRangeGetFreeIdsThatMapBack)
+{
+  // The 3-D view's menu ids 32863 and 32990 and a frame command 57600 among small ids.
+  CMenu menu;
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  menu.AppendMenu(MF_STRING, 32863, "전체 줌");
+  menu.AppendMenu(MF_STRING, 32766, "가장 큰 그대로의 번호");
+  menu.AppendMenu(MF_STRING, 32990, "전체 오브젝트로 화면 맞춤");
+  menu.AppendMenu(MF_STRING, 501, "복사");
+  menu.AppendMenu(MF_STRING, 57600, "새로 만들기");
+  CWxMenuIdMap ids;
+  const std::unique_ptr<wxMenu> pMenu = MakeWxMenu(menu, &ids);
+  ASSERT_EQ(pMenu->GetMenuItemCount(), 5u);
+  // Kept below 32767; the others take the free ids counted down from 32766, which is taken.
+  const int kExpected[] = {32765, 32766, 32764, 501, 32763};
+  for (size_t i = 0; i < std::size(kExpected); ++i)
+    EXPECT_EQ(pMenu->FindItemByPosition(i)->GetId(), kExpected[i]) << i;
+  EXPECT_EQ(ids, (CWxMenuIdMap{{32763, 57600}, {32764, 32990}, {32765, 32863}}));
+}
+
 class CTickingWnd : public CWnd
 {
   DECLARE_MESSAGE_MAP()

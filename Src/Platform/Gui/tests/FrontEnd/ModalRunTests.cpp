@@ -5,6 +5,7 @@
 #include "WidgetInput.h"
 
 #include "FrontEnd/PeerRegistry.h"
+#include "Host/WxMessageBox.h"
 #include "Dialog/DataExchange.h"
 #include "Dialog/Dialog.h"
 #include "MessageBox.h"
@@ -14,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+#include <vector>
 
 namespace
 {
@@ -148,5 +153,48 @@ TEST_F(PlatformGuiModalRun, DialogOpenedByAHandlerNestsItsRun)
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.m_nNestedResult, IDOK);
   EXPECT_EQ(dialog.m_nValue, 77);
+}
+// "구조계산서 출력" showing "출력을 완료했습니다", then opening a dialog of its own without a parent: the
+// box and the dialog belong to the running dialog, so it stays above the main window, not behind it.
+TEST_F(PlatformGuiModalRun, PromptsAndParentlessDialogsOfARunningDialogBelongToIt)
+{
+  class CRecordParents : public wxModalDialogHook
+  {
+  public:
+    CRecordParents() { Register(); }
+    ~CRecordParents() override { Unregister(); }
+    std::vector<wxWindow*> m_boxParents;
+
+  protected:
+    int Enter(wxDialog* pDialog) override
+    {
+      if (!dynamic_cast<wxMessageDialog*>(pDialog))
+        return wxID_NONE; // the model's dialogs run as usual
+      m_boxParents.push_back(pDialog->GetParent());
+      return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+  } hook;
+  CScopedMessageBoxService wxBoxes{std::make_unique<CWxMessageBox>()};
+  wxWindow* pOuter = nullptr;
+  wxWindow* pParentOfInner = nullptr;
+  CValueDialog dialog([&](CValueDialog& running) {
+    pOuter = GetRealisedWindow(&running);
+    AfxMessageBox("출력을 완료했습니다", MB_OK);
+    CValueDialog inner([&](CValueDialog& nested) {
+      pParentOfInner = GetRealisedWindow(&nested)->GetParent();
+      WxClick(Control(nested, IDOK));
+    });
+    inner.DoModal();
+    WxClick(Control(running, IDOK));
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  ASSERT_NE(pOuter, nullptr);
+  EXPECT_EQ(hook.m_boxParents, (std::vector<wxWindow*>{pOuter}));
+  EXPECT_EQ(pParentOfInner, pOuter);
+  // With no run left, a box belongs to the main window again (none in this test program).
+  AfxMessageBox("끝", MB_OK);
+  ASSERT_EQ(hook.m_boxParents.size(), 2u);
+  EXPECT_NE(hook.m_boxParents[1], pOuter);
 }
 } // namespace

@@ -264,6 +264,43 @@ TEST_F(PlatformGuiTreeOnScreen, ToggledCheckBoxIsTheModelsPressAndRelease)
   EXPECT_EQ(pLayers->GetCheckedState(LayerItem("지형")), wxCHK_CHECKED);
 }
 
+TEST_F(PlatformGuiTreeOnScreen, ATickKeepsTheRowsAndTheScrollPosition)
+{
+  // Rows enough to scroll, the view scrolled to the last one.
+  std::vector<HTREEITEM> rows;
+  for (int i = 0; i < 30; ++i)
+  {
+    CString strName;
+    strName.Format("층 %d", i);
+    rows.push_back(page.m_layers.InsertItem(strName));
+  }
+  Pump(50);
+  wxDataViewCtrl* view = pLayers->GetDataView();
+  const wxTreeListItem last = LayerItem("층 29");
+  ASSERT_TRUE(last.IsOk());
+  view->EnsureVisible(wxDataViewItem(last.GetID()));
+  Pump(250); // the toolkit scrolls in steps
+  const wxDataViewItem top = view->GetTopItem();
+  ASSERT_TRUE(top.IsOk());
+  ASSERT_NE(top.GetID(), LayerItem("지형").GetID()) << "the view is scrolled";
+
+  wxDataViewCheckIconText ticked(wxString::FromUTF8("층 29"), wxBitmapBundle(), wxCHK_CHECKED);
+  wxVariant value;
+  value << ticked;
+  view->GetModel()->ChangeValue(value, wxDataViewItem(last.GetID()), 0);
+  page.m_layers.SetItemText(rows.back(), 1, "ON"); // the model's text follows the tick
+  Pump(80);
+  EXPECT_TRUE(page.m_layers.GetCheck(rows.back()));
+  EXPECT_EQ(LayerItem("층 29").GetID(), last.GetID()) << "the row is the same widget item: no rebuild";
+  EXPECT_EQ(pLayers->GetItemText(last, 1), "ON");
+  EXPECT_EQ(view->GetTopItem().GetID(), top.GetID()) << "the tree did not scroll back to its top";
+
+  // A new row changes the rows: the widget is made again and shows it.
+  page.m_layers.InsertItem("층 30");
+  Pump(80);
+  EXPECT_TRUE(LayerItem("층 30").IsOk());
+}
+
 TEST_F(PlatformGuiTreeOnScreen, DoubleClickTakesTheColumnUnderThePointer)
 {
   wxDataViewCtrl* view = pLayers->GetDataView();

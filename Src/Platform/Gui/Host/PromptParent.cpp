@@ -1,0 +1,44 @@
+// The stack of modal runs and the parent of the next prompt.
+#include "Host/PromptParent.h"
+
+#include <wx/app.h>
+#include <wx/window.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+std::vector<wxWindow*>& ModalRuns()
+{
+  static std::vector<wxWindow*> runs; // UI thread only
+  return runs;
+}
+
+bool IsUsable(const wxWindow* pWindow)
+{
+  return pWindow && !pWindow->IsBeingDeleted() && pWindow->IsShown();
+}
+} // namespace
+
+wxWindow* GetPromptParent()
+{
+  const std::vector<wxWindow*>& runs = ModalRuns();
+  for (auto it = runs.rbegin(); it != runs.rend(); ++it)
+    if (IsUsable(*it))
+      return *it;
+  wxWindow* pTop = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  return IsUsable(pTop) ? pTop : nullptr;
+}
+
+CModalRunScope::CModalRunScope(wxWindow* pDialog) : m_pDialog(pDialog)
+{
+  ModalRuns().push_back(pDialog);
+}
+
+CModalRunScope::~CModalRunScope()
+{
+  std::vector<wxWindow*>& runs = ModalRuns();
+  if (const auto it = std::find(runs.rbegin(), runs.rend(), m_pDialog); it != runs.rend())
+    runs.erase(std::next(it).base());
+}

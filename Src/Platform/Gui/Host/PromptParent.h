@@ -1,0 +1,22 @@
+// The window the program's prompts belong to: the innermost modal dialog running (so a message box
+// or a file prompt opened from it stays above it, and it above the main window once the prompt is
+// gone), else the application's main window.
+#pragma once
+
+class wxWindow;
+
+// The parent for a new prompt or modal dialog; null when the program has no shown window.
+wxWindow* GetPromptParent();
+
+// Marks a modal run of the dialog for as long as the scope lives (runs nest).
+class CModalRunScope
+{
+public:
+  explicit CModalRunScope(wxWindow* pDialog);
+  ~CModalRunScope();
+  CModalRunScope(const CModalRunScope&) = delete;
+  CModalRunScope& operator=(const CModalRunScope&) = delete;
+
+private:
+  wxWindow* m_pDialog;
+};
