@@ -4,12 +4,17 @@
 
 #include "Root/KsarOutDesignStd.h"
 
+#include "Fem/SideMembers.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
 #include "Markup/XLFormatText.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
+#include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Text/CommaText.h"
 #include "Wall/KsarRetainingWall.h"
@@ -102,6 +107,9 @@ void COutDesignCondWriter::SetExcelGeneral(CXLFormatText* pText, LONG, LONG nAna
   {
     static const char* const kPart[7] = {"토류판 %s", "토류벽 %s",      "숏크리트 %s", "C.I.P %s",
                                          "S.C.W %s",  "slurry Wall %s", "SheetPile %s"};
+    const CKsarAnalysisSoilInfo* pInfo = pSite->GetAnalysisSoilInfoByAna(nAnaly);
+    const CKsarDBDataStd* pCatalogue = m_pStd->m_pDataStd->m_pDBDataStd;
+    CKsarDBDefault* pDB = pCatalogue ? pCatalogue->m_pDBDefault.get() : nullptr;
     CStringArray arrKey;
     pWall->GetSortedBitKeyArray(arrKey);
     for (INT_PTR i = 0; i < arrKey.GetSize(); ++i)
@@ -109,15 +117,20 @@ void COutDesignCondWriter::SetExcelGeneral(CXLFormatText* pText, LONG, LONG nAna
       const CKsarDBRetainingWall* pRecord = pWall->GetDBDataBit(arrKey[i]);
       if (!pRecord || pRecord->m_nWallKind < 0 || pRecord->m_nWallKind > 6)
         continue;
+      // A rolled side pile is named by the section of the side's pile, the one the analysis has.
+      CString strSection = pRecord->GetSidePileBeamSection();
+      CDBMatBeam pile;
+      if (pRecord->m_nSectionKind == 0 && pInfo && pDB &&
+          GetSidePileSection(*pWall, *pInfo, *pRecord, *pDB, pile))
+        strSection = pile.m_strName;
       CString strPart;
-      strPart.Format(CString(kPart[pRecord->m_nWallKind]), pRecord->GetSidePileBeamSection().str());
+      strPart.Format(CString(kPart[pRecord->m_nWallKind]), strSection.str());
       if (!strParts.IsEmpty())
         strParts += ",";
       strParts += strPart;
     }
     const CKsarMapSoilAnalysis* pSection = pSite->GetAnalysisByElas(nAnaly);
     const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-    const CKsarAnalysisSoilInfo* pInfo = pSite->GetAnalysisSoilInfoByAna(nAnaly);
     if (pDanmyun && pInfo)
       dDepth = GetExcavationDepth(pDanmyun->GetSoilWallPos(pInfo, 1).z, pDanmyun->GetSoilWallPos(pInfo, 0).z,
                                   pWall->GetTopExtension(), pWall->GetBottomExtension());

@@ -13,7 +13,6 @@ namespace
 constexpr const char* kPointItems[] = {"없음", "1개", "2개",  "3개",  "4개",  "5개",  "6개",  "7개",
                                        "8개",  "9개", "10개", "11개", "12개", "13개", "14개", "15개"};
 constexpr const char* kFrictionItems[] = {"0", "1/3Φ", "2/3Φ", "Φ", "사용자 입력"};
-constexpr double kFrictionRatios[] = {0.0, 33.0, 66.0, 100.0}; // percent of φ per choice
 constexpr LONG kFrictionTyped = 4;
 constexpr const char* kSoilApplyItems[] = {"평균치 적용", "토층별 적용"};
 
@@ -110,8 +109,8 @@ void CInputFemExcavation::OnSelchangeComboFriction()
   const int nChoice = std::max(0, m_cbFriction.GetCurSel());
   pSite->m_nWallFrictionType = nChoice;
   // A named fraction of φ sets the ratio; a typed ratio keeps the last one.
-  if (nChoice < kFrictionTyped)
-    m_dWallFriction = kFrictionRatios[nChoice];
+  if (const double dRatio = CKsarObj::GetWallFrictionRatioOfChoice(nChoice); dRatio >= 0)
+    m_dWallFriction = dRatio;
   pSite->m_dWallFrictionRatio = m_dWallFriction;
   SetSideControls();
   UpdateData(FALSE);

@@ -5,7 +5,7 @@
 #include "AnalysisRun/SupportForceMaxima.h"
 
 #include "Deck/KsarMainGirder.h"
-#include "Fem/StandSupport.h"
+#include "Section/StandSupport.h"
 #include "Fem/SupportOrdinal.h"
 #include "Grid/GridCell.h"
 #include "Model/TDM_Manager.h"

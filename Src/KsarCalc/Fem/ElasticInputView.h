@@ -68,7 +68,6 @@ public:
   BOOL IsExcavationLength() const;
   double GetExcavationLength() const; // m
   BOOL IsHeadLoss() const;
-  double GetWaterOffset() const { return 0.0; }
 
 private:
   const CKsarSoilElasticAnalySis& m_input;

@@ -3,6 +3,7 @@
 #include "Fem/KsarSectionFem.h"
 
 #include "Fem/SectionFemSide.h"
+#include "Fem/SideMembers.h"
 #include "Fem/SupportOrdinal.h"
 
 #include "Driver/KsarCalcStd.h"
@@ -118,17 +119,13 @@ BOOL CKsarSectionFem::Prepare(CSide& side, int nMode)
     side.dWaterLevel = pBoring->m_dELWater;
   }
 
+  // The side's wall ends follow its side pile as laid out, as the input's defaults take them, so
+  // the model and the checks read one wall.
+  CDPoint ptTop, ptBottom;
+  side.pDanmyun->GetSoilWallPos(side.nSideNumber, ptTop, ptBottom);
   side.dDatumShift = side.pInfo->m_ptWallTop.y - side.pInfo->m_dGroundLevel;
-  side.dHeight = side.pInfo->m_ptWallTop.y - side.pInfo->m_ptWallBottom.y;
-  CStringArray arrKey;
-  side.pDanmyun->GetDiggingDataAtRtWall(side.pInfo->GetGUID(), side.arrDigging, side.pInput->m_dEmbedLength,
-                                        arrKey);
-  // The stands' depths are below the ground at the wall, the deck's below the wall top.
-  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
-  {
-    if (side.arrDigging[i].x != -1.0)
-      side.arrDigging[i].y += side.dDatumShift;
-  }
+  side.dHeight = GetAnalysedWallLength(*side.pInfo);
+  side.arrDigging = GetSupportChain(*side.pDanmyun, *side.pInfo, *side.pInput);
   side.pDeckGirder = FindDeckStrutGirder(*side.pDanmyun, side.arrDigging);
 
   CTDM_Manager& model = *side.pModel;

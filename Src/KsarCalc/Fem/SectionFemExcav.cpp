@@ -5,20 +5,25 @@
 #include "Fem/KsarSectionFem.h"
 
 #include "Fem/SectionFemSide.h"
+#include "Fem/SideMembers.h"
 
 #include "Driver/KsarCalcStd.h"
 
 #include "Davor/StepDataDAVOR.h"
 #include "Excav/StepDataEXCAV.h"
+#include "Catalogue/KsarDBDefault.h"
 #include "Model/AnalysisData.h"
 #include "Model/ModelData.h"
 #include "Model/TDM_Manager.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
+#include "Sections/DBMatBeam.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Units/LengthUnits.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -140,9 +145,13 @@ void CKsarSectionFem::MakeConstructionData(const CSide& side, CKsarSoilElasticAn
   m_pCalcStd->GetSortBitKeyArrayByOutput(keys);
   const CKsarDBRetainingWall* pLast =
       keys.GetSize() > 0 ? side.pWall->GetDBDataBit(keys[keys.GetSize() - 1]) : nullptr;
-  double H = 0, B = 0, tw = 0, tf = 0;
-  if (pLast)
-    pLast->GetSidePileJewon(H, B, tw, tf);
+  // A rolled side pile gives its flange width: the section of the side's pile.
+  double B = 0;
+  CDBMatBeam pile;
+  CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
+  if (pLast && pLast->m_nSectionKind == 0 && pDB &&
+      GetSidePileSection(*side.pWall, *side.pInfo, *pLast, *pDB, pile))
+    B = pile.m_dB;
   // The wall ends at its tip: value 1 is the wall's length below the deepest stage.
   const double dDeepest = m_arrExcavStageDepth.empty() ? 0.0 : m_arrExcavStageDepth.back();
   pModel->m_nBottom1 = 1;
@@ -169,8 +178,8 @@ void CKsarSectionFem::MakeConstructionData(const CSide& side, CKsarSoilElasticAn
     pStage->m_dExcavation = -m_arrExcavStageDepth[i];
     if (i == 0)
     {
-      // The site holds no earth-pressure theory choice: Rankine, as in the DAVOR model.
-      pStage->m_nNumber2 = 0;
+      // The earth-pressure theory chosen on the excavation-stage page.
+      pStage->m_nNumber2 = std::max<LONG>(side.pSite->m_nAnaOption1, 0);
       pStage->m_dValue1 = m_dExcavWallFriction;
     }
     pModel->m_arrStepEXCAV.Add(pStage.release());

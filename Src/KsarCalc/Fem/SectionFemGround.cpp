@@ -2,9 +2,11 @@
 #include "Fem/KsarSectionFem.h"
 
 #include "Fem/SectionFemSide.h"
+#include "Fem/SideMembers.h"
 
 #include "Driver/KsarCalcStd.h"
 
+#include "Catalogue/KsarDBDefault.h"
 #include "Model/TDM_Manager.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
@@ -103,6 +105,7 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
     return;
   }
 
+  CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
   const double dAlong = side.pInfo->m_dDistOnWall * kMPerMm;
   double L = 0.0, A = 0.0, I = 0.0, E = 0.0, w1 = 0.0, w2 = 0.0, w3 = 0.0;
   LONG nLastType = -1;
@@ -135,9 +138,12 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
       break;
     default:
     {
-      const double B = record.m_pBeam->m_dB;
-      A = record.GetSidePileArea(0, 0) * 0.0001;
-      I = record.GetSidePileMoment(0, 0, 0) * 1e-8;
+      // A rolled side pile: the section of the side's pile, as the side-pile check takes it.
+      CDBMatBeam pile;
+      const BOOL bPile = pDB && GetSidePileSection(wall, *side.pInfo, record, *pDB, pile);
+      const double B = bPile ? pile.m_dB : record.m_pBeam->m_dB;
+      A = (bPile ? pile.m_dArea : record.GetSidePileArea(0, 0)) * 0.0001;
+      I = (bPile ? pile.m_dIx : record.GetSidePileMoment(0, 0, 0)) * 1e-8;
       w1 = dSpacing;
       w2 = 0.003 * B;
       w3 = 0.001 * B;
@@ -155,6 +161,7 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
                                       CTDM_Manager* pModel)
 {
   const CKsarRetainingWall& wall = *side.pWall;
+  CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
   const double dTotal = side.dHeight * kMPerMm;
   const CKsarDBRetainingWall* pTop = wall.GetDBDataBit(wall.GetBitKeyOfTopElev());
   const LONG nTopType = pTop ? pTop->m_nWallKind : -1;
@@ -179,11 +186,20 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
         nCode = 2;
       else if (nTopType == kSCW)
         nCode = 3;
-      double H = 0, B = 0, tw = 0, tf = 0;
-      r.GetSidePileJewon(H, B, tw, tf);
-      pModel->AddVWall_Excav(nCode, PadName(" " + r.m_pBeam->m_strName), H, B, tw, tf, 0.0, r.m_dSpace, E,
-                             r.GetSidePileArea(0, 0), r.GetSidePileMoment(0, 0, 0), r.GetSidePileZxy(0, 0, 0),
-                             r.GetSidePileRadius(0, 0), r.GetSidePileRadius(1, 0), dTotal);
+      CDBMatBeam pile;
+      if (pDB && GetSidePileSection(wall, *side.pInfo, r, *pDB, pile))
+        pModel->AddVWall_Excav(nCode, PadName(" " + pile.m_strName), pile.m_dH, pile.m_dB, pile.m_dT1,
+                               pile.m_dT2, 0.0, r.m_dSpace, E, pile.m_dArea, pile.m_dIx, pile.m_dZx, pile.m_dRx,
+                               pile.m_dRy, dTotal);
+      else
+      {
+        double H = 0, B = 0, tw = 0, tf = 0;
+        r.GetSidePileJewon(H, B, tw, tf);
+        pModel->AddVWall_Excav(nCode, PadName(" " + r.m_pBeam->m_strName), H, B, tw, tf, 0.0, r.m_dSpace, E,
+                               r.GetSidePileArea(0, 0), r.GetSidePileMoment(0, 0, 0),
+                               r.GetSidePileZxy(0, 0, 0), r.GetSidePileRadius(0, 0), r.GetSidePileRadius(1, 0),
+                               dTotal);
+      }
       break;
     }
     case kSheetPile:

@@ -204,9 +204,9 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   const CDoubleArray& depths = in.m_arrDepthDig;
   const double dFinal = in.m_dDepthFinal * kMPerMm;
 
-  // The site model holds no earth-pressure theory choice, Peck switch or Peck diagram kind: Rankine,
-  // the Peck stage only when the construction data ask for it, and the PECK line.
-  const LONG nTheory = 0;
+  // The earth-pressure theory chosen on the excavation-stage page (the deck knows Rankine and
+  // Coulomb); the Peck stage when the construction data ask for it, with the PECK line.
+  const LONG nTheory = site.m_nAnaOption1 == 1 ? 1 : 0;
   const BOOL bPeck = pConstruction && pConstruction->m_nPeckExcav != 0;
   const LONG nPeckKind = 0;
 

@@ -3,7 +3,7 @@
 #include "Fem/KsarSectionFem.h"
 
 #include "Fem/SectionFemSide.h"
-#include "Fem/StandSupport.h"
+#include "Section/StandSupport.h"
 
 #include "Driver/KsarCalcStd.h"
 
@@ -165,7 +165,7 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
       }
       else if (r < rakerLoss.GetSize())
         pModel->AddStrut(y, pBeam->m_dArea * 0.0001, L, s, side.Force(rakerStress[r]), rakerLoss[r], 0.0,
-                         90.0 - pType->m_dAngle, 1, pRaker->GetIdxDB(), 0);
+                         90.0 - GetStandAngle(site, *pStand), 1, pRaker->GetIdxDB(), 0);
       ++r;
     }
   }
@@ -210,7 +210,6 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
     const CKsarSppStep* pLevel = site.GetDataSppStepKey(pStand->GetStepKey());
     const CString key = pStand->GetKey();
     double A = 0.0;
-    double X = 0.0;
     bool bFound = false;
     switch (pKind->nStandType)
     {
@@ -221,7 +220,6 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
       if ((bFound = pType != nullptr))
       {
         A = (pType->m_nStrandIdx + 2) * pType->m_pWire->m_dArea * kM2PerMm2;
-        X = pType->m_dAngle;
       }
       break;
     }
@@ -232,7 +230,6 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
       if ((bFound = pType != nullptr))
       {
         A = 2.0 * m_pCalcStd->GetAreaRebar(pType->m_dDiameter) * 1e-4;
-        X = pType->m_dAngle;
       }
       break;
     }
@@ -251,7 +248,6 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
       if ((bFound = pType != nullptr))
       {
         A = m_pCalcStd->GetAreaRebar(pType->m_dDiameter) * 1e-4;
-        X = pType->m_dAngle;
       }
       break;
     }
@@ -262,6 +258,7 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
       m_bRefused = TRUE;
       continue;
     }
+    const double X = GetStandAngle(site, *pStand);
     const double L = GetStandLength(site, *pStand);
     const double s = GetStandSpacing(site, *pStand);
     const INT_PTR q = pKind->nRow++;

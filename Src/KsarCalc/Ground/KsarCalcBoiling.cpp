@@ -3,6 +3,7 @@
 #include "Ground/KsarCalcBoiling.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Ground/LayerKinds.h"
 #include "Ground/SideColumn.h"
 #include "Fem/ElasticInputView.h"
 #include "Text/CalcJudge.h"
@@ -15,14 +16,13 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
-#include "SoilNameTable.h"
 #include "Units/LengthUnits.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr LONG kSandGroup = 1;
+constexpr LONG kWaterTyped = 2; // the pit's water level entered on the page
 constexpr double kGammaWater = 1.0; // tonf/m³
 constexpr int kBoilingWithHeadLoss = 6;
 constexpr int kBoilingWithoutHeadLoss = 7;
@@ -57,32 +57,27 @@ void CKsarCalcBoiling::CalculateAll()
     return;
   m_bResult = TRUE;
   m_dRequired = GetRequiredSafety(CElasticInputView(*pInput).IsHeadLoss());
-  m_bWater = TRUE;
-  if (pInput->m_nGroundWater == 0)
-  {
-    m_bWater = FALSE;
-    return;
-  }
-
-  // The column at the side (else the nearest one), topped at the side's ground.
+  // The water behind the wall is the analysed side's, from the column at the side as the analysis
+  // model takes it.
   const CSideColumn column = FindSideColumn(*pRoot, *pSide);
   const CKsarGeologicColSec* pColumn = column.pColumn;
   const CBoringDataEx* pBoring = pColumn ? pColumn->GetBoringDataEx() : nullptr;
-  if (!pBoring)
+  m_bWater = pBoring && pBoring->m_bWater ? TRUE : FALSE;
+  const double dGround = pSide->m_dGroundLevel * kMPerMm;
+  const double dH = pInput->m_dDepthFinal * kMPerMm;
+  // Water at or below the bottom (levels, as the toe's) drives no flow under the wall.
+  if (m_bWater && !(pBoring->m_dELWater > dGround - dH))
+    m_bWater = FALSE;
+  if (!m_bWater)
     return;
 
-  const double dH = pInput->m_dDepthFinal * kMPerMm;
+  // The layer of the analysis input holding the bottom: sand needs the check.
   INT_PTR nSand = -1;
-  for (INT_PTR i = 0; i < pBoring->GetBoringSize(); ++i)
+  for (INT_PTR i = 0; i < pInput->GetSizeSoilLayer(); ++i)
   {
-    const CBoringData* pLayer = pBoring->GetBoringByIndex(i);
-    if (!pLayer || !(pLayer->m_dDepth > dH) ||
-        CKsarDataStd::GetSoilType(GetSoilNameOfCode(pLayer->m_nSoilCode)) != kSandGroup)
+    if (!(pInput->m_arrDepth[i] > dH) && i + 1 < pInput->GetSizeSoilLayer())
       continue;
-    const CBoringData* pAbove = i > 0 ? pBoring->GetBoringByIndex(i - 1) : nullptr;
-    // The bottom lies in this layer when nothing above it reaches H.
-    if (i == 0 || (pAbove && pAbove->m_dDepth < dH) ||
-        (i == 1 && pAbove && pAbove->m_dDepth == pLayer->m_dDepth))
+    if (IsSandLayer(pInput->m_arrSoilName[i]))
     {
       m_bSand = TRUE;
       nSand = i;
@@ -91,18 +86,14 @@ void CKsarCalcBoiling::CalculateAll()
   }
   if (!m_bSand)
     return;
-  if (!pBoring->m_bWater)
-  {
-    m_bWater = FALSE;
-    return;
-  }
+  // The water in the pit: the level entered, else the final excavation level (the pit kept dry).
+  const double dWaterIn = pInput->m_nGroundWater == kWaterTyped ? pInput->m_dGroundWater : dGround - dH;
   const double dGammaSub = nSand < pInput->m_arrGammaSub.GetSize() ? pInput->m_arrGammaSub[nSand] : 0.0;
   // The toe is the wall's tip: the side record's bottom point.
   const double dToe = pSide->m_ptWallBottom.y * kMPerMm;
   const BOOL bSand = m_bSand, bWater = m_bWater;
   const double dRequired = m_dRequired;
-  CalculateFrom(pBoring->m_dELWater, pInput->m_dGroundWater, dToe, pInput->m_dEmbedLength * kMPerMm,
-                dGammaSub);
+  CalculateFrom(pBoring->m_dELWater, dWaterIn, dToe, pInput->m_dEmbedLength * kMPerMm, dGammaSub);
   m_bSand = bSand;
   m_bWater = bWater;
   m_bResult = TRUE;

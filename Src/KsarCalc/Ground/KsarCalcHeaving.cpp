@@ -3,19 +3,16 @@
 #include "Ground/KsarCalcHeaving.h"
 
 #include "Driver/KsarCalcStd.h"
-#include "Ground/SideColumn.h"
+#include "Ground/LayerKinds.h"
 #include "Fem/ElasticInputView.h"
 #include "Text/CalcJudge.h"
 
-#include "BoringData.h"
-#include "Ground/KsarGeologicColSec.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
-#include "SoilNameTable.h"
 #include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
@@ -24,7 +21,6 @@
 
 namespace
 {
-constexpr LONG kClayGroup = 0;
 constexpr int kHeavingDeepFactor = 4;    // Bjerrum & Eide
 constexpr int kHeavingShallowFactor = 5; // the shallow methods and the moment method
 constexpr double kPi = 3.141592653589793;
@@ -83,27 +79,18 @@ void CKsarCalcHeaving::CalculateAll()
   if (!pWall || !m_pCalcStd->GetResultManager())
     return;
 
-  // The column at the side (else the nearest one), topped at the side's ground.
-  const CSideColumn column = FindSideColumn(*pRoot, *pSide);
-  const CKsarGeologicColSec* pColumn = column.pColumn;
-  const CBoringDataEx* pBoring = pColumn ? pColumn->GetBoringDataEx() : nullptr;
-
-  // The layers of the input, with the kind and friction angle of the column's layer of the same
-  // index; a layer the column lacks is left out.
+  // The layers of the analysed side as its analysis input has them.
   std::vector<CHeavingLayer> layers;
-  for (INT_PTR i = 0; pBoring && i < pInput->m_arrDepth.GetSize(); ++i)
+  for (INT_PTR i = 0; i < pInput->GetSizeSoilLayer(); ++i)
   {
-    const CBoringData* pLayer = i < pBoring->GetBoringSize() ? pBoring->GetBoringByIndex(i) : nullptr;
-    if (!pLayer)
-      continue;
-    const CString strName = GetSoilNameOfCode(pLayer->m_nSoilCode);
+    const CString strName = pInput->m_arrSoilName[i];
     CHeavingLayer layer;
     layer.m_dDepth = pInput->m_arrDepth[i];
     layer.m_dGamma = i < pInput->m_arrGammaT.GetSize() ? pInput->m_arrGammaT[i] : 0.0;
     layer.m_dCohesion = i < pInput->m_arrCohesion.GetSize() ? pInput->m_arrCohesion[i] : 0.0;
-    layer.m_dPhi = pLayer->m_dFrictionAngle;
-    layer.m_bClay = CKsarDataStd::GetSoilType(strName) == kClayGroup;
-    layer.m_bRock = CKsarObj::IsSoilAm(strName);
+    layer.m_dPhi = i < pInput->m_arrPhi.GetSize() ? pInput->m_arrPhi[i] : 0.0;
+    layer.m_bClay = IsClayLayer(strName);
+    layer.m_bRock = IsRockLayer(strName);
     layers.push_back(layer);
   }
 

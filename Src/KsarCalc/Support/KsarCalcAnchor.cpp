@@ -3,7 +3,8 @@
 #include "Support/KsarCalcAnchor.h"
 
 #include "Driver/KsarCalcStd.h"
-#include "Fem/StandSupport.h"
+#include "Fem/SideMembers.h"
+#include "Section/StandSupport.h"
 #include "Support/StrandTension.h"
 #include "Text/CalcJudge.h"
 
@@ -176,7 +177,7 @@ void CKsarCalcAnchor::CalculateAll()
   CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
   const CKsarMapSoilAnalysis* pSection =
       pSite && m_pCalcStd->m_nSection >= 0 ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   const CKsarAnalysisSoilInfo* pInfo =
       pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
   const CKsarRetainingWall* pWall = pInfo ? pSite->GetRetainingWall(pInfo->GetGUID()) : nullptr;
@@ -199,7 +200,8 @@ void CKsarCalcAnchor::CalculateAll()
     layer.dFriction = Item(pInput->m_arrFriction, static_cast<LONG>(j));
     layer.dBond = Item(pInput->m_arrBond, static_cast<LONG>(j));
   }
-  const double dTop = pDanmyun->GetSoilWallPos(pInfo, 1).z;
+  // The depths the analysis model gives the supports, below the wall top.
+  const CDPointArray chain = GetSupportChain(*pDanmyun, *pInfo, *pInput);
   const LONG n = static_cast<LONG>(m_arrStepKey.GetSize());
   std::vector<CAnchorLevel> levels(static_cast<std::size_t>(n));
   for (LONG i = 0; i < n; ++i)
@@ -219,7 +221,7 @@ void CKsarCalcAnchor::CalculateAll()
     const CString strWale = pAnchor->GetKeyDataWale();
     level.nIdxDB = pAnchor->GetIdxDB();
     level.dForce = m_pCalcStd->GetAnchorAxialForce(nStand);
-    level.dDepth = dTop - pStep->GetElevation();
+    GetStandDepth(chain, nStand, level.dDepth);
     level.dSpacing = GetStandSpacing(*pSite, *pStand);
     level.dAngle = pType->m_dAngle;
     level.nWireSu = m_pCalcStd->GetAnchorWireSu(level.nIdxDB);
@@ -228,9 +230,10 @@ void CKsarCalcAnchor::CalculateAll()
     level.dPerimeter = m_pCalcStd->GetAnchorU(level.nIdxDB);
     level.dFpy = pType->m_dFpy;
     level.dFpu = pType->m_dFpu;
-    level.dLenFree = pAnchor->GetLenFree();
-    level.dLenBond = pAnchor->GetLenBond();
+    // The free length the analysis model has (m), in mm as the losses take it.
     level.dFreeDesign = GetStandLength(*pSite, *pStand);
+    level.dLenFree = level.dFreeDesign * 1000.0;
+    level.dLenBond = pAnchor->GetLenBond();
     level.dFailDist = pWall->GetLenAnchorDestory(m_arrStepKey[i], strWale, m_arrAnchorKey[i]);
     level.dSafeDist = pWall->GetLenAnchorSafe(m_arrStepKey[i], strWale, m_arrAnchorKey[i]);
     level.strWire = pType->m_pWire->m_strName;

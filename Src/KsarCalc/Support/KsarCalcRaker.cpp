@@ -4,7 +4,7 @@
 
 #include "Allow/AllowStress.h"
 #include "Driver/KsarCalcStd.h"
-#include "Fem/StandSupport.h"
+#include "Section/StandSupport.h"
 #include "Text/CalcJudge.h"
 #include "Text/SteelCorrection.h"
 
@@ -18,7 +18,7 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
-#include "Units/LengthUnits.h"
+#include "Units/AngleUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <cmath>
@@ -98,12 +98,12 @@ void CKsarCalcRaker::CalculateAll()
     m_strReason = "레이커 또는 그 제원을 찾을 수 없어 검토하지 않았습니다.";
     return;
   }
-  const double x = pWall->GetWidthSidePile(1) * (m_pCalcStd->m_nSide == 0 ? -1 : 1);
-  // The wale point in the section plane, mm: the side pile's half width, the level's elevation.
-  const CDPoint pt(x, pStep->GetElevation() * kMmPerM);
+  // The raker the analysis model has: its length and its installation angle below the horizontal.
+  const double L = GetStandLength(*pSite, *pStand);
+  const double dAngle = ToRadian(GetStandAngle(*pSite, *pStand));
   CRakerInputs in;
-  in.dLengthHor = pRaker->GetRakerHorOrVerLength(m_pCalcStd->m_nSection, m_strStepKey, pt, 0) * kMPerMm;
-  in.dLengthVer = pRaker->GetRakerHorOrVerLength(m_pCalcStd->m_nSection, m_strStepKey, pt, 1) * kMPerMm;
+  in.dLengthHor = L * std::cos(dAngle);
+  in.dLengthVer = L * std::sin(dAngle);
   in.dForce = m_pCalcStd->GetRakerAxialForce(m_nStand);
   in.dSpacing = GetStandSpacing(*pSite, *pStand);
   Calculate(*pRoot, *pRecord, in);

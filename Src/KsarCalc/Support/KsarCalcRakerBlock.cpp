@@ -3,7 +3,7 @@
 #include "Support/KsarCalcRakerBlock.h"
 
 #include "Driver/KsarCalcStd.h"
-#include "Fem/StandSupport.h"
+#include "Section/StandSupport.h"
 #include "Text/CalcJudge.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -17,7 +17,6 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
-#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <algorithm>
@@ -123,7 +122,6 @@ void CKsarCalcRakerBlock::CalculateAll()
   in.dRakerFlange = pType->m_pBeam->m_dB;
   in.dRakerSpacing = pType->m_dSpace;
 
-  const double x = pWall->GetWidthSidePile(1) * (m_pCalcStd->m_nSide == 0 ? -1 : 1);
   CDoubleArray arrStand;
   m_pCalcStd->GetSingleLayerRakerBlock(pType->m_nRakerOpt, arrStand);
   for (INT_PTR i = 0; i < arrStand.GetSize(); ++i)
@@ -134,10 +132,8 @@ void CKsarCalcRakerBlock::CalculateAll()
     const CKsarRaker* pOther = pLevel ? pLevel->GetDataRaker(pStand->GetKey()) : nullptr;
     if (!pOther)
       continue;
-    const double el = pWall->GetSupportingStepEL(pStand->GetStepKey());
     in.arrForce.Add(m_pCalcStd->GetRakerAxialForce(s));
-    in.arrAngle.Add(
-        pOther->GetRakerAngAndLen(m_pCalcStd->m_nSection, pStand->GetStepKey(), CDPoint(x, el * kMmPerM), 0));
+    in.arrAngle.Add(GetStandAngle(*pSite, *pStand));
     in.arrCtc.Add(GetStandSpacing(*pSite, *pStand));
     LONG nLevel = 0;
     while (nLevel < pSite->GetSizeDataSppStep() && pSite->GetDataSppStep(nLevel) != pLevel)
@@ -145,10 +141,8 @@ void CKsarCalcRakerBlock::CalculateAll()
     in.arrLevel.Add(nLevel + 1);
   }
   // The layer at the block: the raker's base width along its inclination below the level.
-  const double el = pWall->GetSupportingStepEL(m_strStepKey);
-  // The wale point in the section plane is in mm.
-  const double dAngle =
-      pRaker->GetRakerAngAndLen(m_pCalcStd->m_nSection, m_strStepKey, CDPoint(x, el * kMmPerM), 0);
+  const CKsarDanmyunStand* pOwn = pDanmyun->GetDanmyunStand(m_nStand);
+  const double dAngle = pOwn ? GetStandAngle(*pSite, *pOwn) : 0.0;
   const double t = pRaker->GetRakerBaseWidth() * std::tan(dAngle * kDegToRad);
   const LONG nLayer = m_pCalcStd->GetSoilNumber(m_strStepKey, t);
   in.bLayer = nLayer >= 0 && nLayer < pInput->m_arrPhi.GetSize() ? TRUE : FALSE;

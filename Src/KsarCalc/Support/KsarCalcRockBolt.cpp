@@ -2,7 +2,7 @@
 #include "Support/KsarCalcRockBolt.h"
 
 #include "Driver/KsarCalcStd.h"
-#include "Fem/StandSupport.h"
+#include "Section/StandSupport.h"
 #include "Text/CalcJudge.h"
 
 #include "Catalogue/KsarDBDefault.h"

@@ -3,7 +3,7 @@
 #include "Support/KsarCalcSoilNail.h"
 
 #include "Driver/KsarCalcStd.h"
-#include "Fem/StandSupport.h"
+#include "Section/StandSupport.h"
 #include "Text/CalcJudge.h"
 
 #include "Plane/LineMatch.h"

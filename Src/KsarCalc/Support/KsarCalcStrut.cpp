@@ -5,7 +5,7 @@
 #include "Allow/AllowStress.h"
 #include "Arrays/DPointArray.h"
 #include "Driver/KsarCalcStd.h"
-#include "Fem/StandSupport.h"
+#include "Section/StandSupport.h"
 #include "Text/CalcJudge.h"
 #include "Text/SteelCorrection.h"
 

@@ -3,7 +3,8 @@
 #include "Support/KsarCalcTieCable.h"
 
 #include "Driver/KsarCalcStd.h"
-#include "Fem/StandSupport.h"
+#include "Fem/SideMembers.h"
+#include "Section/StandSupport.h"
 #include "Support/StrandTension.h"
 #include "Text/CalcJudge.h"
 
@@ -14,6 +15,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarTieCable.h"
@@ -89,16 +91,19 @@ void CKsarCalcTieCable::CalculateAll()
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   const CKsarAnalysisSoilInfo* pInfo =
       pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarSoilElasticAnalySis* pInput =
+      pInfo ? pSite->GetSoilElasticAnalySis(m_pCalcStd->m_nSection) : nullptr;
   const CKsarDBDefault* pDB = m_pCalcStd ? m_pCalcStd->GetDBDefault() : nullptr;
-  if (!pInfo || !pDB)
+  if (!pInput || !pDB)
   {
     ResetResults();
     return;
   }
-  const double dTop = pDanmyun->GetSoilWallPos(pInfo, 1).z;
+  // The depths the analysis model gives the supports, below the wall top.
+  const CDPointArray chain = GetSupportChain(*pDanmyun, *pInfo, *pInput);
   const LONG n = static_cast<LONG>(m_arrStepKey.GetSize());
   std::vector<CTieCableLevel> levels(static_cast<std::size_t>(n));
   for (LONG i = 0; i < n; ++i)
@@ -117,7 +122,7 @@ void CKsarCalcTieCable::CalculateAll()
     const LONG nIndex = pCable->GetIdxDB();
     const CKsarDBTieRod* pRod =
         nIndex >= 0 && nIndex < pDB->GetTieRodSize() ? pDB->GetTieRod(nIndex) : nullptr;
-    level.dDepth = dTop - pStep->GetElevation();
+    GetStandDepth(chain, nStand, level.dDepth);
     // Spacing and length in metres, the stand's own when given, else the layout's.
     level.dSpacing = GetStandSpacing(*pSite, *pStand);
     level.dLength = GetStandLength(*pSite, *pStand);

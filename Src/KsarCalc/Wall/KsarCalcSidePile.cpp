@@ -4,6 +4,8 @@
 
 #include "Allow/AllowStress.h"
 #include "Driver/KsarCalcStd.h"
+#include "Fem/SideMembers.h"
+#include "Section/StandSupport.h"
 #include "Records/Wall/WallKinds.h"
 #include "Text/CalcJudge.h"
 #include "Text/SteelCorrection.h"
@@ -13,6 +15,7 @@
 #include "Records/Anchor/KsarDBRockBolt.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBStrut.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
@@ -134,28 +137,18 @@ void CKsarCalcSidePile::CalculateAll()
   const double dWeightUnit = kTonPerKg * (bSI ? kUnitGravity : 1.0);
 
   CSidePileInput in;
-  CVector vStt, vEnd;
-  if (!pPile || !pDB)
+  const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataLast() : nullptr;
+  if (!pPile || !pDB || !pRecord)
     in.strMissing = "측면말뚝을 찾을 수 없어 검토하지 않았습니다.";
   else if (pWall->GetSidePileBeamType() != kSidePileH)
     in.strMissing = "측면말뚝이 H형강이 아니어서 검토하지 않았습니다.";
-  else if (!pPile->GetBeamPosStt(vStt) || !pPile->GetBeamPosEnd(vEnd))
-    in.strMissing = "측면말뚝의 시점 또는 종점 위치가 없어 검토하지 않았습니다.";
   else
   {
-    // The section by its id, in the H-section table and then in the H-pile table.
-    CString strId;
-    strId.Format("%d", static_cast<int>(pPile->GetMatBeam().m_nID));
-    CString strName = pDB->m_DBControl.GetDataOnFindDB("HSteel", "Field1", strId, "Field2", 0, CString());
-    if (strName.IsEmpty())
-      strName = pDB->m_DBControl.GetDataOnFindDB("HSteelPile", "Field1", strId, "Field2", 0, CString());
-    if (strName.IsEmpty())
+    // The pile the analysis model has: the side pile's section and the analysed wall's length.
+    if (!GetSidePileSection(*pWall, *pSide, *pRecord, *pDB, in.section))
       in.strMissing = "측면말뚝의 단면을 단면 자료에서 찾을 수 없어 검토하지 않았습니다.";
-    else
-      in.section = *pDB->SetCalcData(0, strName);
-    in.section.m_nID = pPile->GetMatBeam().m_nID;
     in.dCtc = pSide->GetCtcSidePile() != 0 ? pSide->GetCtcSidePile() : pWall->GetCtcSidePile(m_strSidePileKey);
-    in.dLength = (vEnd - vStt).GetLength();
+    in.dLength = GetAnalysedWallLength(*pSide) * 0.001;
   }
   m_nSectionId = in.section.m_nID;
 
@@ -164,9 +157,7 @@ void CKsarCalcSidePile::CalculateAll()
     for (INT_PTR i = 0; i < m_pCalcStd->m_arrWaleLoad.GetSize(); ++i)
       in.arrWaleWeight.push_back(static_cast<const CKsarCalcWaleLoad*>(m_pCalcStd->m_arrWaleLoad[i])->m_dWeight);
 
-    CDPointArray arrDigging;
-    CStringArray arrKey;
-    pDanmyun->GetDiggingDataAtRtWall(pSide->GetGUID(), arrDigging, pInput->m_dEmbedLength, arrKey);
+    const CDPointArray arrDigging = GetSupportChain(*pDanmyun, *pSide, *pInput);
     CDoubleArray arrTop;
     pDanmyun->GetDimTopArray(arrTop, 1);
     const CKsarAnalysisSoilInfo* pFirstSide = pDanmyun->GetAnalysisSoilInfo(0);
@@ -207,8 +198,6 @@ void CKsarCalcSidePile::CalculateAll()
         if (!pType)
           continue;
         term.dForce = m_pCalcStd->GetAnchorAxialForce(nStand);
-        term.dCtc = pStep->GetCtcSingleStand(1, strKey, 1);
-        term.dAngle = pType->m_dAngle;
       }
       else if (nType == kNailStand)
       {
@@ -217,8 +206,6 @@ void CKsarCalcSidePile::CalculateAll()
         if (!pType)
           continue;
         term.dForce = m_pCalcStd->GetSoilNailAxialForce(nStand);
-        term.dCtc = pStep->GetCtcSingleStand(3, strKey, 1);
-        term.dAngle = pType->m_dAngle;
       }
       else if (nType == kRakerStand)
       {
@@ -227,11 +214,12 @@ void CKsarCalcSidePile::CalculateAll()
         if (!pType)
           continue;
         term.dForce = m_pCalcStd->GetRakerAxialForce(nStand);
-        term.dCtc = pStep->GetCtcSingleStand(0, strKey, 1);
-        term.dAngle = pType->m_dAngle;
       }
       else
         continue;
+      // The spacing and angle the analysis model gives the member.
+      term.dCtc = GetStandSpacing(*pSite, *pStand);
+      term.dAngle = GetStandAngle(*pSite, *pStand);
       in.arrInclined.push_back(term);
     }
 
@@ -240,14 +228,8 @@ void CKsarCalcSidePile::CalculateAll()
     in.dDisplace = std::fabs(m_pCalcStd->GetSoilWallMax(kDisplacementColumn, 0, 0, 0));
     in.dDepthFinal = pInput->m_dDepthFinal;
 
-    // The unbraced length: the largest gap of the support depth chain after its first gap.
-    CDoubleArray arrChain;
-    double dRef = 0;
-    pDanmyun->GetDimSoilStand(pSide->GetGUID(), arrChain, dRef, 0);
-    double dLb = 0;
-    for (INT_PTR i = 2; i < arrChain.GetSize(); ++i)
-      dLb = std::max(dLb, arrChain[i] - arrChain[i - 1]);
-    in.dLb = dLb * 0.001;
+    // The unbraced length: the largest gap of the support chain the analysis has.
+    in.dLb = GetLargestSupportGap(arrDigging);
   }
   Calculate(*pRoot, in);
 }

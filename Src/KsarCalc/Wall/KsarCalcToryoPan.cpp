@@ -3,9 +3,11 @@
 #include "Wall/KsarCalcToryoPan.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Fem/SideMembers.h"
 #include "Text/CalcJudge.h"
 #include "Wall/WallBitRange.h"
 
+#include "Catalogue/KsarDBDefault.h"
 #include "Davor/StepDataDAVOR.h"
 #include "Model/TDM_Manager.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -91,8 +93,12 @@ void CKsarCalcToryoPan::CalculateAll()
   const double dAllowBend = pRoot->GetValueUnitKg_Cm2(pRoot->m_dUserTimberBending);
   const double dAllowShear = pRoot->GetValueUnitKg_Cm2(pRoot->m_dUserTimberShear);
   const double dLoad = RoundHalfUp(m_pCalcStd->GetSoilWallMax(kPressureColumn, 1, dFrom, dTo), 3);
-  CalculateFrom(dLoad, dCtc, pRecord->m_pBeam->m_dB, pRecord->m_dThick, dAllowBend, dAllowShear,
-                pRoot->IsSI());
+  // The lagging spans between the flanges of the side's pile, the section the analysis has.
+  CDBMatBeam pile;
+  CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
+  const double dFlange =
+      pDB && GetSidePileSection(*pWall, *pSide, *pRecord, *pDB, pile) ? pile.m_dB : pRecord->m_pBeam->m_dB;
+  CalculateFrom(dLoad, dCtc, dFlange, pRecord->m_dThick, dAllowBend, dAllowShear, pRoot->IsSI());
   BuildTable(pWall->GetELSttEnd(1, 1), dBitTop, dBitBottom, dFrom, dTo);
 }
 

@@ -10,6 +10,8 @@
 #include "Section/OwnedList.h"
 #include "Section/TypeDanmyeonDetail.h"
 
+#include "Archive.h"
+#include "File.h"
 #include "ObjectContainers.h"
 #include "Units/LengthUnits.h"
 
@@ -99,35 +101,25 @@ CKsarDanmyun& CKsarDanmyun::operator=(const CKsarDanmyun& src)
 {
   if (&src == this)
     return *this;
+  // Every stored field and record (sides, stands, decks, utilities, zones, construction data)
+  // goes through the stream saving uses, so the copy holds what a save and load would keep.
+  // Storing leaves the source as it was; Serialize has the archive's non-const signature.
+  CMemFile file;
+  {
+    CArchive out(&file, CArchive::store);
+    const_cast<CKsarDanmyun&>(src).Serialize(out);
+    out.Close();
+  }
+  file.Seek(0, CFile::begin);
+  CArchive in(&file, CArchive::load);
+  Serialize(in);
+  // The fields that are copied but not stored.
   m_nOption = src.m_nOption;
   m_strName = src.m_strName;
-  for (int s = 0; s < kSides; ++s)
-  {
-    m_nSideIndex[s] = src.m_nSideIndex[s];
-    m_dSideValue[s] = src.m_dSideValue[s];
-    m_nCountLevel[s] = src.m_nCountLevel[s];
-    m_vTop[s] = src.m_vTop[s];
-    m_vBottom[s] = src.m_vBottom[s];
-  }
-  std::copy(&src.m_nLevelTable[0][0][0], &src.m_nLevelTable[0][0][0] + kLevelTables * kSides * kMaxLevels,
-            &m_nLevelTable[0][0][0]);
-  // The deck records are not copied, so the marker must describe the target's own records: a copied
-  // marker would send deck code to a record that does not exist.
-  UpdateCountLinning();
-  m_nSpare = src.m_nSpare;
-  m_ptA = src.m_ptA;
-  m_ptB = src.m_ptB;
   m_arrPoint = src.m_arrPoint;
-  CopyObArray<CTypeDanmyeonDetail>(m_arrDetail, src.m_arrDetail);
-  m_dElevBottomLeft = src.m_dElevBottomLeft;
-  m_dElevBottomRight = src.m_dElevBottomRight;
   m_strText = src.m_strText;
-  m_nBokgongCalcOption = src.m_nBokgongCalcOption;
-  m_dValue30 = src.m_dValue30;
   m_strOK = src.m_strOK;
   m_strNG = src.m_strNG;
-  m_nDesignBokgong1 = src.m_nDesignBokgong1;
-  m_nDesignBokgong2 = src.m_nDesignBokgong2;
   m_nFlag35 = src.m_nFlag35;
   m_nFlag36 = src.m_nFlag36;
   return *this;

@@ -35,11 +35,10 @@ public:
   CKsarDanmyun(const CKsarDanmyun&) = delete;
   // DeleteAllMember.
   ~CKsarDanmyun() override;
-  // Copies option, name, side indices and values, level counts and tables, spare, points A and B,
-  // the point list, side tops and bottoms, the detail types (as copies), bottom levels, text, deck
-  // options and values, verdicts and the two flags. The site, the middle-pile record, the owned
-  // lists, the profile, origin, designed surface and the later stored members stay. The deck marker
-  // stays in step with the target's own deck records.
+  // Copies every stored field and record (the side records, stands, decks, utilities, middle
+  // zones, construction data and details as copies, the profile, origin and designed surface) and
+  // the copied-only option, name, point list, text, verdicts and two flags. The site stays; the
+  // copied records belong to it.
   CKsarDanmyun& operator=(const CKsarDanmyun& src);
 
   // 5  middle zones
@@ -222,8 +221,10 @@ public:
   int IsVStiffAtStrut(const CString& strStepKey, const CString& strMemberKey, double dTolerance, LONG nKind) const;
 
   // Binds the section to the site (also a null one) and prepares every deck middle pile its deck
-  // records name: its own copy of its catalogue section, its spacing and load coefficient. Keys
-  // without a companion entry or a pile, and piles without a section, are skipped.
+  // records name that has no section of its own yet: its own copy of its catalogue section, its
+  // spacing and load coefficient; a pile with a section only gets a spacing left at 0. What the
+  // user entered stays. Keys without a companion entry or a pile, and piles without a catalogue
+  // section, are skipped.
   void SetCalcBokgong(CKsarObj* pTempObj, LONG nUnused);
 
   // ---- the deck cut by the section line (KsarDanmyunDeckCut.cpp) ------------------------------------

@@ -104,9 +104,16 @@ void CKsarDanmyun::SetCalcBokgong(CKsarObj* pTempObj, LONG /*nUnused*/)
         continue;
       const double dSpacing = pTempObj->GetCtcLinningMidPile(pRec->m_strLinningKey, pRec->m_arrMidPileKey2[i], strKey);
       CKsarLMidPile::CheckInputs& check = pPile->GetCheck();
-      check.m_MatBeamCheck = *pBeam;
-      check.m_dSpacePile = dSpacing;
-      check.m_dLoadFactor = GetMidPileLoadCoefficient(dSpacing);
+      // The page's values are the user's: a pile gets the recommended section, spacing and load
+      // factor once, while it has no section of its own; a spacing left at 0 is filled in.
+      if (check.m_MatBeamCheck.m_strName.IsEmpty())
+      {
+        check.m_MatBeamCheck = *pBeam;
+        check.m_dSpacePile = dSpacing;
+        check.m_dLoadFactor = GetMidPileLoadCoefficient(dSpacing);
+      }
+      else if (check.m_dSpacePile == 0.0)
+        check.m_dSpacePile = dSpacing;
     }
   }
 }

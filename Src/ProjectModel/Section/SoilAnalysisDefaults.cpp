@@ -13,12 +13,31 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
 constexpr double kDigBelowSupport = 500.0; // an excavation step goes this far below its support (mm)
 constexpr double kDrainDepth = 500.0;      // drain ditch at the excavation bottom (mm)
+
+// The lowest level (mm) of the designed surface (distance, level in mm) at distance x: on a
+// vertical piece at the wall's face, its foot. FALSE when the surface does not reach x.
+BOOL GetDesignedLevelAt(const CDPointArray& surface, double x, double& dLevel)
+{
+  BOOL bFound = FALSE;
+  for (INT_PTR i = 0; i + 1 < surface.GetSize(); ++i)
+  {
+    const CDPoint& a = surface[i];
+    const CDPoint& b = surface[i + 1];
+    if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
+      continue;
+    const double y = a.x == b.x ? std::min(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    dLevel = bFound ? std::min(dLevel, y) : y;
+    bFound = TRUE;
+  }
+  return bFound;
+}
 } // namespace
 
 void CKsarSoilAnalysisBody::SetDefaultElastic(LONG nSide)
@@ -63,7 +82,12 @@ void CKsarSoilAnalysisBody::SetDefaultElastic(LONG nSide)
       ptTop = pInfo->m_ptWallTop;
       ptBottom = pInfo->m_ptWallBottom;
     }
-    double dFinal = ptTop.y - ptBottom.y - dWallEmbed;
+    // The pit's bottom is the designed surface at the wall where it lies below the ground there;
+    // without one, the wall less its extension below the bottom.
+    double dBottom = 0.0;
+    const BOOL bDesigned = GetDesignedLevelAt(pDanmyun->m_arrDesignedSurface, ptTop.x, dBottom) &&
+                           dBottom < pInfo->m_dGroundLevel;
+    double dFinal = bDesigned ? ptTop.y - dBottom : ptTop.y - ptBottom.y - dWallEmbed;
     const CKsarDataStd* pStd = m_pTempObj->GetDataStd();
     if (m_pTempObj->m_bCheckDrain && pStd && pStd->m_nDrainDepthOption == 0)
       dFinal += kDrainDepth;

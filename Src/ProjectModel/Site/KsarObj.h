@@ -1132,8 +1132,11 @@ public:
   LONG m_nAnaOption2 = 0;
   LONG m_nAnaOption3 = 3;
   LONG m_nAnaOption4 = 3;
-  LONG m_nWallFrictionType = 1;
-  double m_dWallFrictionRatio = 100.0;
+  LONG m_nWallFrictionType = 1;       // the wall-friction choice, 1 "1/3Φ"
+  double m_dWallFrictionRatio = 33.0; // percent of φ: what a named choice shows, else the user's
+  // The ratio (percent of φ) a named wall-friction choice stands for: 0 "0", 1 "1/3Φ" 33, 2 "2/3Φ"
+  // 66, 3 "Φ" 100; -1 for the typed choice 4 "사용자 입력" and any other.
+  static double GetWallFrictionRatioOfChoice(LONG nChoice);
   LONG m_nEstimateFormula = 0;
   BOOL m_bEmpiricalSoilConst = 1;
   LONG m_nSoilConstApply = 0;

@@ -20,6 +20,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarDanmyunStand.h"
+#include "Section/StandSupport.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Sections/DBMatBeam.h"
@@ -106,7 +107,6 @@ BOOL FillStandFromMember(const CKsarSppStep& step, const CKsarDanmyunStand& t, c
     if (!p)
       return FALSE;
     out.m_nIndexMember = p->GetIdxDB();
-    out.m_dLength = p->GetGroundLength(CKsarEarthAnchor::kGroundLengths - 1) * kMPerMm; // total length, mm
     if (const CKsarDBAnchor* pDB = p->GetDBEarthAnchor())
     {
       out.m_dArea = (pDB->m_nStrandIdx + 2) * pDB->m_pWire->m_dArea * kM2PerMm2;
@@ -280,9 +280,10 @@ void CKsarObj::SetDataDefaultConstruction_Stand(LONG n)
     if (!pStep || nElastic < 0)
       continue;
     CConstructionStand stand;
-    stand.m_dLength = pT->GetLength() * kMPerMm;
     if (!FillStandFromMember(*pStep, *pT, pStd, stand))
       continue;
+    // The length the excavation-stage model gives the member (m).
+    stand.m_dLength = GetStandLength(*this, *pT);
     const LONG k = nCounter[nElastic]++;
     CDoubleArray& arrStress = pElastic->m_arrSupportValue[nElastic][1];
     CDoubleArray& arrLoss = pElastic->m_arrLossRate[nElastic];

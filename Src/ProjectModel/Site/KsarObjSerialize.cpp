@@ -205,4 +205,8 @@ void CKsarObj::Serialize(CArchive& ar)
   SetBokgongTemp();
   SetSerializeAfter(nVersion);
   SetAnalysisTemp();
+  // A named wall-friction choice stands for its ratio: files that kept another one with it (the
+  // old default 100 under "1/3Φ") analyse what the page shows.
+  if (const double dRatio = GetWallFrictionRatioOfChoice(m_nWallFrictionType); dRatio >= 0)
+    m_dWallFrictionRatio = dRatio;
 }

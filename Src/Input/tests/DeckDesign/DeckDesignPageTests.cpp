@@ -25,6 +25,7 @@
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Site/KsarObj.h"
 
+#include "ArchiveBytes.h"
 #include "MessageBox.h"
 #include "Script/DialogDriver.h"
 #include "Script/ModalScript.h"
@@ -358,4 +359,46 @@ TEST_F(DeckDesignPage, TheSteelPopupOpensWithKindSevenAndItsChoiceBecomesThePile
   ASSERT_FALSE(strName.IsEmpty());
   EXPECT_EQ(pPile->GetCheck().m_MatBeamCheck.m_strName, strName);
   EXPECT_EQ(Grid().GetTextMatrix(2, 4), strName);
+}
+
+// What the user types into the pile grid is the user's: reopening the page, a full calculation
+// and a save and load keep the section, spacing and load factor.
+TEST_F(DeckDesignPage, ValuesTypedIntoThePileGridAreKept)
+{
+  CDialogDriver page = Open();
+  SelectTab(page, kDeckTabPile);
+  CKsarLMidPile& pile = *run.SecondDeck().GetMidPile(run.SecondRecord().m_arrMidPileKey[0]);
+  const CString strSection = pile.GetCheck().m_MatBeamCheck.m_strName;
+  ASSERT_FALSE(strSection.IsEmpty()) << "the page filled the recommended section";
+  ASSERT_TRUE(page.Grid(IDC_INPUT_GRID).Edit(2, 6, "4.5"));
+  ASSERT_TRUE(page.Grid(IDC_INPUT_GRID).Edit(2, 12, "2.25"));
+  pile.GetCheck().m_MatBeamCheck.m_dArea = 123.0; // a section of the user's own
+  const auto expectKept = [&](const CKsarLMidPile& p)
+  {
+    EXPECT_DOUBLE_EQ(p.GetCheck().m_dSpacePile, 4.5);
+    EXPECT_DOUBLE_EQ(p.GetCheck().m_dLoadFactor, 2.25);
+    EXPECT_EQ(p.GetCheck().m_MatBeamCheck.m_strName, strSection);
+    EXPECT_DOUBLE_EQ(p.GetCheck().m_MatBeamCheck.m_dArea, 123.0);
+  };
+  {
+    SCOPED_TRACE("reopened");
+    Page().SetDataDesignAtInit();
+    SelectTab(page, kDeckTabPlate);
+    SelectTab(page, kDeckTabPile);
+    expectKept(pile);
+    EXPECT_EQ(Grid().GetTextMatrix(2, 6).Trim(), "4.500");
+  }
+  {
+    SCOPED_TRACE("a full calculation");
+    CKsarCalcStd calc(&run.fx.Root(), &Site(), nullptr, Site().GetAnalysisIndexOfDesignSec(Section()), 0);
+    calc.CalculateAll(0);
+    expectKept(pile);
+  }
+  {
+    SCOPED_TRACE("saved and loaded");
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { pile.Serialize(ar); });
+    CKsarLMidPile back;
+    LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    expectKept(back);
+  }
 }

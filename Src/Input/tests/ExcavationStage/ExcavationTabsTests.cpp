@@ -17,7 +17,7 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
-#include "Fem/StandSupport.h"
+#include "Section/StandSupport.h"
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 
@@ -417,6 +417,11 @@ TEST(ExcavationTabs, EarthPressureSettingsAreTheSites)
     double dRatio;
     BOOL bTyped;
   };
+  // A new site stores the ratio of the choice it shows.
+  CString strShown;
+  e.fem->m_cbFriction.GetLBText(e.fem->m_cbFriction.GetCurSel(), strShown);
+  EXPECT_EQ(strShown, CString("1/3Φ"));
+  EXPECT_DOUBLE_EQ(site.m_dWallFrictionRatio, 33.0);
   site.m_dWallFrictionRatio = 45.0;
   ASSERT_TRUE(e.page->SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabSoil));
   ASSERT_TRUE(e.page->SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabEarthPressure));

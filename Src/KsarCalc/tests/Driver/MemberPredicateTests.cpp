@@ -6,6 +6,7 @@
 #include "Wall/KsarCalcSidePile.h"
 
 #include "Model/TDM_Manager.h"
+#include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObj.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,9 @@ TEST(CalcPredicates, SidePileAndWaleVerdicts)
   EXPECT_EQ(s.Calc().IsStressWale(text), 1);
   EXPECT_EQ(text, "띠장    O.K");
 
-  // The example's side pile has no beam ends and its struts name no wale: neither is checked. The
-  // side pile not made does not pass; wales none of which was checked are not judged.
+  // A side naming no pile and struts naming no wale: neither is checked. The side pile not made
+  // does not pass; wales none of which was checked are not judged.
+  s.Fx().Side().SetSidePileKey("no such pile");
   s.SetForces({10, 20, 30, 40});
   s.Calc().CalculateAll(0);
   ASSERT_FALSE(s.Calc().m_pCalcSidePile->IsChecked());

@@ -1,7 +1,7 @@
 // Building the analysis model and writing its deck are two steps; sections that cannot give a deck
 // are refused with a message and no file; the user's support lists are kept.
 #include "Fem/SectionFemTestSupport.h"
-#include "Fem/StandSupport.h"
+#include "Section/StandSupport.h"
 
 #include "MessageBox.h"
 #include "TempDir.h"

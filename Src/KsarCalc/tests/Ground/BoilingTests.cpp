@@ -177,25 +177,32 @@ TEST(CalcBoiling, DepthsThatCannotBeChecked)
 }
 
 // The section's own ground: the input's water, the nearest column's layers, the toe at the tip.
+// The analysed side's own ground: the water of the column at the side, the layers of the analysis
+// input holding the bottom, and the pit's water at the final excavation level unless one is typed.
 TEST(CalcBoiling, GroundOfTheSection)
 {
   struct Case
   {
     const char* name;
-    LONG groundWater;
-    std::vector<std::pair<double, bool>> layers; // bottom depth, sand
+    LONG groundWater;                            // the pit's water: 1 at the bottom, 2 typed (2.0)
+    double dWater;                               // water level of the column (m); 0 without a column
+    std::vector<std::pair<double, bool>> layers; // input layers: bottom depth, sand
     bool water, sand;
+    double dIn; // the pit's water level (m)
   };
-  // The example section: excavation to 7.5 m (input depth 7500 mm), wall tip at level 0.
+  // The example section: excavation to 7.5 m (input depth 7500 mm) below the ground at level 10,
+  // wall tip at level 0.
   // clang-format off
   const Case cases[] = {
-    {"ground water off",                         0, {{20, true}},             false, false},
-    {"no column",                                1, {},                       true,  false},
-    {"a sandy first layer reaching below H",     1, {{20, true}},             true,  true},
-    {"sand below clay reaching past H",          1, {{9, false}, {20, true}}, true,  false},
-    {"sand starting at H",                       1, {{7.5, false}, {20, true}}, true, false},
-    {"sand below clay ending above H",           1, {{4, false}, {20, true}}, true,  true},
-    {"clay at the bottom",                       1, {{20, false}},            true,  false},
+    {"no column: no water known",                1, 0.0, {{20, true}},              false, false, 0},
+    {"water below the bottom",                   1, 2.0, {{20, true}},              false, false, 0},
+    {"a sandy first layer reaching below H",     1, 8.0, {{20, true}},              true,  true,  2.5},
+    {"the pit's water typed",                    2, 8.0, {{20, true}},              true,  true,  2.0},
+    {"no level chosen: the bottom",              0, 8.0, {{20, true}},              true,  true,  2.5},
+    {"sand below clay reaching past H",          1, 8.0, {{9, false}, {20, true}},  true,  false, 0},
+    {"sand starting at H",                       1, 8.0, {{7.5, false}, {20, true}}, true, true,  2.5},
+    {"sand below clay ending above H",           1, 8.0, {{4, false}, {20, true}},  true,  true,  2.5},
+    {"clay at the bottom",                       1, 8.0, {{20, false}},             true,  false, 0},
   };
   // clang-format on
   for (const Case& c : cases)
@@ -203,26 +210,27 @@ TEST(CalcBoiling, GroundOfTheSection)
     SCOPED_TRACE(c.name);
     CBoilingCase b;
     CKsarSoilElasticAnalySis& input = b.fx.Input();
+    std::vector<CSoilLayer> layers;
+    for (const auto& [dDepth, bSand] : c.layers)
+      layers.push_back({bSand ? "사질토" : "점성토", 10.0, dDepth, 1.9, bSand ? 0.9 : 1.0, 0.0, 30.0, 2000.0, 2.0});
+    b.fx.SetLayers(layers);
     input.m_nGroundWater = c.groundWater;
     input.m_dDepthFinal = 7500;
     input.m_dEmbedLength = 2500;
-    input.m_dGroundWater = 2.0; // level on the excavation side, m
-    input.m_arrGammaSub.RemoveAll();
-    input.m_arrGammaSub.Add(0.9);
-    input.m_arrGammaSub.Add(1.0);
-    if (!c.layers.empty())
-      b.AddColumn(c.layers, 8.0);
+    input.m_dGroundWater = 2.0; // level on the excavation side when typed, m
+    if (c.dWater != 0)
+      b.AddColumn({{20, true}}, c.dWater);
     b.boiling.CalculateAll();
     ASSERT_TRUE(b.boiling.HasResult());
     EXPECT_EQ(b.boiling.m_bWater != 0, c.water);
     EXPECT_EQ(b.boiling.m_bSand != 0, c.sand);
     if (c.sand)
     {
-      // The toe is the wall's tip (level 0): D = |0 − 2|, L = |0 − 8| + 2.5 / 2.
-      EXPECT_CALC_EQ(b.boiling.m_dDepthIn, 2.0);
+      // The toe is the wall's tip (level 0): D = |0 − in|, L = |0 − 8| + 2.5 / 2, hw = 8 − in.
+      EXPECT_CALC_EQ(b.boiling.m_dDepthIn, c.dIn);
       EXPECT_CALC_EQ(b.boiling.m_dSeepLength, 8.0 + 1.25);
-      EXPECT_CALC_EQ(b.boiling.m_dHw, 6.0);
-      EXPECT_CALC_EQ(b.boiling.m_dGammaSub, c.layers.size() == 1 ? 0.9 : 1.0);
+      EXPECT_CALC_EQ(b.boiling.m_dHw, 8.0 - c.dIn);
+      EXPECT_CALC_EQ(b.boiling.m_dGammaSub, 0.9);
     }
     CChapterSheet sheet;
     b.boiling.WriteCalcBoiling(sheet.text.get(), 5, 1, 1);

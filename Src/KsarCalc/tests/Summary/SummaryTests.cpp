@@ -88,8 +88,9 @@ TEST(CalcSummary, CheckDataFollowsTheChecksJudges)
     m.Summary().CheckData();
     EXPECT_EQ(m.Summary().m_bAllOk, k.bAllOk);
   }
-  // The driver's run ends with the check: the example's pile, without beam ends, is not checked.
+  // The driver's run ends with the check: a side naming no pile leaves the pile not checked.
   CSupportSection s;
+  s.Fx().Side().SetSidePileKey("no such pile");
   s.SetForces({10, 20, 30, 40});
   s.Calc().CalculateAll(0);
   EXPECT_EQ(s.Calc().m_pCalcSummary->m_bAllOk, 0);

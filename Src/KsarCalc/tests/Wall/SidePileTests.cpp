@@ -232,8 +232,9 @@ TEST(CalcSidePile, NotCheckedAndOutOfRange)
   EXPECT_FALSE(c.IsCombinedOk());
 }
 
-// The driver runs the check on the example's lagging wall: the sample pile has no 3-D beam, so it
-// is not checked and says why; a sheet-pile top bit leaves it without results.
+// The driver runs the check on the example's lagging wall: the sample pile, without a 3-D beam of
+// its own, is checked as the analysis has it, the side's wall 10 m from its top to its tip; a side
+// naming no pile is not checked and says why; a sheet-pile top bit leaves it without results.
 TEST(CalcSidePile, DriverStep)
 {
   CSupportSection s;
@@ -241,9 +242,13 @@ TEST(CalcSidePile, DriverStep)
   s.Calc().CalculateAll(0);
   const CKsarCalcSidePile& c = *s.Calc().m_pCalcSidePile;
   EXPECT_EQ(c.m_bResult, 1);
-  EXPECT_FALSE(c.IsChecked());
-  EXPECT_NE(c.m_strReason.Find("위치"), -1) << c.m_strReason.GetString();
+  EXPECT_TRUE(c.IsChecked()) << c.m_strReason.GetString();
+  EXPECT_DOUBLE_EQ(c.m_dLengthPile, 10.0);
   EXPECT_EQ(c.m_strSidePileKey, s.Fx().Side().GetSidePileKey());
+  s.Fx().Side().SetSidePileKey("no such pile");
+  s.Calc().CalculateAll(0);
+  EXPECT_FALSE(c.IsChecked());
+  EXPECT_NE(c.m_strReason.Find("찾을 수 없어"), -1) << c.m_strReason.GetString();
 
   CKsarRetainingWall& wall = *s.Fx().Site().GetRetainingWall(s.Fx().Side().GetGUID());
   CKsarDBRetainingWall* pRecord = wall.GetDBDataBit(wall.GetBitKeyOfTopElev());

@@ -56,7 +56,7 @@ CExampleDesignSection AddExampleDesignSection(CTinyProject& project, CKsarObj& s
     pStand->SetStepKey(out.pStep->GetKey());
     pStand->SetRtWall1(out.pWall->GetKey());
     pStand->SetVPosStt(CVector(0.0, 0.0, z));
-    pStand->SetLength(20000.0);
+    pStand->SetLength(20.0); // m
   }
 
   // The deck over the section: three bearing beams across the cut at 0, 10 and 20 m and a girder

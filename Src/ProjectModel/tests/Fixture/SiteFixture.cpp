@@ -72,7 +72,7 @@ void FillCopiedSiteMembers(CKsarObj& site)
   site.m_nAnaOption2 = 2;
   site.m_nAnaOption3 = 4;
   site.m_nAnaOption4 = 5;
-  site.m_nWallFrictionType = 2;
+  site.m_nWallFrictionType = 4; // "사용자 입력": the ratio is the user's
   site.m_dWallFrictionRatio = 50.0;
   site.m_nEstimateFormula = 1;
   site.m_bEmpiricalSoilConst = 0;

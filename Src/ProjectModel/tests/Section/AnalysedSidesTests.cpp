@@ -113,7 +113,7 @@ protected:
     p->SetStepKey(m_pStep->GetKey());
     p->SetRtWall1("W1");
     p->SetVPosStt(CVector(0.0, 0.0, z));
-    p->SetLength(12000.0);
+    p->SetLength(12.0); // m, as stands keep their lengths
     p->SetKey(bMember ? m_pStep->AddDataStrut(CString())->GetKey() : CString("gone"));
   }
 };

@@ -14,6 +14,7 @@
 #include "Fixture/TinyProject.h"
 
 #include "ArchiveBytes.h"
+#include "StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ TEST(DanmyunLists, LevelTablesAndSetInit)
   EXPECT_EQ(d.GetLevelIndex(3, 1, 4), -1);
 }
 
-TEST(DanmyunLists, AssignmentCopiesTheScalarsAndDetailTypesOnly)
+TEST(DanmyunLists, AssignmentCopiesEveryStoredRecord)
 {
   CKsarDanmyun src;
   FillCrossSection(src);
@@ -203,21 +204,28 @@ TEST(DanmyunLists, AssignmentCopiesTheScalarsAndDetailTypesOnly)
   ASSERT_EQ(dst.GetTypeDanmyeonDetailSize(), 1);
   EXPECT_NE(dst.GetTypeDanmyeonDetail(0), src.GetTypeDanmyeonDetail(0));
   EXPECT_EQ(dst.GetTypeDanmyeonDetail(0)->m_nValue6, 6);
-  // Not copied: lists, profile, origin, designed surface, later stored members.
-  EXPECT_EQ(dst.GetAnalysisSoilInfoSize(), 0);
-  EXPECT_EQ(dst.GetDanmyunStandSize(), 0);
-  EXPECT_EQ(dst.GetRegularLinningSize(), 0);
-  EXPECT_EQ(dst.GetDanmyunUtilitySize(), 0);
-  EXPECT_EQ(dst.m_arrDigHor.GetSize(), 0);
-  EXPECT_EQ(dst.m_nDigStep, 0);
-  EXPECT_EQ(dst.m_vOrigin.x, 0.0);
-  EXPECT_EQ(dst.m_arrDesignedSurface.GetSize(), 0);
-  EXPECT_EQ(dst.m_dValue37, 0.0);
-  EXPECT_EQ(dst.m_nOption46, 0);
-  EXPECT_EQ(dst.GetMidPile().m_arrIndex.GetSize(), 0);
-  // The deck marker describes the target's own (absent) deck records.
+  // The owned lists come as copies of their own, with the profile, origin, designed surface and
+  // the later stored members.
+  ASSERT_EQ(dst.GetAnalysisSoilInfoSize(), 1);
+  EXPECT_NE(dst.GetAnalysisSoilInfo(0), src.GetAnalysisSoilInfo(0));
+  EXPECT_EQ(dst.GetAnalysisSoilInfo(0)->GetSidePileKey(), "PILE-1");
+  ASSERT_EQ(dst.GetDanmyunStandSize(), 1);
+  EXPECT_EQ(dst.GetDanmyunStand(0)->GetKey(), "ANCHOR-1");
+  EXPECT_EQ(dst.GetDanmyunStand(0)->GetLength(), 10.0);
+  ASSERT_EQ(dst.GetRegularLinningSize(), 1);
+  EXPECT_EQ(dst.GetRegularLinning(0)->m_strLinningKey, "DECK-1");
+  EXPECT_EQ(dst.GetDanmyunUtilitySize(), src.GetDanmyunUtilitySize());
+  EXPECT_EQ(dst.m_arrDigHor.GetSize(), src.m_arrDigHor.GetSize());
+  EXPECT_EQ(dst.m_nDigStep, src.m_nDigStep);
+  EXPECT_EQ(dst.m_vOrigin.x, 0.5);
+  EXPECT_EQ(dst.m_arrDesignedSurface.GetSize(), 2);
+  EXPECT_EQ(dst.m_dValue37, 37.5);
+  EXPECT_EQ(dst.m_nOption46, 46);
+  EXPECT_EQ(dst.GetMidPile().m_arrIndex.GetSize(), 1);
+  // The deck marker describes the copied deck records.
   EXPECT_EQ(src.GetCountLinning(), 1);
-  EXPECT_EQ(dst.GetCountLinning(), -1);
+  EXPECT_EQ(dst.GetCountLinning(), 1);
+  EXPECT_EQ(Stored(dst), Stored(src));
 }
 
 TEST(DanmyunLists, ConstructionModelOperations)

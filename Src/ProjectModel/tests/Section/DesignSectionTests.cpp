@@ -176,6 +176,14 @@ TEST_F(DesignSection, CopiesTable)
   EXPECT_EQ(dst.GetKeyEtt(), "DST-ETT");
   EXPECT_EQ(dst.GetGUID(), "DST-GUID");
   EXPECT_EQ(dst.m_dMaxRange, 1234.0);
+  // The cross-section comes whole: side records, stands, deck records and every other stored
+  // record, byte for byte as a save would keep them.
+  EXPECT_EQ(dst.GetDanmyun()->GetAnalysisSoilInfoSize(), 1);
+  EXPECT_EQ(dst.GetDanmyun()->GetAnalysisSoilInfo(0)->GetGUID(), "WALL-1");
+  EXPECT_EQ(dst.GetDanmyun()->GetDanmyunStandSize(), src.GetDanmyun()->GetDanmyunStandSize());
+  EXPECT_EQ(dst.GetDanmyun()->GetRegularLinningSize(), 1);
+  EXPECT_EQ(dst.GetDanmyun()->GetRegularLinning(0)->m_strLinningKey, "DECK-1");
+  EXPECT_EQ(Stored(*dst.GetDanmyun()), Stored(*src.GetDanmyun()));
 
   // Side record assignment keeps the target's spacing, spare point and text lists.
   CKsarAnalysisSoilInfo info;

@@ -1,8 +1,9 @@
 // Spacing and length of a stand's member, from the stand or else from the model.
-#include "Fem/StandSupport.h"
+#include "Section/StandSupport.h"
 
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "Records/Anchor/KsarDBRockBolt.h"
+#include "Records/Raker/KsarDBRaker.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
@@ -113,6 +114,43 @@ double GetStandLength(const CKsarObj& site, const CKsarDanmyunStand& stand)
     const CKsarRockBolt* p = pLevel->GetDataRockBolt(key);
     const CKsarDBRockBolt* pType = p ? p->GetDBRockBolt() : nullptr;
     return pType ? pType->m_dLength : 0.0;
+  }
+  default:
+    return 0.0;
+  }
+}
+
+double GetStandAngle(const CKsarObj& site, const CKsarDanmyunStand& stand)
+{
+  const CKsarSppStep* pLevel = LevelOf(site, stand);
+  if (!pLevel)
+    return 0.0;
+  const CString key = stand.GetKey();
+  switch (stand.GetType())
+  {
+  case 2:
+  {
+    const CKsarEarthAnchor* p = pLevel->GetDataEarthAnchor(key);
+    const CKsarDBAnchor* pType = p ? p->GetDBEarthAnchor() : nullptr;
+    return pType ? pType->m_dAngle : 0.0;
+  }
+  case 3:
+  {
+    const CKsarRaker* p = pLevel->GetDataRaker(key);
+    const CKsarDBRaker* pType = p ? p->GetDBRaker() : nullptr;
+    return pType ? pType->m_dAngle : 0.0;
+  }
+  case 4:
+  {
+    const CKsarSoilNail* p = pLevel->GetDataSoilNail(key);
+    const CKsarDBSoilNail* pType = p ? p->GetDBSoilNail() : nullptr;
+    return pType ? pType->m_dAngle : 0.0;
+  }
+  case 5:
+  {
+    const CKsarRockBolt* p = pLevel->GetDataRockBolt(key);
+    const CKsarDBRockBolt* pType = p ? p->GetDBRockBolt() : nullptr;
+    return pType ? pType->m_dAngle : 0.0;
   }
   default:
     return 0.0;

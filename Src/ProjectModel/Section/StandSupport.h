@@ -20,5 +20,10 @@ double GetStandSpacing(const CKsarObj& site, const CKsarDanmyunStand& stand);
 // member or its type is missing.
 double GetStandLength(const CKsarObj& site, const CKsarDanmyunStand& stand);
 
+// Installation angle (degrees below the horizontal) of the member's type: raker, earth anchor,
+// rock bolt and soil nail; 0 for struts, tie cables, a missing member or type. The analysis model
+// and the checks both take it from here.
+double GetStandAngle(const CKsarObj& site, const CKsarDanmyunStand& stand);
+
 // The soil nail a soil-nail stand stands for (its level's nail of the stand's key), or null.
 CKsarSoilNail* GetStandSoilNail(const CKsarObj& site, const CKsarDanmyunStand& stand);

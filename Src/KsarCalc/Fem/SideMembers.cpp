@@ -1,0 +1,92 @@
+// The side's support chain, analysed wall length and side-pile section.
+#include "Fem/SideMembers.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Sections/DBMatBeam.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarSidePile.h"
+
+#include "Units/LengthUnits.h"
+
+#include <algorithm>
+
+CDPointArray GetSupportChain(CKsarDanmyun& section, const CKsarAnalysisSoilInfo& side,
+                             const CKsarSoilElasticAnalySis& input)
+{
+  CDPointArray chain;
+  CStringArray arrKey;
+  section.GetDiggingDataAtRtWall(side.GetGUID(), chain, input.m_dEmbedLength, arrKey);
+  const double dShift = side.m_ptWallTop.y - side.m_dGroundLevel;
+  for (INT_PTR i = 0; i < chain.GetSize(); ++i)
+  {
+    if (chain[i].x != -1.0)
+      chain[i].y += dShift;
+  }
+  return chain;
+}
+
+BOOL GetStandDepth(const CDPointArray& chain, LONG nStand, double& dDepth)
+{
+  for (INT_PTR i = 0; nStand >= 0 && i < chain.GetSize(); ++i)
+  {
+    if (chain[i].x == static_cast<double>(nStand))
+    {
+      dDepth = chain[i].y * kMPerMm;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+double GetLargestSupportGap(const CDPointArray& chain)
+{
+  double dGap = 0.0;
+  double dAbove = 0.0;
+  for (INT_PTR i = 0; i < chain.GetSize(); ++i)
+  {
+    dGap = std::max(dGap, chain[i].y - dAbove);
+    dAbove = std::max(dAbove, chain[i].y);
+  }
+  return dGap * kMPerMm;
+}
+
+double GetAnalysedWallLength(const CKsarAnalysisSoilInfo& side)
+{
+  return side.m_ptWallTop.y - side.m_ptWallBottom.y;
+}
+
+BOOL GetSidePileSection(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
+                        const CKsarDBRetainingWall& record, CKsarDBDefault& db, CDBMatBeam& section)
+{
+  if (CKsarSidePile* pPile = wall.GetSidePile(side.GetSidePileKey()))
+  {
+    const CDBMatBeam& entered = pPile->GetMatBeam();
+    CString strName;
+    if (entered.m_nID != 0)
+    {
+      CString strId;
+      strId.Format("%d", static_cast<int>(entered.m_nID));
+      strName = db.m_DBControl.GetDataOnFindDB("HSteel", "Field1", strId, "Field2");
+      if (strName.IsEmpty())
+        strName = db.m_DBControl.GetDataOnFindDB("HSteelPile", "Field1", strId, "Field2");
+    }
+    if (strName.IsEmpty())
+      strName = entered.m_strName;
+    const CDBMatBeam* pFound = strName.IsEmpty() ? nullptr : db.SetCalcData(0, strName);
+    if (pFound && pFound->m_dArea > 0)
+    {
+      section = *pFound;
+      if (entered.m_nID != 0)
+        section.m_nID = entered.m_nID;
+      return TRUE;
+    }
+  }
+  if (record.m_nSectionKind != 0)
+    return FALSE;
+  section = *record.m_pBeam;
+  return TRUE;
+}

@@ -1,0 +1,37 @@
+// What the analysis model and the checks both read of an analysed side's members: the support
+// chain with its depths below the wall top, the analysed wall's length and the section of the
+// side's pile. The model writes these values into the deck and the checks print them, so both
+// take them from here.
+#pragma once
+
+#include "Arrays/DPointArray.h"
+#include "Types.h"
+
+class CDBMatBeam;
+class CKsarAnalysisSoilInfo;
+class CKsarDanmyun;
+class CKsarDBDefault;
+class CKsarDBRetainingWall;
+class CKsarRetainingWall;
+class CKsarSoilElasticAnalySis;
+
+// One point per support of the side's wall in digging order: x the stand index (-1 the deck), y
+// its depth below the wall top (mm). The stands' depths are kept below the ground at the side; the
+// deck's is already below the wall top.
+CDPointArray GetSupportChain(CKsarDanmyun& section, const CKsarAnalysisSoilInfo& side,
+                             const CKsarSoilElasticAnalySis& input);
+// The depth (m below the wall top) of stand nStand in the chain; FALSE when the chain lacks it.
+BOOL GetStandDepth(const CDPointArray& chain, LONG nStand, double& dDepth);
+// The largest gap (m) between the wall top and the supports of the chain, and between consecutive
+// supports: the unbraced length of the side pile. The part below the lowest support (the toe) is
+// not counted; 0 without supports.
+double GetLargestSupportGap(const CDPointArray& chain);
+
+// The analysed wall from the side's wall top to its tip, embedment included (mm).
+double GetAnalysedWallLength(const CKsarAnalysisSoilInfo& side);
+
+// The rolled section of the side's pile: the section entered for that pile (found in the section
+// tables by its id, else by its name), else the wall type's side-pile section. FALSE when the wall
+// type has no rolled side pile and the pile names no section the catalogue knows.
+BOOL GetSidePileSection(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
+                        const CKsarDBRetainingWall& record, CKsarDBDefault& db, CDBMatBeam& section);
