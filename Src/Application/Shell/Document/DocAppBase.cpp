@@ -2,6 +2,7 @@
 #include "Document/DocAppBase.h"
 
 #include "Document/KsarDoc.h"
+#include "ProjectFile/AutoSave.h"
 
 #include "File.h"
 
@@ -61,6 +62,7 @@ CKsarDoc* CDocAppBase::OpenDocumentFile(LPCTSTR pszPathName)
     CString strTitle;
     strTitle.Format("%s%d", kDocumentName, ++m_nUntitledCount);
     pDoc->SetTitle(strTitle);
+    CAutoSave::OfferCopy(*pDoc); // an untitled project's copy, left by a run that did not end well
     m_pDocument = std::move(pDoc);
     return m_pDocument.get();
   }
@@ -71,6 +73,7 @@ CKsarDoc* CDocAppBase::OpenDocumentFile(LPCTSTR pszPathName)
     return nullptr;
   }
   AddToRecentFileList(pszPathName);
+  CAutoSave::OfferCopy(*pDoc);
   m_pDocument = std::move(pDoc);
   return m_pDocument.get();
 }

@@ -22,6 +22,8 @@ public:
   // Closes the current project first (CloseCurrentDocument; a refused prompt keeps it and nothing is
   // created: null), then opens the path, or makes a new untitled project for null. The document, or
   // null when the open failed (its message was shown; a listed path is taken off the recent files).
+  // An autosave copy left for the project (or for an untitled one) is offered back before the views
+  // see the document.
   virtual CKsarDoc* OpenDocumentFile(LPCTSTR pszPathName);
   // A new untitled project.
   void OnFileNew() { OpenDocumentFile(nullptr); }

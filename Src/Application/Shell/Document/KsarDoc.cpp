@@ -1,6 +1,8 @@
 // The document: its entry objects, a new project and the save prompt.
 #include "Document/KsarDoc.h"
 
+#include "ProjectFile/AutoSave.h"
+
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 
@@ -113,6 +115,8 @@ BOOL CKsarDoc::SaveModified()
     return TRUE;
   }
   default:
+    // The changes are given up, and so is their autosave copy.
+    CAutoSave::DiscardCopyOf(m_strPathName);
     return TRUE;
   }
 }

@@ -3,6 +3,7 @@
 #include "Document/KsarDoc.h"
 
 #include "Document/DocAppBase.h"
+#include "ProjectFile/AutoSave.h"
 #include "ProjectFile/ProjectEnvelope.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -245,6 +246,9 @@ BOOL CKsarDoc::OnSaveDocument(LPCTSTR pszPathName)
     AfxMessageBox(FormatText(kMsgProjectSaveFailed, CString("메모리가 부족합니다")), MB_OK | MB_ICONERROR);
     return FALSE;
   }
+  // The saved project needs no autosave copy, under its old path (an untitled one) or its new one.
+  CAutoSave::DiscardCopyOf(m_strPathName);
+  CAutoSave::DiscardCopyOf(strPath);
   SetPathName(strPath);
   m_bModified = FALSE;
   return TRUE;

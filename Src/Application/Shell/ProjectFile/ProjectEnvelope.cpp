@@ -15,6 +15,7 @@ namespace
 
 constexpr std::size_t kTagOffset = 4;
 constexpr std::size_t kTagLength = sizeof(kProjectCheckTag) - 1;
+constexpr std::size_t kCheckSize = kTagLength + 8; // the tag, L and the CRC
 
 void PutDword(BYTE* p, DWORD v)
 {
@@ -34,6 +35,23 @@ template <class... A>
   CString reason;
   reason.Format(format, args...);
   throw CArchiveException(CArchiveException::badIndex, reason);
+}
+
+// Which layout the check bytes (the tag, L and the CRC) have: TRUE for the tag of this layout,
+// FALSE for the zeros of files written before the check existed. Anything else is refused: a
+// damaged tag must not switch the check off, and a newer layout's tag is not read as an old one.
+bool ReadCheckLayout(std::span<const BYTE> file)
+{
+  const BYTE* pCheck = file.data() + kTagOffset;
+  if (std::memcmp(pCheck, kProjectCheckTag, kTagLength) == 0)
+    return true;
+  if (std::all_of(pCheck, pCheck + kCheckSize, [](BYTE b) { return b == 0; }))
+    return false;
+  constexpr std::size_t kFamilyLength = kTagLength - 1; // the tag without its version digit
+  if (std::memcmp(pCheck, kProjectCheckTag, kFamilyLength) == 0 && pCheck[kFamilyLength] > '1' &&
+      pCheck[kFamilyLength] <= '9')
+    ThrowReason("이 프로그램보다 새로운 판의 파일입니다 (머리글 판 %d)", pCheck[kFamilyLength] - '0');
+  ThrowReason("위치 %zu의 머리글 표시가 손상되었습니다", kTagOffset);
 }
 
 } // namespace
@@ -57,7 +75,7 @@ std::vector<BYTE> ReadProjectFileBytes(std::span<const BYTE> file)
 {
   if (file.size() < kProjectMinimumSize)
     ThrowReason("파일이 %zu바이트입니다. 최소 %zu바이트가 필요합니다", file.size(), kProjectMinimumSize);
-  const bool bChecked = std::memcmp(file.data() + kTagOffset, kProjectCheckTag, kTagLength) == 0;
+  const bool bChecked = ReadCheckLayout(file);
   const DWORD nCheckLength = GetDword(file.data() + kTagOffset + kTagLength);
   const DWORD nCheckCrc = GetDword(file.data() + kTagOffset + kTagLength + 4);
   const DWORD nLength = GetDword(file.data() + kProjectHeaderSize);
