@@ -370,7 +370,8 @@ void CKsarApp::OnFileSave(BOOL bSaveAs)
   if (!pDoc)
     return;
   CString strPath = pDoc->GetPathName();
-  if (bSaveAs || strPath.IsEmpty())
+  // A project opened read-only is saved under another name.
+  if (bSaveAs || strPath.IsEmpty() || pDoc->IsReadOnly())
   {
     CFileDialog dialog(FALSE, "nvk", pDoc->GetTitle(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        "Norvik 파일 (*.nvk)|*.nvk||");

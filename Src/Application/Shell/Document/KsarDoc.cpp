@@ -105,8 +105,9 @@ BOOL CKsarDoc::SaveModified()
     return FALSE;
   case IDYES:
   {
-    // An untitled project asks for its path first; a cancelled prompt or a failed save counts as Cancel.
-    CString strPath = m_strPathName;
+    // An untitled or read-only project asks for its path first; a cancelled prompt or a failed save
+    // counts as Cancel.
+    CString strPath = m_bReadOnly ? CString() : m_strPathName;
     if (strPath.IsEmpty() && !PromptSavePath(strPath))
       return FALSE;
     if (!OnSaveDocument(strPath))

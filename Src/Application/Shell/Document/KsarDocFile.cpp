@@ -229,6 +229,11 @@ BOOL CKsarDoc::OnOpenDocument(LPCTSTR pszPathName)
 BOOL CKsarDoc::OnSaveDocument(LPCTSTR pszPathName)
 {
   const CString strPath = pszPathName ? pszPathName : "";
+  if (m_bReadOnly && strPath == m_strPathName)
+  {
+    AfxMessageBox(FormatText(kMsgProjectReadOnly, GetPathFileName(strPath)), MB_OK | MB_ICONWARNING);
+    return FALSE;
+  }
   try
   {
     const std::vector<BYTE> bytes = BuildProjectFile();
