@@ -156,7 +156,7 @@ void CKsarApp::RunStartupSteps()
     CKsarDoc* pDoc = CDocAppBase::OpenDocumentFile(cmdInfo.strFileName.GetString());
     if (!pDoc)
     {
-      std::cerr << "Ksar: the project could not be opened: " << cmdInfo.strFileName.GetString() << "\n";
+      std::cerr << "Ksar: 프로젝트를 열 수 없어 인쇄하지 않습니다: " << cmdInfo.strFileName.GetString() << "\n";
       throw CStartupEnd(KSAR_EXIT_OPEN_ERROR);
     }
     OpenViewFrame(KsarViewKind::View3D, *pDoc, TRUE);
@@ -164,7 +164,7 @@ void CKsarApp::RunStartupSteps()
     CKsarView* pView = m_pMainFrame->GetView2D();
     const BOOL bPrinted = pView && pView->GetCore().PrintDirect();
     if (!bPrinted)
-      std::cerr << "Ksar: the project could not be printed\n";
+      std::cerr << "Ksar: 프로젝트를 인쇄하지 못했습니다\n";
     throw CStartupEnd(bPrinted ? 0 : KSAR_EXIT_PRINT_ERROR);
   }
   OpenDocumentFile(cmdInfo.nShellCommand == ShellCommand::FileNew ? nullptr

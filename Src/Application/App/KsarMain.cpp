@@ -105,7 +105,7 @@ void WaitForTerminate(sigset_t set)
     }
     std::this_thread::sleep_for(kSessionEndStep);
   }
-  std::cerr << "Ksar: the program did not close in time after SIGTERM and ends now\n";
+  std::cerr << "Ksar: 종료 요청(SIGTERM) 뒤 제때 닫히지 않아 지금 끝냅니다\n";
   _exit(128 + SIGTERM);
 }
 

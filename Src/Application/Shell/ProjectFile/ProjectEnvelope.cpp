@@ -80,7 +80,7 @@ std::vector<BYTE> ReadProjectFileBytes(std::span<const BYTE> file)
   const DWORD nCheckCrc = GetDword(file.data() + kTagOffset + kTagLength + 4);
   const DWORD nLength = GetDword(file.data() + kProjectHeaderSize);
   if (bChecked && nLength != nCheckLength)
-    ThrowReason("checksum: 위치 %zu의 길이 %u가 머리글의 길이 %u와 다릅니다", kProjectHeaderSize, nLength,
+    ThrowReason("검사값이 맞지 않습니다: 위치 %zu의 길이 %u가 머리글의 길이 %u와 다릅니다", kProjectHeaderSize, nLength,
                 nCheckLength);
   if (nLength > kProjectMaxArchiveSize)
     ThrowReason("위치 %zu의 압축 해제 길이 %u가 한도 %llu를 넘습니다", kProjectHeaderSize, nLength,
@@ -94,10 +94,10 @@ std::vector<BYTE> ReadProjectFileBytes(std::span<const BYTE> file)
   {
     // A file that carries the check and no longer unpacks was changed after it was written.
     if (bChecked)
-      ThrowReason("checksum: %s", e.GetMessageText());
+      ThrowReason("검사값이 맞지 않습니다: %s", e.GetMessageText());
     throw;
   }
   if (bChecked && ComputeCrc32(archive) != nCheckCrc)
-    ThrowReason("checksum");
+    ThrowReason("검사값이 맞지 않습니다: 저장된 뒤 내용이 바뀌었습니다");
   return archive;
 }

@@ -244,7 +244,7 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedWithOneMessage)
       {"empty file", {}, "최소 2056"},
       {"shorter than the envelope", std::vector<BYTE>(2055, 0), "최소 2056"},
       {"length beyond the packed bytes' bound", hugeLength, "한도"},
-      {"groups cut short, with the check", truncated, "checksum"},
+      {"groups cut short, with the check", truncated, "검사값이 맞지 않습니다"},
       {"groups cut short, without the check", truncatedUnchecked, "끝납니다"},
   };
   const std::vector<BYTE> before = Doc().BuildProjectFile();
@@ -292,7 +292,7 @@ TEST_F(ProjectFileTest, ASingleFlippedByteIsRefusedOrChangesNothing)
       EXPECT_FALSE(bUnusedHeader);
       const CString reason = e.GetMessageText();
       const bool bTag = offset >= 4 && offset < 12;
-      EXPECT_EQ(reason.Find(bTag ? "위치 4의 머리글 표시가 손상되었습니다" : "checksum"), 0) << reason.GetString();
+      EXPECT_EQ(reason.Find(bTag ? "위치 4의 머리글 표시가 손상되었습니다" : "검사값이 맞지 않습니다"), 0) << reason.GetString();
       ++nRefused;
     }
   }
@@ -324,10 +324,10 @@ TEST_F(ProjectFileTest, DamagedCheckBytesNeverLetAChangedBodyThrough)
       {"tag with a changed letter", [](std::vector<BYTE>& b) { b[5] = 'a'; }, "위치 4의 머리글 표시가 손상되었습니다"},
       {"tag of a newer layout", [](std::vector<BYTE>& b) { b[11] = '2'; }, "이 프로그램보다 새로운 판의 파일입니다"},
       {"tag with a version below one", [](std::vector<BYTE>& b) { b[11] = '0'; }, "위치 4의 머리글 표시가 손상되었습니다"},
-      {"length one more", [](std::vector<BYTE>& b) { ++b[12]; }, "checksum: 위치 2052의 길이"},
-      {"length zeroed", zero(12, 16), "checksum: 위치 2052의 길이"},
-      {"CRC changed", [](std::vector<BYTE>& b) { b[19] ^= 0x80; }, "checksum"},
-      {"CRC zeroed", zero(16, 20), "checksum"},
+      {"length one more", [](std::vector<BYTE>& b) { ++b[12]; }, "검사값이 맞지 않습니다: 위치 2052의 길이"},
+      {"length zeroed", zero(12, 16), "검사값이 맞지 않습니다: 위치 2052의 길이"},
+      {"CRC changed", [](std::vector<BYTE>& b) { b[19] ^= 0x80; }, "검사값이 맞지 않습니다"},
+      {"CRC zeroed", zero(16, 20), "검사값이 맞지 않습니다"},
       {"tag and length zeroed, CRC kept", zero(4, 16), "위치 4의 머리글 표시가 손상되었습니다"},
       {"all check bytes zeroed: a file from before the check", zero(4, 20), nullptr},
   };
