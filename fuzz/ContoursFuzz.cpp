@@ -10,6 +10,8 @@
 #include "Layer/MeshLayer.h"
 #include "Layer/MeshRecElement.h"
 
+#include <cmath>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
   if (size == 0)
@@ -32,6 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     return 0;
   }
+  // The program meshes up to its own bound of 200 000 points, which takes seconds; the target keeps
+  // to small meshes (the points the vertices and the unit distance give, counted as the layer
+  // counts them), so every run stays quick and finds faults rather than long legitimate work.
+  double dPoints = 0.0;
+  for (const std::vector<CVector>& points : lines)
+  {
+    dPoints += static_cast<double>(points.size());
+    for (std::size_t i = 1; dUnitDist > 0.0 && i < points.size(); ++i)
+      dPoints += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y) / dUnitDist;
+  }
+  if (!(dPoints <= 20000.0))
+    return 0;
   CMeshLayer layer;
   try
   {
