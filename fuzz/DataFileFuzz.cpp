@@ -6,19 +6,14 @@
 
 #include "Root/KsarDataStd.h"
 
-#include "Archive.h"
-#include "File.h"
+#include "ArchiveBytes.h"
 
 namespace
 {
 
-std::vector<BYTE> StoredBytes(CKsarDataStd& root)
+ksar::test::Bytes StoredBytes(CKsarDataStd& root)
 {
-  CMemFile memory;
-  CArchive ar(&memory, CArchive::store);
-  root.SerializeZur(ar);
-  ar.Close();
-  return memory.GetBytes();
+  return ksar::test::StoreBytes([&](CArchive& ar) { root.SerializeZur(ar); });
 }
 
 } // namespace
@@ -26,7 +21,7 @@ std::vector<BYTE> StoredBytes(CKsarDataStd& root)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
   CKsarDataStd& root = ksar::fuzz::FuzzProject().Root();
-  const std::vector<BYTE> before = StoredBytes(root);
+  const ksar::test::Bytes before = StoredBytes(root);
   if (!ksar::fuzz::LoadInput(data, size, [&](CArchive& ar) { root.SerializeZur(ar); }) && StoredBytes(root) != before)
     ksar::fuzz::Fail("a refused data file changed the root");
   const ksar::fuzz::ArchiveStep io = [&](CArchive& ar) { root.SerializeZur(ar); };

@@ -7,19 +7,14 @@
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OptionFile.h"
 
-#include "Archive.h"
-#include "File.h"
+#include "ArchiveBytes.h"
 
 namespace
 {
 
-std::vector<BYTE> StoredBytes(CKsarOutDrawingOptionStd& root)
+ksar::test::Bytes StoredBytes(CKsarOutDrawingOptionStd& root)
 {
-  CMemFile memory;
-  CArchive ar(&memory, CArchive::store);
-  root.Serialize(ar);
-  ar.Close();
-  return memory.GetBytes();
+  return ksar::test::StoreBytes([&](CArchive& ar) { root.Serialize(ar); });
 }
 
 } // namespace
@@ -30,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CKsarOutDrawingOptionStd root;
   root.SetDataStd(&project.Root());
   root.m_strDrawNumPrefix = "BEFORE";
-  const std::vector<BYTE> before = StoredBytes(root);
+  const ksar::test::Bytes before = StoredBytes(root);
   const std::string path = ksar::fuzz::WriteScratchFile("input.kso", ksar::fuzz::AsBytes(data, size));
   CString strError;
   if (!LoadOptionFile(path.c_str(), root, strError))

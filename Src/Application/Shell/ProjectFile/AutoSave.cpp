@@ -5,7 +5,6 @@
 #include "ProjectFile/Crc32.h"
 #include "ProjectFile/ProjectEnvelope.h"
 
-#include "Archive.h"
 #include "DialogGate.h"
 #include "File.h"
 #include "FileBytes.h"
@@ -49,16 +48,6 @@ void RemoveCopy()
 {
   std::remove(CAutoSave::GetAutoSavePath().GetString());
   std::remove(SourcePath().GetString());
-}
-
-// The bytes of the project file, as a save writes them.
-std::vector<BYTE> ArchiveBytes(CKsarDoc& doc)
-{
-  CMemFile memory;
-  CArchive ar(&memory, CArchive::store);
-  doc.Serialize(ar);
-  ar.Close();
-  return memory.GetBytes();
 }
 
 // Writes the copy, then its source, each atomically. Throws CFileException. The old source goes
@@ -107,7 +96,7 @@ BOOL CAutoSave::WriteCopy(CKsarDoc& doc, CString& strError)
 {
   try
   {
-    CommitCopy(ArchiveBytes(doc), doc.GetPathName());
+    CommitCopy(doc.BuildProjectFile(), doc.GetPathName());
     return TRUE;
   }
   catch (const CException& e)
@@ -128,7 +117,7 @@ BOOL CAutoSave::WriteNow(CKsarDoc& doc)
   CString strError;
   try
   {
-    const std::vector<BYTE> bytes = ArchiveBytes(doc);
+    const std::vector<BYTE> bytes = doc.BuildProjectFile();
     const DWORD nCrc = ComputeCrc32(bytes);
     // The same bytes are written again when the copy was removed meanwhile (a save, a discard).
     CString strSource;
