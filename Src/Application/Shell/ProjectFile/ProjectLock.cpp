@@ -1,8 +1,9 @@
 // The lock file of an open project.
 #include "ProjectFile/ProjectLock.h"
 
+#include "Numbers.h"
+
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -20,11 +21,13 @@ std::string HostName()
 // The lock file's text: "<pid>\n<host>\n".
 std::string LockText()
 {
-  return std::to_string(getpid()) + "\n" + HostName() + "\n";
+  CString text;
+  text.Format("%d\n%s\n", static_cast<int>(getpid()), HostName().c_str());
+  return text.str();
 }
 
 // Reads the holder of a lock file; FALSE when it cannot be read.
-bool ReadHolder(const std::string& path, long& nPid, std::string& strHost)
+bool ReadHolder(const std::string& path, LONG& nPid, std::string& strHost)
 {
   FILE* pFile = std::fopen(path.c_str(), "rb");
   if (!pFile)
@@ -34,21 +37,17 @@ bool ReadHolder(const std::string& path, long& nPid, std::string& strHost)
   std::fclose(pFile);
   const std::string s(text, n);
   const std::size_t eol = s.find('\n');
-  try
-  {
-    nPid = std::stol(s.substr(0, eol));
-  }
-  catch (const std::exception&)
-  {
+  const std::string digits = s.substr(0, eol);
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
     return false;
-  }
+  nPid = static_cast<LONG>(_ttoi(digits.c_str()));
   const std::size_t end = eol == std::string::npos ? std::string::npos : s.find('\n', eol + 1);
   strHost = eol == std::string::npos ? std::string() : s.substr(eol + 1, end - eol - 1);
   return true;
 }
 
 // Whether the holder still runs: another host's program cannot be asked and counts as running.
-bool HolderRuns(long nPid, const std::string& strHost)
+bool HolderRuns(LONG nPid, const std::string& strHost)
 {
   // A damaged lock names no program.
   if (nPid <= 0 || strHost.empty())
@@ -56,9 +55,11 @@ bool HolderRuns(long nPid, const std::string& strHost)
   if (strHost != HostName())
     return true;
   // This program has one project open at a time: its own lock is one it left.
-  if (nPid == static_cast<long>(getpid()))
+  if (nPid == static_cast<LONG>(getpid()))
     return false;
-  return kill(static_cast<pid_t>(nPid), 0) == 0 || errno == EPERM;
+  CString strProc;
+  strProc.Format("/proc/%d", static_cast<int>(nPid));
+  return access(strProc.GetString(), F_OK) == 0;
 }
 
 } // namespace
@@ -99,11 +100,11 @@ BOOL CProjectLock::Acquire(const CString& strProject, CString& strHolder)
     }
     if (errno != EEXIST)
       return TRUE; // a folder that takes no lock file: nobody else can lock there either
-    long nPid = 0;
+    LONG nPid = 0;
     std::string strHost;
     if (ReadHolder(path, nPid, strHost) && HolderRuns(nPid, strHost))
     {
-      strHolder.Format("프로세스 %ld, %s", nPid, strHost.c_str());
+      strHolder.Format("프로세스 %d, %s", static_cast<int>(nPid), strHost.c_str());
       return FALSE;
     }
     // Left by a program that ended without closing the project (or unreadable): taken over.

@@ -38,9 +38,19 @@ pid_t EndedPid()
   return pid;
 }
 
-void WriteLock(const std::string& project, long nPid, const std::string& host)
+void WriteLock(const std::string& project, int nPid, const std::string& host)
 {
-  std::ofstream(CProjectLock::GetLockPath(project.c_str()).GetString()) << nPid << "\n" << host << "\n";
+  CString text;
+  text.Format("%d\n%s\n", nPid, host.c_str());
+  std::ofstream(CProjectLock::GetLockPath(project.c_str()).GetString()) << text.GetString();
+}
+
+// What this program writes into its lock files.
+std::string OwnLockText()
+{
+  CString text;
+  text.Format("%d\n%s\n", static_cast<int>(getpid()), Host().c_str());
+  return text.str();
 }
 
 TEST(ProjectLock, HeldByARunningProgramElseTakenAndReleased)
@@ -51,15 +61,15 @@ TEST(ProjectLock, HeldByARunningProgramElseTakenAndReleased)
   struct Case
   {
     const char* name;
-    long nPid; // 0: no lock file before
+    int nPid; // 0: no lock file before
     std::string host;
     bool bTaken;
   };
   const Case cases[] = {
       {"no lock", 0, "", true},
       {"a running program of this host", 1, Host(), false},
-      {"a program of another host", static_cast<long>(EndedPid()), "other-host", false},
-      {"a program that ended", static_cast<long>(EndedPid()), Host(), true},
+      {"a program of another host", static_cast<int>(EndedPid()), "other-host", false},
+      {"a program that ended", static_cast<int>(EndedPid()), Host(), true},
       {"a damaged lock file", -7, "", true},
   };
   for (const Case& c : cases)
@@ -75,11 +85,13 @@ TEST(ProjectLock, HeldByARunningProgramElseTakenAndReleased)
       EXPECT_EQ(lock.IsHeld(), c.bTaken ? TRUE : FALSE);
       if (!c.bTaken)
       {
-        EXPECT_EQ(strHolder, CString(("프로세스 " + std::to_string(c.nPid) + ", " + c.host).c_str()));
+        CString expected;
+        expected.Format("프로세스 %d, %s", c.nPid, c.host.c_str());
+        EXPECT_EQ(strHolder, expected);
         continue;
       }
       const std::string text = ksar::test::ReadAll(CProjectLock::GetLockPath(project.c_str()).str());
-      EXPECT_EQ(text, std::to_string(getpid()) + "\n" + Host() + "\n");
+      EXPECT_EQ(text, OwnLockText());
     }
     EXPECT_FALSE(std::filesystem::exists(CProjectLock::GetLockPath(project.c_str()).str())) << "released";
   }
@@ -126,8 +138,7 @@ TEST_F(ProjectLockDocTest, AProjectOpenElsewhereOpensReadOnlyAndIsSavedUnderAnot
   const std::string copy = m_dir.File("현장 사본.nvk");
   ASSERT_TRUE(m_app.SaveDocumentAs(copy.c_str()));
   EXPECT_FALSE(pDoc->IsReadOnly());
-  EXPECT_EQ(ksar::test::ReadAll(CProjectLock::GetLockPath(copy.c_str()).str()),
-            std::to_string(getpid()) + "\n" + Host() + "\n");
+  EXPECT_EQ(ksar::test::ReadAll(CProjectLock::GetLockPath(copy.c_str()).str()), OwnLockText());
   // The other program's project is refused as a target too.
   const std::size_t nBoxes = m_pBox->Calls().size();
   EXPECT_FALSE(m_app.SaveDocumentAs(m_strProject.c_str()));
