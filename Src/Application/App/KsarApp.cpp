@@ -11,12 +11,14 @@
 
 #include "CommandNames/CommandNameTable.h"
 #include "Dialog/FileDialog.h"
+#include "DialogGate.h"
 #include "Document/KsarDoc.h"
 #include "Import/HvxImport.h"
 #include "Import/KsxImport.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
 #include "ProgramFolders.h"
+#include "ProjectFile/AutoSave.h"
 #include "Startup/CommandLine.h"
 #include "Startup/ShellFolders.h"
 #include "Startup/ShellSettings.h"
@@ -26,6 +28,7 @@
 #include "WxHostServices.h"
 #include "Wx/GLCanvas.h"
 
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
 #include <wx/cmndata.h>
 #include <wx/display.h>
@@ -98,6 +101,7 @@ bool CKsarApp::OnInit()
 
 void CKsarApp::RunStartupSteps()
 {
+  BeginStartupHooks(*this);
   SetAppName(kProgramName);
   SetAppDisplayName(wxString::FromUTF8(kProgramDisplayName));
   SetRegistryKey("Quorin");
@@ -112,13 +116,19 @@ void CKsarApp::RunStartupSteps()
   std::vector<CString> args;
   for (int i = 1; i < argc; ++i)
     args.emplace_back(argv[i].utf8_string().c_str());
-  const CCommandLineInfo cmdInfo = ParseCommandLine(args);
+  CCommandLineInfo cmdInfo = ParseCommandLine(args);
   m_bPrintRun = cmdInfo.nShellCommand == ShellCommand::FilePrint ? TRUE : FALSE;
   if (cmdInfo.nShellCommand == ShellCommand::Usage)
   {
     std::cerr << GetCommandLineUsage(cmdInfo.strError).GetString();
     throw CStartupEnd(KSAR_EXIT_USAGE);
   }
+  if (!cmdInfo.strFileName.IsEmpty())
+    cmdInfo.strFileName = ResolveCommandLinePath(cmdInfo.strFileName, wxGetCwd().utf8_string().c_str());
+  // Printing from the command line has nobody to answer a dialog: messages go to standard error.
+  const bool bBatch = cmdInfo.nShellCommand == ShellCommand::FilePrint;
+  if (bBatch)
+    SetDialogGate(DialogGate::Batch);
 
   m_pMainFrame = new CMainFrame(*this);
   if (!m_pMainFrame->LoadFrame())
@@ -141,20 +151,26 @@ void CKsarApp::RunStartupSteps()
   }
   m_pMainFrame->Show();
 
-  OpenDocumentFile(cmdInfo.nShellCommand == ShellCommand::FileNew ? nullptr
-                                                                  : cmdInfo.strFileName.GetString());
-  if (cmdInfo.nShellCommand == ShellCommand::FilePrint)
+  if (bBatch)
   {
     // The sheets go to the default printer, or into a PDF beside the project; then the program ends.
-    CKsarDoc* pDoc = GetDocument();
-    if (pDoc)
-      OpenViewFrame(KsarViewKind::View2D, *pDoc, TRUE);
+    // A project that does not open is not replaced by an empty one: nothing is printed.
+    CKsarDoc* pDoc = CDocAppBase::OpenDocumentFile(cmdInfo.strFileName.GetString());
+    if (!pDoc)
+    {
+      std::cerr << "Ksar: 프로젝트를 열 수 없어 인쇄하지 않습니다: " << cmdInfo.strFileName.GetString() << "\n";
+      throw CStartupEnd(KSAR_EXIT_OPEN_ERROR);
+    }
+    OpenViewFrame(KsarViewKind::View3D, *pDoc, TRUE);
+    OpenViewFrame(KsarViewKind::View2D, *pDoc, TRUE);
     CKsarView* pView = m_pMainFrame->GetView2D();
     const BOOL bPrinted = pView && pView->GetCore().PrintDirect();
     if (!bPrinted)
-      std::cerr << "Ksar: the project could not be printed\n";
+      std::cerr << "Ksar: 프로젝트를 인쇄하지 못했습니다\n";
     throw CStartupEnd(bPrinted ? 0 : KSAR_EXIT_PRINT_ERROR);
   }
+  OpenDocumentFile(cmdInfo.nShellCommand == ShellCommand::FileNew ? nullptr
+                                                                  : cmdInfo.strFileName.GetString());
   wxCommandEvent initial(wxEVT_MENU, 13000); // nothing handles it
   m_pMainFrame->GetEventHandler()->ProcessEvent(initial);
   if (CKsarDoc* pDoc = GetDocument())
@@ -203,8 +219,24 @@ void CKsarApp::ReportFault(const char* pszWhat)
     std::ofstream report((strFolder + "/crash-" + stamp + ".txt").GetString());
     report << kProgramDisplayName << ' ' << kProgramVersion << '\n' << pszWhat << '\n';
   }
-  wxMessageBox(wxString::FromUTF8(kFaultMessage) + "\n" + wxString::FromUTF8(pszWhat),
-               wxString::FromUTF8(kProgramDisplayName), wxOK | wxICON_ERROR);
+  if (AreDialogsAllowed())
+    wxMessageBox(wxString::FromUTF8(kFaultMessage) + "\n" + wxString::FromUTF8(pszWhat),
+                 wxString::FromUTF8(kProgramDisplayName), wxOK | wxICON_ERROR);
+}
+
+BOOL CKsarApp::WriteSessionCopy()
+{
+  CKsarDoc* pDoc = GetDocument();
+  if (!pDoc || !pDoc->IsModified())
+    return TRUE;
+  if (CBusyScope::IsBusy())
+    return FALSE;
+  CString strError;
+  if (CAutoSave::WriteCopy(*pDoc, strError))
+    pDoc->SetModifiedFlag(FALSE); // the copy holds the changes: closing asks nothing
+  else
+    std::cerr << "Ksar: 자동 저장하지 못했습니다: " << strError.GetString() << "\n";
+  return TRUE;
 }
 
 CKsarDoc* CKsarApp::OpenDocumentFile(LPCTSTR pszPathName)
@@ -340,7 +372,8 @@ void CKsarApp::OnFileSave(BOOL bSaveAs)
   if (!pDoc)
     return;
   CString strPath = pDoc->GetPathName();
-  if (bSaveAs || strPath.IsEmpty())
+  // A project opened read-only is saved under another name.
+  if (bSaveAs || strPath.IsEmpty() || pDoc->IsReadOnly())
   {
     CFileDialog dialog(FALSE, "nvk", pDoc->GetTitle(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        "Norvik 파일 (*.nvk)|*.nvk||");

@@ -44,6 +44,10 @@ public:
   CMainFrame* GetMainFrame() const { return m_pMainFrame; }
   // TRUE while the command line's print run ("/P") goes: nothing may wait for the user.
   BOOL IsPrintRun() const { return m_bPrintRun; }
+  // The end of the session: writes the autosave copy of a modified project and counts it as
+  // unmodified, so closing asks nothing. FALSE while the shell is busy (try again); TRUE when nothing
+  // is due, the copy was written or its failure was reported on standard error.
+  BOOL WriteSessionCopy();
   // The open prompt, then the chosen project (the start pane's "기타 설계 문서...").
   void OnFileOpen();
 

@@ -1,14 +1,25 @@
-// The program's entry: the toolkit runs the application object; the end of a session (SIGTERM)
-// closes the main frame as a menu command would.
+// The program's entry: the toolkit runs the application object. The end of a session (SIGTERM)
+// never waits for a user: no dialog is shown any more, the autosave copy of a modified project is
+// written, the open modal runs are cancelled and the main frame closes without asking.
 #include "App/KsarApp.h"
 #include "App/StartupHooks.h"
 #include "Frame/MainFrame.h"
 
-#include <wx/arrstr.h>
-#include <wx/ffile.h>
+#include "DialogGate.h"
+#include "Document/KsarDoc.h"
 
+#include <wx/arrstr.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/ffile.h>
+#include <wx/timer.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <unistd.h>
 #include <mutex>
 #include <optional>
 #include <pthread.h>
@@ -17,54 +28,118 @@
 namespace
 {
 
-// SIGTERM is blocked in every thread and taken by one waiting thread, which asks the UI thread
-// to close the main frame.
+using namespace std::chrono_literals;
+
+// The end of the session is done in steps on the UI thread, posted every 100 ms by the thread that
+// takes SIGTERM; 4 s after the signal a program that still runs ends itself (status 143), as the
+// session's SIGKILL would end it a little later.
+constexpr auto kSessionEndStep = 100ms;
+constexpr auto kSessionEndLimit = 4s;
+
+// SIGTERM is blocked in every thread and taken by one waiting thread.
 std::mutex g_appMutex;
-wxApp* g_runningApp = nullptr;
+CKsarApp* g_pApp = nullptr; // set while the application can take the steps
 std::optional<int> g_nExitStatus; // set when the start-up ends the program itself
 
-bool g_bTerminateAsked = false; // a SIGTERM came before start-up had finished
+// The session end's progress (UI thread).
+bool g_bCopyDone = false;
+bool g_bFrameClosed = false;
 
-void CloseOnUiThread(wxApp& app)
+// Test hook: KSAR_TEST_MODAL_FILE names the file "modal=<what the innermost run shows>" is written
+// to once, when a modal run is open.
+std::unique_ptr<wxTimer> g_pModalWatch;
+
+// Ends the toolkit's own modal dialogs that no run registered.
+void EndToolkitModals()
 {
-  app.CallAfter(
-      []
-      {
-        if (wxWindow* top = wxTheApp->GetTopWindow())
-          top->Close(true);
-        else
-          wxTheApp->ExitMainLoop();
-      });
+  for (wxWindow* pWindow : wxTopLevelWindows)
+    if (auto* pDialog = dynamic_cast<wxDialog*>(pWindow); pDialog && pDialog->IsModal())
+      pDialog->EndModal(wxID_CANCEL);
+}
+
+// One step: no dialog from now on; the copy of a modified project first (again at the next step
+// while the shell is busy); then the open modal runs are cancelled, and once control is back in the
+// main loop the frame closes without asking. A step during the start-up only cancels: the frame
+// closes at the first step after the start-up.
+void EndSessionStep()
+{
+  SetDialogGate(DialogGate::SessionEnd);
+  if (!g_pApp)
+    return;
+  if (!g_bCopyDone)
+    g_bCopyDone = g_pApp->WriteSessionCopy();
+  if (CModalRunScope::GetDepth() > 0)
+  {
+    CModalRunScope::CancelAll();
+    return;
+  }
+  wxEventLoopBase* pMainLoop = g_pApp->GetMainLoop();
+  if (!pMainLoop || wxEventLoopBase::GetActive() != pMainLoop)
+  {
+    EndToolkitModals();
+    return;
+  }
+  if (!g_bCopyDone || g_bFrameClosed)
+    return;
+  g_bFrameClosed = true;
+  if (wxWindow* pTop = g_pApp->GetTopWindow())
+    pTop->Close(true);
+  else
+    g_pApp->ExitMainLoop();
 }
 
 void WaitForTerminate(sigset_t set)
 {
-  for (;;)
+  int signal = 0;
+  while (sigwait(&set, &signal) != 0)
+    continue;
+  const auto deadline = std::chrono::steady_clock::now() + kSessionEndLimit;
+  while (std::chrono::steady_clock::now() < deadline)
   {
-    int signal = 0;
-    if (sigwait(&set, &signal) != 0)
-      continue;
-    std::lock_guard lock(g_appMutex);
-    if (g_runningApp)
-      CloseOnUiThread(*g_runningApp);
-    else
-      g_bTerminateAsked = true;
+    {
+      std::lock_guard lock(g_appMutex);
+      if (g_pApp)
+        g_pApp->CallAfter([] { EndSessionStep(); });
+    }
+    std::this_thread::sleep_for(kSessionEndStep);
   }
+  std::cerr << "Ksar: 종료 요청(SIGTERM) 뒤 제때 닫히지 않아 지금 끝냅니다\n";
+  _exit(128 + SIGTERM);
+}
+
+void WatchForModalRun(const wxString& strPath)
+{
+  g_pModalWatch = std::make_unique<wxTimer>();
+  g_pModalWatch->Bind(wxEVT_TIMER,
+                      [strPath](wxTimerEvent&)
+                      {
+                        if (CModalRunScope::GetDepth() == 0)
+                          return;
+                        g_pModalWatch->Stop();
+                        wxFFile file(strPath, "w");
+                        file.Write(wxString::FromUTF8("modal=" + CModalRunScope::GetInnermost().str() + "\n"));
+                      });
+  g_pModalWatch->Start(100);
 }
 
 } // namespace
 
-void ScheduleReadyFile(CMainFrame& frame)
+void BeginStartupHooks(CKsarApp& app)
 {
   {
     std::lock_guard lock(g_appMutex);
-    g_runningApp = wxTheApp;
-    if (g_bTerminateAsked)
-      CloseOnUiThread(*g_runningApp);
+    g_pApp = &app;
   }
+  if (const char* pszModal = std::getenv("KSAR_TEST_MODAL_FILE"); pszModal && *pszModal)
+    WatchForModalRun(wxString::FromUTF8(pszModal));
+}
+
+void ScheduleReadyFile(CMainFrame& frame)
+{
   // Test hook: KSAR_TEST_READY_FILE names the file the frame's state is written to once;
-  // KSAR_TEST_COMMANDS (steps separated by commas: command ids, "n<id>" for a navigation item and
-  // the frame's other test steps) are taken before.
+  // KSAR_TEST_COMMANDS (steps separated by commas: command ids, "n<id>" for a navigation item, the
+  // frame's other test steps, and "modify", which marks the project changed as an edit does) are
+  // taken before.
   const char* pszReady = std::getenv("KSAR_TEST_READY_FILE");
   if (!pszReady || !*pszReady)
     return;
@@ -81,7 +156,15 @@ void ScheduleReadyFile(CMainFrame& frame)
                  return;
                *pDone = true;
                for (const wxString& strStep : commands)
+               {
+                 if (strStep == "modify")
+                 {
+                   if (CKsarDoc* pDoc = wxGetApp().GetDocument())
+                     pDoc->SetModifiedFlag();
+                   continue;
+                 }
                  frame.RunTestStep(strStep);
+               }
                // The state after the commands' layout has settled.
                frame.CallAfter([&frame, strPath] { frame.WriteStateFile(strPath); });
              });
@@ -89,8 +172,9 @@ void ScheduleReadyFile(CMainFrame& frame)
 
 void EndStartupHooks()
 {
+  g_pModalWatch.reset();
   std::lock_guard lock(g_appMutex);
-  g_runningApp = nullptr;
+  g_pApp = nullptr;
 }
 
 void SetProgramExitStatus(int nStatus)

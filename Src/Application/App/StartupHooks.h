@@ -1,14 +1,17 @@
-// The start-up's hooks outside the application object: the session-end signal and the state file
-// the start-up test reads.
+// The start-up's hooks outside the application object: the end of the session (SIGTERM) and the
+// state files the start-up tests read.
 #pragma once
 
+class CKsarApp;
 class CMainFrame;
 
+// The application runs its start-up: from now on a SIGTERM ends the session (see KsarMain.cpp).
+void BeginStartupHooks(CKsarApp& app);
 // Writes the frame's state once, after the first idle time following start-up, when the test asks
 // for it.
 void ScheduleReadyFile(CMainFrame& frame);
 // The application is ending: the session-end signal no longer reaches it.
 void EndStartupHooks();
 // The exit status main returns when the start-up ends the program (0 after printing from the command
-// line, 1 after a failed start-up, 2 for a bad command line).
+// line, 1 after a failed start-up, 2 for a bad command line, 3 or 4 after a failed print run).
 void SetProgramExitStatus(int nStatus);

@@ -3,6 +3,7 @@
 
 #include "Command/CmdManage.h"
 #include "Dialog/FileDialog.h"
+#include "DxfException.h"
 #include "DxfPolylines.h"
 #include "DxfReader.h"
 #include "Exceptions.h"
@@ -38,6 +39,12 @@ BOOL CSupportContourLine::ImportDXF(const CString& strPath)
       if (line.bClosed)
         points.push_back(points.front());
     }
+  }
+  catch (const CDxfException& e)
+  {
+    // The reader's message names the file, the line and what is wrong there.
+    AfxMessageBox(e.GetMessageText(), MB_OK | MB_ICONWARNING);
+    return FALSE;
   }
   catch (const CException& e)
   {

@@ -129,6 +129,37 @@ CSaveFile::~CSaveFile()
   }
 }
 
+void CSaveFile::Write(const void* buffer, UINT count)
+{
+  try
+  {
+    CFile::Write(buffer, count);
+  }
+  catch (const CFileException& e)
+  {
+    RethrowForTarget(e);
+  }
+}
+
+void CSaveFile::Flush()
+{
+  try
+  {
+    CFile::Flush();
+  }
+  catch (const CFileException& e)
+  {
+    RethrowForTarget(e);
+  }
+}
+
+void CSaveFile::RethrowForTarget(const CFileException& e) const
+{
+  if (e.m_lOsError != 0)
+    ksar::core::ThrowFileError(e.m_lOsError, m_strTargetPath);
+  throw CFileException(e.m_cause, 0, m_strTargetPath);
+}
+
 void CSaveFile::Commit()
 {
   CheckOpen();
@@ -143,7 +174,7 @@ void CSaveFile::Commit()
   else
     ::fchmod(m_hFile, 0666 & ~CurrentUmask());
   if (::fsync(m_hFile) != 0)
-    ThrowOsError(errno);
+    ksar::core::ThrowFileError(errno, m_strTargetPath);
   // Renamed while the lock is held: an unlocked temporary file is always stale.
   if (::rename(temp.c_str(), target.c_str()) != 0)
   {

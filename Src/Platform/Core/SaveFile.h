@@ -23,7 +23,13 @@ public:
   BOOL IsCommitted() const { return m_bCommitted; }
   const CString& GetTargetPath() const { return m_strTargetPath; }
 
+  // A failed write or flush names the target the user chose, never the hidden temporary file.
+  void Write(const void* buffer, UINT count) override;
+  void Flush() override;
+
 private:
+  [[noreturn]] void RethrowForTarget(const CFileException& e) const;
+
   CString m_strTargetPath;
   BOOL m_bCommitted = FALSE;
 };

@@ -1,6 +1,8 @@
 // The installed file-dialog service and the null and scripted services.
 #include "FileDialogService.h"
 
+#include "DialogGate.h"
+
 #include <iostream>
 
 namespace {
@@ -18,7 +20,12 @@ std::unique_ptr<IFileDialogService> InstallFileDialogService(std::unique_ptr<IFi
   return Slot().Install(std::move(service));
 }
 
-IFileDialogService& GetFileDialogService() { return Slot().Get(); }
+IFileDialogService& GetFileDialogService()
+{
+  // A closed gate cancels every prompt, whichever service is installed.
+  static CNullFileDialogs closed;
+  return AreDialogsAllowed() ? Slot().Get() : closed;
+}
 
 BOOL CNullFileDialogs::ShowFileDialog(const CFileDialogRequest& request, CFileDialogResult&)
 {

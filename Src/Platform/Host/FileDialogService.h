@@ -69,7 +69,7 @@ public:
 
 // Installs the service and returns the previous one; nullptr installs the null service.
 std::unique_ptr<IFileDialogService> InstallFileDialogService(std::unique_ptr<IFileDialogService> service);
-// The installed service; never null.
+// The installed service, or the null one while the dialog gate is closed; never null.
 IFileDialogService& GetFileDialogService();
 
 // Answers Cancel to every prompt and writes its title to stderr, for runs without a GUI.

@@ -1,6 +1,7 @@
 // AfxMessageBox over the installed service, the default-button rule, and the null and recording services.
 #include "MessageBox.h"
 
+#include "DialogGate.h"
 #include "MessageBus.h"
 #include "WinApp.h"
 
@@ -31,6 +32,12 @@ int AfxMessageBox(const CString& text, UINT type, UINT /*helpId*/)
 int ShowMessageBox(const CString& text, const CString& caption, UINT type)
 {
   RequireUiThread("AfxMessageBox");
+  if (!AreDialogsAllowed())
+  {
+    // Nobody answers: the message goes where a batch run's reader looks.
+    std::cerr << caption.GetString() << ": " << text.GetString() << '\n';
+    return ClosedGateMessageBoxAnswer(type);
+  }
   // Shown without the lock: a box may lead to another box.
   return Slot().Get().Show(text, caption, type);
 }

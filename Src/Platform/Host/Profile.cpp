@@ -13,6 +13,9 @@
 #include "Numbers.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -74,6 +77,35 @@ std::size_t Unescape(std::string_view line, std::size_t pos, char stop, std::str
   }
   return std::string_view::npos;
 }
+
+} // namespace
+
+namespace
+{
+
+// An advisory lock on the profile's folder while it lives, so two programs that change the profile
+// at once do not lose each other's change (the folder, so no file is added beside the profile).
+// Best effort: a folder that cannot be opened locks nothing.
+class CFolderLockScope
+{
+public:
+  explicit CFolderLockScope(const std::string& folder)
+      : m_fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+  {
+    if (m_fd >= 0)
+      ::flock(m_fd, LOCK_EX);
+  }
+  ~CFolderLockScope()
+  {
+    if (m_fd >= 0)
+      ::close(m_fd);
+  }
+  CFolderLockScope(const CFolderLockScope&) = delete;
+  CFolderLockScope& operator=(const CFolderLockScope&) = delete;
+
+private:
+  int m_fd;
+};
 
 } // namespace
 
@@ -157,6 +189,9 @@ struct CProfileStore::Content
 
   // Reads the INI text, skipping what cannot be read. Later duplicates of an entry override its
   // value and keep its first position.
+  // The entries and sections that differ from before to after, set or removed in target.
+  static void ApplyChanges(const Content& before, const Content& after, Content& target);
+
   void Parse(std::string_view text)
   {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
@@ -344,7 +379,10 @@ CString CProfileStore::GetLastWriteError() const
   return m_strLastError;
 }
 
-// Saves the changed content (caller holds the lock); on failure restores previous.
+// Saves the changed content (caller holds the lock); on failure restores previous. A bound
+// profile applies the change (previous to now) to the file as it is then, under a lock shared by
+// every program using the file, so the values other running programs wrote since this one loaded
+// are kept, and taken in.
 BOOL CProfileStore::Commit(std::unique_ptr<Content> previous)
 {
   m_strLastError.Empty();
@@ -361,10 +399,46 @@ BOOL CProfileStore::Commit(std::unique_ptr<Content> previous)
   std::error_code ec;
   if (!folder.empty())
     std::filesystem::create_directories(folder, ec);
+  const CFolderLockScope folderLock(folder.string());
+  auto merged = std::make_unique<Content>();
+  std::string text;
+  int osError = 0;
+  if (ksar::core::ReadFileBytes(m_strPath.str(), kMaxFileBytes, text, osError))
+  {
+    merged->Parse(text);
+    Content::ApplyChanges(*previous, *m_content, *merged);
+  }
+  else
+    *merged = *m_content; // no file (or unreadable for the moment): this program's own view
   std::string error;
-  if (ksar::host::WriteFileAtomically(m_strPath.str(), m_content->ToText(), error))
+  if (ksar::host::WriteFileAtomically(m_strPath.str(), merged->ToText(), error))
+  {
+    m_content = std::move(merged);
     return TRUE;
+  }
   m_strLastError = CString(error);
   m_content = std::move(previous);
   return FALSE;
+}
+
+void CProfileStore::Content::ApplyChanges(const Content& before, const Content& after, Content& target)
+{
+  for (const Section& old : before.sections)
+    if (!after.FindSection(old.name.c_str()))
+      target.RemoveSection(old.name.c_str());
+  for (const Section& now : after.sections)
+  {
+    const Section* pOld = before.FindSection(now.name.c_str());
+    if (pOld)
+      for (const Entry& entry : pOld->entries)
+        if (!FindEntry(now, entry.name.c_str()))
+          if (Section* pTarget = target.FindSection(now.name.c_str()))
+            Remove(*pTarget, entry.name.c_str());
+    for (const Entry& entry : now.entries)
+    {
+      const Entry* pOldEntry = pOld ? FindEntry(*pOld, entry.name.c_str()) : nullptr;
+      if (!pOldEntry || pOldEntry->value != entry.value)
+        Set(target.AddSection(now.name.c_str()), entry.name.c_str(), entry.value.c_str());
+    }
+  }
 }

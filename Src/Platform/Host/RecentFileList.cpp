@@ -8,6 +8,14 @@ namespace {
 constexpr LPCTSTR kRecentSection = "Recent File List";
 constexpr int kMaxRecentFiles = 20;
 
+// Loads the profile's file again, taking in what other running programs wrote.
+void Reload(CProfileStore& profile)
+{
+  const CString strPath = profile.GetPath();
+  if (!strPath.IsEmpty())
+    profile.Open(strPath);
+}
+
 CString RecentEntry(int i)
 {
   CString entry;
@@ -34,6 +42,8 @@ void CWinApp::AddToRecentFileList(LPCTSTR path)
   const CString added(path);
   if (added.IsEmpty())
     return;
+  // The list as other running programs left it, so no entry is lost or doubled.
+  Reload(m_profile);
   std::vector<CString> paths = GetRecentFileList();
   paths.erase(std::remove(paths.begin(), paths.end(), added), paths.end());
   paths.insert(paths.begin(), added);
@@ -45,6 +55,7 @@ void CWinApp::AddToRecentFileList(LPCTSTR path)
 void CWinApp::RemoveFromRecentFileList(LPCTSTR path)
 {
   const CString removed(path);
+  Reload(m_profile);
   std::vector<CString> paths = GetRecentFileList();
   const auto end = std::remove(paths.begin(), paths.end(), removed);
   if (end == paths.end())

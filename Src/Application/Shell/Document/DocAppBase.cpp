@@ -2,8 +2,11 @@
 #include "Document/DocAppBase.h"
 
 #include "Document/KsarDoc.h"
+#include "ProjectFile/AutoSave.h"
 
+#include "DialogGate.h"
 #include "File.h"
+#include "MessageBox.h"
 
 #include <mutex>
 
@@ -61,6 +64,7 @@ CKsarDoc* CDocAppBase::OpenDocumentFile(LPCTSTR pszPathName)
     CString strTitle;
     strTitle.Format("%s%d", kDocumentName, ++m_nUntitledCount);
     pDoc->SetTitle(strTitle);
+    CAutoSave::OfferCopy(*pDoc); // an untitled project's copy, left by a run that did not end well
     m_pDocument = std::move(pDoc);
     return m_pDocument.get();
   }
@@ -70,7 +74,10 @@ CKsarDoc* CDocAppBase::OpenDocumentFile(LPCTSTR pszPathName)
     RemoveFromRecentFileList(pszPathName);
     return nullptr;
   }
+  if (!LockOpenedProject(*pDoc))
+    return nullptr;
   AddToRecentFileList(pszPathName);
+  CAutoSave::OfferCopy(*pDoc);
   m_pDocument = std::move(pDoc);
   return m_pDocument.get();
 }
@@ -85,9 +92,42 @@ BOOL CDocAppBase::OnOpenRecentFile(int nIndex)
 
 BOOL CDocAppBase::SaveDocumentAs(LPCTSTR pszPathName)
 {
-  if (!m_pDocument || !pszPathName || !m_pDocument->OnSaveDocument(pszPathName))
+  if (!m_pDocument || !pszPathName)
     return FALSE;
+  // A new path is locked first: a project another program has open is not overwritten.
+  const CString strPath(pszPathName);
+  CProjectLock lock;
+  CString strHolder;
+  if (strPath != m_pDocument->GetPathName() && !lock.Acquire(strPath, strHolder))
+  {
+    CString strText;
+    strText.Format(CString(kMsgProjectOpenElsewhereSave), GetPathFileName(strPath), strHolder);
+    AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
+    return FALSE;
+  }
+  if (!m_pDocument->OnSaveDocument(pszPathName))
+    return FALSE;
+  if (lock.IsHeld())
+    m_pDocument->GetProjectLock().TakeOver(lock);
+  m_pDocument->SetReadOnly(FALSE);
   AddToRecentFileList(pszPathName);
+  return TRUE;
+}
+
+BOOL CDocAppBase::LockOpenedProject(CKsarDoc& doc)
+{
+  CString strHolder;
+  if (doc.GetProjectLock().Acquire(doc.GetPathName(), strHolder))
+    return TRUE;
+  // Nobody to ask (printing from the command line, the end of the session): read-only.
+  if (AreDialogsAllowed())
+  {
+    CString strText;
+    strText.Format(CString(kMsgProjectOpenElsewhere), GetPathFileName(doc.GetPathName()), strHolder);
+    if (AfxMessageBox(strText, MB_YESNO | MB_ICONQUESTION) != IDYES)
+      return FALSE;
+  }
+  doc.SetReadOnly(TRUE);
   return TRUE;
 }
 

@@ -13,6 +13,12 @@
 
 class CKsarDoc;
 
+// The messages of a project another program has open: the file name, then the holder.
+inline constexpr char kMsgProjectOpenElsewhere[] =
+    "%s은(는) 다른 프로그램(%s)에서 열려 있습니다.\n읽기 전용으로 열기를 하시겠습니까? (아니요: 열지 않습니다)";
+inline constexpr char kMsgProjectOpenElsewhereSave[] =
+    "%s은(는) 다른 프로그램(%s)에서 열려 있어 그 이름으로 저장할 수 없습니다.";
+
 class CDocAppBase : public CWinApp
 {
 public:
@@ -22,6 +28,8 @@ public:
   // Closes the current project first (CloseCurrentDocument; a refused prompt keeps it and nothing is
   // created: null), then opens the path, or makes a new untitled project for null. The document, or
   // null when the open failed (its message was shown; a listed path is taken off the recent files).
+  // An autosave copy left for the project (or for an untitled one) is offered back before the views
+  // see the document.
   virtual CKsarDoc* OpenDocumentFile(LPCTSTR pszPathName);
   // A new untitled project.
   void OnFileNew() { OpenDocumentFile(nullptr); }
@@ -31,7 +39,9 @@ public:
   // Asks to save a modified project (Cancel: FALSE, the project stays), closes it and sets the
   // untitled counter back, so the next new project is numbered 1 again.
   virtual BOOL CloseCurrentDocument();
-  // Saves the current project under a path (save as): on success the path joins the recent files.
+  // Saves the current project under a path (save as): on success the path joins the recent files,
+  // the project's lock moves to it and a read-only project is writable again. A path another
+  // program has open is refused with a message.
   BOOL SaveDocumentAs(LPCTSTR pszPathName);
 
   // The open document, or null.
@@ -56,6 +66,9 @@ public:
 
 private:
   std::unique_ptr<CKsarDoc> MakeDocument();
+  // Locks the project just opened; when another program has it open, asks whether to open it
+  // read-only (FALSE: not opened).
+  static BOOL LockOpenedProject(CKsarDoc& doc);
 
   std::unique_ptr<CKsarDoc> m_pDocument;
   std::function<std::unique_ptr<CKsarDoc>()> m_fnMakeDocument;

@@ -1,6 +1,8 @@
 // The document: its entry objects, a new project and the save prompt.
 #include "Document/KsarDoc.h"
 
+#include "ProjectFile/AutoSave.h"
+
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 
@@ -103,8 +105,9 @@ BOOL CKsarDoc::SaveModified()
     return FALSE;
   case IDYES:
   {
-    // An untitled project asks for its path first; a cancelled prompt or a failed save counts as Cancel.
-    CString strPath = m_strPathName;
+    // An untitled or read-only project asks for its path first; a cancelled prompt or a failed save
+    // counts as Cancel.
+    CString strPath = m_bReadOnly ? CString() : m_strPathName;
     if (strPath.IsEmpty() && !PromptSavePath(strPath))
       return FALSE;
     if (!OnSaveDocument(strPath))
@@ -113,6 +116,8 @@ BOOL CKsarDoc::SaveModified()
     return TRUE;
   }
   default:
+    // The changes are given up, and so is their autosave copy.
+    CAutoSave::DiscardCopyOf(m_strPathName);
     return TRUE;
   }
 }

@@ -10,6 +10,7 @@
 #include "EntryLinks/InputStdAdapter.h"
 #include "EntryLinks/DesignReportLink.h"
 #include "EntryLinks/QuantityLink.h"
+#include "ProjectFile/ProjectLock.h"
 
 #include "InputDocument.h"
 
@@ -58,6 +59,12 @@ public:
   // Loads a project file's bytes (the file's name for messages); throws CArchiveException with the
   // reason, and then nothing has changed.
   void LoadProjectFile(const std::vector<BYTE>& fileBytes);
+
+  // A project opened while another program has it open: saving under its own path is refused.
+  BOOL IsReadOnly() const { return m_bReadOnly; }
+  void SetReadOnly(BOOL bReadOnly) { m_bReadOnly = bReadOnly; }
+  // The lock file of the project while this document has it open (ProjectLock.h).
+  CProjectLock& GetProjectLock() { return m_projectLock; }
 
   // Asks whether to save a modified project (Yes/No/Cancel). Yes saves (an untitled project asks for
   // its path through the file-dialog service; the saved path joins the recent files), No discards;
@@ -113,6 +120,8 @@ private:
   static void LoadArchive(CArchive& ar, CKsarEntryObjects& set, CString& strHeader, int& byProjectFlag);
 
   BOOL m_bModified = FALSE;
+  BOOL m_bReadOnly = FALSE;
+  CProjectLock m_projectLock;
   CString m_strPathName;
   CString m_strTitle;
   CDocFrameHooks m_frameHooks;
@@ -132,3 +141,5 @@ inline constexpr LONG kAbsentEntryObject = -1;
 // The messages of the project file.
 inline constexpr char kMsgProjectDamaged[] = "프로젝트 파일이 손상되었습니다: %s (%s)";
 inline constexpr char kMsgProjectSaveFailed[] = "프로젝트 파일을 저장하지 못했습니다: %s";
+inline constexpr char kMsgProjectReadOnly[] =
+    "%s은(는) 읽기 전용으로 연 프로젝트입니다. 다른 프로그램에서 열려 있으므로 다른 이름으로 저장하십시오.";

@@ -3,6 +3,7 @@
 #include "Document/KsarDoc.h"
 
 #include "Document/DocAppBase.h"
+#include "ProjectFile/AutoSave.h"
 #include "ProjectFile/ProjectEnvelope.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -228,6 +229,11 @@ BOOL CKsarDoc::OnOpenDocument(LPCTSTR pszPathName)
 BOOL CKsarDoc::OnSaveDocument(LPCTSTR pszPathName)
 {
   const CString strPath = pszPathName ? pszPathName : "";
+  if (m_bReadOnly && strPath == m_strPathName)
+  {
+    AfxMessageBox(FormatText(kMsgProjectReadOnly, GetPathFileName(strPath)), MB_OK | MB_ICONWARNING);
+    return FALSE;
+  }
   try
   {
     const std::vector<BYTE> bytes = BuildProjectFile();
@@ -245,6 +251,9 @@ BOOL CKsarDoc::OnSaveDocument(LPCTSTR pszPathName)
     AfxMessageBox(FormatText(kMsgProjectSaveFailed, CString("메모리가 부족합니다")), MB_OK | MB_ICONERROR);
     return FALSE;
   }
+  // The saved project needs no autosave copy, under its old path (an untitled one) or its new one.
+  CAutoSave::DiscardCopyOf(m_strPathName);
+  CAutoSave::DiscardCopyOf(strPath);
   SetPathName(strPath);
   m_bModified = FALSE;
   return TRUE;

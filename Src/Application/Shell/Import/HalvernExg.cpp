@@ -1,5 +1,6 @@
 // The ground exchange file reader.
 #include "Import/HalvernExg.h"
+#include "Import/ImportLimits.h"
 
 #include "Archive.h"
 #include "Exceptions.h"
@@ -74,7 +75,14 @@ void ReadAll(CArchive& ar, CHalvernExg& exg)
   ar >> exg.m_dElevExcavation;
   CheckFinite(ar, exg.m_dElevExcavation, "굴착지반 표고");
   ReadSurface(ar, exg.m_excavation, "굴착지반면");
-  exg.m_outlines.resize(static_cast<std::size_t>(ar.ReadObjectCount(kMinArrayBytes)));
+  const LONG nOutlines = ar.ReadObjectCount(kMinArrayBytes);
+  if (nOutlines > kMaxImportSites)
+  {
+    CString strReason;
+    strReason.Format(CString(kMsgTooManyImportSites), static_cast<int>(nOutlines), kMaxImportSites);
+    ar.ThrowError(CArchiveException::badIndex, strReason);
+  }
+  exg.m_outlines.resize(static_cast<std::size_t>(nOutlines));
   for (CVectorArray& outline : exg.m_outlines)
   {
     outline.Serialize(ar);

@@ -1,9 +1,14 @@
 // Reading the exchange file.
 #include "Import/KsxFile.h"
+#include "Import/ImportLimits.h"
 
 #include "RebarPlacing.h"
 
 #include "Archive.h"
+#include "Exceptions.h"
+#include "File.h"
+
+#include <new>
 
 namespace
 {
@@ -98,5 +103,33 @@ void ReadKsxFile(CArchive& ar, CKsxFile& file)
     for (LONG g = 0; g < nGroups; ++g)
       ReadSites(ar, read.producer, read.sites);
   }
+  if (read.sites.size() > static_cast<std::size_t>(kMaxImportSites))
+  {
+    CString strReason;
+    strReason.Format(CString(kMsgTooManyImportSites), static_cast<int>(read.sites.size()), kMaxImportSites);
+    ar.ThrowError(CArchiveException::badIndex, strReason);
+  }
   file = std::move(read);
+}
+
+BOOL ParseKsxBytes(const std::string& bytes, CKsxFile& file, CString& strReason)
+{
+  try
+  {
+    if (bytes.size() > kKsxMaxFileSize)
+      throw CArchiveException(CArchiveException::badIndex, "파일이 너무 큽니다");
+    CMemFile memory(std::vector<BYTE>(bytes.begin(), bytes.end()));
+    CArchive ar(&memory, CArchive::load);
+    ReadKsxFile(ar, file);
+    return TRUE;
+  }
+  catch (const CException& e)
+  {
+    strReason = e.GetMessageText();
+  }
+  catch (const std::bad_alloc&)
+  {
+    strReason = "메모리가 부족합니다";
+  }
+  return FALSE;
 }

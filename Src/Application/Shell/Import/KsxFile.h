@@ -8,7 +8,9 @@
 
 #include "String.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CArchive;
@@ -41,3 +43,9 @@ struct CKsxFile
 // Reads the whole file from the archive; a short or malformed file throws CArchiveException and
 // leaves `file` as it was.
 void ReadKsxFile(CArchive& ar, CKsxFile& file);
+
+// Exchange files are small; anything larger is not one.
+inline constexpr std::size_t kKsxMaxFileSize = 256u << 20;
+
+// Parses the file's bytes; FALSE with the reason when they do not read whole.
+BOOL ParseKsxBytes(const std::string& bytes, CKsxFile& file, CString& strReason);

@@ -23,33 +23,9 @@
 
 namespace
 {
-// Exchange files are small; anything larger is not one.
-constexpr std::size_t kKsxMaxFileSize = 256u << 20;
 constexpr UINT kGroundInfoPage = 12010;
 constexpr UINT kShowInputPane = 1202;
 } // namespace
-
-BOOL ParseKsxBytes(const std::string& bytes, CKsxFile& file, CString& strReason)
-{
-  try
-  {
-    if (bytes.size() > kKsxMaxFileSize)
-      throw CArchiveException(CArchiveException::badIndex, "파일이 너무 큽니다");
-    CMemFile memory(std::vector<BYTE>(bytes.begin(), bytes.end()));
-    CArchive ar(&memory, CArchive::load);
-    ReadKsxFile(ar, file);
-    return TRUE;
-  }
-  catch (const CException& e)
-  {
-    strReason = e.GetMessageText();
-  }
-  catch (const std::bad_alloc&)
-  {
-    strReason = "메모리가 부족합니다";
-  }
-  return FALSE;
-}
 
 void ApplyKsxFile(CKsarDoc& doc, const CKsxFile& file)
 {

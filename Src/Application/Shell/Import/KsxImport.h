@@ -2,17 +2,13 @@
 // file's sites applied to it; a file that cannot be read whole applies nothing.
 #pragma once
 
+#include "Import/KsxFile.h"
+
 #include "String.h"
 #include "Types.h"
 
-#include <string>
-
 class CDocAppBase;
 class CKsarDoc;
-struct CKsxFile;
-
-// Parses the file's bytes; FALSE with the reason when they do not read whole.
-BOOL ParseKsxBytes(const std::string& bytes, CKsxFile& file, CString& strReason);
 // The project texts, one site per record with its name, description, lines and boring, the input
 // pages of the producer marked used and the input pane opened on the ground information page; the
 // document is marked modified. A site the data root cannot give ends the sites there.

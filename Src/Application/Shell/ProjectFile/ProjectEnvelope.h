@@ -22,5 +22,8 @@ std::vector<BYTE> BuildProjectFileBytes(std::span<const BYTE> archive);
 
 // The archive of a project file. Throws CArchiveException whose message is the reason (offset and
 // what was expected): shorter than 2056 bytes, L beyond the packed bytes' bound or 1 GiB, broken
-// groups, and, when the header carries the check, "checksum" for an archive that does not match it.
+// groups, and, when the header carries the check, "검사값이 맞지 않습니다" for an archive that does
+// not match it.
+// The check bytes are either the tag with L and the CRC or, in files written before the check, all
+// zero; a damaged tag or the tag of a newer layout is refused.
 std::vector<BYTE> ReadProjectFileBytes(std::span<const BYTE> file);

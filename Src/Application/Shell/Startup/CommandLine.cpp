@@ -1,6 +1,8 @@
 // The command-line parser and its usage text.
 #include "Startup/CommandLine.h"
 
+#include <filesystem>
+
 namespace
 {
 
@@ -70,6 +72,13 @@ CCommandLineInfo ParseCommandLine(int argc, const char* const* argv)
   for (int i = 1; i < argc; ++i)
     args.emplace_back(argv[i]);
   return ParseCommandLine(args);
+}
+
+CString ResolveCommandLinePath(const CString& strPath, const CString& strWorkingFolder)
+{
+  const std::filesystem::path path(strPath.str());
+  const std::filesystem::path full = path.is_absolute() ? path : std::filesystem::path(strWorkingFolder.str()) / path;
+  return CString(full.lexically_normal().string().c_str());
 }
 
 CString GetCommandLineUsage(const CString& strError)

@@ -23,6 +23,7 @@ enum class ShellCommand : std::int32_t
 inline constexpr int KSAR_EXIT_FAULT       = 1; // start-up failed or a fault ended the program
 inline constexpr int KSAR_EXIT_USAGE       = 2; // the command line was refused
 inline constexpr int KSAR_EXIT_PRINT_ERROR = 3; // printing from the command line failed or is not available
+inline constexpr int KSAR_EXIT_OPEN_ERROR  = 4; // the project to print could not be opened
 // clang-format on
 
 struct CCommandLineInfo
@@ -37,5 +38,9 @@ struct CCommandLineInfo
 CCommandLineInfo ParseCommandLine(const std::vector<CString>& arrArgs);
 // The same over main's arguments (argv[0] is the program and is skipped).
 CCommandLineInfo ParseCommandLine(int argc, const char* const* argv);
+// The path of the command line as the program keeps it: absolute, against the working folder of the
+// start (a relative name must not end up in the root folder or in the recent files), with "." and
+// ".." parts resolved. An absolute path is only normalised.
+CString ResolveCommandLinePath(const CString& strPath, const CString& strWorkingFolder);
 // The usage text: the error line (when given) and the accepted forms, ending with a newline.
 CString GetCommandLineUsage(const CString& strError);

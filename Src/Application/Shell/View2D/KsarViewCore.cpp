@@ -88,6 +88,8 @@ void CKsarViewCore::OnInitialUpdate(int nClientWidth)
   SendToFrame(WM_KSAR_UPDATE_UNIT_SYSTEM);
   m_doc.SetModifiedFlag(FALSE);
   m_surface.GiveInputTrees(m_doc.GetInputLink());
+  // The autosave runs from the start when its setting is on, not only after the settings command.
+  SetAutoSave(CEnvRegist().LoadEnvInt(15) != 0 ? TRUE : FALSE);
 }
 
 void CKsarViewCore::ApplyProgramSettings(const CProgramViewSettings& settings)

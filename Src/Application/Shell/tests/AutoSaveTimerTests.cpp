@@ -6,6 +6,8 @@
 
 #include "ProjectFile/AutoSave.h"
 
+#include "EnvRegist.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,4 +72,18 @@ TEST(AutoSaveTimer, TicksWriteOnlyWhileTheTimerRunsAndTheShellIsNotBusy)
   EXPECT_FALSE(view.HasTimer(kAutoSaveTimer));
   view.SendMessage(WM_TIMER, kAutoSaveTimer);
   EXPECT_FALSE(std::filesystem::exists(home.Copy()));
+}
+
+// With the autosave setting on, the view's first update starts the timer; off, it stays stopped.
+TEST(AutoSaveTimer, TheSettingStartsTheTimerWithTheView)
+{
+  CStateHome home;
+  for (const int nSetting : {1, 0})
+  {
+    SCOPED_TRACE(nSetting);
+    CEnvRegist().SaveEnvInt(15, nSetting);
+    CViewCoreRig rig;
+    rig.Core().OnInitialUpdate(600);
+    EXPECT_EQ(rig.Core().IsAutoSaveOn(), nSetting != 0 ? TRUE : FALSE);
+  }
 }

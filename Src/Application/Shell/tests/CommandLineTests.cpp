@@ -58,4 +58,31 @@ TEST(CommandLine, FormsAndRefusals)
   EXPECT_EQ(info.strFileName, "설계.nvk");
 }
 
+// Paths of the command line are kept absolute against the working folder of the start.
+TEST(CommandLine, PathsAreResolvedAgainstTheWorkingFolder)
+{
+  struct Case
+  {
+    const char* path;
+    const char* folder;
+    const char* expected;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"name.nvk",               "/home/kim/현장",  "/home/kim/현장/name.nvk"},
+    {"./name.nvk",             "/home/kim",       "/home/kim/name.nvk"},
+    {"../설계/name.nvk",        "/home/kim/현장",  "/home/kim/설계/name.nvk"},
+    {"sub//name.nvk",          "/w",              "/w/sub/name.nvk"},
+    {"/data/a/../b.nvk",       "/home/kim",       "/data/b.nvk"},
+    {"/data/b.nvk",            "/",               "/data/b.nvk"},
+    {"-odd name.nvk",          "/w",              "/w/-odd name.nvk"},
+  };
+  // clang-format on
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(ResolveCommandLinePath(c.path, c.folder), CString(c.expected));
+  }
+}
+
 } // namespace

@@ -346,6 +346,25 @@ TEST(HvxImport, DamagedFilesAreRefusedWholeWithTheirReason)
   EXPECT_FALSE(CHalvernExg().LoadBytes(huge));
 }
 
+// Every outline becomes a site: 500 read, 501 are refused with the count and the limit.
+TEST(HvxImport, AFileWithMoreSitesThanOneImportTakesIsRefused)
+{
+  for (const int nSites : {500, 501})
+  {
+    SCOPED_TRACE(nSites);
+    CHvxWriter w;
+    w.outlines.assign(static_cast<std::size_t>(nSites), {CVector(0, 0, 0), CVector(1, 0, 0), CVector(1, 1, 0)});
+    CHalvernExg exg;
+    const BOOL bRead = exg.LoadBytes(w.Bytes());
+    EXPECT_EQ(bRead, nSites <= 500 ? TRUE : FALSE);
+    if (!bRead)
+    {
+      EXPECT_NE(exg.GetError().Find("현장이 501개입니다. 한 번에 가져올 수 있는 현장은 500개까지입니다"), -1)
+          << exg.GetError().GetString();
+    }
+  }
+}
+
 TEST(HvxImport, TheCommandStopsAtACancelledPromptAndEndsOnTheFirstInputPage)
 {
   auto* pBox = new CRecordingMessageBox();

@@ -128,6 +128,32 @@ std::string VostrigFile()
 
 } // namespace
 
+// The sites of all groups count: 2 groups of 250 read, one site more is refused with the count.
+TEST(KsxImport, AFileWithMoreSitesThanOneImportTakesIsRefused)
+{
+  for (const int nLastGroup : {250, 251})
+  {
+    SCOPED_TRACE(nLastGroup);
+    CKsxWriter w;
+    w.Text("Vostrig").Int(1).Text("a").Text("b").Text("c").Text("d").Text("e").Int(2).Int(250);
+    for (int i = 0; i < 250; ++i)
+      w.VostrigSite();
+    w.Int(nLastGroup);
+    for (int i = 0; i < nLastGroup; ++i)
+      w.VostrigSite();
+    CKsxFile file;
+    CString strReason;
+    const BOOL bRead = ParseKsxBytes(w.Bytes(), file, strReason);
+    EXPECT_EQ(bRead, nLastGroup == 250 ? TRUE : FALSE);
+    EXPECT_EQ(file.sites.size(), nLastGroup == 250 ? 500u : 0u);
+    if (!bRead)
+    {
+      EXPECT_EQ(strReason.Find("현장이 501개입니다. 한 번에 가져올 수 있는 현장은 500개까지입니다"), 0)
+          << strReason.GetString();
+    }
+  }
+}
+
 TEST(KsxImport, PondrelSitesNamesLinesAndBorings)
 {
   CKsxFile file;

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -130,9 +131,10 @@ TEST_F(ProjectFileTest, SerializeThroughAnArchiveWritesWhatASaveWrites)
 TEST_F(ProjectFileTest, LeadingBytesAreSkippedWhateverTheyHold)
 {
   std::vector<BYTE> bytes = Doc().BuildProjectFile();
-  // Without the check (a file of another writer) any value of the 2052 leading bytes loads.
+  // Without the check (a file of another writer: zeros where the check would be) any value of the
+  // other leading bytes loads. The check bytes themselves are the tag or zero (see the damage table).
   for (std::size_t i = 0; i < kProjectHeaderSize; ++i)
-    bytes[i] = static_cast<BYTE>(0x5A ^ (i * 7));
+    bytes[i] = i >= 4 && i < 20 ? BYTE{0} : static_cast<BYTE>(0x5A ^ (i * 7));
   CKsarDoc loaded;
   loaded.LoadProjectFile(bytes);
   EXPECT_TRUE(loaded.m_bProjectReady);
@@ -242,7 +244,7 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedWithOneMessage)
       {"empty file", {}, "최소 2056"},
       {"shorter than the envelope", std::vector<BYTE>(2055, 0), "최소 2056"},
       {"length beyond the packed bytes' bound", hugeLength, "한도"},
-      {"groups cut short, with the check", truncated, "checksum"},
+      {"groups cut short, with the check", truncated, "검사값이 맞지 않습니다"},
       {"groups cut short, without the check", truncatedUnchecked, "끝납니다"},
   };
   const std::vector<BYTE> before = Doc().BuildProjectFile();
@@ -288,11 +290,72 @@ TEST_F(ProjectFileTest, ASingleFlippedByteIsRefusedOrChangesNothing)
     catch (const CArchiveException& e)
     {
       EXPECT_FALSE(bUnusedHeader);
-      EXPECT_EQ(e.GetMessageText().Find("checksum"), 0) << e.GetMessageText().GetString();
+      const CString reason = e.GetMessageText();
+      const bool bTag = offset >= 4 && offset < 12;
+      EXPECT_EQ(reason.Find(bTag ? "위치 4의 머리글 표시가 손상되었습니다" : "검사값이 맞지 않습니다"), 0) << reason.GetString();
       ++nRefused;
     }
   }
   EXPECT_GT(nRefused, 0);
+}
+
+// The check bytes at offsets 4-19: the tag "KSARCRC1", L and the CRC-32. Whatever of them is
+// damaged, with or without a changed body, the file is refused; only the zeros of a file written
+// before the check load without it.
+TEST_F(ProjectFileTest, DamagedCheckBytesNeverLetAChangedBodyThrough)
+{
+  Fill();
+  const std::vector<BYTE> good = Doc().BuildProjectFile();
+  CKsarDoc reference;
+  reference.LoadProjectFile(good);
+  const std::vector<BYTE> expected = reference.BuildProjectFile();
+  const std::size_t nBody = kProjectMinimumSize + (good.size() - kProjectMinimumSize) / 2;
+  using Damage = std::function<void(std::vector<BYTE>&)>;
+  const auto zero = [](std::size_t from, std::size_t to)
+  { return Damage([=](std::vector<BYTE>& b) { std::fill(b.begin() + from, b.begin() + to, BYTE{0}); }); };
+  struct Case
+  {
+    const char* name;
+    Damage damage;
+    const char* reason; // the start of the refusal; null: the file loads unchanged
+  };
+  const Case cases[] = {
+      {"tag zeroed", zero(4, 12), "위치 4의 머리글 표시가 손상되었습니다"},
+      {"tag with a changed letter", [](std::vector<BYTE>& b) { b[5] = 'a'; }, "위치 4의 머리글 표시가 손상되었습니다"},
+      {"tag of a newer layout", [](std::vector<BYTE>& b) { b[11] = '2'; }, "이 프로그램보다 새로운 판의 파일입니다"},
+      {"tag with a version below one", [](std::vector<BYTE>& b) { b[11] = '0'; }, "위치 4의 머리글 표시가 손상되었습니다"},
+      {"length one more", [](std::vector<BYTE>& b) { ++b[12]; }, "검사값이 맞지 않습니다: 위치 2052의 길이"},
+      {"length zeroed", zero(12, 16), "검사값이 맞지 않습니다: 위치 2052의 길이"},
+      {"CRC changed", [](std::vector<BYTE>& b) { b[19] ^= 0x80; }, "검사값이 맞지 않습니다"},
+      {"CRC zeroed", zero(16, 20), "검사값이 맞지 않습니다"},
+      {"tag and length zeroed, CRC kept", zero(4, 16), "위치 4의 머리글 표시가 손상되었습니다"},
+      {"all check bytes zeroed: a file from before the check", zero(4, 20), nullptr},
+  };
+  for (const Case& c : cases)
+    for (const bool bBodyChanged : {false, true})
+    {
+      // Without any check bytes, as in the older files, nothing can tell a changed body.
+      if (!c.reason && bBodyChanged)
+        continue;
+      SCOPED_TRACE(std::string(c.name) + (bBodyChanged ? ", body changed" : ""));
+      std::vector<BYTE> bytes = good;
+      c.damage(bytes);
+      if (bBodyChanged)
+        bytes[nBody] ^= 0x01;
+      CKsarDoc loaded;
+      try
+      {
+        loaded.LoadProjectFile(bytes);
+        EXPECT_EQ(c.reason, nullptr) << "loaded although the check bytes are damaged";
+        EXPECT_EQ(loaded.BuildProjectFile(), expected);
+      }
+      catch (const CArchiveException& e)
+      {
+        const CString reason = e.GetMessageText();
+        ASSERT_NE(c.reason, nullptr) << reason.GetString();
+        EXPECT_EQ(reason.Find(c.reason), 0) << reason.GetString();
+      }
+    }
 }
 
 TEST_F(ProjectFileTest, FailedSavesLeaveThePreviousFile)

@@ -442,6 +442,24 @@ TEST_F(GroundPage, ContoursOfADrawingBecomeOneSurfaceAndADrawingWithoutPolylines
   }
 }
 
+// A contour drawing with a coordinate that is not a number: one message with the line and the value.
+TEST_F(GroundPage, AContourDrawingWithANonNumberIsRefusedWithItsLine)
+{
+  const CString strBad = m_dir.File("nan.dxf").c_str();
+  // Lines 1-4 open the section, 5-8 the polyline and its layer; the x value of the vertex is line 10.
+  WriteDxf(strBad, {{0, "LWPOLYLINE"}, {8, "EL10"}, {10, "nan"}, {20, "0"}});
+  g_created.clear();
+  Open(12005);
+  CScopedFileDialogService dialogs{std::make_unique<CScriptedFileDialogs>()};
+  static_cast<CScriptedFileDialogs*>(dialogs.Get())->AddAnswer(strBad);
+  ASSERT_TRUE(m_driver->Click(14787));
+  const CString text = Boxes().Texts().back();
+  EXPECT_EQ(text.Find("DXF 파일을 읽을 수 없습니다: "), 0) << text.GetString();
+  EXPECT_NE(text.Find("10번째 줄: 실수 값이(가) 있어야 하는데 \"nan\"입니다."), -1) << text.GetString();
+  EXPECT_EQ(text.Find("DXF 파일을 읽을 수 없습니다", 1), -1) << "said once: " << text.GetString();
+  EXPECT_TRUE(g_created.empty());
+}
+
 TEST_F(GroundPage, BothTabsLeaveTheGridEmptyAndTheGroundActionDrawsIntoTheGroundItem)
 {
   struct Case

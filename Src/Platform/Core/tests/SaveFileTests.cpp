@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -89,6 +91,41 @@ TEST(SaveFile, NewFileAndErrors)
 
   EXPECT_THROW(CSaveFile((dir.Path() / "missing-folder" / "a.nvk").string().c_str()), CFileException);
   EXPECT_THROW(CSaveFile((dir.Path().string() + "/").c_str()), CFileException) << "no file name";
+}
+
+// A write that fails (here: beyond the process's file-size limit, as on a full disk) names the
+// target, never the hidden temporary file, and the target is as it was.
+TEST(SaveFile, AFailedWriteNamesTheTargetAndKeepsIt)
+{
+  TempDir dir;
+  const std::string target = dir.File("full.nvk");
+  {
+    CSaveFile file(target.c_str());
+    WriteText(file, "old");
+    file.Commit();
+  }
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit limit = old;
+  limit.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  CString strMessage;
+  try
+  {
+    CSaveFile file(target.c_str());
+    WriteText(file, std::string(64 * 1024, 'n'));
+    file.Commit();
+  }
+  catch (const CFileException& e)
+  {
+    strMessage = e.GetMessageText();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_NE(strMessage.Find("full.nvk"), -1) << strMessage.GetString();
+  EXPECT_EQ(strMessage.Find(".tmp-"), -1) << strMessage.GetString();
+  EXPECT_EQ(ReadAll(target), "old");
 }
 
 // The temporary files of target's save beside it.

@@ -5,6 +5,8 @@
 #include "Resources/ResourceTable.h"
 #include "Script/FrontEnd.h"
 
+#include "DialogGate.h"
+
 #include <iostream>
 
 const CMessageMap* CDialog::GetThisMessageMap()
@@ -98,6 +100,13 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 
 INT_PTR CDialog::DoModal()
 {
+  if (!AreDialogsAllowed())
+  {
+    // A batch run or the end of the session: nobody is there to answer.
+    std::cerr << "dialog " << m_nIDTemplate << " not shown: cancelled\n";
+    m_nModalResult = IDCANCEL;
+    return IDCANCEL;
+  }
   const CDialogTemplate* pTemplate = CResourceTable::Get().FindDialogTemplate(m_nIDTemplate);
   if (!pTemplate)
   {

@@ -31,12 +31,12 @@ wxWindow* GetPromptParent()
   return IsUsable(pTop) ? pTop : nullptr;
 }
 
-CModalRunScope::CModalRunScope(wxWindow* pDialog) : m_pDialog(pDialog)
+CPromptParentScope::CPromptParentScope(wxWindow* pDialog) : m_pDialog(pDialog)
 {
   ModalRuns().push_back(pDialog);
 }
 
-CModalRunScope::~CModalRunScope()
+CPromptParentScope::~CPromptParentScope()
 {
   std::vector<wxWindow*>& runs = ModalRuns();
   if (const auto it = std::find(runs.rbegin(), runs.rend(), m_pDialog); it != runs.rend())

@@ -8,14 +8,15 @@ class wxWindow;
 // The parent for a new prompt or modal dialog; null when the program has no shown window.
 wxWindow* GetPromptParent();
 
-// Marks a modal run of the dialog for as long as the scope lives (runs nest).
-class CModalRunScope
+// Marks a modal run of the dialog as the parent of new prompts for as long as the scope lives (runs
+// nest). The session-end side of a modal run is the Host dialog gate's CModalRunScope.
+class CPromptParentScope
 {
 public:
-  explicit CModalRunScope(wxWindow* pDialog);
-  ~CModalRunScope();
-  CModalRunScope(const CModalRunScope&) = delete;
-  CModalRunScope& operator=(const CModalRunScope&) = delete;
+  explicit CPromptParentScope(wxWindow* pDialog);
+  ~CPromptParentScope();
+  CPromptParentScope(const CPromptParentScope&) = delete;
+  CPromptParentScope& operator=(const CPromptParentScope&) = delete;
 
 private:
   wxWindow* m_pDialog;

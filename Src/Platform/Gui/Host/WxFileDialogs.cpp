@@ -5,6 +5,8 @@
 #include "Dialog/FileDialogFilter.h"
 #include "FileDialogWildcard.h"
 
+#include "DialogGate.h"
+
 #include <wx/app.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
@@ -25,6 +27,12 @@ wxWindow* PromptParent()
 {
   return GetPromptParent();
 }
+// Runs the prompt as a modal run the end of the session can cancel.
+int RunPrompt(wxDialog& dialog, const wxString& title)
+{
+  const CModalRunScope run(FromWx("prompt:" + title), [&dialog] { dialog.EndModal(wxID_CANCEL); });
+  return dialog.ShowModal();
+}
 } // namespace
 
 BOOL CWxFileDialogs::ShowFileDialog(const CFileDialogRequest& request, CFileDialogResult& result)
@@ -40,7 +48,7 @@ BOOL CWxFileDialogs::ShowFileDialog(const CFileDialogRequest& request, CFileDial
   const int types = static_cast<int>(request.filters.size());
   if (types > 0)
     dialog.SetFilterIndex(std::clamp(request.nFilterIndex - 1, 0, types - 1));
-  if (dialog.ShowModal() != wxID_OK)
+  if (RunPrompt(dialog, title) != wxID_OK)
     return FALSE;
 
   CFileDialogResult chosen;
@@ -67,7 +75,7 @@ BOOL CWxFileDialogs::BrowseForFolder(const CString& strTitle, const CString& str
 {
   const wxString title = strTitle.IsEmpty() ? wxString(wxDirSelectorPromptStr) : Wx(strTitle);
   wxDirDialog dialog(PromptParent(), title, Wx(strInitialFolder), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-  if (dialog.ShowModal() != wxID_OK)
+  if (RunPrompt(dialog, title) != wxID_OK)
     return FALSE;
   result = FromWx(dialog.GetPath());
   return TRUE;

@@ -1,9 +1,14 @@
-// Maps the Windows-style button and icon flags to a wxMessageDialog and its answer back.
+// Maps the Windows-style button and icon flags to a message dialog and its answer back. The dialog
+// is the toolkit's own generic one, whose modal run the end of the session can cancel (the native
+// box runs a loop nothing outside it can end).
 #include "WxMessageBox.h"
 #include "Host/PromptParent.h"
 
+#include "DialogGate.h"
+
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/window.h>
 
 namespace
@@ -59,13 +64,32 @@ long DialogStyle(UINT type)
 
 int CWxMessageBox::Show(const CString& text, const CString& caption, UINT type)
 {
-  wxMessageDialog dialog(GetPromptParent(), wxString::FromUTF8(text.GetString()),
-                         wxString::FromUTF8(caption.GetString()), DialogStyle(type));
+  wxGenericMessageDialog dialog(GetPromptParent(), wxString::FromUTF8(text.GetString()),
+                                wxString::FromUTF8(caption.GetString()), DialogStyle(type));
+  // The buttons in the program's language, whatever the locale of the toolkit.
   const UINT buttons = type & 0x0F;
-  if (buttons == MB_RETRYCANCEL)
-    dialog.SetOKCancelLabels("다시 시도", "취소");
-  else if (buttons == MB_ABORTRETRYIGNORE)
-    dialog.SetYesNoCancelLabels("중단", "다시 시도", "무시");
+  switch (buttons)
+  {
+  case MB_RETRYCANCEL:
+    dialog.SetOKCancelLabels(wxString::FromUTF8("다시 시도"), wxString::FromUTF8("취소"));
+    break;
+  case MB_ABORTRETRYIGNORE:
+    dialog.SetYesNoCancelLabels(wxString::FromUTF8("중단"), wxString::FromUTF8("다시 시도"), wxString::FromUTF8("무시"));
+    break;
+  case MB_YESNOCANCEL:
+    dialog.SetYesNoCancelLabels(wxString::FromUTF8("예"), wxString::FromUTF8("아니요"), wxString::FromUTF8("취소"));
+    break;
+  case MB_YESNO:
+    dialog.SetYesNoLabels(wxString::FromUTF8("예"), wxString::FromUTF8("아니요"));
+    break;
+  case MB_OKCANCEL:
+    dialog.SetOKCancelLabels(wxString::FromUTF8("확인"), wxString::FromUTF8("취소"));
+    break;
+  default:
+    dialog.SetOKLabel(wxString::FromUTF8("확인"));
+    break;
+  }
+  const CModalRunScope run("message:" + text, [&dialog] { dialog.EndModal(wxID_CANCEL); });
   switch (dialog.ShowModal())
   {
   case wxID_OK:

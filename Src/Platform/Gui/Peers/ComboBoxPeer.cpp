@@ -12,6 +12,7 @@
 #include <wx/combobox.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -81,15 +82,29 @@ protected:
   {
     CPushScope push(*this);
     CComboBox& combo = Combo();
-    wxArrayString items;
-    for (int i = 0; i < combo.GetCount(); ++i)
+    std::vector<CString> items(static_cast<std::size_t>(std::max(0, combo.GetCount())));
+    for (std::size_t i = 0; i < items.size(); ++i)
+      combo.GetLBText(static_cast<int>(i), items[i]);
+    // A list filled one item at a time only grows: the new items are appended, since rebuilding
+    // the whole list for each would take a time growing with the square of its length.
+    if (items.size() >= m_shown.size() && std::equal(m_shown.begin(), m_shown.end(), items.begin()))
     {
-      CString text;
-      combo.GetLBText(i, text);
-      items.Add(ToWx(text));
+      if (items.size() > m_shown.size())
+      {
+        wxArrayString added;
+        for (std::size_t i = m_shown.size(); i < items.size(); ++i)
+          added.Add(ToWx(items[i]));
+        Box()->Append(added);
+      }
     }
-    if (items != Box()->GetStrings())
-      Box()->Set(items);
+    else
+    {
+      wxArrayString all;
+      for (const CString& text : items)
+        all.Add(ToWx(text));
+      Box()->Set(all);
+    }
+    m_shown = std::move(items);
     const int sel = combo.GetCurSel();
     if (Box()->GetSelection() != sel)
       Box()->SetSelection(sel);
@@ -128,6 +143,8 @@ private:
   }
   CComboBox& Combo() const { return static_cast<CComboBox&>(GetWnd()); }
   wxComboBox* Box() const { return static_cast<wxComboBox*>(GetWidget()); }
+
+  std::vector<CString> m_shown; // the model's items as the widget lists them
 };
 } // namespace
 

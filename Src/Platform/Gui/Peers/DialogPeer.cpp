@@ -7,6 +7,8 @@
 #include "Peers/PeerEvents.h"
 #include "Dialog/Dialog.h"
 
+#include "DialogGate.h"
+
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
@@ -131,7 +133,16 @@ bool CWxDialogPeer::RunModal()
   m_pEndCheck->Start(10);
   const std::weak_ptr<bool> alive = m_pAlive;
   {
-    const CModalRunScope run(pDialog);
+    const CPromptParentScope parent(pDialog);
+    // Cancelled through the model, as the close box does; the end check ends the toolkit's run.
+    CString caption;
+    Dialog().GetWindowText(caption);
+    CDialog* pModel = &Dialog();
+    const CModalRunScope run("dialog:" + caption, [pModel, alive]
+                             {
+                               if (!alive.expired())
+                                 pModel->EndDialog(IDCANCEL);
+                             });
     pDialog->ShowModal();
   }
   // A handler may have destroyed the dialog during the run, and this peer with it.

@@ -276,6 +276,27 @@ TEST(ProfileStore, DamagedFilesLoadWhatCanBeRead)
   }
 }
 
+// Two programs with the same profile: each write is applied to the file as it is then, so neither
+// loses the other's values, and the writer takes the other's values in.
+TEST(ProfileStore, TwoProgramsWritingTheSameProfileKeepEachOthersValues)
+{
+  ksar::test::TempDir dir;
+  const CString path(dir.File("ksar.ini"));
+  CProfileStore first(path);
+  CProfileStore second(path); // loaded before the first one writes
+  ASSERT_TRUE(first.WriteString("Settings", "LastShowStatus", "1"));
+  ASSERT_TRUE(second.WriteString("Settings", "Work Directory", "/w"));
+  ASSERT_TRUE(second.WriteString("Other", "A", "x"));
+  ASSERT_TRUE(first.WriteString("Settings", "Tabs", "2"));
+  const CProfileStore reread(path);
+  EXPECT_EQ(reread.GetString("Settings", "LastShowStatus"), "1");
+  EXPECT_EQ(reread.GetString("Settings", "Work Directory"), "/w");
+  EXPECT_EQ(reread.GetString("Other", "A"), "x");
+  EXPECT_EQ(reread.GetString("Settings", "Tabs"), "2");
+  EXPECT_EQ(first.GetString("Settings", "Work Directory"), "/w") << "taken in with the first's write";
+  EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"ksar.ini"});
+}
+
 TEST(ProfileStore, FailedWriteLeavesThePreviousFileAndValue)
 {
   ksar::test::TempDir dir;

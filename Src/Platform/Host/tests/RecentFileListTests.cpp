@@ -83,6 +83,27 @@ TEST(RecentFileList, IsReadBackFromTheProfileFile)
   EXPECT_EQ(app.GetRecentFileList(), Paths({"/work/c.nvk", "/work/a.nvk"}));
 }
 
+// Two programs with the same profile add their projects in turn: one list, newest first, no entry
+// lost or doubled.
+TEST(RecentFileList, TwoRunningProgramsShareOneList)
+{
+  ksar::test::TempDir dir;
+  const std::string ini = dir.File("ksar.ini");
+  CWinApp first("Ksar");
+  first.SetProfilePath(ini.c_str());
+  CWinApp second("Ksar");
+  second.SetProfilePath(ini.c_str());
+  first.AddToRecentFileList("/work/a.nvk");
+  second.AddToRecentFileList("/work/b.nvk");
+  first.AddToRecentFileList("/work/c.nvk");
+  second.AddToRecentFileList("/work/a.nvk");
+  const std::vector<CString> expected = Paths({"/work/a.nvk", "/work/c.nvk", "/work/b.nvk"});
+  EXPECT_EQ(second.GetRecentFileList(), expected);
+  CWinApp third("Ksar");
+  third.SetProfilePath(ini.c_str());
+  EXPECT_EQ(third.GetRecentFileList(), expected);
+}
+
 TEST(RecentFileList, DocumentFiltersKeepTheirOrderAndNeedNameAndExtension)
 {
   CWinApp app("Ksar");
