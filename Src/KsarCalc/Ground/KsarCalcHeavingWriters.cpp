@@ -315,13 +315,13 @@ void CKsarCalcHeaving::WriteMoment(CXLFormatText& text, int na, int nc, LONG d) 
   text.AddFormatText("$h$cSu$m+02$c=$m+01$cCu$m+01$c＋$m+01$cσ$m+01$c×$m+01tan(φ)$m+02$n");
   strTan.Format("tan(%.3f)", m_dPhi);
   text.AddFormatText(
-      "$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c＋$m+01$me1$c$me1$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$"
+      "$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c＋$m+01$me2$c$f3%.3f$m+03$c×$m+01$me2$c%s$m+03$c=$m+01$"
       "me2$c$f3%.3f$m+03%s$n",
       Cu, sigma, strTan.GetString(), Su, szStress);
   text.AddFormatText("$h$cSavg$m+02$c=$m+01$c$me1C_avg$m+02$c＋$m+01$cσ$m+01$c×$m+01tan(φavg)$m+03$n");
   strTan.Format("tan(%.3f)", m_dPhiAvg);
   text.AddFormatText(
-      "$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c＋$m+01$me1$c$me1$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$"
+      "$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c＋$m+01$me2$c$f3%.3f$m+03$c×$m+01$me2$c%s$m+03$c=$m+01$"
       "me2$c$f3%.3f$m+03%s$n",
       C, sigma, strTan.GetString(), Savg, szStress);
   text.AddFormatText(
