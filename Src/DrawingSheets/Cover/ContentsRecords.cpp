@@ -47,7 +47,8 @@ void CKsarOutDrawStd::SetDomContentsDefault(LONG nTemp)
     if (strCategory == kCategoryCubicEffect)
       pRecord->m_dScale = pRecord->m_dScaleHalf = -1.0;
     else if (pPart && pOpt &&
-             (strCategory == kCategoryGeneral || strCategory == kCategoryDanmyun || strCategory == kCategoryDetail))
+             (strCategory == kCategoryGeneral || strCategory == kCategoryDanmyun ||
+              strCategory == kCategoryDetail))
       dScale = pPart->GetSheetScale(*pInfo);
     if (dScale > 0.0)
     {

@@ -10,6 +10,9 @@
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
+#include "ZorazBorder.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -51,7 +54,7 @@ void CKsarPageGeneral::DrawPlanSheet(CSkedra& sheet, const CKsarPageInfo& info)
   const double W = SheetWidth();
   const double H = SheetHeight();
 
-  const double p = GetScaleByKind(kScaleKindPlan);
+  const double p = std::max(GetScaleByKind(kScaleKindPlan), m_dFitScale);
   CSkedra plan = NewPieceCanvas(sheet, p);
   DrawGeneralPlan(&plan, info.m_strKey);
   PlaceSheetPiece(set, sheet, plan, p, S, CDPoint(70.0, 200.0), 10000, "평면도");
@@ -110,8 +113,9 @@ void CKsarPageGeneral::DrawNoteBoxes(CSkedra& sheet, const CKsarPageInfo& info)
     const double h = (rc.bottom - rc.top) / S;
     if (w <= 0.0 || h <= 0.0)
       continue;
-    const CDPoint paper =
-        nNote == 0 ? CDPoint(W - w - 5.0, H - h - 40.0) : CDPoint(W - w - 5.0, H - 2.5 * h - 10.0);
+    // 5 mm inside the frame's right side.
+    const double x = W - kZorazFrameMargin - w - 5.0;
+    const CDPoint paper = nNote == 0 ? CDPoint(x, H - h - 40.0) : CDPoint(x, H - 2.5 * h - 10.0);
     PlaceMovedPiece(set, sheet, box, CDPoint(paper.x * S, paper.y * S), (nNote == 0 ? 10011 : 10021) + k,
                     NoteName(site, nNote));
   }
