@@ -18,6 +18,10 @@ struct CSheetPlace
 // 150 mm up for the dimension chains and labels round the pit.
 inline constexpr CSheetPlace kGeneralPlanPlace{495.0, 184.0};
 
+// The longitudinal section's room on the A1 sheet: from its origin (50 mm) to the frame's right side
+// (831 mm), less 41 mm for the level labels. Its height is not limited here.
+inline constexpr CSheetPlace kGeneralProfilePlace{740.0, 1.0e9};
+
 // The scale a figure of the model size (mm) is drawn at in the place: the configured scale when it
 // fits, else the first larger standard scale at which it fits, else the largest standard scale.
 // A configured scale that is not positive is taken as the smallest standard one.

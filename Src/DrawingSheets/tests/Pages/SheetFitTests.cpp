@@ -42,6 +42,27 @@ TEST(SheetFit, APlanStepsUpToTheFirstStandardScaleAtWhichTheSiteFits)
         << c.dConfigured << " " << c.dLengthM << " x " << c.dWidthM;
 }
 
+// The longitudinal section runs along the walls developed round the pit, 2 (L + 15) m for an L m x
+// 15 m pit, in 740 mm of paper.
+TEST(SheetFit, ALongitudinalSectionStepsUpWithTheDevelopedWallLength)
+{
+  const struct
+  {
+    double dLengthM, dExpected;
+  } cases[] = {
+      {10.0, 100.0},  // 50 m: 500 mm
+      {20.0, 100.0},  // 70 m: 700 mm
+      {40.0, 200.0},  // 110 m: 1100 mm; 1/200: 550 mm
+      {80.0, 300.0},  // 190 m: 1/200: 950 mm; 1/300: 633 mm
+      {100.0, 500.0}, // 230 m: 1/300: 767 mm; 1/500: 460 mm
+      {200.0, 600.0}, // 430 m: 1/500: 860 mm; 1/600: 717 mm
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FitStandardScale(100.0, 2.0 * (c.dLengthM + 15.0) * 1000.0, 0.0, kGeneralProfilePlace),
+              c.dExpected)
+        << c.dLengthM;
+}
+
 // The drawing site's pit is 20 m x 15 m: at 1/50 it is 400 x 300 mm, too high for the plan's 184 mm;
 // at 1/100, 200 x 150 mm. The sheet, its title block, its list row and the plan's title all say 1/100,
 // and every block lies inside the frame and clear of the title block.
@@ -89,4 +110,29 @@ TEST(SheetFit, APlanSheetTooLargeAtItsScaleIsDrawnWholeAtTheSteppedScale)
         EXPECT_EQ(pRecord->m_dScaleHalf, S) << dConfigured;
     }
   }
+}
+
+// The same pit's longitudinal section is 70 m long: 1400 mm at 1/50, 700 mm at 1/100. Its sheet
+// steps to 1/100 and the section lies inside the frame.
+TEST(SheetFit, ALongitudinalSectionSheetTooLongAtItsScaleIsDrawnAtTheSteppedScale)
+{
+  auto h = MakeGeneralSheetSet(1u << 7); // the longitudinal section sheet only
+  h->Option(0).m_dScaleGeneral = 50.0;
+  h->Option(0).m_dScaleProfile = 50.0;
+  h->set.MakePageInfo();
+  const LONG k = FindGeneralPage(*h, 3); // the longitudinal section
+  ASSERT_GT(k, 0);
+  const SDrawnPage page = DrawGeneralPage(*h, k);
+  const double S = 100.0;
+  CString titleBlockScale;
+  for (const CSkedraEntity& e : page.canvas.GetEntities())
+    if (const CSkInsert* insert = e.As<CSkInsert>())
+      for (const CSkAttribute& a : insert->attributes)
+        if (a.strTag == kZorazTagScale)
+          titleBlockScale = a.strValue;
+  EXPECT_EQ(titleBlockScale, "1/100");
+  const CMovableBlock* pSection = FindBlock(page, 10051);
+  ASSERT_NE(pSection, nullptr);
+  EXPECT_GE(pSection->extent.left, kZorazFrameLeft * S);
+  EXPECT_LE(pSection->extent.right, (kZorazSheetWidth - kZorazFrameMargin) * S);
 }
