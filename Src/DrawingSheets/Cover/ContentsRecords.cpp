@@ -5,6 +5,7 @@
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OutDrawingOptionData.h"
 #include "ObjectContainers.h"
+#include "Pages/KsarPageBase.h"
 #include "Pages/KsarPageInfo.h"
 #include "Root/KsarDataStd.h"
 #include "Root/RootRecords.h"
@@ -41,20 +42,20 @@ void CKsarOutDrawStd::SetDomContentsDefault(LONG nTemp)
     pRecord->m_nSheetNumber = ++j;
     pRecord->m_strDrawingNumber = CKsarContents::MakeDrawingNumber(j);
     const CString strCategory = GetTitleCategory(pInfo->m_nCategory);
+    const auto* pPart = dynamic_cast<const CKsarPageBase*>(m_PageMng.GetPage(pInfo->m_nCategory));
     double dScale = 0.0;
     if (strCategory == kCategoryCubicEffect)
       pRecord->m_dScale = pRecord->m_dScaleHalf = -1.0;
-    else if (pOpt && strCategory == kCategoryGeneral)
-      dScale = pOpt->m_dScaleGeneral;
-    else if (pOpt && strCategory == kCategoryDanmyun)
-      dScale = pOpt->m_dScaleSection;
-    else if (pOpt && strCategory == kCategoryDetail)
-      dScale = pOpt->m_dScaleDetail;
-    if (dScale != 0.0)
+    else if (pPart && pOpt &&
+             (strCategory == kCategoryGeneral || strCategory == kCategoryDanmyun ||
+              strCategory == kCategoryDetail))
+      dScale = pPart->GetSheetScale(*pInfo);
+    if (dScale > 0.0)
     {
-      // The A1 sheet is listed at half the A3 denominator, as the list has always shown it.
-      pRecord->m_dScale = dScale;
-      pRecord->m_dScaleHalf = dScale / 2.0;
+      // The sheet's own scale, the one its title block prints, is the A1 scale; an A3 print is half
+      // the size, twice the denominator.
+      pRecord->m_dScaleHalf = dScale;
+      pRecord->m_dScale = 2.0 * dScale;
     }
     pSite->m_arrContents.Add(pRecord);
   }

@@ -10,6 +10,9 @@
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
+#include "ZorazBorder.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -51,7 +54,7 @@ void CKsarPageGeneral::DrawPlanSheet(CSkedra& sheet, const CKsarPageInfo& info)
   const double W = SheetWidth();
   const double H = SheetHeight();
 
-  const double p = GetScaleByKind(kScaleKindPlan);
+  const double p = std::max(GetScaleByKind(kScaleKindPlan), m_dFitScale);
   CSkedra plan = NewPieceCanvas(sheet, p);
   DrawGeneralPlan(&plan, info.m_strKey);
   PlaceSheetPiece(set, sheet, plan, p, S, CDPoint(70.0, 200.0), 10000, "평면도");
@@ -81,12 +84,12 @@ void CKsarPageGeneral::DrawSteelTable(CSkedra& sheet, const CKsarPageInfo& info)
       info.m_bOption ? site.GetGenPlanTableRowsAtGroup(k) : site.GetGenPlanTableRows(info.m_strKey);
   CSkedra title = NewPieceCanvas(sheet, S);
   PlaceSheetTitle(set, sheet, title, PlanTitle(site, opt, info, " 사용강재규격"), -1.0, 2,
-                  CDPoint(250.0, 150.0), S, 11031 + k, "재료표 제목");
+                  CDPoint(250.0, 150.0), S, 11031, "재료표 제목");
   set.m_nTableScale = static_cast<LONG>(t);
   CSkedra table = NewPieceCanvas(sheet, t);
   set.DrawGenPlanTable(&table, m_nTemp, 0, nRows + 1, CDPoint(0.0, 0.0), 1, CString(), nullptr, 1,
                        info.m_strKey, k);
-  PlaceSheetPiece(set, sheet, table, t, S, CDPoint(130.0, 130.0), 10031 + k, "강재규격테이블");
+  PlaceSheetPiece(set, sheet, table, t, S, CDPoint(130.0, 130.0), 10031, "강재규격테이블");
 }
 
 void CKsarPageGeneral::DrawNoteBoxes(CSkedra& sheet, const CKsarPageInfo& info)
@@ -97,7 +100,6 @@ void CKsarPageGeneral::DrawNoteBoxes(CSkedra& sheet, const CKsarPageInfo& info)
   const double S = m_dSheetScale;
   const double W = SheetWidth();
   const double H = SheetHeight();
-  const LONG k = info.m_nIndex;
   // The boxes are drawn at the sheet scale and not redrawn.
   for (LONG nNote = 0; nNote < 2; ++nNote)
   {
@@ -110,9 +112,10 @@ void CKsarPageGeneral::DrawNoteBoxes(CSkedra& sheet, const CKsarPageInfo& info)
     const double h = (rc.bottom - rc.top) / S;
     if (w <= 0.0 || h <= 0.0)
       continue;
-    const CDPoint paper =
-        nNote == 0 ? CDPoint(W - w - 5.0, H - h - 40.0) : CDPoint(W - w - 5.0, H - 2.5 * h - 10.0);
-    PlaceMovedPiece(set, sheet, box, CDPoint(paper.x * S, paper.y * S), (nNote == 0 ? 10011 : 10021) + k,
+    // 5 mm inside the frame's right side.
+    const double x = W - kZorazFrameMargin - w - 5.0;
+    const CDPoint paper = nNote == 0 ? CDPoint(x, H - h - 40.0) : CDPoint(x, H - 2.5 * h - 10.0);
+    PlaceMovedPiece(set, sheet, box, CDPoint(paper.x * S, paper.y * S), nNote == 0 ? 10011 : 10021,
                     NoteName(site, nNote));
   }
 }

@@ -7,10 +7,14 @@
 #include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/KsarPageInfo.h"
+#include "Pages/SheetFit.h"
 #include "Root/KsarDataStd.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -69,7 +73,19 @@ double CKsarPageGeneral::GetSheetScale(const CKsarPageInfo& info) const
   const LONG nTemp = info.m_nTemp < 0 ? 0 : info.m_nTemp;
   const COutDrawingOptionData* pOpt =
       pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
-  return GetDrawingScale(GeneralScaleOfKind(pOpt, kScaleKindSheet, 100.0), 100.0);
+  const double dScale = GetDrawingScale(GeneralScaleOfKind(pOpt, kScaleKindSheet, 100.0), 100.0);
+  const CKsarObj* pSite = pSet && pSet->m_pDataStd ? pSet->m_pDataStd->GetTempObj(nTemp) : nullptr;
+  if ((info.m_nKind != kKindPlan && info.m_nKind != kKindProfile) || !pSite)
+    return dScale;
+  // A plan or longitudinal section too large for its place is drawn, with its whole sheet, at the next
+  // standard scale that fits: the plan with the pit's longer side across the sheet, the section
+  // along the walls developed round the pit.
+  const CDRect range = pSite->GetSoilWallRange();
+  const double a = std::fabs(range.right - range.left) * 1000.0;
+  const double b = std::fabs(range.top - range.bottom) * 1000.0;
+  if (info.m_nKind == kKindProfile)
+    return FitStandardScale(dScale, 2.0 * (a + b), 0.0, kGeneralProfilePlace);
+  return FitStandardScale(dScale, std::max(a, b), std::min(a, b), kGeneralPlanPlace);
 }
 
 void CKsarPageGeneral::DrawBody(CSkedra& page, const CKsarPageInfo& info)
@@ -89,6 +105,11 @@ void CKsarPageGeneral::DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG)
     return;
   m_rcSheet = rcSheet;
   m_dSheetScale = GetScaleByKind(kScaleKindSheet);
+  // A sheet stepped up to fit draws its figure at the same scale.
+  const double dFitted = GetSheetScale(*pInfo);
+  m_dFitScale = dFitted > m_dSheetScale ? dFitted : 0.0;
+  if (m_dFitScale > 0.0)
+    m_dSheetScale = m_dFitScale;
   if (pSite->m_arrDrawingNote.GetSize() == 0)
     pSite->SetDrawingNote();
   switch (pInfo->m_nKind)

@@ -142,4 +142,5 @@ private:
   BOOL ProfileGroup(const CKsarPageInfo& source, LONG nProfile, LONG& g, CStringArray& walls) const;
 
   double m_dSheetScale = 100.0; // S of the current page
+  double m_dFitScale = 0.0;     // the standard scale the page's figure stepped up to fit, 0 when none
 };

@@ -131,16 +131,15 @@ void CKsarPageGeneral::DrawPileTableSheet(CSkedra& sheet, const CKsarPageInfo& i
     CDRect rc;
     DrawProfile(rc, &section, 0, k);
     MoveLowerLeftToOrigin(section);
-    const CDRect e = PlaceSheetPiece(set, sheet, section, s, S, CDPoint(100.0, 350.0),
-                                     10051 + std::max<LONG>(k, 0), "종단면도");
+    const CDRect e = PlaceSheetPiece(set, sheet, section, s, S, CDPoint(100.0, 350.0), 10051, "종단면도");
     CString title;
     if (site.m_arrOptProfile.GetSize() > 0)
       title.Format("%s 종단면도-%s", site.GetName().GetString(), info.m_strTitle.GetString());
     else
       title.Format("%s 종단면도", site.GetName().GetString());
     CSkedra titleCanvas = NewPieceCanvas(sheet, S);
-    PlaceSheetTitle(set, sheet, titleCanvas, title, s, 1, CDPoint(e.left / S, e.bottom / S + 20.0), S,
-                    11051 + k, "종단면도 제목");
+    PlaceSheetTitle(set, sheet, titleCanvas, title, s, 1, CDPoint(e.left / S, e.bottom / S + 20.0), S, 11051,
+                    "종단면도 제목");
     origin = CDPoint(e.left, e.top - 30.0 * S);
   }
   GetScaleByKind(kScaleKindPileTable);

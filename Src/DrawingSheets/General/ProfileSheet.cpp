@@ -15,6 +15,8 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 
+#include <algorithm>
+
 namespace
 {
 // clang-format off
@@ -210,7 +212,7 @@ void CKsarPageGeneral::DrawProfileSheet(CSkedra& sheet, const CKsarPageInfo& inf
   const double H = SheetHeight();
   const LONG k = info.m_nIndex;
 
-  const double s = GetScaleByKind(kScaleKindProfile);
+  const double s = std::max(GetScaleByKind(kScaleKindProfile), m_dFitScale);
   CSkedra section = NewPieceCanvas(sheet, s);
   CDRect rc;
   DrawProfile(rc, &section, 0, k);

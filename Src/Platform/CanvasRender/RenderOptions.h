@@ -1,5 +1,5 @@
-// Options of the canvas renderers: output size, view, paper scale, background, monochrome, the hatch
-// pattern table, cursor marks, the pixel cap and an application font folder.
+// Options of the canvas renderers: output size, view, paper scale, background, monochrome or paper
+// colours, the hatch pattern table, cursor marks, the pixel cap and an application font folder.
 #pragma once
 
 #include "Exceptions.h"
@@ -24,6 +24,9 @@ struct CRenderOptions
   // No background fill (a transparent PNG, or a view that paints its own).
   bool bTransparent = false;
   bool bMonochrome = false;
+  // Colours as they print on white paper (PaperColourOf): colour 7 black, light colours darkened.
+  // Monochrome takes precedence.
+  bool bPaperColours = false;
   // Named hatch patterns (the symbol layer's); null: only SOLID and the 45-degree fallback.
   const CSkedraHatchPatternTable* pHatchPatterns = nullptr;
   bool bShowCursorMarks = false;

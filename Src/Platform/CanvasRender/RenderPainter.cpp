@@ -7,6 +7,7 @@
 #include "Geometry/Xform.h"
 #include "Model/ColourPalette.h"
 #include "Model/LineTypes.h"
+#include "PaperColours.h"
 #include "Units/AngleUnits.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ CCanvasPainter::Pen CCanvasPainter::PenOf(const CSkedraEntity& e) const
     pen.r = pen.g = pen.b = fg;
     return pen;
   }
-  const COLORREF rgb = GetCadColourRgb(colour);
+  const COLORREF rgb =
+      m_options.bPaperColours ? PaperColourOf(GetCadColourRgb(colour)) : GetCadColourRgb(colour);
   pen.r = GetRValue(rgb) / 255.0;
   pen.g = GetGValue(rgb) / 255.0;
   pen.b = GetBValue(rgb) / 255.0;

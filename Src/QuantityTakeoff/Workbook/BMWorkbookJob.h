@@ -10,6 +10,7 @@
 #include "Record/BMString.h"
 
 #include "Arrays.h"
+#include "PrintSettings.h"
 #include "String.h"
 #include "Types.h"
 
@@ -54,4 +55,5 @@ struct CBMWorkbookJob
   CString strPath;
   CString strTemplate = "DravoExcelBM.dll";
   int nSitesPerSumTable = 0; // the root's sites per summary table (0: one table)
+  CPrintSettings print;      // the figure pages' paper colours
 };

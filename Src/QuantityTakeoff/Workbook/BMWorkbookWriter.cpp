@@ -10,6 +10,7 @@
 #include "Excel/SheetText.h"
 
 #include "Control/XLControl.h"
+#include "PaperColours.h"
 #include "Workbook/SheetWorkbook.h"
 
 #include <algorithm>
@@ -171,6 +172,7 @@ bool WriteBMWorkbook(CXLControl& xl, CQnBaseBMStd& base, const CBMWorkbookJob& j
   CStringArray names = GetBMWorkbookSheetNames(job);
   if (!xl.OpenXL(job.strTemplate, CString()))
     xl.NewXL();
+  xl.SetRenderOptions(MakePaperRenderOptions(job.print));
   CreateSheets(xl, names);
   base.CheckStandardFont(&xl, 1, "돋움", 11.0, 0);
   COutputSettings settings(base, xl, job.nSitesPerSumTable);

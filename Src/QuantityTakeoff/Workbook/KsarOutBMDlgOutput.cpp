@@ -12,6 +12,8 @@
 #include "Site/KsarObj.h"
 #include "Site/KsarOptBMData.h"
 
+#include "PelmoOptionStd.h"
+
 #include "Base/QnBaseBMStd.h"
 
 #include "Controls/ProgressCtrl.h"
@@ -99,6 +101,8 @@ CBMWorkbookJob CKsarOutBMDlg::MakeWorkbookJob(const std::vector<const BMTREE_INF
     job.strProject = m_pOutBMStd->m_pDataStd->m_strProject[0];
   if (m_pOutBMStd)
     job.nSitesPerSumTable = m_pOutBMStd->m_nSitesPerSumTable;
+  if (m_pOutBMStd && m_pOutBMStd->m_pOptionStd)
+    job.print = m_pOutBMStd->m_pOptionStd->GetPrintSettings();
   for (const BMTREE_INFO* pInfo : nodes)
   {
     CBMWorkbookNode node;

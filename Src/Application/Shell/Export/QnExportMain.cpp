@@ -10,7 +10,9 @@
 #include "DrawStd.h"
 #include "DxfPageSink.h"
 #include "MessageBox.h"
+#include "PaperColours.h"
 #include "PdfPageSink.h"
+#include "PelmoOptionStd.h"
 #include "ProgramFolders.h"
 #include "Resources/DialogTemplate.h"
 #include "Resources/TemplateLayout.h"
@@ -223,7 +225,9 @@ void CQnExportMain::OnExport()
   else
   {
     m_strPdfPath = strFolder + "/" + strPrefix + ".pdf";
-    m_pSink = std::make_unique<CPdfPageSink>(m_strPdfPath, CRenderOptions());
+    const CPrintSettings settings =
+        m_pDoc->m_pOptionStd ? m_pDoc->m_pOptionStd->GetPrintSettings() : CPrintSettings();
+    m_pSink = std::make_unique<CPdfPageSink>(m_strPdfPath, MakePaperRenderOptions(settings));
   }
   CPageSetInfo setInfo;
   setInfo.strTitle = strPrefix;

@@ -9,6 +9,7 @@
 
 #include "ChildProcess.h"
 #include "DrawStd.h"
+#include "PaperColours.h"
 #include "PdfWriter.h"
 #include "PelmoOptionStd.h"
 #include "PrintPlan.h"
@@ -96,7 +97,7 @@ CPrintJob CKsarViewCore::MakePrintJob()
   const CPrintSettings settings =
       m_doc.m_pOptionStd ? m_doc.m_pOptionStd->GetPrintSettings() : CPrintSettings();
   CPrintJob job;
-  job.options.bMonochrome = settings.bMonochrome ? true : false;
+  job.options = MakePaperRenderOptions(settings);
   job.options.pHatchPatterns = m_pCanvas->GetHatchPatterns();
   job.options.strFontFolder = m_pCanvas->GetFontDir();
   for (const CPrintPlanPage& page : MakePrintPlan(inputs, settings))

@@ -3,6 +3,7 @@
 #include "DrawingSetHarness.h"
 #include "SheetTexts.h"
 
+#include "PageSink.h"
 #include "Pages/KsarPageInfo.h"
 #include "Root/RootRecords.h"
 #include "Set/CategoryTitles.h"
@@ -58,9 +59,10 @@ TEST(DrawingList, RecordsFromThePagesOfTheSite)
   EXPECT_EQ(Record(site, 8).m_strDrawingNumber, "C-009");
   EXPECT_EQ(Record(site, 9).m_strDrawingNumber, "C-010");
   EXPECT_EQ(Record(site, 11).m_strDrawingNumber, "C-012");
-  // A plan: A3 from the general scale, A1 half of it; a material sheet: no scale.
-  EXPECT_EQ(Record(site, 1).m_dScale, 300.0);
-  EXPECT_EQ(Record(site, 1).m_dScaleHalf, 150.0);
+  // A plan: A1 is the sheet's own scale, the general scale 1/300 its title block prints; an A3 print
+  // is half the size, 1/600. A material sheet: no scale.
+  EXPECT_EQ(Record(site, 1).m_dScaleHalf, 300.0);
+  EXPECT_EQ(Record(site, 1).m_dScale, 600.0);
   EXPECT_EQ(Record(site, 9).m_dScale, 0.0);
 
   // The list table shows the bird's-eye row without scales.
@@ -69,7 +71,26 @@ TEST(DrawingList, RecordsFromThePagesOfTheSite)
   h.set.DrawContentsTable(&table, 0);
   EXPECT_EQ(CountText(table, "NONE"), 2 + 2 * 4); // the scene and the four material sheets
   EXPECT_TRUE(HasText(table, "1/300"));
-  EXPECT_TRUE(HasText(table, "1/150"));
+  EXPECT_TRUE(HasText(table, "1/600"));
+  EXPECT_FALSE(HasText(table, "1/150"));
+
+  // The plan sheet itself: drawn at 1/300 and its title block says so.
+  const CKsarPageInfo* pPlan = h.set.GetPageInfoOrg(kCategoryGeneral, 1);
+  ASSERT_NE(pPlan, nullptr);
+  CDrawingExportScope scope;
+  scope.kind = EDrawingExportKind::Page;
+  scope.pages.push_back(pPlan->m_nPage);
+  CRecordingPageSink sheet;
+  h.set.ExportPages(sheet, scope);
+  ASSERT_EQ(sheet.GetPages().size(), 1u);
+  EXPECT_EQ(sheet.GetPages().front().dSheetScale, 300.0);
+  CString titleBlockScale;
+  for (const CSkedraEntity& e : sheet.GetPages().front().canvas.GetEntities())
+    if (const CSkInsert* insert = e.As<CSkInsert>())
+      for (const CSkAttribute& a : insert->attributes)
+        if (a.strTag == "SCALE")
+          titleBlockScale = a.strValue;
+  EXPECT_EQ(titleBlockScale, "1/300");
 }
 
 TEST(DrawingList, TableNumbersEverySiteThrough)

@@ -90,8 +90,8 @@ TEST(ContentsDialog, OpensOnTheFirstSiteWithTheRecommendedListOfEverySiteWithout
               EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, D::ColTitle), Record(first, 0).m_strTitle);
               EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, D::ColSheets), "1");
               EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, D::ColSerial), "C-001");
-              EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, D::ColScaleA3), "1/300"); // a general plan
-              EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, D::ColScaleA1), "1/150");
+              EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, D::ColScaleA3), "1/600"); // a general plan at 1/300 on A1
+              EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, D::ColScaleA1), "1/300");
               for (const int c : {D::ColNumber, D::ColScaleA1, D::ColScaleA3})
                 EXPECT_FALSE(dlg.m_grid.IsCellEditable(1, c)) << c;
               for (const int c : {D::ColTitle, D::ColSheets, D::ColSerial, D::ColRemark})

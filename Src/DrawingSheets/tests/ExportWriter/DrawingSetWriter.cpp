@@ -11,6 +11,7 @@
 #include "DxfPageSink.h"
 #include "Exceptions.h"
 #include "Pages/KsarPageInfo.h"
+#include "PaperColours.h"
 #include "PdfPageSink.h"
 #include "Set/CategoryTitles.h"
 #include "Skedra/Skedra.h"
@@ -71,8 +72,7 @@ void WriteSet(const fs::path& root, const char* szName, CDrawingSetHarness& h)
   const fs::path dir = root / szName;
   fs::create_directories(dir / "sheets");
   fs::create_directories(dir / "all");
-  CRenderOptions options;
-  CPdfPageSink pdf(CString((dir / "set.pdf").string().c_str()), options);
+  CPdfPageSink pdf(CString((dir / "set.pdf").string().c_str()), MakePaperRenderOptions(CPrintSettings()));
   CDxfPageSink sheets(CString((dir / "sheets").string().c_str()), "KS-", FALSE);
   CDxfPageSink all(CString((dir / "all").string().c_str()), "KS-", TRUE);
   CFanOutSink sink({&pdf, &sheets, &all});

@@ -320,13 +320,14 @@ TEST(GeneralPlanSheet, PiecesAtTheirPaperOffsetsAndScales)
   // The plan's lower-left corner at (70, 200) paper mm of the 1:100 sheet.
   EXPECT_NEAR(pPlan->extent.left, 70.0 * 100.0, 1e-6);
   EXPECT_NEAR(pPlan->extent.top, 200.0 * 100.0, 1e-6);
-  const LONG nStep = h->set.GetPageInfoOrg(kCategoryGeneral, k)->m_nIndex;
-  for (LONG nId : {LONG{11000}, 10011 + nStep, 10021 + nStep})
+  // The blocks' ids are their kinds, the same on every level's page.
+  for (LONG nId : {11000, 10011, 10021})
     EXPECT_NE(FindBlock(at100, nId), nullptr) << nId;
-  // Both note boxes end 5 mm left of the sheet's right edge.
-  const CMovableBlock* pNote1 = FindBlock(at100, 10011 + nStep);
-  const CMovableBlock* pNote2 = FindBlock(at100, 10021 + nStep);
+  // Both note boxes end 5 mm inside the frame, 10 mm from the 841 mm sheet's edge: at 826 mm.
+  const CMovableBlock* pNote1 = FindBlock(at100, 10011);
+  const CMovableBlock* pNote2 = FindBlock(at100, 10021);
   ASSERT_TRUE(pNote1 && pNote2);
+  EXPECT_NEAR(pNote1->extent.right, 826.0 * 100.0, 1e-6);
   EXPECT_NEAR(pNote1->extent.right, pNote2->extent.right, 1e-6);
   EXPECT_EQ(pNote1->strName, CString("NOTE1"));
 

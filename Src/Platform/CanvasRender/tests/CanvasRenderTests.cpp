@@ -4,6 +4,7 @@
 #include "CanvasKitchenSink.h"
 #include "CanvasRender.h"
 #include "Numbers.h"
+#include "PaperColours.h"
 #include "PdfWriter.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -164,6 +165,52 @@ TEST(CanvasRender, MonochromeDrawsEveryColourBlack)
   for (std::uint32_t p : colour.pixels)
     red = red || (p & 0xFFFFFF) == 0xFF0000;
   EXPECT_TRUE(red);
+}
+
+// Luminance 0.299 R + 0.587 G + 0.114 B over 255, capped at 0.4 with the hue kept:
+// yellow 0.886 -> x 0.4515 = (115, 115, 0); green 0.587 -> x 0.6814 = (0, 174, 0);
+// cyan 0.701 -> x 0.5706 = (0, 146, 146); blue 0.114 and red 0.299 stay.
+TEST(CanvasRender, PaperColoursDarkenLightColoursKeepingTheirHue)
+{
+  const struct
+  {
+    COLORREF screen, paper;
+  } cases[] = {
+      {RGB(255, 255, 0), RGB(115, 115, 0)}, {RGB(0, 255, 0), RGB(0, 174, 0)},
+      {RGB(0, 255, 255), RGB(0, 146, 146)}, {RGB(0, 0, 255), RGB(0, 0, 255)},
+      {RGB(255, 0, 0), RGB(255, 0, 0)},     {RGB(255, 255, 255), RGB(102, 102, 102)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PaperColourOf(c.screen), c.paper) << std::hex << c.screen;
+
+  CPrintSettings settings;
+  CRenderOptions options = MakePaperRenderOptions(settings);
+  EXPECT_TRUE(options.bPaperColours);
+  EXPECT_FALSE(options.bMonochrome);
+  EXPECT_EQ(options.background, RGB(255, 255, 255));
+  settings.bMonochrome = TRUE;
+  EXPECT_TRUE(MakePaperRenderOptions(settings).bMonochrome);
+}
+
+// A solid yellow square (colour 2) prints dark yellow and a colour-7 one black; the screen keeps yellow.
+TEST(CanvasRender, PaperOptionsPrintFillsInPaperColours)
+{
+  CSkedra canvas;
+  canvas.SetLineColor(2);
+  canvas.RectSolid(0, 0, 10, 10);
+  canvas.SetLineColor(7);
+  canvas.RectSolid(20, 0, 30, 10);
+  CRenderOptions options = MakePaperRenderOptions(CPrintSettings());
+  options.bHasView = true;
+  options.view = CDRect(0.0, 10.0, 30.0, 0.0);
+  options.dMargin = 0.0;
+  options.nPixelWidth = 300;
+  const Image paper = Decode(RenderPng(canvas, options));
+  EXPECT_EQ(paper.At(50, paper.height / 2), 0x737300u);
+  EXPECT_EQ(paper.At(250, paper.height / 2), 0x000000u);
+  options.bPaperColours = false;
+  const Image screen = Decode(RenderPng(canvas, options));
+  EXPECT_EQ(screen.At(50, screen.height / 2), 0xFFFF00u);
 }
 
 TEST(CanvasRender, RgbaPixelsAreThePngsPixelsRowsFromTheTop)

@@ -140,6 +140,10 @@ TEST(BMWorkbookFigures, TheEarthworkFigureSheetFollowsTheAccountSheetsWithFramed
   EXPECT_EQ(names[3], strFigures) << "cut, levelling, figures at the node's place";
   EXPECT_EQ(names[4], job.nodes[1].strSheet);
 
+  // The figures print in paper colours (dark on white), not in the screen's.
+  EXPECT_TRUE(xl.GetWorkbook()->GetContext().render.bPaperColours);
+  EXPECT_FALSE(xl.GetWorkbook()->GetContext().render.bMonochrome);
+
   const CSheetData& figures = *Sheet(xl, strFigures);
   ASSERT_EQ(figures.GetPictures().size(), 3u);
   for (size_t i = 0; i < 3; ++i)
