@@ -1,15 +1,9 @@
 // The drawing set of a 10-site project: building its page list, drawing every page, and exporting the
 // whole set as one PDF.
-#include "CanvasRender.h"
-#include "Fixture/DrawingSetFixture.h"
-#include "Fixture/TinyProject.h"
-#include "Model/KsarOutDrawingOptionStd.h"
+#include "Fixture/DrawingSetOutput.h"
+
 #include "Pages/KsarPageInfo.h"
-#include "PdfPageSink.h"
-#include "PelmoOptionStd.h"
-#include "Root/KsarDataStd.h"
 #include "Set/CategoryTitles.h"
-#include "Set/KsarOutDrawStd.h"
 #include "Skedra/Skedra.h"
 #include "TempDir.h"
 
@@ -20,26 +14,7 @@
 
 namespace
 {
-// The ten sites, each the drawing set's fixture site, wired as the document wires its drawing set.
-struct CTenSiteSet
-{
-  CTenSiteSet()
-  {
-    for (LONG s = 0; s < 10; ++s)
-      ksar::test::AddDrawingSetSite(project, s);
-    options.SetDataStd(&project.Root());
-    options.MakeDrawingOption(-1);
-    options.m_strZorazFile.Empty();
-    set.m_pDataStd = &project.Root();
-    set.m_pDBDataStd = &project.Catalogue();
-    set.m_pOptionStd = &options;
-    set.m_pPelmoOptionDoc = &environments;
-  }
-  ksar::test::CTinyProject project{10};
-  CPelmoOptionStd environments{5};
-  CKsarOutDrawingOptionStd options;
-  CKsarOutDrawStd set;
-};
+using ksar::bench::CTenSiteSet;
 
 void BM_MakePageInfo(benchmark::State& state)
 {
@@ -98,9 +73,7 @@ void BM_ExportPdf(benchmark::State& state)
   LONG nPages = 0;
   for (auto _ : state)
   {
-    CPdfPageSink sink(CString(dir.File("set.pdf").c_str()), CRenderOptions());
-    fixture.set.ExportPages(sink, CDrawingExportScope());
-    nPages = sink.GetPageCount();
+    nPages = ksar::bench::ExportSetPdf(fixture, dir.File("set.pdf"));
   }
   state.counters["pages"] = nPages;
   state.counters["ms_per_page"] =

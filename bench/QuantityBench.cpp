@@ -4,64 +4,22 @@
 // areas of ten sites of three layered-cut sections each, under ground water, computed again; and the
 // quantity workbook of every node of every kind of the ten sites, saved into a private folder, without
 // and with its figures.
-#include "Fixture/EarthworkFixture.h"
-#include "Fixture/QuantitySiteFixture.h"
-#include "Fixture/TinyProject.h"
-#include "Root/KsarOutBMStd.h"
-#include "Site/KsarOutBMObj.h"
-
-#include "Earthwork/KsarTogongDanmyun.h"
-#include "Root/KsarDataStd.h"
-#include "Site/KsarObj.h"
-#include "Site/TempJewon.h"
-
-#include "Report/KsarOutBMDlg.h"
-#include "Workbook/BMWorkbookWriter.h"
+#include "Fixture/QuantityOutput.h"
 
 #include "Site/KsarOptBMData.h"
-
-#include "Control/WorkbookJob.h"
-#include "Control/XLControl.h"
-#include "Workbook/SheetWorkbook.h"
-#include "Xlsx/PictureRaster.h"
+#include "Site/TempJewon.h"
 
 #include "ObjectContainers.h"
 #include "TempDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <memory>
 #include <vector>
 
 namespace
 {
 
-constexpr int kSites = 10;
-
-struct CQuantityProject
-{
-  CQuantityProject()
-  {
-    for (int i = 0; i < kSites; ++i)
-      ksar::test::AddQuantitySite(project, i);
-    root.m_pDataStd = &project.Root();
-    root.MakeTmpOutBMObj();
-    root.ComputeAll(0);
-  }
-
-  double RecordsPerSite() const
-  {
-    double d = 0.0;
-    for (int i = 0; i < kSites; ++i)
-      for (int g = 0; g < CKsarOutBMObj::kGroups; ++g)
-        d += static_cast<double>(root.GetTempOutBMObj(i)->GetBMDataList(g)->GetSize());
-    return d / kSites;
-  }
-
-  ksar::test::CTinyProject project{kSites};
-  CKsarOutBMStd root;
-};
+using namespace ksar::bench;
 
 void SetCounters(benchmark::State& state, const CQuantityProject& p)
 {
@@ -125,45 +83,6 @@ void BM_EarthworkAreas10(benchmark::State& state)
 }
 BENCHMARK(BM_EarthworkAreas10)->Unit(benchmark::kMillisecond);
 
-// Every node of every kind, as "전체분 출력" chooses them.
-std::vector<const BMTREE_INFO*> AllNodes(CKsarOutBMDlg& dlg)
-{
-  dlg.InitBMTreeInfo();
-  std::vector<const BMTREE_INFO*> nodes;
-  for (LONG k = 0; k < CKsarOutBMDlg::kKinds; ++k)
-  {
-    const CBMTreeInfoList& list = *dlg.GetArrBMTreeInfo(k);
-    for (INT_PTR i = 0; i < list.GetSize(); ++i)
-      if (list[i]->nType != BMTREE_INFO::kHeading && !dlg.CheckEmptyTreeInfoSum(list[i]))
-        nodes.push_back(list[i]);
-  }
-  return nodes;
-}
-
-// One output as the dialog makes it: the job frozen (with the figures drawn), the workbook written
-// and saved.
-void WriteWorkbook(benchmark::State& state, CQuantityProject& p, CKsarOutBMDlg& dlg,
-                   const std::vector<const BMTREE_INFO*>& nodes, const CString& strPath, double& dRender)
-{
-  const CBMWorkbookJob job = dlg.MakeWorkbookJob(nodes, strPath);
-  const CWorkbookJobOutcome outcome = WriteWorkbookJob(
-      job.strPath,
-      [&](CXLControl& control)
-      {
-        const bool bFilled = WriteBMWorkbook(control, *p.root.m_pQnBaseBM, job, {});
-        // The pictures rendered once more, untimed, for the share the save spends on them.
-        state.PauseTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(RenderWorkbookPictures(*control.GetWorkbook()));
-        dRender += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.ResumeTiming();
-        return bFilled;
-      },
-      "", "");
-  if (outcome.result != EWorkbookJob::Saved)
-    state.SkipWithError(outcome.strError.GetString());
-}
-
 void BM_QuantityWorkbookNoFigures10(benchmark::State& state)
 {
   CQuantityProject p;
@@ -177,7 +96,7 @@ void BM_QuantityWorkbookNoFigures10(benchmark::State& state)
   const ksar::test::TempDir dir;
   double dRender = 0.0;
   for (auto _ : state)
-    WriteWorkbook(state, p, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), dRender);
+    WriteWorkbook(state, p, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), &dRender);
   state.counters["nodes"] = static_cast<double>(nodes.size());
 }
 BENCHMARK(BM_QuantityWorkbookNoFigures10)->Unit(benchmark::kMillisecond);
@@ -187,20 +106,13 @@ BENCHMARK(BM_QuantityWorkbookNoFigures10)->Unit(benchmark::kMillisecond);
 void BM_QuantityWorkbook10(benchmark::State& state)
 {
   CQuantityProject p;
-  for (int i = 0; i < kSites; ++i)
-    for (LONG n = 0; n < 3; ++n)
-    {
-      CKsarTogongDanmyun* pSection = ksar::test::AddLayeredCutSection(*p.project.Site(i), n);
-      *pSection->GetTvArrGroundInfo(6) = ksar::test::LevelLine(-2000, 12000, -3000);
-      p.root.GetTempOutBMObj(i)->CheckBMData(pSection);
-    }
-  p.root.ComputeAll(0);
+  AddFigureSections(p);
   CKsarOutBMDlg* pDlg = p.root.CreateOutBMDlg(nullptr);
   const std::vector<const BMTREE_INFO*> nodes = AllNodes(*pDlg);
   const ksar::test::TempDir dir;
   double dRender = 0.0;
   for (auto _ : state)
-    WriteWorkbook(state, p, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), dRender);
+    WriteWorkbook(state, p, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), &dRender);
   const CBMWorkbookJob job = pDlg->MakeWorkbookJob(nodes, "");
   double dFigures = 0.0;
   for (const CBMWorkbookNode& node : job.nodes)
