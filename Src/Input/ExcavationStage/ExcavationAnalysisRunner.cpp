@@ -57,7 +57,8 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& st
   CTarget t;
   if (!FindTarget(g, t))
     return ExcavationRunResult::Missing;
-  const LONG nProgram = m_root.m_nAnalysisProgram == 1 ? 1 : 0;
+  const LONG nProgram = m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav ? CTDM_Manager::kSolverExcav
+                                                                                : CTDM_Manager::kSolverDavor;
   const BOOL bRunsItself = t.pSite->m_bUseDavor || nProgram == 1;
   CAnalysisProgram program;
   if (bRunsItself && !CAnalysisProgramLocator(m_root.m_strDavorPath, m_root.m_strExcavPath)
@@ -148,7 +149,7 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadExcavListing(LONG g, CString&
 {
   strMessage.Empty();
   CTarget t;
-  if (!FindTarget(g, t) || m_root.m_nAnalysisProgram != 1)
+  if (!FindTarget(g, t) || m_root.m_nAnalysisProgram != CTDM_Manager::kSolverExcav)
     return ExcavationRunResult::Missing;
   const CString strDeck = m_deckPathOf(g);
   if (strDeck.IsEmpty())
@@ -235,7 +236,10 @@ ExcavationRunResult CExcavationAnalysisRunner::WriteInputDeck(LONG g, CString& s
   }
   if (t.pModel->m_bResult)
     return ExcavationRunResult::Read;
-  return WriteDeck(g, t, m_root.m_nAnalysisProgram == 1 ? 1 : 0, strDeck, strMessage)
+  return WriteDeck(g, t,
+                   m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav ? CTDM_Manager::kSolverExcav
+                                                                           : CTDM_Manager::kSolverDavor,
+                   strDeck, strMessage)
              ? ExcavationRunResult::DeckWritten
              : ExcavationRunResult::DeckRefused;
 }
@@ -244,7 +248,7 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadOutput(LONG g, CString& strMe
 {
   strMessage.Empty();
   CTarget t;
-  if (!FindTarget(g, t) || m_root.m_nAnalysisProgram == 1)
+  if (!FindTarget(g, t) || m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav)
     return ExcavationRunResult::Missing;
   const CString strDeck = m_deckPathOf(g);
   if (strDeck.IsEmpty())
@@ -289,7 +293,7 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOptimised(LONG g, BOOL bOptimi
   const CString strName = t.pInput->m_strName;
   ExcavationRunResult result = ExcavationRunResult::Read;
   CString strMessage;
-  if (m_root.m_nAnalysisProgram == 1)
+  if (m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav)
   {
     // An EXCAV listing has no depth check: one run, the check as it was.
     CString strText;
