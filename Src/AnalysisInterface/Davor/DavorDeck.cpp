@@ -98,7 +98,7 @@ void CTDM_Manager::WriteData_VWall(CStdioFile* pFile) const
 {
   if (m_arrVWall.IsEmpty())
     return;
-  if (m_nSolver == 1)
+  if (m_nSolver == kSolverExcav)
   {
     // EXCAV: the HPILE card, each section on two lines.
     WriteDeckFormat(pFile, "HPILE/    %5d\n", static_cast<LONG>(m_arrVWall.GetSize()));
@@ -172,7 +172,7 @@ void CTDM_Manager::WriteData_Wall(CStdioFile* pFile) const
 {
   if (m_arrWall.IsEmpty())
     return;
-  if (m_nSolver == 1)
+  if (m_nSolver == kSolverExcav)
   {
     // EXCAV: the WALL card; kinds 1-4 add a line of values taken from the wall's slots.
     // clang-format off

@@ -40,8 +40,8 @@ void SetValues(RECORD* p, double d1, double d2, double d3, double d4, double d5,
 } // namespace
 
 CTDM_Manager::CTDM_Manager()
-    : m_bResult(0), m_nSolver(0), m_nUnit(0), m_dDivision(0.1), m_dMinKs(0.0), m_bNoEcho(FALSE), m_nOutput(0),
-      m_bPointPlusAll(TRUE), m_pLoad(new CAnalysisData_Load), m_dAnchorStrutValue1(0),
+    : m_bResult(0), m_nSolver(kSolverDavor), m_nUnit(0), m_dDivision(0.1), m_dMinKs(0.0), m_bNoEcho(FALSE),
+      m_nOutput(0), m_bPointPlusAll(TRUE), m_pLoad(new CAnalysisData_Load), m_dAnchorStrutValue1(0),
       m_dAnchorStrutValue2(12.0), m_dAnchorStrutValue3(0), m_dAnchorStrutValue4(0), m_dAnchorStrutValue5(0),
       m_nAnchorStrutValue6(0), m_bWater(0), m_dWater1(0), m_dWater2(0), m_dWater3(0), m_dWater4(0),
       m_nBottom1(0), m_nBottom2(0), m_nBottom3(0), m_dBottom1(0), m_dBottom2(0), m_dBottom3(0), m_dBottom4(0),
@@ -341,12 +341,12 @@ BOOL CTDM_Manager::MakeInputData(const CString& path)
   {
     switch (m_nSolver)
     {
-    case 0:
+    case kSolverDavor:
       WriteModelData(&file);
       WriteStepData(&file);
       WriteDeckText(&file, "END");
       break;
-    case 1:
+    case kSolverExcav:
       WriteAnalysisCard(&file);
       WriteConstructionStage(&file);
       break;
@@ -361,7 +361,7 @@ BOOL CTDM_Manager::MakeInputData(const CString& path)
     AfxMessageBox(e.GetMessageText(), MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
-  return m_nSolver == 0 || m_nSolver == 1 ? TRUE : FALSE;
+  return m_nSolver == kSolverDavor || m_nSolver == kSolverExcav ? TRUE : FALSE;
 }
 
 TDMReadStatus CTDM_Manager::ReadOutput(const CString& path, BOOL bShowMessage)
@@ -374,14 +374,14 @@ TDMReadStatus CTDM_Manager::ReadOutput(const CString& path, BOOL bShowMessage)
   m_arrSupportKind.RemoveAll();
   m_bResult = 0;
   m_strOutFile = path;
-  m_ReadReport.Reset(path, m_nSolver == 0 ? GetTotFilePath(path) : CString());
+  m_ReadReport.Reset(path, m_nSolver == kSolverDavor ? GetTotFilePath(path) : CString());
   switch (m_nSolver)
   {
-  case 0:
+  case kSolverDavor:
     ReadOutputDAVOR();
     ReadOutputTot();
     break;
-  case 1:
+  case kSolverExcav:
     ReadOutPutEXCAV();
     ReadOutPutEXCAV_Gibo();
     break;

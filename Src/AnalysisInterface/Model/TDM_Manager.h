@@ -153,7 +153,10 @@ public:
 
   // ---- members (read and set directly by other libraries) ----------------------------------------
   LONG m_bResult; // 1 once a reader has read at least one stage
-  LONG m_nSolver; // 0 DAVOR, 1 EXCAV
+  // The analysis program m_nSolver names, as stored in the project and the analysis options.
+  static constexpr LONG kSolverDavor = 0;
+  static constexpr LONG kSolverExcav = 1;
+  LONG m_nSolver; // kSolverDavor or kSolverExcav
   CString m_strTitle;
   LONG m_nUnit; // 0 "m", other "SI"
   double m_dDivision;

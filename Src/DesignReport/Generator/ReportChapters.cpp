@@ -18,6 +18,7 @@
 #include "Site/KsarObj.h"
 #include "Summary/KsarCalcSummary.h"
 #include "Support/KsarCalcDanmyeon.h"
+#include "Model/TDM_Manager.h"
 
 namespace
 {
@@ -46,7 +47,7 @@ void COutDesignReport::WriteConditions(CXLControl* pControl, LONG nSection, LONG
   pText->GoPosition(-1, 1);
   pText->AddFormatText("$h$a%d.%d 적용 프로그램$n", c, 3);
   pText->GoPosition(-1, 2);
-  if (m_pStd->m_pDataStd->m_nAnalysisProgram == 1)
+  if (m_pStd->m_pDataStd->m_nAnalysisProgram == CTDM_Manager::kSolverExcav)
     pText->AddFormatText("$h%d.%d.1 EXCAV - 흙막이 탄소성 해석 프로그램 $m+07$n", c, 3);
   else
     pText->AddFormatText("$h%d.%d.1 DAVOR - 흙막이 탄소성 해석 프로그램 $m+07$n", c, 3);

@@ -9,7 +9,7 @@
 struct CAnalysisOptionValues
 {
   // clang-format off
-  int m_nSolver = 0;                     // wall-analysis program: 0 DAVOR, 1 EXCAV
+  int m_nSolver = 0;                     // wall-analysis program: CTDM_Manager::kSolverDavor or kSolverExcav
   CString m_strDavorDir = "C:\\Program Files\\DAVOR Program";
   CString m_strExcavDir = "C:\\ExcavW";
   int m_nDesignStandard = 2;             // design code 0-3

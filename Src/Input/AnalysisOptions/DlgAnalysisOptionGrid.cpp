@@ -9,6 +9,7 @@
 
 #include "Dialog/EntryCheck.h"
 #include "MessageBox.h"
+#include "Model/TDM_Manager.h"
 
 #include <algorithm>
 #include <vector>
@@ -226,8 +227,8 @@ void CDlgAnalysisOption::SetGridData()
 {
   InitGrid();
   m_Grid.SetRedraw(FALSE);
-  m_Grid.SetCheck(1, kValueCol, m_values.m_nSolver == 0);
-  m_Grid.SetCheck(2, kValueCol, m_values.m_nSolver == 1);
+  m_Grid.SetCheck(1, kValueCol, m_values.m_nSolver == CTDM_Manager::kSolverDavor);
+  m_Grid.SetCheck(2, kValueCol, m_values.m_nSolver == CTDM_Manager::kSolverExcav);
   m_Grid.SetTextMatrix(1, kFolderCol, m_values.m_strDavorDir);
   m_Grid.SetTextMatrix(2, kFolderCol, m_values.m_strExcavDir);
   for (const CChoiceRow& row : kChoiceRows)
@@ -288,7 +289,8 @@ BOOL CDlgAnalysisOption::SetDataSave()
   m_values.m_dAllowDisplace = dDisplace;
   m_values.m_dAnchorSF = dAnchor;
 
-  m_values.m_nSolver = m_Grid.GetCheck(2, kValueCol) ? 1 : 0;
+  m_values.m_nSolver =
+      m_Grid.GetCheck(2, kValueCol) ? CTDM_Manager::kSolverExcav : CTDM_Manager::kSolverDavor;
   m_values.m_strDavorDir = m_Grid.GetTextMatrix(1, kFolderCol);
   m_values.m_strExcavDir = m_Grid.GetTextMatrix(2, kFolderCol);
   for (const CChoiceRow& row : kChoiceRows)

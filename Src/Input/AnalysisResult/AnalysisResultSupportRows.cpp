@@ -16,12 +16,12 @@
 #include "Site/KsarObj.h"
 #include "Text/NumberText.h"
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr double kMPerMm = 0.001;
 
 // Entry i of a per-level list, 0 past its end.
 double At(const CDoubleArray& arr, LONG i)

@@ -22,6 +22,7 @@
 #include "Support/KsarTMidPile.h"
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -415,7 +416,7 @@ void CDlgSectionSetting::RecommendPiles(CKsarDanmyun& danmyun) const
   const CVector c0 = corners[0];
   const CVector u = CVector(corners[2].x - c0.x, corners[2].y - c0.y, 0.0).Normalized();
   const double dLength = std::hypot(corners[2].x - c0.x, corners[2].y - c0.y);
-  const double r = pSection->m_dMaxRange * 0.001;
+  const double r = pSection->m_dMaxRange * kMPerMm;
   struct CNear
   {
     double dAlong;
@@ -435,7 +436,7 @@ void CDlgSectionSetting::RecommendPiles(CKsarDanmyun& danmyun) const
     const CVector foot = GetXyzPerpendicularFoot(p, CVector(c0.x, c0.y, 0.0), u);
     if (dAlong < 0.0 || dAlong > dLength || (p - foot).GetLength() > r)
       continue;
-    near.push_back({dAlong, i, std::max(s.z, e.z) * 1000.0, std::min(s.z, e.z) * 1000.0});
+    near.push_back({dAlong, i, std::max(s.z, e.z) * kMmPerM, std::min(s.z, e.z) * kMmPerM});
   }
   std::stable_sort(near.begin(), near.end(),
                    [](const CNear& a, const CNear& b) { return a.dAlong < b.dAlong; });
@@ -443,7 +444,7 @@ void CDlgSectionSetting::RecommendPiles(CKsarDanmyun& danmyun) const
   for (std::size_t k = 0; k < near.size(); ++k)
   {
     mid.m_arrIndex.Add(static_cast<double>(near[k].nIndex));
-    mid.m_arrSpacing.Add(k + 1 < near.size() ? (near[k + 1].dAlong - near[k].dAlong) * 1000.0 : 0.0);
+    mid.m_arrSpacing.Add(k + 1 < near.size() ? (near[k + 1].dAlong - near[k].dAlong) * kMmPerM : 0.0);
     mid.m_arrValue3.Add(0.0);
     mid.m_arrValue4.Add(near[k].dTop);
     mid.m_arrValue5.Add(near[k].dBottom);

@@ -17,6 +17,8 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
+#include "Units/LengthUnits.h"
+#include "Units/AngleUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +29,6 @@ namespace
 {
 // clang-format off
 constexpr LONG kStandTieCable = 1, kStandAnchor = 2, kStandRaker = 3, kStandSoilNail = 4, kStandRockBolt = 5;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 // clang-format on
 
 // A member near a face: the end nearer to it and its key.
@@ -128,7 +129,7 @@ template <class T> void SyncSingleWallKind(CKsarObj& site, CKsarDanmyun& danmyun
         CVector s, e;
         CDPoint ptNear;
         if (Rule::Wall(site, step, member) == strWall && ksar::support::GetBeamEnds(&member, s, e) &&
-            site.IsCrossSectionStand(p, PlanOf(s), PlanOf(e), ptNear, dRange * 0.001))
+            site.IsCrossSectionStand(p, PlanOf(s), PlanOf(e), ptNear, dRange * kMPerMm))
           candidates.push_back({ptNear, member.GetKey()});
       }
       const CNearMember* pChosen = Nearest(candidates, p);
@@ -143,7 +144,7 @@ template <class T> void SyncSingleWallKind(CKsarObj& site, CKsarDanmyun& danmyun
       pStand->SetRtWall1(strWall);
       const CVector d = e - s;
       const double dPlan = std::hypot(d.x, d.y);
-      pStand->SetWidth((Rule::nType == kStandRockBolt ? d.GetLength() : dPlan) * 1000.0);
+      pStand->SetWidth((Rule::nType == kStandRockBolt ? d.GetLength() : dPlan) * kMmPerM);
       pStand->SetVPosStt(s);
       pStand->SetVPosEnd(e);
       // The side the member reaches the section from, by its tip.
@@ -152,9 +153,9 @@ template <class T> void SyncSingleWallKind(CKsarObj& site, CKsarDanmyun& danmyun
       {
         const double dz = std::fabs(s.z - e.z);
         const double h = std::sqrt(std::max(d.GetLength() * d.GetLength() - dz * dz, 0.0));
-        pStand->SetWidth(h * 1000.0);
+        pStand->SetWidth(h * kMmPerM);
         pStand->SetAngle(h > 0.0 ? std::atan(dz / h) * kDegreesPerRadian : 90.0);
-        pStand->SetAddLength(dz * 1000.0);
+        pStand->SetAddLength(dz * kMmPerM);
       }
     }
   }
@@ -204,7 +205,7 @@ void CInputFemSection01::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsa
         pStand->SetType(kStandTieCable);
         pStand->SetRtWall1(strA);
         pStand->SetRtWall2(strB);
-        pStand->SetWidth((e - s).GetLength() * 1000.0);
+        pStand->SetWidth((e - s).GetLength() * kMmPerM);
         pStand->SetVPosStt(s);
         pStand->SetVPosEnd(e);
         pStand->SetBothSide(1);

@@ -15,6 +15,7 @@
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,7 @@ void CInputFemSection01::SyncAnalysisMeetExC(CSmartPieceOutputSec* pPiece)
     }
     const CVector r = pWall->GetIPUpper(1);
     m_arrMetFace.push_back(
-        {p, pWall->GetKey(), PlanDistance(r, p) * 1000.0, pWall->GetSidePileSkeyAtPoint(p)});
+        {p, pWall->GetKey(), PlanDistance(r, p) * kMmPerM, pWall->GetSidePileSkeyAtPoint(p)});
   }
 }
 
@@ -130,8 +131,8 @@ void CInputFemSection01::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece,
     const CDPoint e = pWall->GetExcavateDir();
     if (pRecord && pRecord->m_nWallKind == kSlurryWallType)
     {
-      p.x -= 0.001 * w * e.x;
-      p.y -= 0.001 * w * e.y;
+      p.x -= kMPerMm * w * e.x;
+      p.y -= kMPerMm * w * e.y;
     }
     pInfo->m_vPos = p;
     if (i == 0)
@@ -144,13 +145,13 @@ void CInputFemSection01::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece,
                                    std::fabs(e.y - firstExcavate.y) > kSameDirTol);
     pInfo->m_ptSideDir = CDPoint(bTurned ? -1.0 : 1.0, 0.0);
     const BOOL bEnd = i == 0 || i == m - 1;
-    m_arrWallPoint.Add(bEnd ? p + v * (0.001 * w) : p);
+    m_arrWallPoint.Add(bEnd ? p + v * (kMPerMm * w) : p);
     // The ground above the face, tried again just behind and just in front of it.
     CVector vGround;
-    for (const CVector& from : {p, p - v * (0.001 * w), p + v * (0.001 * w)})
+    for (const CVector& from : {p, p - v * (kMPerMm * w), p + v * (kMPerMm * w)})
       if (ground.FirstCrossing(from, CVector(0, 0, 1), vGround))
       {
-        pInfo->m_dGroundLevel = vGround.z * 1000.0;
+        pInfo->m_dGroundLevel = vGround.z * kMmPerM;
         break;
       }
     if (m == 1)

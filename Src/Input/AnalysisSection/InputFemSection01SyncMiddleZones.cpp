@@ -17,6 +17,7 @@
 #include "Support/KsarTMidPile.h"
 
 #include "Sections/DBMatBeam.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -84,7 +85,7 @@ void CInputFemSection01::SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CK
   f.c2 = m_arrSectionCorner[2];
   f.u = CVector(f.c2.x - f.c0.x, f.c2.y - f.c0.y, 0.0).Normalized();
   f.dLsec = f.D(pDanmyun->GetAnalysisSoilInfo(nSides - 1)->m_vPos);
-  f.t = pSection->m_dMaxRange * 0.001;
+  f.t = pSection->m_dMaxRange * kMPerMm;
   const auto isAttached = [&](const CKsarStrut& strut)
   {
     const CString w1 = strut.GetKeyDataRWall1(), w2 = strut.GetKeyDataRWall2();
@@ -113,7 +114,7 @@ void CInputFemSection01::SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CK
       if (!ksar::support::GetBeamEnds(&strut, s, e) || isAttached(strut) || !f.Crosses(s, e, x))
         continue;
       addZone(kZoneStrut, kL, strut.GetKey())
-          ->SetXyPos(CDPoint(f.D(x) * 1000.0, CrossingElevation(s, e, x) * 1000.0));
+          ->SetXyPos(CDPoint(f.D(x) * kMmPerM, CrossingElevation(s, e, x) * kMmPerM));
     }
     // Vertical stiffeners near the section that stand at none of its struts.
     for (const CKsarVStiffner& stiff : SmartItems<const CKsarVStiffner>(step.m_mapVStiffner))
@@ -134,7 +135,7 @@ void CInputFemSection01::SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CK
           continue;
         const CVector d = CVector(e.x - s.x, e.y - s.y, 0.0).Normalized();
         const CVector n(-d.y, d.x, 0.0);
-        const double w = 4.0 * SectionWidth(strut.GetDBMatBeam(), FALSE) * 0.001;
+        const double w = 4.0 * SectionWidth(strut.GetDBMatBeam(), FALSE) * kMPerMm;
         CDPoint x;
         if (GetXyMatchSegAndSeg(PlanOf(s), PlanOf(e), PlanOf(vs), PlanOf(vs + n * w), &x, kSegTol) ||
             GetXyMatchSegAndSeg(PlanOf(s), PlanOf(e), PlanOf(vs), PlanOf(vs - n * w), &x, kSegTol))
@@ -149,8 +150,8 @@ void CInputFemSection01::SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CK
       if (stiff.GetCardinalPoint() == 1 && nSide != 0)
         g += nSide * SectionWidth(stiff.GetDBMatBeam(), FALSE) * 0.0005;
       CKsarDanmyunMiddleZone* pZone = addZone(kZoneVStiff, kL, stiff.GetKey());
-      pZone->SetXyStt(CDPoint(g * 1000.0, vs.z * 1000.0));
-      pZone->SetXyEnd(CDPoint(g * 1000.0, ve.z * 1000.0));
+      pZone->SetXyStt(CDPoint(g * kMmPerM, vs.z * kMmPerM));
+      pZone->SetXyEnd(CDPoint(g * kMmPerM, ve.z * kMmPerM));
     }
     // Horizontal stiffeners that cross or lie beside the section and stand at none of its struts.
     for (const CKsarHStiffner& stiff : SmartItems<const CKsarHStiffner>(step.m_mapHStiffner))
@@ -162,7 +163,7 @@ void CInputFemSection01::SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CK
       if (f.Crosses(sk, ek, x))
       {
         CKsarDanmyunMiddleZone* pZone = addZone(kZoneHStiff, kL, stiff.GetKey());
-        pZone->SetXyPos(CDPoint(f.D(x) * 1000.0, sk.z * 1000.0));
+        pZone->SetXyPos(CDPoint(f.D(x) * kMmPerM, sk.z * kMmPerM));
         pZone->SetFront(1);
         continue;
       }
@@ -181,8 +182,8 @@ void CInputFemSection01::SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CK
         zs = ze = z;
         break;
       }
-      pZone->SetXyStt(CDPoint(f.D(sk) * 1000.0, zs * 1000.0));
-      pZone->SetXyEnd(CDPoint(f.D(ek) * 1000.0, ze * 1000.0));
+      pZone->SetXyStt(CDPoint(f.D(sk) * kMmPerM, zs * kMmPerM));
+      pZone->SetXyEnd(CDPoint(f.D(ek) * kMmPerM, ze * kMmPerM));
     }
   }
   // Middle piles near the section that are not its middle-pile stands; their zones take the key of
@@ -197,7 +198,7 @@ void CInputFemSection01::SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CK
     if (PlanDistance(s, foot) >= f.t)
       continue;
     CKsarDanmyunMiddleZone* pZone = addZone(kZoneMidPile, strLastLevel, pile.GetKey());
-    pZone->SetXyStt(CDPoint(f.D(foot) * 1000.0, s.z * 1000.0));
-    pZone->SetXyEnd(CDPoint(f.D(foot) * 1000.0, e.z * 1000.0));
+    pZone->SetXyStt(CDPoint(f.D(foot) * kMmPerM, s.z * kMmPerM));
+    pZone->SetXyEnd(CDPoint(f.D(foot) * kMmPerM, e.z * kMmPerM));
   }
 }

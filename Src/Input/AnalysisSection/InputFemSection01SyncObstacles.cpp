@@ -13,6 +13,7 @@
 #include "Section/KsarDanmyunRecords.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "VxLtEntityItem.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -91,7 +92,7 @@ void CInputFemSection01::SyncAnalysisImpediment(CSmartPieceOutputSec* pPiece, CK
       if (pEtt->GetEttKind() != kEttKindObstacle || pPiece->IsClashEntity(*pEtt, kClashTol))
         continue;
       CVectorArray ring = GetEntityBoundary(*pEtt);
-      if (!MoveRingOntoSection(ring, a, b, m_dMaxRange * 0.001))
+      if (!MoveRingOntoSection(ring, a, b, m_dMaxRange * kMPerMm))
         continue;
       ring.Add(ring[0]);
       CKsarDanmyunUtility* pUtility = pDanmyun->AddDamyunUtility(-1);

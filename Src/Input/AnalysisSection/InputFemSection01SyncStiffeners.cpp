@@ -16,6 +16,7 @@
 #include "Support/KsarStiffner.h"
 
 #include "Sections/DBMatBeam.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +80,7 @@ void CInputFemSection01::SyncAnalysisHorStiff(CSmartPieceOutputSec* pPiece, CKsa
             !GetXyMatchSegAndSeg(PlanOf(s), PlanOf(e), p, q, &x, kSegTol))
           continue;
         if (CKsarDanmyunStand* pStand = AddStandOnce(*pDanmyun, stiff, step.GetKey(), kStandHStiff))
-          pStand->SetPos(CDPoint(PlanDistance(p0, x) * 1000.0, s.z * 1000.0));
+          pStand->SetPos(CDPoint(PlanDistance(p0, x) * kMmPerM, s.z * kMmPerM));
       }
   }
 }
@@ -95,7 +96,7 @@ void CInputFemSection01::SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsa
     return;
   const CVector c0 = m_arrSectionCorner[0];
   const CVector u = (m_arrSectionCorner[2] - c0).Normalized();
-  const double t = pSection->m_dMaxRange * 0.001;
+  const double t = pSection->m_dMaxRange * kMPerMm;
   for (LONG i = 0; i < n; ++i)
   {
     const CDPoint p = PlanOf(pDanmyun->GetAnalysisSoilInfo(i)->m_vPos);
@@ -121,8 +122,8 @@ void CInputFemSection01::SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsa
         const double g = GetXyMatchLineAndLine(PlanOf(s), CDPoint(-u.y, u.x), p, CDPoint(u.x, u.y), &x)
                              ? PlanDistance(p, x)
                              : dOff;
-        pStand->SetPointStt(CDPoint(g * 1000.0, s.z * 1000.0));
-        pStand->SetPointEnd(CDPoint(g * 1000.0, e.z * 1000.0));
+        pStand->SetPointStt(CDPoint(g * kMmPerM, s.z * kMmPerM));
+        pStand->SetPointEnd(CDPoint(g * kMmPerM, e.z * kMmPerM));
       }
   }
 }
@@ -148,7 +149,7 @@ void CInputFemSection01::SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece,
           !GetXyMatchSegAndSeg(PlanOf(s), PlanOf(e), c0, c2, &x, kSegTol))
         continue;
       if (CKsarDanmyunStand* pStand = AddStandOnce(*pDanmyun, stiff, step.GetKey(), kStandMidPileStiff))
-        pStand->SetPos(CDPoint(PlanDistance(p0, x) * 1000.0, s.z * 1000.0));
+        pStand->SetPos(CDPoint(PlanDistance(p0, x) * kMmPerM, s.z * kMmPerM));
     }
     for (const CKsarMidPileBracing& brace : SmartItems<const CKsarMidPileBracing>(step.m_mapMidPileBracing))
     {
@@ -163,9 +164,9 @@ void CInputFemSection01::SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece,
         continue;
       if (CKsarDanmyunStand* pStand = AddStandOnce(*pDanmyun, brace, step.GetKey(), kStandMidPileBracing))
       {
-        const double d = PlanDistance(p0, x) * 1000.0;
-        pStand->SetPointStt(CDPoint(d, std::max(s.z, e.z) * 1000.0));
-        pStand->SetPointEnd(CDPoint(d, std::min(s.z, e.z) * 1000.0));
+        const double d = PlanDistance(p0, x) * kMmPerM;
+        pStand->SetPointStt(CDPoint(d, std::max(s.z, e.z) * kMmPerM));
+        pStand->SetPointEnd(CDPoint(d, std::min(s.z, e.z) * kMmPerM));
       }
     }
   }

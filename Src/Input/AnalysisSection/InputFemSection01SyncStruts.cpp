@@ -18,6 +18,7 @@
 #include "Support/KsarStrut.h"
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <utility>
@@ -102,7 +103,7 @@ void CInputFemSection01::SyncAnalysisWale(CSmartPieceOutputSec* pPiece, CKsarMap
             !ksar::support::GetBeamEnds(&wale, s, e) ||
             !pPiece->GetCrossToLine(x, s, e, TRUE, CVector(), FALSE, kCrossTol))
           continue;
-        pInfo->m_arrPoint.Add(CDPoint(PlanDistance(PlanOf(r), PlanOf(x)) * 1000.0, x.z * 1000.0));
+        pInfo->m_arrPoint.Add(CDPoint(PlanDistance(PlanOf(r), PlanOf(x)) * kMmPerM, x.z * kMmPerM));
         pInfo->m_arrText1.Add(wale.GetKey());
         pInfo->m_arrText2.Add(step.GetKey());
       }
@@ -133,7 +134,7 @@ void CInputFemSection01::SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMa
     pStand->SetType(0);
     pStand->SetRtWall1(strWall1);
     pStand->SetRtWall2(strWall2);
-    pStand->SetWidth((c.vEnd - c.vStt).GetLength() * 1000.0);
+    pStand->SetWidth((c.vEnd - c.vStt).GetLength() * kMmPerM);
     pStand->SetCorner(bCorner ? 1 : 0);
     pStand->SetBothSide(1);
     pStand->SetVPosStt(c.vStt);
@@ -191,11 +192,11 @@ void CInputFemSection01::SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMa
           CDPoint ptNear;
           if (IsOnWall(strut, pWallA->GetKey()) && otherOff(pWallA->GetKey()))
           {
-            if (pSite->IsCrossSectionStand(pa, PlanOf(s), PlanOf(t), ptNear, dRange * 0.001))
+            if (pSite->IsCrossSectionStand(pa, PlanOf(s), PlanOf(t), ptNear, dRange * kMPerMm))
               cornerA.push_back({ptNear, s, t, strut.GetKey()});
           }
           else if (IsOnWall(strut, pWallB->GetKey()) && otherOff(pWallB->GetKey()) &&
-                   pSite->IsCrossSectionStand(pb, PlanOf(s), PlanOf(t), ptNear, dRange * 0.001))
+                   pSite->IsCrossSectionStand(pb, PlanOf(s), PlanOf(t), ptNear, dRange * kMPerMm))
             cornerB.push_back({ptNear, s, t, strut.GetKey()});
         }
         for (const auto& [pList, p, nSide] : {std::tuple{&cornerA, pa, a}, std::tuple{&cornerB, pb, b}})

@@ -18,6 +18,7 @@
 #include "Site/KsarObj.h"
 
 #include "MessageBox.h"
+#include "Units/LengthUnits.h"
 
 CConstructionStageEdits::CConstructionStageEdits(CKsarDataStd& root, CKsarObj& site, CKsarCalcStd& calc)
     : m_root(root), m_site(site), m_calc(calc)
@@ -63,7 +64,7 @@ BOOL CConstructionStageEdits::BuildAnalysisModel(LONG g)
   m_calc.m_pTempObj = &m_site;
   m_calc.m_nSection = g;
   m_calc.m_nSide = pInput->m_nSide;
-  pModel->SetSolver(0);
+  pModel->SetSolver(CTDM_Manager::kSolverDavor);
   const BOOL bBuilt = m_calc.m_pSectionFem->BuildInputModel(1);
   m_strMessages = JoinAnalysisLines(m_calc.m_pSectionFem->GetMessages());
   return bBuilt;
@@ -102,7 +103,7 @@ void CConstructionStageEdits::ApplyLevelForms(LONG g)
     const CKsarAnalysisSoilInfo* pSide = m_site.GetAnalysisSoilInfoByAna(n);
     if (!pModel || !pSide)
       continue;
-    const double dReference = pSide->m_dGroundLevel * 0.001;
+    const double dReference = pSide->m_dGroundLevel * kMPerMm;
     const BOOL bLevels = m_site.m_nStructDepthType == 1;
     for (LONG i = 0; i < pModel->GetSlabSize(); ++i)
     {

@@ -599,8 +599,8 @@ void CInputFemConstruction::FillStepCombo()
                                    : nullptr;
   if (!pModel || !pModel->m_bResult)
     return;
-  const INT_PTR nSteps =
-      pModel->m_nSolver == 1 ? pModel->m_arrStepEXCAV.GetSize() : pModel->m_arrResultStep.GetSize();
+  const INT_PTR nSteps = pModel->m_nSolver == CTDM_Manager::kSolverExcav ? pModel->m_arrStepEXCAV.GetSize()
+                                                                         : pModel->m_arrResultStep.GetSize();
   for (INT_PTR i = 0; i < nSteps; ++i)
   {
     CString text;

@@ -28,7 +28,6 @@ constexpr double kPictureGap = 500.0;    // mm between two pictures of the seque
 constexpr double kRowGapTexts = 35.0;    // text heights between the two rows
 constexpr double kLabelRiseTexts = 5.0;  // text heights between a picture's top and its labels
 constexpr double kBoringMargin = 1500.0; // mm between the result figure and its boring columns
-constexpr LONG kSolverDavor = 0, kSolverExcav = 1;
 // clang-format on
 
 // A canvas for the labels: environment 43 at text height 10.
@@ -81,7 +80,8 @@ void CInputFemConstruction::DrawInputSkedraView(BOOL bZoom)
     pResults = pSite->GetSoilTDMManager(m_nAnalysis, TRUE);
   const LONG nStage = std::max(m_cbResultStep.GetCurSel(), 0);
   if (m_nView == 2 && pResults && pResults->m_bResult &&
-      (pResults->m_nSolver == kSolverDavor || pResults->m_nSolver == kSolverExcav))
+      (pResults->m_nSolver == CTDM_Manager::kSolverDavor ||
+       pResults->m_nSolver == CTDM_Manager::kSolverExcav))
   {
     CSkedra result(pCanvas);
     result.SetScaleDim(10.0);

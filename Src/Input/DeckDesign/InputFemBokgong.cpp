@@ -25,6 +25,7 @@
 #include "Window/MessageMap.h"
 #include "Window/Notifications.h"
 #include "Window/Styles.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <iterator>
@@ -36,7 +37,6 @@ namespace
 const CSize kPageSize{563, 195};
 constexpr const char* kTabs[] = {"복공설계", "주형설계", "주형받침보", "중간파일"};
 // clang-format on
-constexpr double kMPerMm = 0.001;
 
 void RegisterTemplate()
 {

@@ -45,7 +45,8 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& st
   CTarget t;
   if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
-  const LONG nProgram = m_root.m_nAnalysisProgram == 1 ? 1 : 0;
+  const LONG nProgram = m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav ? CTDM_Manager::kSolverExcav
+                                                                                : CTDM_Manager::kSolverDavor;
   const BOOL bRunsItself = t.pSite->m_bUseDavor || nProgram == 1;
   CAnalysisProgram program;
   if (bRunsItself && !CAnalysisProgramLocator(m_root.m_strDavorPath, m_root.m_strExcavPath)
@@ -141,7 +142,7 @@ BOOL CExcavationAnalysisRunner::ReadStoredResults(LONG g)
   if (t.pModel->m_bResult)
     return TRUE;
   // A reopened project: the listing the last run left beside the deck (EXCAV: the one picked).
-  const LONG nProgram = m_root.m_nAnalysisProgram == 1 ? 1 : 0;
+  const LONG nProgram = m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav ? CTDM_Manager::kSolverExcav : CTDM_Manager::kSolverDavor;
   const CString strDeck = m_deckPathOf(g);
   CString strListing = nProgram == 1 ? t.pInput->m_strText34 : CString();
   if (strListing.IsEmpty() && !strDeck.IsEmpty() && CAnalysisRun::HasListing(strDeck))
@@ -163,7 +164,7 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadExcavListing(LONG g, CString&
   CTarget t;
   if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
-  if (m_root.m_nAnalysisProgram != 1)
+  if (m_root.m_nAnalysisProgram != CTDM_Manager::kSolverExcav)
   {
     strMessage = kNotExcavMessage;
     return ExcavationRunResult::Missing;
@@ -252,7 +253,10 @@ ExcavationRunResult CExcavationAnalysisRunner::WriteInputDeck(LONG g, CString& s
   }
   if (t.pModel->m_bResult)
     return ExcavationRunResult::Read;
-  return WriteDeck(g, t, m_root.m_nAnalysisProgram == 1 ? 1 : 0, strDeck, strMessage)
+  return WriteDeck(g, t,
+                   m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav ? CTDM_Manager::kSolverExcav
+                                                                           : CTDM_Manager::kSolverDavor,
+                   strDeck, strMessage)
              ? ExcavationRunResult::DeckWritten
              : ExcavationRunResult::DeckRefused;
 }
@@ -262,7 +266,7 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadOutput(LONG g, CString& strMe
   CTarget t;
   if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
-  if (m_root.m_nAnalysisProgram == 1)
+  if (m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav)
   {
     strMessage = kNotDavorMessage;
     return ExcavationRunResult::Missing;
@@ -315,7 +319,7 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOptimised(LONG g, BOOL bOptimi
   }
   const CString strName = t.pInput->m_strName;
   ExcavationRunResult result = ExcavationRunResult::Read;
-  if (m_root.m_nAnalysisProgram == 1)
+  if (m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav)
   {
     // An EXCAV listing has no depth check: one run, the check as it was.
     CString strText;

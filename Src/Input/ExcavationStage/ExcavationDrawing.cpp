@@ -13,6 +13,7 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 #include "SkedraGLView.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -45,7 +46,7 @@ void CInputFemExcavation::DrawInputSkedraView(BOOL bZoom)
       CSkedra result(pCanvas);
       result.SetScaleDim(kResultDimScale);
       m_pCalc->m_pSectionFem->DrawResultTotal(&result, nSite, nStage, FALSE, FALSE);
-      result.Move(0.0, -pSite->GetELTopBoring(nSection) * 1000.0);
+      result.Move(0.0, -pSite->GetELTopBoring(nSection) * kMmPerM);
       *pCanvas << result;
     }
     else if (m_bShowSection)

@@ -9,6 +9,7 @@
 #include "Root/KsarDataStd.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Model/TDM_Manager.h"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ void CInputFemExcavation::SetGridDataLoad()
     m_Grid.SetGridDefault(1, 1, 1, 0);
     return;
   }
-  const BOOL bExcav = pRoot->m_nAnalysisProgram == 1;
+  const BOOL bExcav = pRoot->m_nAnalysisProgram == CTDM_Manager::kSolverExcav;
   const LONG nKind = pInput->m_nLoadSel[0];
   const CString strForce = pRoot->GetStringUnitType("tonf");
   m_Grid.SetGridDefault(kLoadRows, 2 + kParameters, 1, 0); // the switches in column 0 take clicks
@@ -163,7 +164,7 @@ void CInputFemExcavation::SetGridDataEarthPressure()
     m_Grid.SetGridDefault(1, 1, 1, 0);
     return;
   }
-  if (pRoot->m_nAnalysisProgram == 1)
+  if (pRoot->m_nAnalysisProgram == CTDM_Manager::kSolverExcav)
   {
     // EXCAV: the earth pressure of one member, top and bottom.
     const CString strUnit = pRoot->GetStringUnitType("tonf");

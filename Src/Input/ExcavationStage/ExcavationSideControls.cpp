@@ -5,6 +5,7 @@
 #include "Root/KsarDataStd.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Model/TDM_Manager.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ void CInputFemExcavation::SetSideControls()
   FillOnce(m_cbFriction, kFrictionItems);
   FillOnce(m_cbSoilApply, kSoilApplyItems);
   const CKsarDataStd* pRoot = GetDataStd();
-  const BOOL bDavor = !pRoot || pRoot->m_nAnalysisProgram != 1;
+  const BOOL bDavor = !pRoot || pRoot->m_nAnalysisProgram != CTDM_Manager::kSolverExcav;
   // EXCAV offers two further earth-pressure formulas.
   if (bDavor)
     Fill(m_cbFormula, {"Rankine", "Coulomb"});

@@ -139,7 +139,7 @@ void CInputFemExcavation::SetGridDataSupport()
     }
   }
 
-  const BOOL bDavor = pRoot->m_nAnalysisProgram != 1;
+  const BOOL bDavor = pRoot->m_nAnalysisProgram != CTDM_Manager::kSolverExcav;
   const int nColumns = bDavor ? 8 : 5;
   const CString strForce = pRoot->GetStringUnitType("tonf");
   const INT_PTR nPoints = arrDigging.GetSize();

@@ -292,8 +292,8 @@ void CInputFemExcavation::SetComboStep()
                                    : nullptr;
   if (!pModel)
     return;
-  const INT_PTR nSteps =
-      pModel->m_nSolver == 1 ? pModel->m_arrStepEXCAV.GetSize() : pModel->m_arrStepDAVOR.GetSize();
+  const INT_PTR nSteps = pModel->m_nSolver == CTDM_Manager::kSolverExcav ? pModel->m_arrStepEXCAV.GetSize()
+                                                                         : pModel->m_arrStepDAVOR.GetSize();
   for (INT_PTR i = 0; i < nSteps; ++i)
   {
     CString strItem;
@@ -334,7 +334,7 @@ void CInputFemExcavation::RefreshAfterRun()
 void CInputFemExcavation::SetCaptions()
 {
   const CKsarDataStd* pRoot = GetDataStd();
-  const BOOL bExcav = pRoot && pRoot->m_nAnalysisProgram == 1;
+  const BOOL bExcav = pRoot && pRoot->m_nAnalysisProgram == CTDM_Manager::kSolverExcav;
   SetDlgItemText(IDC_FEM_RUN, bExcav ? "EXCAVE 실행" : "DAVOR 자동실행 (전체)");
   SetDlgItemText(IDC_FEM_INPUT_FILE, bExcav ? "EXCAVE INPUT 생성" : "DAVOR INPUT 생성");
   SetDlgItemText(IDC_FEM_OUTPUT_FILE, bExcav ? "EXCAVE OUTPUT 읽기" : "DAVOR OUTPUT 보기");
@@ -361,7 +361,7 @@ void CInputFemExcavation::SetGridData()
 {
   const CKsarObj* pSite = GetCurrentSite();
   const CKsarDataStd* pRoot = GetDataStd();
-  const BOOL bExcav = pRoot && pRoot->m_nAnalysisProgram == 1;
+  const BOOL bExcav = pRoot && pRoot->m_nAnalysisProgram == CTDM_Manager::kSolverExcav;
   const LONG nCount = GetAnalysisCount();
   m_GridSection.SetGridDefault(nCount + 1, 6, 1, 1, 1, 0);
   const CString strRun = bExcav ? "\nExcav\nInput 생성" : "\n탄소성 해석\n자동 실행";
@@ -461,7 +461,7 @@ void CInputFemExcavation::SetDataInit()
   m_GridSection.UpdateData(FALSE);
   m_Grid.UpdateData(FALSE);
   m_GridSection.MergeGrid(0, 0, 0, kColCheck);
-  const BOOL bDavor = !GetDataStd() || GetDataStd()->m_nAnalysisProgram != 1;
+  const BOOL bDavor = !GetDataStd() || GetDataStd()->m_nAnalysisProgram != CTDM_Manager::kSolverExcav;
   if (m_nTab == kTabLoad || m_nTab == kTabHeaving)
     m_Grid.MergeGrid(0, 0, 0, m_Grid.GetColumnCount() - 1);
   else if (m_nTab == kTabEarthPressure && bDavor && m_Grid.GetRowCount() >= 3)
@@ -594,7 +594,7 @@ void CInputFemExcavation::OnButtOutputFile()
 {
   if (!GetDataStd() || !GetCurrentSite())
     return;
-  if (GetDataStd()->m_nAnalysisProgram == 1)
+  if (GetDataStd()->m_nAnalysisProgram == CTDM_Manager::kSolverExcav)
   {
     // EXCAV: the listing the user picks is read, then shown.
     SetDataSave();

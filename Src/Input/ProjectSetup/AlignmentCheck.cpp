@@ -2,6 +2,7 @@
 #include "ProjectSetup/AlignmentCheck.h"
 
 #include "LineInfo.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ int FindUnsupportedIp(const CLineInfo& line)
           std::fabs(back.y - ahead.y) > kDirectionTolerance)
         return i;
     }
-    else if (ip.m_dR * 0.001 < kMinRadiusM)
+    else if (ip.m_dR * kMPerMm < kMinRadiusM)
       return i;
   }
   return -1;

@@ -6,6 +6,7 @@
 #include "LineInfo.h"
 #include "LineInfoApp.h"
 #include "VxEntityObj.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <memory>
@@ -21,7 +22,7 @@ constexpr double kChainText = 3.0;   // m
 CVector StationPoint(const CLineInfo& line, double dSta)
 {
   const CDPoint xy = line.GetXyLine(dSta);
-  return CVector(xy.x, xy.y, line.GetElevationPlanEl(dSta)) / 1000.0;
+  return CVector(xy.x, xy.y, line.GetElevationPlanEl(dSta)) / kMmPerM;
 }
 
 // The chain stations start + i × step for i = 0 … n − 1 with n the whole steps to the end; none for a
@@ -77,7 +78,7 @@ void AddIpPolygon(CVxEntityObj& group, const CLineInfo& line)
   {
     double dSta = line.GetStationStt();
     line.GetStationMatchVerticalByXy(p, dSta);
-    points.push_back(CVector(p.x, p.y, line.GetElevationPlanEl(dSta)) / 1000.0);
+    points.push_back(CVector(p.x, p.y, line.GetElevationPlanEl(dSta)) / kMmPerM);
   }
   AddPolygon(group, points, CVector(0.0, 0.0, 0.0));
 }
@@ -94,7 +95,7 @@ void AddChainTicks(CVxEntityObj& group, const CLineInfo& line)
     const CVector side = along.Cross(CVector(0, 0, 1)).Normalized();
     const CVector d = side * kTickHalf;
     CString strLabel;
-    strLabel.Format("%lf", dSta * 0.001);
+    strLabel.Format("%lf", dSta * kMPerMm);
     auto pTick = std::make_unique<CCmdEttLine>(P + d, P - d);
     pTick->SetDrawColor(1.0, 0.0, 0.0);
     group.TakeLtEtt(pTick.release(), strLabel);

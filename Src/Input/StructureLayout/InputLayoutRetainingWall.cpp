@@ -34,6 +34,7 @@
 #include "Wall/KsarRetainingWallBit.h"
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,6 @@ namespace
 const CSize kPageSize{440, 220};
 constexpr int kRowHeight = 20;
 constexpr int kColumnWidths[] = {40, 160, 100, 100, 230};
-constexpr double kMmPerM = 1000.0;
 constexpr double kPlanTol = 1e-6; // m: crossings and spans in plan
 // clang-format on
 

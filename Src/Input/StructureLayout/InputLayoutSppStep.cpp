@@ -18,6 +18,7 @@
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -30,7 +31,6 @@ constexpr int kLevelWidth = 80;
 constexpr int kRowHeight = 20;
 constexpr int kRowStep = 0, kRowHeightDiff = 1, kRowElevation = 2;
 constexpr const char* kRowHeaders[] = {"단수", "단차(m)", "EL.(m)"};
-constexpr double kMPerMm = 0.001;
 // clang-format on
 
 void RegisterTemplate()

@@ -27,6 +27,7 @@
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,7 +154,7 @@ std::vector<size_t> PartnersOf(const std::vector<CStrutEnds>& list, size_t a)
       pB = &s;
       break;
     }
-  const double D = RoundHalfUp((pB->dStation - A.dStation) * 0.001, 3);
+  const double D = RoundHalfUp((pB->dStation - A.dStation) * kMPerMm, 3);
   CVector dir = A.vEnd - A.vStt;
   dir.z = 0.0;
   CVector toB = pB->vStt - A.vStt;

@@ -28,6 +28,7 @@
 #include "Ground/KsarGeologicColSec.h"
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -59,7 +60,6 @@ constexpr const char* kBaseTexts[] = {"흙막이벽 기준", "띠장 기준"};
 constexpr const char* kPhiTexts[] = {"거리별 가중치", "최근접 주상도", "사용자 정의"};
 constexpr LONG kPhiUserColumn = 2;
 constexpr LONG kActionStrutBracing = 10104;
-constexpr double kMmToM = 0.001;
 // clang-format on
 
 struct CTopItem
@@ -336,8 +336,8 @@ void CInputLayoutSupport::OnSelchangeLine()
   // The alignment's stations are millimetres, the page's edits metres.
   if (const CLineInfo* pLine = GetCurrentLine())
   {
-    m_dStaStt = pLine->GetStationStt() * kMmToM;
-    m_dStaEnd = pLine->GetStationEpLine() * kMmToM;
+    m_dStaStt = pLine->GetStationStt() * kMPerMm;
+    m_dStaEnd = pLine->GetStationEpLine() * kMPerMm;
   }
   UpdateData(FALSE);
 }

@@ -35,14 +35,13 @@
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr double kMToMm = 1000.0;
-constexpr double kMmToM = 0.001;
 // A count that lands on a whole number within rounding noise keeps it.
 constexpr double kCountTol = 1e-9;
 // One cut of a station plane with a wale beam.
@@ -116,12 +115,12 @@ struct CSpan
 std::vector<double> CInputLayoutSupport::GetStations(double dSttM, double dEndM, double dSpanM)
 {
   std::vector<double> stations;
-  const double s = dSpanM * kMToMm;
+  const double s = dSpanM * kMmPerM;
   if (!(s > 0.0) || !(dEndM > dSttM))
     return stations;
-  const double dCount = std::floor((dEndM - dSttM) * kMToMm / s + kCountTol);
+  const double dCount = std::floor((dEndM - dSttM) * kMmPerM / s + kCountTol);
   for (int i = 0; i < static_cast<int>(dCount); ++i)
-    stations.push_back(dSttM * kMToMm + i * s);
+    stations.push_back(dSttM * kMmPerM + i * s);
   return stations;
 }
 
@@ -152,14 +151,14 @@ void CInputLayoutSupport::PlaceByAlignment(LONG nKind)
   }
   // The station points and plane normals, in metres.
   const std::vector<double> stations = GetStations(m_dStaStt, m_dStaEnd, m_dSpan);
-  const double s = m_dSpan * kMToMm;
+  const double s = m_dSpan * kMmPerM;
   std::vector<std::pair<CVector, CVector>> planes;
   for (double t : stations)
   {
     const CDPoint p = pLine->GetXyLine(t);
     const CDPoint q = pLine->GetXyLine(t + s);
-    const CVector P(p.x * kMmToM, p.y * kMmToM, 0.0);
-    CVector d = CVector(q.x * kMmToM, q.y * kMmToM, 0.0) - P;
+    const CVector P(p.x * kMPerMm, p.y * kMPerMm, 0.0);
+    CVector d = CVector(q.x * kMPerMm, q.y * kMPerMm, 0.0) - P;
     planes.emplace_back(P, d.GetLength() > 0.0 ? d.Normalized() : d);
   }
   if (nKind == kStrut || nKind == kTieCable)

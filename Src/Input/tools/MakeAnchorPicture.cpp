@@ -6,12 +6,12 @@
 
 #include "CanvasRender.h"
 #include "Skedra/Skedra.h"
+#include "Units/AngleUnits.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <iostream>
-#include <numbers>
 
 namespace
 {
@@ -69,13 +69,13 @@ void WriteAnchorPicture(const CString& strPath)
   canvas.TextOut(8.0, kBottomY + 6.0, "굴착저면");
   canvas.TextOut(kWallX + 8.0, kGroundY + 6.0, "지표면");
   // The failure plane from the wall's foot at the bottom.
-  const double t = std::tan(kFailureDeg * std::numbers::pi / 180.0);
+  const double t = std::tan(ToRadianPiFirst(kFailureDeg));
   const CPt foot{kWallX, kBottomY};
   const CPt top{kWallX + (kGroundY - kBottomY) / t, kGroundY};
   Line(canvas, foot, top);
   canvas.TextOut(foot.x + 40.0, foot.y + 10.0, "45° + φ/2");
   // The anchor from the head into the ground.
-  const double a = kAnchorDeg * std::numbers::pi / 180.0;
+  const double a = ToRadianPiFirst(kAnchorDeg);
   const CPt dir{std::cos(a), -std::sin(a)};
   const CPt normal{-dir.y, dir.x};
   const CPt head{kWallX, kHeadY};

@@ -7,6 +7,7 @@
 #include "Skedra/Skedra.h"
 #include "SoilNameTable.h"
 #include "SymbolHatchPatterns.h"
+#include "Units/LengthUnits.h"
 
 #include <exception>
 #include <iostream>
@@ -36,7 +37,7 @@ void WritePattern(LONG nCode, const CString& strPath)
   options.nPixelWidth = kPixelWidth;
   options.nPixelHeight = kPixelHeight;
   options.bHasView = true;
-  options.view = CDRect(-kBandWidth / 2.0, 0.0, kBandWidth / 2.0, -kBandDepth * 1000.0);
+  options.view = CDRect(-kBandWidth / 2.0, 0.0, kBandWidth / 2.0, -kBandDepth * kMmPerM);
   options.pHatchPatterns = &GetSymbolHatchPatterns();
   options.dUnitsPerMm = kDimScale;
   RenderPngFile(canvas, strPath, options);

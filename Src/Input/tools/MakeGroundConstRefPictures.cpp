@@ -19,6 +19,7 @@ namespace
 constexpr int kWidth = 485;
 constexpr int kHeight = 705;
 constexpr int kGreys = 16;
+constexpr int kLumaWeights = 1000; // 299 + 587 + 114, the grey weights of red, green and blue
 
 void CentreText(CSkedra& canvas, double y, double height, const CString& text)
 {
@@ -92,9 +93,9 @@ std::vector<BYTE> EncodeGreyBmp(const std::vector<BYTE>& rgba, int nWidth, int n
     for (int x = 0; x < nWidth; ++x)
     {
       const BYTE* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth) + x) * 4];
-      // Luminance over white, for pixels the background did not cover.
+      // Luminance over white, for pixels the background did not cover (the weights sum to kLumaWeights).
       const int a = p[3];
-      const int lum = (p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000;
+      const int lum = (p[0] * 299 + p[1] * 587 + p[2] * 114) / kLumaWeights;
       const int grey = (lum * a + 255 * (255 - a)) / 255;
       const BYTE index = static_cast<BYTE>((grey * (kGreys - 1) + 127) / 255);
       row[static_cast<std::size_t>(x / 2)] |= static_cast<BYTE>(x % 2 ? index : index << 4);

@@ -6,13 +6,13 @@
 
 #include "CanvasRender.h"
 #include "Skedra/Skedra.h"
+#include "Units/AngleUnits.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <exception>
 #include <iostream>
-#include <numbers>
 
 namespace
 {
@@ -73,7 +73,7 @@ void DrawCase(CSkedra& canvas, double yTop, const CCase& c)
   canvas.TextOut(x1, yGround + 64.0, c.pszQ2);
   if (c.dSpreadDeg > 0.0)
   {
-    const double t = std::tan(c.dSpreadDeg * std::numbers::pi / 180.0);
+    const double t = std::tan(ToRadianPiFirst(c.dSpreadDeg));
     const double xLeft = x1 - c.dBand * kMetre;
     // Down to the wall, or to the wall's foot when it meets the wall deeper than that.
     const double dDrop = std::min((xLeft - kWallX) / t, 60.0);

@@ -6,12 +6,12 @@
 #include "Plane/LineMatch.h"
 #include "Plane/RotateOffset.h"
 #include "Text/Rounding.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double kDegree = 57.29577951308232;
 
 // A plate piece: its size text and its sizes in m, rounded half up at 3 decimals.
 void AddPiece(CStringArray& texts, CVectorArray& sizes, const CString& text, double x, double y, double z)
@@ -22,7 +22,7 @@ void AddPiece(CStringArray& texts, CVectorArray& sizes, const CString& text, dou
 
 CDPoint Turned(const CDPoint& v, double degrees)
 {
-  return GetXyRotatePoint(CDPoint(), v, degrees / kDegree);
+  return GetXyRotatePoint(CDPoint(), v, degrees / kDegreesPerRadian);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void CKsarDBDefault::GetHwataBMData(LONG nStrut, LONG nHwata)
   hwata->m_vArrPlateSize.RemoveAll();
 
   // The plan frame: x along the wale face; the strut axis runs at 135 degrees from Q to its end R.
-  const CDPoint axis = GetXyDirection(135.0 / kDegree);
+  const CDPoint axis = GetXyDirection(135.0 / kDegreesPerRadian);
   const CDPoint q(3 * H, -Tm);
   const CDPoint r = q + axis * hwata->m_dLength;
   double faceY = Tm;
@@ -74,8 +74,8 @@ void CKsarDBDefault::GetHwataBMData(LONG nStrut, LONG nHwata)
     c2 = c1;
 
   // The wedge's sides leave the strut end turned by the wedge angles.
-  const double theta1 = std::fabs(GetXyAngleAtPoint(r, q, c2)) * kDegree;
-  const double theta2 = std::fabs(GetXyAngleAtPoint(r, q, c1)) * kDegree;
+  const double theta1 = std::fabs(GetXyAngleAtPoint(r, q, c2)) * kDegreesPerRadian;
+  const double theta2 = std::fabs(GetXyAngleAtPoint(r, q, c1)) * kDegreesPerRadian;
   const double a = hwata->m_dAngleA, b = hwata->m_dAngleB;
   const CDPoint dir1 = Turned(c1 - r1, theta1 >= theta2 ? -b : -a);
   const CDPoint dir2 = Turned(c2 - r2, theta1 >= theta2 ? a : b);
@@ -110,21 +110,21 @@ void CKsarDBDefault::GetHwataBMData(LONG nStrut, LONG nHwata)
   CVectorArray& sizes = hwata->m_vArrPlateSize;
   CString text;
   text.Format("%.0fx%.0fx%.0f", l1, l2, T);
-  AddPiece(texts, sizes, text, l1 * 0.001, l2 * 0.001, T * 0.001);
+  AddPiece(texts, sizes, text, l1 * kMPerMm, l2 * kMPerMm, T * kMPerMm);
   text.Format("%.0fx%.0fx%.0f", B, faceEdge, Tm);
-  AddPiece(texts, sizes, text, B * 0.001, faceEdge * 0.001, Tm * 0.001);
+  AddPiece(texts, sizes, text, B * kMPerMm, faceEdge * kMPerMm, Tm * kMPerMm);
   const double across = twin ? 2 * H : H;
   text.Format("%.0fx%.0fx%.0f", across, B, Tm);
-  AddPiece(texts, sizes, text, across * 0.001, B * 0.001, Tm * 0.001);
+  AddPiece(texts, sizes, text, across * kMPerMm, B * kMPerMm, Tm * kMPerMm);
   text.Format("%.0fx%.0fx%.0f", l4, B - 2 * T, T);
-  AddPiece(texts, sizes, text, l4 * 0.001, (B - 2 * T) * 0.001, T * 0.001);
+  AddPiece(texts, sizes, text, l4 * kMPerMm, (B - 2 * T) * kMPerMm, T * kMPerMm);
   if (twin)
   {
     text.Format("%.0fx%.0fx%.0f", l5, B - 2 * T, T);
-    AddPiece(texts, sizes, text, l5 * 0.001, (B - 2 * T) * 0.001, T * 0.001);
+    AddPiece(texts, sizes, text, l5 * kMPerMm, (B - 2 * T) * kMPerMm, T * kMPerMm);
   }
   text.Format("%.0fx%.0fx%.0fx%.0f", 20.0, (B - t1) / 2, B / 2, T);
-  AddPiece(texts, sizes, text, 0.020, (B - t1) / 2 * 0.001, B / 2 * 0.001);
+  AddPiece(texts, sizes, text, 0.020, (B - t1) / 2 * kMPerMm, B / 2 * kMPerMm);
 }
 
 void CKsarDBDefault::GetRakerBMData(LONG nIndex, LONG nPile)
@@ -141,13 +141,13 @@ void CKsarDBDefault::GetRakerBMData(LONG nIndex, LONG nPile)
   CVectorArray& sizes = raker->m_vArrPlateSize;
   CString text;
   text.Format("%.0f×%.0f×%.0f", H, 1.5 * B, T);
-  AddPiece(texts, sizes, text, H * 0.001, B * 0.0015, T * 0.001);
+  AddPiece(texts, sizes, text, H * kMPerMm, B * 0.0015, T * kMPerMm);
   text.Format("%.0f×%.0f×%.0f", H, B + 25, T);
-  AddPiece(texts, sizes, text, H * 0.001, B * 0.001 + 0.025, T * 0.001);
+  AddPiece(texts, sizes, text, H * kMPerMm, B * kMPerMm + 0.025, T * kMPerMm);
   text.Format("%.0f×%.0f×%.0f×%.0f", H / 2, (B - t1) / 2, 3 * t2, T);
-  AddPiece(texts, sizes, text, H * 0.0005, (B - t1) / 2 * 0.001, t2 * 0.003);
+  AddPiece(texts, sizes, text, H * 0.0005, (B - t1) / 2 * kMPerMm, t2 * 0.003);
   text.Format("%.0f×%.0f×%.0f", H - 2 * t2, (B - t1) / 2, T);
-  AddPiece(texts, sizes, text, (H - 2 * t2) * 0.001, (B - t1) / 2 * 0.001, T * 0.001);
+  AddPiece(texts, sizes, text, (H - 2 * t2) * kMPerMm, (B - t1) / 2 * kMPerMm, T * kMPerMm);
 }
 
 CDPoint CKsarDBDefault::GetXyOrgAtStrut(CDPoint& a, CDPoint& b, CDPoint p, CDPoint d)
@@ -180,10 +180,10 @@ CDPoint CKsarDBDefault::GetRakerPilePos(LONG nRaker, LONG nRakerPile, CDPoint p,
   const bool type2 = pile->m_nBlockType != 0;
   const double s = dScale;
   const double t = bSide ? 1.0 : -1.0;
-  const double angle = 45.0 / kDegree;
+  const double angle = 45.0 / kDegreesPerRadian;
   const double o = dDist - s * (hp / 2 + 12) - 2 * s * hs;
   const double c = type2 ? hr * std::cos(angle) : hr / std::cos(angle);
   const double q = p.y - s * o * std::tan(angle);
   const double y = type2 ? q + s * c : q - s * c / 2;
-  return CDPoint(p.x + t * s * dDist + t * s * hp / 2, y + 1000 * s * pile->m_dProtrude);
+  return CDPoint(p.x + t * s * dDist + t * s * hp / 2, y + kMmPerM * s * pile->m_dProtrude);
 }

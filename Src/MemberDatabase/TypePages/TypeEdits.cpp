@@ -4,6 +4,7 @@
 
 #include "Plane/Angles.h"
 #include "Plane/LineMatch.h"
+#include "Units/AngleUnits.h"
 
 #include <initializer_list>
 #include <utility>
@@ -12,8 +13,6 @@ namespace {
 
 constexpr const char* kWallKinds[7] = {"토류판", "토류벽",      "숏크리트",  "C.I.P",
                                        "S.C.W",  "Slurry_Wall", "Sheet Pile"};
-
-constexpr double kDegree = 57.29577951308232;
 
 // The entry of that name (entry 0 when none has it) gets the member kind and the first section its
 // kind's combo list offers; a kind without a list, or an empty list, keeps the section name.
@@ -100,7 +99,7 @@ void CKsarDBTypeStore::GetMeetPointArraySttEnd(CDPointArray points, CDPoint p1, 
   } checks[] = {{500.0, 90.0}, {100.0, 45.0}};
   for (const auto& check : checks)
   {
-    const CDPoint along = GetXyDirection(check.degrees / kDegree) * check.half;
+    const CDPoint along = GetXyDirection(check.degrees / kDegreesPerRadian) * check.half;
     for (INT_PTR i = 0; startEdge < 0 && i + 1 < count; ++i)
     {
       if (GetXyMatchSegAndSeg(points[i], points[i + 1], p1 - along, p1 + along, nullptr, 0.001))

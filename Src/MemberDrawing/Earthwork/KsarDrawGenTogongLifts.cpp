@@ -13,6 +13,7 @@
 
 #include "Skedra/Skedra.h"
 #include "TwinVector.h"
+#include "Units/LengthUnits.h"
 
 using namespace KsarDraw;
 
@@ -69,7 +70,7 @@ void CKsarDrawGen::DrawClacTypeEarthWork(CSkedra* pDom, CKsarObj* pSite, const C
   {
     const double y = T - kFirstLift - i * kNextLift;
     CString strDepth;
-    strDepth.Format("%.fM", (i == 0 ? kFirstLift : kNextLift) / 1000.0);
+    strDepth.Format("%.fM", (i == 0 ? kFirstLift : kNextLift) / kMmPerM);
     SelectEnv(m_pDBDrawStd, &child, kTextEnv);
     child.SetTextAlignHorz(2);
     child.TextOut(cx - h, y, strDepth);

@@ -21,6 +21,7 @@
 #include "Plane/LineMatch.h"
 #include "ProgramSettingMng.h"
 #include "Skedra/Skedra.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ CDPoint Last(const CDPointArray& row)
 CString LevelText(double level)
 {
   CString text;
-  text.Format("EL.%.3f m", level * 0.001);
+  text.Format("EL.%.3f m", level * kMPerMm);
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include "LoadFigures/LoadFigureScheme.h"
 
 #include "Root/KsarDataStd.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ void CKsarDrawGen::DrawBearingBeamLoad(CSkedra* pDom, double dGirderSpacing, dou
   MovingLoadArrow(c2, CDPoint(0, 0), CDPoint(2000, 0));
 
   // The girder reactions, 0.4 of the girder spacing apart at the beam's scale.
-  const double r = 0.4 * dGirderSpacing * kMemberLength / (dPileSpacing * 1000);
+  const double r = 0.4 * dGirderSpacing * kMemberLength / (dPileSpacing * kMmPerM);
   c3.LineTo(0, 0, 2 * r, 0);
   const char* labels[3] = {"P1", "P2", "P3"};
   for (int i = 0; i < 3; ++i)
@@ -75,7 +76,7 @@ void CKsarDrawGen::DrawBearingBeamLoad(CSkedra* pDom, double dGirderSpacing, dou
   SelectEnv(m_pDBDrawStd, &c3, 40);
   ChainStart(c3, "BOTTOM", 0, 0);
   for (int i = 0; i < 2; ++i)
-    c3.DimLineTo(r, 0, Fixed3(dGirderSpacing * 0.001), 1);
+    c3.DimLineTo(r, 0, Fixed3(dGirderSpacing * kMPerMm), 1);
 
   c2.Move(5500, 0);
   c3.Move(8000, 0);

@@ -3,6 +3,7 @@
 
 #include "Entry/DrawFrame.h"
 #include "LoadFigures/LoadFigureScheme.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,7 @@ void CKsarDrawGen::DrawJuhyeungLoad(CSkedra* pDom, double dLength, double dDeadL
   if (bPerpendicular)
   {
     MovingLoadArrow(c2, CDPoint(2000, 1750), CDPoint(4000, 1750));
-    DrawLanes(c3, c4, kMemberLength / (dLength * 1000));
+    DrawLanes(c3, c4, kMemberLength / (dLength * kMmPerM));
   }
   else
   {
@@ -130,11 +131,11 @@ void CKsarDrawGen::DrawJuhyeungLiveLoad(CSkedra* pDom, double dSpacing)
   // The middle girder's influence line; a wheel off the girder names its distance over the spacing.
   for (const SOrdinate& o : InfluenceTriangle(c0, kGirderPitch, -3000, wheels))
   {
-    const double dFromGirder = std::fabs(kGirderPitch - o.base.x) / s * 0.001;
+    const double dFromGirder = std::fabs(kGirderPitch - o.base.x) / s * kMPerMm;
     if (dFromGirder < 1e-9)
       continue;
     CString text;
-    text.Format("%.1f/%.1f", dFromGirder, dSpacing * 0.001);
+    text.Format("%.1f/%.1f", dFromGirder, dSpacing * kMPerMm);
     c0.TextOut(o.base.x, -3800, text);
   }
 

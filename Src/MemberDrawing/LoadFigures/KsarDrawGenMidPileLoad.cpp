@@ -3,6 +3,7 @@
 
 #include "Entry/DrawFrame.h"
 #include "LoadFigures/LoadFigureScheme.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -109,13 +110,13 @@ void GirderWheelChain(CSkedra& c1, const std::vector<double>& xs, double k, bool
       break;
     bOnGirder = true;
     const double step = std::fabs(x - last);
-    c1.DimLineTo(step, 0, Fixed3(step / k * 0.001), 1);
+    c1.DimLineTo(step, 0, Fixed3(step / k * kMPerMm), 1);
     last = x;
   }
   if (bClose)
   {
     const double step = kMemberLength - last;
-    c1.DimLineTo(step, 0, Fixed3(step / k * 0.001), 1);
+    c1.DimLineTo(step, 0, Fixed3(step / k * kMPerMm), 1);
   }
 }
 
@@ -152,7 +153,7 @@ void CKsarDrawGen::DrawBokgongMidPile_LiveLoad(CSkedra* pDom, const CDoubleArray
     GirderWheelChain(c1, xs, k, dLast < s0 + s1 + s2);
     ChainStart(c1, "BOTTOM", 0, -750 * k);
     for (const double span : {s0, s1, s2})
-      c1.DimLineTo(k * span, 0, Fixed3(span * 0.001), 1);
+      c1.DimLineTo(k * span, 0, Fixed3(span * kMPerMm), 1);
   }
   c0 << c1;
   Merge(pDom, c0);
@@ -194,10 +195,10 @@ void CKsarDrawGen::DrawBokgongMidPile_MaxAxialLoad(CSkedra* pDom, double dGirder
   MemberLeader(c0, xp + 15, xp + c0.Always(10), -1800, "중간파일");
 
   ChainStart(c1, "BOTTOM", xp, -1633.3333333333333);
-  c1.DimLineTo(s * dPileSpacing, 0, Fixed3(dPileSpacing * 0.001), 1);
+  c1.DimLineTo(s * dPileSpacing, 0, Fixed3(dPileSpacing * kMPerMm), 1);
   ChainStart(c1, "BOTTOM", 0, -2500);
   for (int i = 0; i + 1 < nGirders; ++i)
-    c1.DimLineTo(kGirderPitch, 0, Fixed3(dGirderSpacing * 0.001), 1);
+    c1.DimLineTo(kGirderPitch, 0, Fixed3(dGirderSpacing * kMPerMm), 1);
 
   std::vector<SWheel> wheels;
   if (nMode == 0)

@@ -3,6 +3,7 @@
 
 #include "Plane/LineMatch.h"
 #include "Plane/RotateOffset.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,7 +147,7 @@ void ChainStart(CSkedra& dim, const char* side, double x, double y)
 void GirderSpacingChain(CSkedra& dim, int nSteps, double dSpacingMm)
 {
   ChainStart(dim, "BOTTOM", 0, -1000.0 / 3.0);
-  const CString text = Fixed3(dSpacingMm * 0.001);
+  const CString text = Fixed3(dSpacingMm * kMPerMm);
   for (int i = 0; i < nSteps; ++i)
     dim.DimLineTo(kGirderPitch, 0, text, 1);
 }
@@ -190,7 +191,7 @@ void WheelChain(CSkedra& dim, std::vector<SWheel> wheels, double y, double s)
   for (std::size_t i = 1; i < wheels.size(); ++i)
   {
     const double d = wheels[i].x - wheels[i - 1].x;
-    dim.DimLineTo(d, 0, Fixed3(d / s * 0.001), 1);
+    dim.DimLineTo(d, 0, Fixed3(d / s * kMPerMm), 1);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "Skedra/Skedra.h"
 #include "Text/Rounding.h"
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -34,6 +35,9 @@ constexpr double kMaxReach = 100000.0;
 constexpr double kPlateOverhang = 60.0;
 // The bolts keep this much of the plate's length free at its ends together.
 constexpr double kBoltFreeLength = 120.0;
+// The wedge is drawn against the side line through the face point and a point this far along the side,
+// drawing units: only the line's direction counts.
+constexpr double kSideLineReach = 1000.0;
 
 // Distance of p from the infinite line through a and b (from a when they coincide).
 double DistanceToLine(const CDPoint& p, const CDPoint& a, const CDPoint& b)
@@ -99,7 +103,7 @@ void CKsarDrawDBData::DrawBracket(CSkedra* pDom, LONG nStrut, CDPoint A, CDPoint
   if ((Dot(feet[0] - A, right) < Dot(feet[1] - A, right)) == (nSide != 0))
     std::swap(feet[0], feet[1]);
 
-  const double reach = 1000.0 * s * bracket.m_dBraceLength;
+  const double reach = kMmPerM * s * bracket.m_dBraceLength;
   for (int k = 0; k < 2; ++k)
   {
     if ((nEnd == 0 && k == 1) || (nEnd == 1 && k == 0))
@@ -163,8 +167,8 @@ void CKsarDrawDBData::DrawBracket(CSkedra* pDom, LONG nStrut, CDPoint A, CDPoint
       if (at < omit || at > 180.0 - omit)
       {
         CDPointArray bracePoints, walePoints;
-        DrawHwata_R(&c, nStrut, -e, J + outN * tp, faceP, faceP + sideDir * 1000.0, bracePoints, walePoints,
-                    0, 0.0, 1, 0, s);
+        DrawHwata_R(&c, nStrut, -e, J + outN * tp, faceP, faceP + sideDir * kSideLineReach, bracePoints,
+                    walePoints, 0, 0.0, 1, 0, s);
         SelectEnv(m_pDBDrawStd, &c, 32);
         if (bracePoints.GetSize() >= 2)
         {

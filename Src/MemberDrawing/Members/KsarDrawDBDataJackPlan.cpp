@@ -13,6 +13,7 @@
 #include "Arrays/DPointArray.h"
 #include "Plane/LineMatch.h"
 #include "Skedra/Skedra.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ void CKsarDrawDBData::DrawStrutJackPlan(CSkedra* pDom, LONG nStrut, LONG nJackEn
   const CDPoint u = UnitOrRaw(A, B);
   CDPoint M = A + u * ((B - A).GetLength() / 2.0);
   const double g = (M - jackPoint).GetLength();
-  double a = f * strut.m_dJackPosition * 1000.0;
+  double a = f * strut.m_dJackPosition * kMmPerM;
   CDPoint a2 = A, b2 = B;
   if (a > 0 && a > g)
   {
@@ -142,7 +143,7 @@ void CKsarDrawDBData::DrawStrutJackPlan(CSkedra* pDom, LONG nStrut, LONG nJackEn
     else
     {
       SelectEnv(m_pDBDrawStd, &c, 49);
-      const double l = f * strut.m_dJackLength * 1000.0;
+      const double l = f * strut.m_dJackLength * kMmPerM;
       const CDPoint a3 = a2 + d * l;
       const CDPoint b3 = b2 + d * l;
       c.LineTo(a2, a3, -1);

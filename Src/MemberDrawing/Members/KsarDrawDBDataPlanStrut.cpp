@@ -19,6 +19,7 @@
 #include "Skedra/Skedra.h"
 #include "Text/Rounding.h"
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,7 @@ CDRect DrawStrutMember(CKsarDrawDBData& draw, CKsarDBDrawStd& std, CSkedra& A, C
   const CDPoint& start = m.start;
   const CDPoint& end = m.end;
   const CDPoint& d = m.d;
-  const bool bJack = strut.IsCreateJack() && (end - start).GetLength() * 0.001 > strut.m_dJackMinLength;
+  const bool bJack = strut.IsCreateJack() && (end - start).GetLength() * kMPerMm > strut.m_dJackMinLength;
   // Without a jack neither end is a jack end: both get their end plates.
   const LONG nJackEnd = bJack ? m.nJackEnd : -1;
   const CDBMatBeam* pMain = strut.GetBeam(0);

@@ -14,6 +14,7 @@
 #include "Plane/LineMatch.h"
 #include "Plane/RotateOffset.h"
 #include "Skedra/Skedra.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 
@@ -108,7 +109,7 @@ void CKsarDrawDBData::DrawStrutFront(CSkedra* pDom, CDPoint P, CDPoint A1, CDPoi
   const bool bPipe = S.m_bPipe == 1 && S.m_pPipe;
   const double r = bPipe ? S.m_pPipe->m_dDia / 2.0 : 0.0;
   const double tpipe = bPipe ? S.m_pPipe->m_dThick : 0.0;
-  const double Jl = S.m_dJackLength * 1000.0;
+  const double Jl = S.m_dJackLength * kMmPerM;
 
   CSkedra C = MakeChild(m_pDBDrawStd, pDom, 37);
   const CDPoint L = WallEnd(A1, A2, P);
@@ -215,7 +216,7 @@ void CKsarDrawDBData::DrawConerStrutFront(CSkedra* pDom, CDPoint P, CDPoint A1, 
   const bool bPipe = S.m_bPipe == 1 && S.m_pPipe;
   const double r = bPipe ? S.m_pPipe->m_dDia / 2.0 : 0.0;
   const double tpipe = bPipe ? S.m_pPipe->m_dThick : 0.0;
-  const double Jl = S.m_dJackLength * 1000.0;
+  const double Jl = S.m_dJackLength * kMmPerM;
   const double s = dLength >= 0.0 ? 1.0 : -1.0;
 
   CSkedra C = MakeChild(m_pDBDrawStd, pDom);

@@ -23,10 +23,10 @@
 
 #include "Sections/DBMatBeam.h"
 #include "Skedra/Skedra.h"
+#include "Units/AngleUnits.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 using namespace KsarDraw;
 
@@ -60,7 +60,7 @@ CKsarWale* StandWaleOnLevelOrSite(const CKsarSppStep& step, const CKsarObj& site
 
 CDPoint DirOfDegrees(double deg)
 {
-  const double r = deg * std::numbers::pi / 180.0;
+  const double r = ToRadianPiFirst(deg);
   return CDPoint(std::cos(r), std::sin(r));
 }
 

@@ -9,9 +9,9 @@
 
 #include "Sections/DBMatBeam.h"
 #include "Skedra/Skedra.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace KsarDraw
 {
@@ -22,7 +22,7 @@ LONG DrawStiffenerEndOn(CKsarDrawGen& gen, CKsarDrawMaterial& material, CSkedra&
 {
   CDBMatBeam section = catalogueSection;
   section.m_nType = site.SetBeamType(section.m_strName);
-  const double angle = CKsarDataStd::GetBetaAngleReCalc(dBeta) * std::numbers::pi / 180.0;
+  const double angle = ToRadianPiFirst(CKsarDataStd::GetBetaAngleReCalc(dBeta));
   const CDPoint Dr(std::cos(angle), std::sin(angle));
   const int F = dBeta != 0.0 ? 1 : 0;
   switch (section.m_nType)

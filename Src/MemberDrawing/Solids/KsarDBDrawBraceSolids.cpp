@@ -13,9 +13,9 @@
 #include "VxEttBeam.h"
 #include "VxManage.h"
 #include "VxRenderData.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
-#include <numbers>
 
 using namespace KsarDraw;
 
@@ -93,7 +93,7 @@ int CKsarDBDrawStd::MakeHwata(CKsarDBHwata* pHwata, CDPoint corner, CKsarLine& w
   const CDPoint toCorner = corner - Plan(vLeft);
   if (normal.x * toCorner.x + normal.y * toCorner.y < 0)
     normal = CDPoint(-normal.x, -normal.y);
-  const double dRise = dBase * std::tan(pHwata->m_dAngleA * std::numbers::pi / 180.0);
+  const double dRise = dBase * std::tan(ToRadianPiFirst(pHwata->m_dAngleA));
   const CVector vFoot = bApexAtFirst ? vLeft : vRight;
   const CVector vApex = vFoot + CVector(normal.x * dRise, normal.y * dRise, 0);
   if (!m_pManage || !AddWedge(*m_pManage, {vLeft, vRight, vApex}, dSize, rgb, strName))
@@ -122,9 +122,9 @@ int CKsarDBDrawStd::MakeHwata(CKsarDBHwata* pHwata, CVector vCorner, CDPoint cor
   Side sides[2] = {{&line1, &line2, 0, CVector(), FALSE}, {&line3, &line4, 0, CVector(), FALSE}};
   for (Side& s : sides)
   {
-    s.dAngle = std::fabs(GetXyAngleAtPoint(FarEnd(*s.pOwn, corner), corner, FarEnd(*s.pOpposite, corner))) *
-               180.0 / std::numbers::pi;
-    const double a = (s.pOwn->GetAngleFmDouble(0) + pHwata->m_dAngleA) * std::numbers::pi / 180.0;
+    s.dAngle = ToDegreePiLast(
+        std::fabs(GetXyAngleAtPoint(FarEnd(*s.pOwn, corner), corner, FarEnd(*s.pOpposite, corner))));
+    const double a = ToRadianPiFirst(s.pOwn->GetAngleFmDouble(0) + pHwata->m_dAngleA);
     s.bMet = MeetLine(corner, CDPoint(std::cos(a), std::sin(a)), *s.pOpposite, s.vEnd);
   }
   if (!sides[0].bMet || !sides[1].bMet)

@@ -353,7 +353,7 @@ public:
   double m_dReportMargin[4] = {0.0, 0.0, 0.0, 0.0}; // top, bottom, left, right
   LONG m_nReportRowsPerPage = 46;
   LONG m_nReportExtension = 1;           // report save dialog: 0 "*.xls", 1 "*.xlsx" (written as .xlsx)
-  LONG m_nAnalysisProgram = 0;           // 0 DAVOR, 1 EXCAV
+  LONG m_nAnalysisProgram = 0;           // CTDM_Manager::kSolverDavor or kSolverExcav
   CString m_strDavorPath = "C:\\Program Files\\DAVOR Program";
   CString m_strExcavPath = "C:\\ExcavW";
   LONG m_nDesignStandard = 2;

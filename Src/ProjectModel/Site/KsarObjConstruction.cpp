@@ -318,8 +318,9 @@ void CKsarObj::SetDataDefaultConstrutcion_Step(LONG n)
   const CTDM_Manager* pTdm = GetSoilTDMManager(n, TRUE);
   if (!pTdm)
     return;
-  const LONG nFirst =
-      pTdm->m_nSolver != 0 ? static_cast<LONG>(pTdm->m_arrStepEXCAV.GetSize()) : CountExcavationSteps(*pTdm);
+  const LONG nFirst = pTdm->m_nSolver != CTDM_Manager::kSolverDavor
+                          ? static_cast<LONG>(pTdm->m_arrStepEXCAV.GetSize())
+                          : CountExcavationSteps(*pTdm);
   MakeDefaultConstructionSteps(*pModel, nFirst);
 }
 

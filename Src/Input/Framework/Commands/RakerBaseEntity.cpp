@@ -10,10 +10,10 @@
 #include "Support/KsarSppStep.h"
 #include "VxEttManage.h"
 #include "VxRenderData.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
-constexpr double kMToMm = 1000.0;
 
 // The base member of the entity on its level; null without.
 CKsarRakerBase* BaseOf(const CSmartBeamStrutMember& ett)
@@ -68,7 +68,7 @@ void CSmartBeamRakerBase::GetRenderData(CVxRenderData& data) const
   if (pType)
   {
     CString strSize;
-    strSize.Format("%gx%g", pType->m_dBlockWidth * kMToMm, pType->m_dBlockHeight * kMToMm);
+    strSize.Format("%gx%g", pType->m_dBlockWidth * kMmPerM, pType->m_dBlockHeight * kMmPerM);
     AddSweptOutline(data, GetSectionOutline(strSize, ESectionFamily::Rectangle), GetPositionStt(),
                     GetPositionEnd(), CVector(0.0, 0.0, 1.0));
   }

@@ -18,6 +18,7 @@
 #include "Wall/KsarSidePile.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,6 @@ namespace
 {
 constexpr double kPlanTol = 1e-6;    // m, points this near in plan stand at one plan end
 constexpr double kVerticalNz = 1e-5; // a face normal with a larger z is not vertical
-constexpr double kMmPerM = 1000.0;
 constexpr const char* kCreateRetWall = "Create RetWall";
 
 // The chain of boundary indexes from i to j, walking by the step (+1 or -1), ends included.

@@ -4,6 +4,7 @@
 #include "Catalogue/SectionText.h"
 
 #include "Numbers.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,7 +13,6 @@
 namespace
 {
 
-constexpr double kMmToM = 0.001;
 constexpr int kPipeCorners = 16;
 
 // The numbers after the name's first "-" (all of it without one), split at "x" or "×"; empty when a
@@ -37,7 +37,7 @@ std::vector<double> SizesOfName(const CString& strName)
     const double value = _ttof(part);
     if (!(value > 0.0))
       return {};
-    sizes.push_back(value * kMmToM);
+    sizes.push_back(value * kMPerMm);
     start = end + 1;
   }
   return sizes;
@@ -143,7 +143,7 @@ CSectionOutline GetSectionOutline(const CString& strName, ESectionFamily family)
     double b = 0, h = 0, t = 0;
     if (!PlateSizesOfName(strName, b, h, t))
       return {};
-    return {Centred({{0, 0}, {b * kMmToM, 0}, {b * kMmToM, t * kMmToM}, {0, t * kMmToM}})};
+    return {Centred({{0, 0}, {b * kMPerMm, 0}, {b * kMPerMm, t * kMPerMm}, {0, t * kMPerMm}})};
   }
   case ESectionFamily::Rectangle:
     if (!has(2))

@@ -9,6 +9,7 @@
 #include "Support/KsarSppStep.h"
 #include "VxEttManage.h"
 #include "VxRenderData.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <numbers>
@@ -16,14 +17,13 @@
 namespace
 {
 constexpr int kBarCorners = 16;
-constexpr double kMmToM = 0.001;
 
 // A round outline of the diameter (mm) as a polygon of kBarCorners corners (m); empty for 0.
 CSectionOutline RoundBar(double dDiameter)
 {
   if (!(dDiameter > 0.0))
     return {};
-  const double r = 0.5 * dDiameter * kMmToM;
+  const double r = 0.5 * dDiameter * kMPerMm;
   CSectionLoop loop;
   for (int i = 0; i < kBarCorners; ++i)
   {

@@ -11,13 +11,13 @@
 #include "VxLtEntityItem.h"
 #include "VxRenderData.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr double kMPerMm = 0.001;
 constexpr double kCornerTol = 1e-6; // m
 
 // Plan distance of p from the segment a-b.

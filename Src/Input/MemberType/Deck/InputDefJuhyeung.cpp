@@ -9,6 +9,7 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Dialog/DataExchange.h"
 #include "Window/MessageMap.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -92,7 +93,7 @@ void CInputDefJuhyeung::SetDataSave()
   m_Grid.UpdateData(TRUE);
   CTypeListPage::SetDataSave();
   if (CKsarDBMainGirder* pRec = GetCurrentRecord())
-    pRec->m_dGirderOpt = pRec->m_dGirderSpace * 0.001;
+    pRec->m_dGirderOpt = pRec->m_dGirderSpace * kMPerMm;
 }
 
 void CInputDefJuhyeung::SetDlgDestoryData()

@@ -12,6 +12,7 @@
 #include "Dialog/DataExchange.h"
 #include "Resources/ResourceTable.h"
 #include "Window/Styles.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -65,7 +66,7 @@ void RegisterTemplate()
 CString Metres(double dMillimetres)
 {
   CString s;
-  s.Format("%.3f", dMillimetres * 0.001);
+  s.Format("%.3f", dMillimetres * kMPerMm);
   return s;
 }
 } // namespace

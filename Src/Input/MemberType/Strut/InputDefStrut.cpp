@@ -17,10 +17,10 @@
 #include "Skedra/Skedra.h"
 #include "Values/DRect.h"
 #include "Window/MessageMap.h"
+#include "Units/AngleUnits.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -385,7 +385,7 @@ void CInputDefStrut::OnCellChangedDataJack(NMHDR* pNMHDR, LRESULT* pResult)
 void CInputDefStrut::GetTestStrutLine(double dAngle, CDPoint& xyStt, CDPoint& xyEnd)
 {
   xyStt = CDPoint((kOutlineMin.x + kOutlineMax.x) / 2.0, kOutlineMax.y);
-  const double dRad = (dAngle + 180.0) * std::numbers::pi / 180.0;
+  const double dRad = ToRadianPiFirst(dAngle + 180.0);
   const CDPoint dir(std::cos(dRad), std::sin(dRad));
   const CDPoint a(kOutlineMin.x, kOutlineMin.y);
   const CDPoint b(kOutlineMax.x, kOutlineMin.y);

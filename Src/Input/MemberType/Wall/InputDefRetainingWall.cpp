@@ -20,6 +20,7 @@
 #include "Skedra/Skedra.h"
 #include "Values/DPoint.h"
 #include "Window/MessageMap.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -308,7 +309,7 @@ void CInputDefRetainingWall::DrawInputSkedraView(BOOL bZoom)
     }
     for (int i = 0; i < nCorners; ++i)
       plan.LineTo(kExcavation[i], kExcavation[(i + 1) % nCorners]);
-    const CDPoint sampleEnd(kSampleStart.x + 1000.0 * pWall->m_dSpace, kSampleTop);
+    const CDPoint sampleEnd(kSampleStart.x + kMmPerM * pWall->m_dSpace, kSampleTop);
     drawing_entry::DrawSoilWallPlan(view.pOption, view.pData, view.pDB, &sample, 0, t, kSampleStart,
                                     sampleEnd, (sampleEnd - kSampleStart).GetUnitVector(), 1,
                                     pWall->m_nWallKind == 1 ? 2.0 : 1.0, 0, 0, 1, 0, 1, 0);

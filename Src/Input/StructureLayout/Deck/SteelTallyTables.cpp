@@ -17,6 +17,7 @@
 #include "Support/KsarTMidPile.h"
 #include "VxEntityObj.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
 #include <memory>
@@ -43,7 +44,6 @@ constexpr COLORREF kAnchorBack = 0xFFFAFD;
 // Class codes whose records name a member with a drilling method, with the number of keys.
 constexpr LONG kClassSidePile = 0, kClassMidPile = 7, kClassDeckMidPile = 21;
 // Degrees to radians, as the anchor table has always converted.
-constexpr double kDegToRad = 0.017453292519943295;
 // clang-format on
 
 // Three decimals ("%3.3f" of the totals gives the same text), or none for counts.
@@ -344,7 +344,7 @@ void CInputLiningSteelTally::SetGridDataAnchor()
             continue;
           // The anchor in its vertical plane, from its head (positions are in metres).
           const double dLen = (vTip - vHead).GetLength();
-          const double dAngle = (360.0 - pAnchor->GetAngle()) * kDegToRad;
+          const double dAngle = (360.0 - pAnchor->GetAngle()) * kRadiansPerDegree;
           CDoubleArray lengths;
           pData->GetHeightSecDig(pCol.get(), CDPoint(0.0, vHead.z),
                                  CDPoint(dLen * std::cos(dAngle), vHead.z + dLen * std::sin(dAngle)),

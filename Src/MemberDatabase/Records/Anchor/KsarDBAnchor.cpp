@@ -2,9 +2,10 @@
 #include "Records/Anchor/KsarDBAnchor.h"
 
 #include "Text/Rounding.h"
-#include "Units/AngleUnits.h"
 
 #include "Archive.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ constexpr LONG kAnchorVersion = 0;
 // A plate size of the section in mm as metres, rounded half up at 1 mm.
 double SizeInMetres(double mm)
 {
-  return RoundHalfUp(mm * 0.001, 3);
+  return RoundHalfUp(mm * kMPerMm, 3);
 }
 
 void SetPlate(CVolumnBM& row, const CString& sizeText, const char* mark, LONG count, double unitWeight)

@@ -5,6 +5,7 @@
 #include "Plane/LineMatch.h"
 #include "Plane/RotateOffset.h"
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -93,5 +94,5 @@ SBogeoliBarDiagonal CKsarDBBogeoli::GetBarDiagonal(const CDPoint& top, double dT
 double CKsarDBBogeoli::GetBarLength(double dTheta) const
 {
   const SBogeoliBarDiagonal d = GetBarDiagonal(CDPoint(), dTheta, 1.0);
-  return (m_dDiagPos + m_dWidth + kBarUpperStub + (d.X - d.RInner).GetLength()) * 0.001;
+  return (m_dDiagPos + m_dWidth + kBarUpperStub + (d.X - d.RInner).GetLength()) * kMPerMm;
 }

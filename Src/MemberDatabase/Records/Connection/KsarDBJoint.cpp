@@ -5,6 +5,7 @@
 #include "Catalogue/KsarDBDefault.h"
 
 #include "Archive.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <utility>
@@ -105,15 +106,15 @@ void CKsarDBWeldingJoint::SetBMJoint(CKsarDBDataStd* pRoot, double dDensity)
 double CKsarDBWeldingJoint::GetCutLength(LONG nPlate) const
 {
   if (nPlate == 0)
-    return 2 * (m_dFlangeW + m_dFlangeL) * 0.001;
+    return 2 * (m_dFlangeW + m_dFlangeL) * kMPerMm;
   if (nPlate == 1)
-    return 2 * (m_dWebW + m_dWebL) * 0.001;
+    return 2 * (m_dWebW + m_dWebL) * kMPerMm;
   return 0;
 }
 
 double CKsarDBWeldingJoint::GetWeldLength() const
 {
-  return (4 * (m_dFlangeW + m_dFlangeL) + 4 * (m_dWebW + m_dWebL)) * 0.001;
+  return (4 * (m_dFlangeW + m_dFlangeL) + 4 * (m_dWebW + m_dWebL)) * kMPerMm;
 }
 
 CString CKsarDBWeldingJoint::GetJointType() const
@@ -207,14 +208,14 @@ double CKsarDBBoltingJoint::GetCutLength(LONG nPlate) const
   switch (nPlate)
   {
   case 0:
-    return (m_dFlangeL + m_dFlangeW) * 2 * 0.001;
+    return (m_dFlangeL + m_dFlangeW) * 2 * kMPerMm;
   case 1:
   {
     const double slant = std::sqrt((m_dStiffH - m_dStiffL) * (m_dStiffH - m_dStiffL) + m_dStiffW * m_dStiffW);
-    return (m_dStiffL + m_dStiffW + m_dStiffH + slant) * 2 * 0.001;
+    return (m_dStiffL + m_dStiffW + m_dStiffH + slant) * 2 * kMPerMm;
   }
   case 2:
-    return (m_dEndL + m_dEndW) * 2 * 0.001;
+    return (m_dEndL + m_dEndW) * 2 * kMPerMm;
   default:
     return 0;
   }
@@ -223,7 +224,8 @@ double CKsarDBBoltingJoint::GetCutLength(LONG nPlate) const
 double CKsarDBBoltingJoint::GetWeldLength(const CDBMatBeam& section) const
 {
   const double h = section.m_dH, b = section.m_dB, t1 = section.m_dT1;
-  return (((b - 2 * m_dFlangeT - m_dEndT) + (h - t1)) * 2 + (m_dStiffH + m_dStiffW) * 8 + m_dEndW + m_dEndL) * 0.001;
+  return (((b - 2 * m_dFlangeT - m_dEndT) + (h - t1)) * 2 + (m_dStiffH + m_dStiffW) * 8 + m_dEndW + m_dEndL) *
+         kMPerMm;
 }
 
 double CKsarDBBoltingJoint::GetWeldLength() const

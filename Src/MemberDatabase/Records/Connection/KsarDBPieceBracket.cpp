@@ -4,9 +4,10 @@
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Fabrication/BracketLengths.h"
-#include "Units/AngleUnits.h"
 
 #include "Archive.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -98,7 +99,7 @@ void CKsarDBPieceBracket::SetBMPieceBracket(const CDBMatBeam* pColumn, LONG nUni
   rows[1]->SetItem("강판", sizeText, 0);
   rows[1]->SetWeights(b * b * t * 7.25e-8, 2);
   sizeText.Format("%.0f×%.0f×%.0f×%.0f", h, b, t1, t2);
-  const double length = m_dLength * 0.001;
+  const double length = m_dLength * kMPerMm;
   rows[2]->SetItem("H-형강", sizeText, 0, length);
   rows[2]->m_dSize2 = h;
   rows[2]->SetWeights(pColumn->m_dWeight * length * (nUnit == 1 ? 10.0 : 1.0), 1);
@@ -157,7 +158,7 @@ void CKsarDBUBolt::SetBMUBolt(CKsarDBDataStd* pRoot, LONG nStrut, LONG nStiffene
     return;
   const double width = main->m_dB * (strut->m_nStrutType == 1 ? 2.0 : 1.0);
   const double dia = m_pBolt->m_dDia;
-  const double length = (width + 2 * (dia / 2 / std::cos(ToRadian(30.0)) + 50)) * 0.001;
+  const double length = (width + 2 * (dia / 2 / std::cos(ToRadian(30.0)) + 50)) * kMPerMm;
   const double piece = length * m_pAngle->m_dWeight * (pRoot->m_nUnitType == 1 ? 10.0 : 1.0);
 
   CVolumnBMArray& rows = nList == 0 ? m_arrBM1 : m_arrBM2;

@@ -4,6 +4,7 @@
 #include "Fabrication/BracketLengths.h"
 
 #include "Archive.h"
+#include "Units/LengthUnits.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void CKsarDBBearingBeam::SetBMBearingBeam(const CDBMatBolt* pBolt, LONG nUnit, L
     // The angle of the outer bracket has a row of its own after the six fittings.
     CString angle;
     angle.Format("%.0f×%.0f×%.0f", m_pAngle->m_dH, m_pAngle->m_dB, m_pAngle->m_dT1);
-    const double length = dAngleLength * 0.001;
+    const double length = dAngleLength * kMPerMm;
     rows[6]->SetItem("앵글", angle, 0, length);
     rows[6]->SetWeights(length * m_pAngle->m_dWeight * (nUnit == 1 ? 10.0 : 1.0), 1);
   }

@@ -4,6 +4,7 @@
 #include "Fabrication/BracketLengths.h"
 
 #include "Archive.h"
+#include "Units/LengthUnits.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void CKsarDBMainGirder::SetBMJuhyeung(LONG nUnit, double dLength, double dDensit
   const double unit = nUnit == 1 ? 10.0 : 1.0;
   const double braceWeight = m_pAngleBracing->m_dWeight * unit;
   const double laggingWeight = m_pAngle->m_dWeight * unit;
-  const double length = dLength * 0.001;
+  const double length = dLength * kMPerMm;
   const double gussetWeight = dDensity * 2.8e-8 * t2 * (b - t1) / 2;
 
   for (CVolumnBMArray* list : {&m_arrBM1, &m_arrBM2})
@@ -109,7 +110,7 @@ void CKsarDBMainGirder::SetBMJuhyeung(LONG nUnit, double dLength, double dDensit
     rows[8]->SetItem("절단", "T=10", 0, 0.34);
   }
 
-  const double laggingLength = (h - 2 * t2) * 0.001;
+  const double laggingLength = (h - 2 * t2) * kMPerMm;
   m_arrBM3[0]->SetItem("앵글", AngleText(*m_pAngle), 0, laggingLength);
   m_arrBM3[0]->SetWeights(laggingWeight * laggingLength, 2);
   m_arrBM3[1]->SetItem("절단", "T=10", 0, 0.34);

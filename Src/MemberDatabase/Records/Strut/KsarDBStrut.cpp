@@ -2,6 +2,7 @@
 #include "Records/Strut/KsarDBStrut.h"
 
 #include "Archive.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -150,7 +151,7 @@ double CKsarDBStrut::GetCutLength() const
     return 0;
   const double b = (beam->m_dB - beam->m_dT1) / 2;
   const double d = beam->m_dH / 2;
-  return (2 * (b + d + std::sqrt((b - 20) * (b - 20) + d * d) + 20) + beam->m_dB + beam->m_dH) * 0.001;
+  return (2 * (b + d + std::sqrt((b - 20) * (b - 20) + d * d) + 20) + beam->m_dB + beam->m_dH) * kMPerMm;
 }
 
 double CKsarDBStrut::GetWeldLength() const
@@ -162,7 +163,7 @@ double CKsarDBStrut::GetWeldLength() const
   const double b = (bw - t1) / 2;
   const double d = h / 2;
   const double tp = m_pEndPlate->m_dT;
-  return (2 * (b + d) + 2 * (h - tp) + h + bw + 2 * ((bw - 2 * t1 - t2) + (h - t2))) * 0.001;
+  return (2 * (b + d) + 2 * (h - tp) + h + bw + 2 * ((bw - 2 * t1 - t2) + (h - t2))) * kMPerMm;
 }
 
 void CKsarDBStrut::SetBMJack(double /*dDensity*/, LONG /*nUnused*/)

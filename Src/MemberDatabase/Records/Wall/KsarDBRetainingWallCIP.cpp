@@ -1,8 +1,8 @@
 // CKsarDBRetainingWall's CIP values: the composite section per metre and the rebar positions of a
 // CIP pile.
 #include "Records/Wall/KsarDBRetainingWall.h"
-
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <numbers>
@@ -56,7 +56,7 @@ void CKsarDBRetainingWall::GetPosMainRebarCircle(const CDPoint& centre, CDPointA
   const LONG count = m_pCIP->GetCountMainRebar();
   if (count < 1)
     return;
-  const double radius = m_dThick * 1000 / 2 - m_pCIP->m_dCover - 11.25;
+  const double radius = m_dThick * kMmPerM / 2 - m_pCIP->m_dCover - 11.25;
   const LONG step = 360 / count; // whole degrees
   for (LONG i = 0; i < count; ++i)
   {
@@ -67,7 +67,7 @@ void CKsarDBRetainingWall::GetPosMainRebarCircle(const CDPoint& centre, CDPointA
 
 CDRect CKsarDBRetainingWall::GetCIPTieRebarRectangle(const CDPoint& centre) const
 {
-  const double r = m_dThick * 1000 / 2 - m_pCIP->m_dCover;
+  const double r = m_dThick * kMmPerM / 2 - m_pCIP->m_dCover;
   const double c = r * std::cos(ToRadian(45.0));
   const double s = r * std::sin(ToRadian(45.0));
   return CDRect(centre.x - c, centre.y + s, centre.x + c, centre.y - s);

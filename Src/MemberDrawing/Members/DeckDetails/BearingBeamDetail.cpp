@@ -20,6 +20,7 @@
 #include "Records/Strut/KsarDBBracing.h"
 #include "Sections/DBMatBeam.h"
 #include "Sections/DBMatBolt.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
 
@@ -295,8 +296,8 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
       SelectEnv(m_pDBDrawStd, &M, 36);
       M.Circle(xi, 0.0, 0.75 * Bj);
       const double deg = bOuter ? 135.0 : 60.0;
-      const CDPoint at(xi + 0.75 * Bj * std::cos(deg * M_PI / 180.0),
-                       0.75 * Bj * std::sin(deg * M_PI / 180.0));
+      const CDPoint at(xi + 0.75 * Bj * std::cos(ToRadianPiFirst(deg)),
+                       0.75 * Bj * std::sin(ToRadianPiFirst(deg)));
       GiSiArrowExtend(&A, at.x, at.y, R, bOuter ? "A-2" : "B-2", CString(), bOuter ? 3 : 1, 0);
       SelectEnv(m_pDBDrawStd, &M, 58);
     }

@@ -18,6 +18,8 @@
 
 #include "Plane/LineMatch.h"
 #include "Plane/RotateOffset.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <array>
 #include <cmath>
@@ -134,7 +136,7 @@ void MirrorQuarter(CSkedra& M, CSkedra& Q, const CDPoint& K)
 CString MetreText(double mm)
 {
   CString text;
-  text.Format("%.3f", mm * 0.001);
+  text.Format("%.3f", mm * kMPerMm);
   return text;
 }
 
@@ -251,7 +253,7 @@ void CKsarDrawDBData::DrawSangseJuhyungBracing(CSkedra* pDom, LONG nSite, const 
 
   // The labels.
   const double lg = 70.0 * s;
-  const double c225 = std::cos(225.0 * M_PI / 180.0), s225 = std::sin(225.0 * M_PI / 180.0);
+  const double c225 = std::cos(ToRadianPiFirst(225.0)), s225 = std::sin(ToRadianPiFirst(225.0));
   GiSiArrowExtend(&A, K.x + 75.0 * s * c225, K.y + 75.0 * s * s225, lg, "PL-150×150×14", CString(), 7, 0);
   GiSiArrowExtend(&A, K.x, K.y, lg, "BOLT,NUT", "M22×80", 1, 0);
   const double Bs = girder.m_dB, tws = girder.m_dT1;

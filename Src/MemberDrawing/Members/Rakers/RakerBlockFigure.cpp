@@ -9,6 +9,7 @@
 
 #include "Records/Raker/KsarDBRaker.h"
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@ namespace
 CString Metres(double mm)
 {
   CString text;
-  text.Format("%.3f", mm / 1000.0);
+  text.Format("%.3f", mm / kMmPerM);
   return text;
 }
 
@@ -56,9 +57,9 @@ void CKsarDrawDBData::DrawRakerBlockJewonDo(CSkedra* pDom, LONG nRaker, LONG nBa
   const CKsarDBRakerPile* pPile = FindRakerPile(m_pDBDrawStd, nBase);
   if (!pRaker || !pPile)
     return;
-  const double B = 1000.0 * pPile->m_dBlockWidth, H = 1000.0 * pPile->m_dBlockHeight;
-  const double Lb = 1000.0 * pPile->m_dBlockLength;
-  const double b1 = 1000.0 * pPile->m_dChamferWidth, h1 = 1000.0 * pPile->m_dChamferHeight;
+  const double B = kMmPerM * pPile->m_dBlockWidth, H = kMmPerM * pPile->m_dBlockHeight;
+  const double Lb = kMmPerM * pPile->m_dBlockLength;
+  const double b1 = kMmPerM * pPile->m_dChamferWidth, h1 = kMmPerM * pPile->m_dChamferHeight;
   const double Hr = pRaker->m_pBeam->m_dH, Br = pRaker->m_pBeam->m_dB, Hp = pPile->m_pBeam->m_dH;
   if (!AllFinite({B, H, Lb, b1, h1, Hr, Br, Hp}))
     return;

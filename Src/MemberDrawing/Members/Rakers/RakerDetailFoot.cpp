@@ -14,6 +14,7 @@
 #include "Plane/LineMatch.h"
 #include "ProgramSettingMng.h"
 #include "QnBaseDrawStd.h"
+#include "Units/LengthUnits.h"
 
 namespace KsarDraw
 {
@@ -183,15 +184,15 @@ void DrawBlockSizes(const SRakerDetail& d, double xL, double yk, double Wp, doub
   {
     Lb.SetDirection("LEFT");
     Lb.DimMoveTo(xL, yk, 0, CString(), 0, 1, 0);
-    Lb.DimLineTo(-Hp, 0, CProgramSettingMng::Comma(1000.0 * Hb), 1);
+    Lb.DimLineTo(-Hp, 0, CProgramSettingMng::Comma(kMmPerM * Hb), 1);
     Lb.SetDirection("BOTTOM");
     Lb.DimMoveTo(xL, yk - Hp, 0, CString(), 0, 1, 0);
-    Lb.DimLineTo(Wp, 0, CProgramSettingMng::Comma(1000.0 * Wb), 1);
+    Lb.DimLineTo(Wp, 0, CProgramSettingMng::Comma(kMmPerM * Wb), 1);
     return;
   }
   CString b, l;
-  b.Format("B = %.0fmm", 1000.0 * Wb);
-  l.Format("L = %.0fmm", 1000.0 * Hb);
+  b.Format("B = %.0fmm", kMmPerM * Wb);
+  l.Format("L = %.0fmm", kMmPerM * Hb);
   Lb.TextOutA(xL + Wp / 4.0, yk - Hp / 2.0, b);
   Lb.TextOutA(xL + Wp / 4.0, yk - Hp / 2.0 - d.F.Always(1.0), l);
 }
@@ -217,11 +218,11 @@ void DrawRakerDetailFoot(const SRakerDetail& d, const CDPoint& O1, const CDPoint
 
   // The support pile.
   const double xl = bChamfered ? c.C1.x + 500.0 * s * d.pile.m_dBlockWidth - s * HP / 2.0 -
-                                     1000.0 * s * d.pile.m_dChamferWidth
+                                     kMmPerM * s * d.pile.m_dChamferWidth
                                : c.C4.x;
   const double yk = bChamfered ? c.C1.y : c.C2.y;
-  const double xr = xl + s * HP, yt = yk + 1000.0 * s * d.pile.m_dProtrude,
-               yb = yt - 1000.0 * s * (d.pile.m_dProtrude + d.pile.m_dEmbed);
+  const double xr = xl + s * HP, yt = yk + kMmPerM * s * d.pile.m_dProtrude,
+               yb = yt - kMmPerM * s * (d.pile.m_dProtrude + d.pile.m_dEmbed);
   const CDPoint PT(xl, yt), PB(xl, yb);
   Line(F, CDPoint(xr, yt), CDPoint(xr, yb));
   Line(F, PT, PB);
@@ -234,7 +235,7 @@ void DrawRakerDetailFoot(const SRakerDetail& d, const CDPoint& O1, const CDPoint
     d.Leader(pileMark, d.L, "RAKER PILE", d.P.m_strName, 4);
 
   // The concrete block about the pile.
-  const double Wp = 1000.0 * s * d.pile.m_dBlockWidth, Hp = 1000.0 * s * d.pile.m_dBlockHeight;
+  const double Wp = kMmPerM * s * d.pile.m_dBlockWidth, Hp = kMmPerM * s * d.pile.m_dBlockHeight;
   const double xc = xr - s * HW / 2.0, xR = xc + Wp / 2.0, xL = xc - Wp / 2.0, yf = yk - Hp;
   const CPelmoOptionStd* pOption = d.pStd ? d.pStd->m_pPelmoOptionStd : nullptr;
   const auto concrete = [&](double x)

@@ -18,6 +18,7 @@
 #include "Plane/LineMatch.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -203,7 +204,7 @@ void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBa
   }
 
   // The raker to the jack, and the jack; its far corners carry the raker on.
-  const CDPoint J = M + u * (1000.0 * s * pRaker->m_dJackPosition - 500.0 * s);
+  const CDPoint J = M + u * (kMmPerM * s * pRaker->m_dJackPosition - 500.0 * s);
   const CDPoint n = RightNormal(u);
   const CDPoint J1 = J - n * (s * BR / 2.0), J2 = J + n * (s * BR / 2.0);
   if (pRaker->m_dJackPosition > 0.0)

@@ -12,6 +12,7 @@
 #include "ProgramSettingMng.h"
 #include "QnBaseDrawStd.h"
 #include "Records/Raker/KsarDBRaker.h"
+#include "Units/LengthUnits.h"
 
 namespace KsarDraw
 {
@@ -106,11 +107,11 @@ void DrawRakerFoot(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& F
   SelectEnv(pStd, &F, 46);
   const double p = pile.m_dProtrude, em = pile.m_dEmbed;
   const CDPoint Q0(
-      g.G1.x + sg * (500.0 * s * pile.m_dBlockWidth - s * HP / 2.0 - 1000.0 * s * pile.m_dChamferWidth),
+      g.G1.x + sg * (500.0 * s * pile.m_dBlockWidth - s * HP / 2.0 - kMmPerM * s * pile.m_dChamferWidth),
       g.G1.y);
-  const CDPoint PA = (f.bChamfered ? Q0 : g.G4) + CDPoint(0.0, 1000.0 * s * p);
+  const CDPoint PA = (f.bChamfered ? Q0 : g.G4) + CDPoint(0.0, kMmPerM * s * p);
   const CDPoint PB = PA + CDPoint(sg * s * HP, 0.0);
-  const CDPoint PC = PA - CDPoint(0.0, 1000.0 * s * (p + em));
+  const CDPoint PC = PA - CDPoint(0.0, kMmPerM * s * (p + em));
   const CDPoint PD = PC + CDPoint(sg * s * HP, 0.0);
   Line(F, PB, PD);
   Line(F, PA, PC);
@@ -120,10 +121,10 @@ void DrawRakerFoot(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& F
   Line(F, Offset(PA, PC, -sg * s * fP));
 
   // The concrete block.
-  const double Wb = 1000.0 * s * pile.m_dBlockWidth, Hb = 1000.0 * s * pile.m_dBlockHeight;
+  const double Wb = kMmPerM * s * pile.m_dBlockWidth, Hb = kMmPerM * s * pile.m_dBlockHeight;
   const CDPoint e = (PA - PB).GetUnitVector();
   const CDPoint BC = PB + e * (s * f.HW / 2.0);
-  const CDPoint drop(0.0, 1000.0 * s * p);
+  const CDPoint drop(0.0, kMmPerM * s * p);
   const CDPoint K1 = BC - e * (Wb / 2.0) - drop, K2 = BC + e * (Wb / 2.0) - drop;
   const CDPoint K4 = K1 - CDPoint(0.0, Hb), K3 = K2 - CDPoint(0.0, Hb);
   const CDPoint upperLeft = sg < 0 ? K1 : K2, lowerLeft = sg < 0 ? K4 : K3;

@@ -10,6 +10,7 @@
 #include "Arrays/DPointArray.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ void CKsarDrawDBData::DrawRakerPlan(CSkedra* pDom, LONG nRaker, CDPoint S, CDPoi
   if (!pRaker)
     return;
   const double B = pRaker->m_pBeam->m_dB, tw = pRaker->m_pBeam->m_dT1;
-  const double Lj = pRaker->m_dJackPosition * 1000.0 * std::cos(pRaker->m_dAngle * kRadiansPerDegree);
+  const double Lj = pRaker->m_dJackPosition * kMmPerM * std::cos(pRaker->m_dAngle * kRadiansPerDegree);
   if (!AllFinite({S.x, S.y, E.x, E.y, B, tw, Lj}))
     return;
   CSkedra C = MakeChild(m_pDBDrawStd, pDom, 46);

@@ -13,6 +13,7 @@
 #include "QnBaseDrawStd.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -91,9 +92,9 @@ void CKsarDrawDBData::DrawSangseRakerSigong(CSkedra* pDom, LONG nRaker, LONG nBa
   const double X1 = 4000.0 - s * Hw - s * Hr - 0.5 * s * Hp - s * tp;
   const double Yb = A - std::tan(45.0 * kRadiansPerDegree) * X1 * s - 0.5 * Cr * s;
   const double X2 = 4000.0 - 0.5 * s * Hp - s * Hw - s * tp;
-  const double Wp = 1000.0 * s * pPile->m_dBlockWidth, Hpr = 1000.0 * s * pPile->m_dBlockHeight;
-  const double Yt = Yb + 1000.0 * s * Pu;
-  const double Ybot = Yt - 1000.0 * s * (Pu + Pe);
+  const double Wp = kMmPerM * s * pPile->m_dBlockWidth, Hpr = kMmPerM * s * pPile->m_dBlockHeight;
+  const double Yt = Yb + kMmPerM * s * Pu;
+  const double Ybot = Yt - kMmPerM * s * (Pu + Pe);
 
   // The wall member and the excavation bottom.
   SelectEnv(m_pDBDrawStd, &F, 4);
@@ -181,7 +182,7 @@ void CKsarDrawDBData::DrawSangseRakerSigong(CSkedra* pDom, LONG nRaker, LONG nBa
     GiSiArrowExtend(&Ld, s * Bw / 2.0 + 500.0 * s, A, L, "SEE DETAIL 'B'", "", 7, 0);
     const CDPoint footCentre(A + s * Hp / 2.0, Yt - 500.0 * s * (Pu + Pe));
     F.Circle(footCentre, (bSheet ? 3000.0 : 1000.0) * s * s, 0, 0.0);
-    const CDPoint footTip = footCentre + Direction(225.0) * (1000.0 * s);
+    const CDPoint footTip = footCentre + Direction(225.0) * (kMmPerM * s);
     GiSiArrowExtend(&Ld, footTip.x, footTip.y, L, "SEE DETAIL 'A'", "", 5, 0);
   }
 

@@ -15,6 +15,7 @@
 #include "Plane/LineMatch.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -140,9 +141,9 @@ void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWa
 
   // The raker to the jack.
   const CDPoint M = O1 + (O2 - O1).GetUnitVector() * ((O2 - O1).GetLength() / 2.0);
-  const CDPoint J = M + u * (1000.0 * s * pRaker->m_dJackPosition - 500.0 * s);
+  const CDPoint J = M + u * (kMmPerM * s * pRaker->m_dJackPosition - 500.0 * s);
   const CDPoint J1 = J - n * (sg * s * BR / 2.0), J2 = J + n * (sg * s * BR / 2.0);
-  const double Lr = (dReach - 2.0 * s * HW - HP / 2.0) / cosA / 1000.0;
+  const double Lr = (dReach - 2.0 * s * HW - HP / 2.0) / cosA / kMmPerM;
   const bool bJack = pRaker->m_dJackPosition > 0.0 && Lr > pRaker->m_dJackMinLength;
   Line(F, O1, J1);
   Line(F, O2, J2);

@@ -13,6 +13,7 @@
 #include "Plane/LineMatch.h"
 #include "Records/Connection/KsarDBJoint.h"
 #include "Sections/DBMatBolt.h"
+#include "Units/AngleUnits.h"
 
 #include <array>
 #include <cmath>
@@ -22,12 +23,11 @@ using namespace KsarDraw;
 namespace
 {
 
-constexpr double kDeg = 0.017453292519943295;
 constexpr double kSegTolerance = 0.001;
 
 CDPoint Dir(double degrees)
 {
-  return {std::cos(degrees * kDeg), std::sin(degrees * kDeg)};
+  return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
 }
 
 const CDPoint kDown(0, -1);
@@ -73,7 +73,7 @@ void WeldedVertical(CSpliceFrame& V, const CKsarDBWeldingJoint& j, const CDBMatB
   const double WL = j.m_dWebL, WW = j.m_dWebW, WT = j.m_dWebT;
   const double H = m.m_dH, B = m.m_dB, tw = m.m_dT1, tf = m.m_dT2;
   const CDPoint a30 = Dir(30), d330 = Dir(330);
-  const double c30 = std::cos(30 * kDeg);
+  const double c30 = std::cos(30 * kRadiansPerDegree);
   std::array<CDPoint, 12> P;
   P[0] = CDPoint(0, 0);
   P[1] = P[0] + a30 * (c30 * B);
@@ -150,7 +150,7 @@ void WeldedWale(CSpliceFrame& V, const CKsarDBWeldingJoint& j, const CDBMatBeam&
   const double WL = j.m_dWebL, WW = j.m_dWebW, WT = j.m_dWebT;
   const double H = m.m_dH, B = m.m_dB, tw = m.m_dT1, tf = m.m_dT2;
   const CDPoint a30 = Dir(30), m150 = Dir(150);
-  const double c30 = std::cos(30 * kDeg);
+  const double c30 = std::cos(30 * kRadiansPerDegree);
   std::array<CDPoint, 12> P;
   P[0] = CDPoint(0, 0);
   P[1] = P[0] + a30 * (tf / c30);
@@ -224,7 +224,7 @@ void Bolted(CKsarDrawDBData& draw, CSpliceFrame& V, const CKsarDBBoltingJoint& j
   const double H = m.m_dH, B = m.m_dB, tw = m.m_dT1, tf = m.m_dT2;
   const CString bolt = SpliceBoltText(j.m_pBolt ? j.m_pBolt->m_strName : CString());
   const CDPoint a39 = Dir(39), m169 = Dir(169);
-  const double c39 = std::cos(39 * kDeg);
+  const double c39 = std::cos(39 * kRadiansPerDegree);
   const CDPoint J = m169 * (1.25 * FL), Mid(0, -H / 2.0);
   const CDPoint Jn = J - m169 * ET, Jf = J + m169 * ET; // the two end plates' outer faces
   std::array<CDPoint, 12> P;

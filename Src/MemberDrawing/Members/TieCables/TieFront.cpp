@@ -17,6 +17,7 @@
 #include "ProgramSettingMng.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Records/Wall/WallKinds.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,7 @@ STieWall ReadWall(const CKsarDBDrawStd* pStd, LONG nWall, double s, bool bDraw)
   STieWall w;
   w.pRecord = FindPlainWall(pStd, nWall);
   if (w.pRecord && bDraw && std::isfinite(w.pRecord->m_dThick))
-    w.tw = std::max(0.0, w.pRecord->m_dThick * 1000.0 * s);
+    w.tw = std::max(0.0, w.pRecord->m_dThick * kMmPerM * s);
   return w;
 }
 

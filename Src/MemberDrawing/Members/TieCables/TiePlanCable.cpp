@@ -18,6 +18,7 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Plane/CircleMatch.h"
 #include "Plane/LineMatch.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
 #include <numbers>
@@ -157,7 +158,7 @@ void DrawMiddle(CSkedraBase& F, const STiePlan& c, const STieEnd& fs, const STie
   if (m <= 0 || !IsUsableDivisor(q))
     return;
   const double r = q / 2.0;
-  const double rad = (c.theta + 45.0) * std::numbers::pi / 180.0;
+  const double rad = ToRadianPiFirst(c.theta + 45.0);
   const CDPoint w(std::cos(rad), std::sin(rad));
   const CDPoint C = Q0 - u * r;
   CDPoint m1, m2;

@@ -12,6 +12,7 @@
 #include "Arrays/DPointArray.h"
 #include "ProgramSettingMng.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ double DrawnThickness(const CKsarDBRetainingWall* pWall, double s)
   if (!pWall)
     return 0.0;
   const bool bSolid = pWall->m_nWallKind >= 3 && pWall->m_nWallKind <= 5;
-  const double t = bSolid ? pWall->m_dThick * 1000.0 * s : pWall->m_pBeam->m_dB * s;
+  const double t = bSolid ? pWall->m_dThick * kMmPerM * s : pWall->m_pBeam->m_dB * s;
   return std::isfinite(t) ? t : 0.0;
 }
 
@@ -56,7 +57,7 @@ void CKsarDrawDBData::DrawTiePlanSangse(CSkedra* pDom, CDPoint pt, LONG nTie, LO
   const double H = z.H * s, t2 = z.t2 * s, e = z.anchorage.e * s, L = dSpan;
   // Without a first wall the pile spacing is taken as 0.
   const double dPiles = pWall1 && std::isfinite(pWall1->m_dSpace) ? pWall1->m_dSpace : 0.0;
-  const double G = z.nSpacingMode == 0 ? dPiles * 1000.0 * s + tw1 + 200.0 : z.dUserSpacing * 1000.0 * s;
+  const double G = z.nSpacingMode == 0 ? dPiles * kMmPerM * s + tw1 + 200.0 : z.dUserSpacing * kMmPerM * s;
   const double px = pt.x, py = pt.y;
   const double y1 = py - 100.0 - tw1, y2 = y1 - G, yb = y2 - 100.0 - tw1, ym = yb + (py - yb) / 2.0;
   const double S = F.GetScaleDim();

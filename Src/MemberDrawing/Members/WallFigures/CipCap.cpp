@@ -17,6 +17,7 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Site/KsarObj.h"
 #include "TwinVector.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ bool ReadCap(const CKsarDBDrawStd* pStd, LONG nSite, LONG nWall, double f, CCapF
   const CKsarOptBMData& options = CipSite(pStd, nSite)->m_OptBMData;
   cap.mainDia = options.GetDiaCapMainRebar();
   cap.tieDia = options.GetDiaCapTieRebar();
-  cap.S = f * cap.pile.pWall->m_dSpace * 1000.0;
+  cap.S = f * cap.pile.pWall->m_dSpace * kMmPerM;
   cap.u = 2.0 * cap.pile.c + 4.0 * cap.pile.s;
   return true;
 }

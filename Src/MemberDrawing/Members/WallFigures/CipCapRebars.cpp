@@ -11,6 +11,7 @@
 #include "Records/Wall/KsarDBCIP.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -43,8 +44,8 @@ CCipCapRebars MakeCipCapRebars(const CKsarObj& site, const CKsarDBRetainingWall&
   bars.tie.m_nTypeRebar = 3;
   bars.tie.m_dEa = 2.3;
   bars.tie.m_dDia = options.GetDiaCapTieRebar();
-  bars.tie.m_dLengthA = PositiveOrZero(options.m_dCapBeamWidth * 1000.0 - 2.0 * c);
-  bars.tie.m_dLengthB = PositiveOrZero(options.m_dCapBeamHeight * 1000.0 - 2.0 * c);
+  bars.tie.m_dLengthA = PositiveOrZero(options.m_dCapBeamWidth * kMmPerM - 2.0 * c);
+  bars.tie.m_dLengthB = PositiveOrZero(options.m_dCapBeamHeight * kMmPerM - 2.0 * c);
   bars.tie.m_dLengthAdd = 0.0;
   bars.tie.m_bLengthAdd = FALSE;
   return bars;

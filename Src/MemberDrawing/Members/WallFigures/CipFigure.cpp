@@ -14,6 +14,7 @@
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "TwinVector.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -34,7 +35,7 @@ bool ReadCipFigure(const CKsarDBDrawStd* pStd, LONG nWall, double f, CCipFigure&
   out.pWall = pWall;
   out.pCip = &cip;
   out.f = f;
-  out.D = f * pWall->m_dThick * 1000.0;
+  out.D = f * pWall->m_dThick * kMmPerM;
   out.c = f * cip.m_dCover;
   out.s = f * cip.m_dTieCtc;
   out.p = f * cip.m_dExtra;
@@ -56,8 +57,8 @@ bool ReadCipCap(const CKsarDBDrawStd* pStd, LONG nSite, double f, double& Wc, do
   const CKsarObj* pSite = CipSite(pStd, nSite);
   if (!pSite)
     return false;
-  Wc = pSite->m_OptBMData.m_dCapBeamWidth * 1000.0 * f;
-  Hc = pSite->m_OptBMData.m_dCapBeamHeight * 1000.0 * f;
+  Wc = pSite->m_OptBMData.m_dCapBeamWidth * kMmPerM * f;
+  Hc = pSite->m_OptBMData.m_dCapBeamHeight * kMmPerM * f;
   return std::isfinite(Wc) && std::isfinite(Hc) && Wc > 0.0 && Hc > 0.0;
 }
 

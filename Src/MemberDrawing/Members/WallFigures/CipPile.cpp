@@ -15,9 +15,9 @@
 #include "Records/Wall/KsarDBCIP.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "TwinVector.h"
+#include "Units/AngleUnits.h"
 
 #include <algorithm>
-#include <numbers>
 
 using namespace KsarDraw;
 
@@ -93,7 +93,7 @@ void CKsarDrawDBData::DrawCIP_Plan(CSkedra* pDom, LONG nWall, double f)
 
     // Layout 1: the tie circle's bottom point turned 30° counter-clockwise. Layout 0: the point the
     // square's edges give, left of the pile at the height of its upper side.
-    const double a = 30.0 * std::numbers::pi / 180.0;
+    const double a = ToRadianPiFirst(30.0);
     const CDPoint M = cip.m_nRebarShape == 0
                           ? CDPoint(square.left + 0.75 * (square.bottom - square.top), square.top)
                           : CDPoint(rt * std::sin(a), -rt * std::cos(a));

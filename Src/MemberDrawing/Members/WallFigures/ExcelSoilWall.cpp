@@ -16,6 +16,7 @@
 #include "ProgramSettingMng.h"
 #include "Records/Wall/KsarDBEarthWall.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -113,7 +114,7 @@ public:
     m_p1.Bottom(m_c.pile1, 12, 11);
     m_p1.CutBottom(m_c.pile1);
 
-    const double T = 1000.0 * wall.m_dThick * m_f.s, drop = 2.0 * wall.m_pBeam->m_dH * m_f.s;
+    const double T = kMmPerM * wall.m_dThick * m_f.s, drop = 2.0 * wall.m_pBeam->m_dH * m_f.s;
     const CDPoint Pb = m_p1.At(10) - kObliqueU * (T / 2.0), Pc = m_p2.At(5);
     const CDPoint Pa = Pb - kObliqueW * T, Pd = Pc - kObliqueW * T;
     CSkedra& b = m_c.body;
@@ -126,7 +127,7 @@ public:
     DrawOwnDimension(m_c.dim, m_c.text, m_c.main, M1, M2, -kObliqueW, m_g, kDimPile, m_f.strSpacing,
                      kObliqueU);
     DrawOwnDimension(m_c.dim, m_c.text, m_c.main, Pa, Pb, kObliqueU, m_g, kDimPile,
-                     CProgramSettingMng::Comma(1000.0 * wall.m_dThick), kObliqueW);
+                     CProgramSettingMng::Comma(kMmPerM * wall.m_dThick), kObliqueW);
     if (!m_f.bReport)
       b.HatchRect(Pa, Pb, Pc, Pd, pszHatch, 1000.0);
   }
@@ -158,7 +159,7 @@ public:
     const CDPoint& u = kObliqueU;
     const CDPoint& w = kObliqueW;
 
-    const double Bs = wall.m_pBeam->m_dB * s, G = 1000.0 * e.m_dThick * s;
+    const double Bs = wall.m_pBeam->m_dB * s, G = kMmPerM * e.m_dThick * s;
     const CDPoint S1 = m_p1.At(1) + u * (Bs / 2.0), S2 = m_p2.At(2) - u * (Bs / 2.0);
     const CDPoint S1x = S1 - w * G, S2x = S2 - w * G;
     b.LineTo(S1, S1x, -1);
@@ -228,11 +229,11 @@ void CKsarDrawDBData::DrawExcelSoilWall(CSkedra* pDom, LONG nWall, double dScale
   f.K = bReport ? 0.5 : 1.0;
   const LONG nType = pWall->m_nWallKind;
   const double dFixed = nType == 0 || nType == 2 ? 2.0 : nType == 3 ? 1.6 : 0.0;
-  f.D0 = dFixed * f.s * 1000.0;
+  f.D0 = dFixed * f.s * kMmPerM;
   // An earth wall has no fixed drawn length: its piles stand one catalogue spacing apart.
   if (f.D0 == 0.0 && (bSectionSpacing || nType == 1))
-    f.D0 = f.s * pWall->m_dSpace * 1000.0;
-  f.strSpacing = CProgramSettingMng::Comma(1000.0 * (bSectionSpacing ? dSectionSpacing : pWall->m_dSpace));
+    f.D0 = f.s * pWall->m_dSpace * kMmPerM;
+  f.strSpacing = CProgramSettingMng::Comma(kMmPerM * (bSectionSpacing ? dSectionSpacing : pWall->m_dSpace));
 
   if (nType >= 4)
   {

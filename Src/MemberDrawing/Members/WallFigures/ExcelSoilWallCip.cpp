@@ -13,10 +13,11 @@
 #include "ProgramSettingMng.h"
 #include "Records/Wall/KsarDBCIP.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace KsarDraw
 {
@@ -29,7 +30,7 @@ constexpr int kMaxCipPiles = 1000;
 
 CDPoint Polar(double degrees)
 {
-  const double a = degrees * std::numbers::pi / 180.0;
+  const double a = ToRadianPiFirst(degrees);
   return {std::cos(a), std::sin(a)};
 }
 
@@ -89,7 +90,7 @@ void Cage(CWallFigureCanvases& c, const SExcelWall& f, const CKsarDBCIP& cip, co
 void DrawCipRow(CKsarDrawDBData& figures, CWallFigureCanvases& c, const SExcelWall& f)
 {
   const CKsarDBRetainingWall& wall = *f.pWall;
-  const double Dd = 1000.0 * wall.m_dThick * f.s;
+  const double Dd = kMmPerM * wall.m_dThick * f.s;
   if (!IsUsableDivisor(Dd) || Dd < 0.0 || !std::isfinite(f.D0))
     return;
   // A pile wider than the drawn length still leaves a second H-pile after one cage.
@@ -121,7 +122,7 @@ void DrawCipRow(CKsarDrawDBData& figures, CWallFigureCanvases& c, const SExcelWa
   spacing.bFirstTwice = diameter.bFirstTwice = true;
   DrawOwnDimension(c.dim, c.text, c.main, centre(0), centre(m), v, g, spacing, f.strSpacing, kObliqueU);
   DrawOwnDimension(c.dim, c.text, c.main, centre(1), centre(2), v, g, diameter,
-                   CProgramSettingMng::Comma(1000.0 * wall.m_dThick), kObliqueU);
+                   CProgramSettingMng::Comma(kMmPerM * wall.m_dThick), kObliqueU);
 }
 
 } // namespace KsarDraw

@@ -13,6 +13,8 @@
 #include "Records/Wall/KsarDBEarthWall.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Records/Wall/WallKinds.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <numbers>
@@ -27,7 +29,7 @@ constexpr int kMaxScwColumns = 1000;
 
 CDPoint Polar(double degrees)
 {
-  const double a = degrees * std::numbers::pi / 180.0;
+  const double a = ToRadianPiFirst(degrees);
   return {std::cos(a), std::sin(a)};
 }
 
@@ -179,8 +181,8 @@ void CKsarDrawDBData::DrawExcelSoilWallTwo(CSkedra* pDom, LONG nWall, double dSc
   if (IsUsableDivisor(z.SD))
     c.text.SetTextHeight(10.0 * c.main.GetTextHeight(0) / z.SD);
   c.SelectEnvs(5, 4);
-  z.L = z.s * pWall->m_dSpace * 1000.0;
-  z.T = z.s * pWall->m_dThick * 1000.0;
+  z.L = z.s * pWall->m_dSpace * kMmPerM;
+  z.T = z.s * pWall->m_dThick * kMmPerM;
   z.a = 0.58 * z.T;
   z.b = 0.406 * z.T;
   z.h = z.L / 2.0;

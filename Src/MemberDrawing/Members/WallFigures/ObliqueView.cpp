@@ -8,9 +8,9 @@
 
 #include "Plane/RotateOffset.h"
 #include "Skedra/Skedra.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace KsarDraw
 {
@@ -24,7 +24,7 @@ SHSize ReadHSteelSize(const CKsarDBDrawStd* pStd, LONG nId)
 std::optional<std::array<CDPoint, 12>> ObliqueHCorners(const SHSize& z, double s, double angle,
                                                        const CDPoint& anchor, EObliqueAnchor where)
 {
-  const double a = angle * std::numbers::pi / 180.0;
+  const double a = ToRadianPiFirst(angle);
   const double c = std::cos(a);
   if (!IsUsableDivisor(c) || !std::isfinite(s) || !std::isfinite(anchor.x) || !std::isfinite(anchor.y))
     return std::nullopt;

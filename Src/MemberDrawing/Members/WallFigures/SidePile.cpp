@@ -11,6 +11,7 @@
 #include "Entry/SectionFields.h"
 
 #include "Plane/LineMatch.h"
+#include "Units/LengthUnits.h"
 
 #include <array>
 
@@ -119,7 +120,7 @@ void CKsarDrawDBData::DrawExcelSoilWallSidePile(CSkedra* pDom, LONG nId, double 
   const double g = c * c;
   const CDPoint M1 = (p1.At(1) + p1.At(2)) * 0.5, M2 = (p2.At(1) + p2.At(2)) * 0.5;
   CString strSpacing;
-  strSpacing.Format("%.3f m", dSpacing * 0.001);
+  strSpacing.Format("%.3f m", dSpacing * kMPerMm);
   DrawOwnDimension(dim, text, main, M1, M2, -w, g, kDimSidePile, strSpacing, u);
 
   const CDPoint L = p2.At(7) - u * (size.B * c / 2.0) - CDPoint(0, 0.7 * p1.Lp);

@@ -18,6 +18,7 @@
 #include "Records/Strut/KsarDBStrut.h"
 #include "Records/Wall/KsarDBEarthWall.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 using namespace KsarDraw;
 
@@ -67,8 +68,8 @@ void CKsarDrawDBData::DrawSangseSoilWallSection(CSkedra* pDom, LONG nWall, LONG 
 
   const double Hw = s * pWall->m_pBeam->m_dH, tfw = s * pWall->m_pBeam->m_dT2;
   const double S = s * pWall->m_pSheetPile->m_dH;
-  const double e = s * pWall->m_pEarthWall->m_dThick * 1000.0;
-  const double t = s * pWall->m_dThick * 1000.0;
+  const double e = s * pWall->m_pEarthWall->m_dThick * kMmPerM;
+  const double t = s * pWall->m_dThick * kMmPerM;
   const double Hs = s * pBeam->m_dH, Bs = s * pBeam->m_dB, tfs = s * pBeam->m_dT2;
   const double L = 3500.0 * s, x = base.x, y = base.y, yb = y - L / 2.0;
   const double x0 = x + L / 2.0, xw = x0 - Hs / 2.0, yw = y - L / 2.0 + 0.3 * L;

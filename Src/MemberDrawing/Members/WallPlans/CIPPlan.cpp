@@ -16,6 +16,7 @@
 #include "Skedra/Skedra.h"
 #include "Text/Rounding.h"
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -86,8 +87,8 @@ void CKsarDrawDBData::DrawSoilWallCIPPlan(CSkedra* pDom, const CKsarDBRetainingW
     inset /= 2.0;
   const double dotScale = bNoPiles ? K / 2.0 : K;
   const double leader = 250.0 * sc;
-  const double sp = sc * pWall->m_dSpace * 1000.0;
-  const double D = sc * pWall->m_dThick * 1000.0;
+  const double sp = sc * pWall->m_dSpace * kMmPerM;
+  const double D = sc * pWall->m_dThick * kMmPerM;
   const double L = bDetail ? 2.5 * sp : (end - start).GetLength() * sc;
   const double Rc = D / 2.0 - sc * cip.m_dCover;
   const LONG nBars = cip.GetCountMainRebar();

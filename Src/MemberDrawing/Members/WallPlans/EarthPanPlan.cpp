@@ -13,6 +13,7 @@
 #include "Arrays/DPointArray.h"
 #include "ProgramSettingMng.h"
 #include "Skedra/Skedra.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -78,8 +79,8 @@ void CKsarDrawDBData::DrawSoilWallEarthPanPlan(CSkedra* pDom, const CKsarDBRetai
   double L = (end - start).GetLength() * dScale;
   if (bDetail)
     L *= 2.0;
-  const double sp = dScale * pWall->m_dSpace * 1000.0;
-  const double t = dScale * pWall->m_dThick * 1000.0;
+  const double sp = dScale * pWall->m_dSpace * kMmPerM;
+  const double t = dScale * pWall->m_dThick * kMmPerM;
   const bool bSpacing = IsUsableDivisor(sp) && sp > 0.0;
   const int n = bSpacing ? CountOf(L / sp, kMaxWallPlanCount) : 0;
   const double sc = bDetail ? dScale : 1.0;
@@ -142,7 +143,7 @@ void CKsarDrawDBData::DrawSoilWallEarthPanPlan(CSkedra* pDom, const CKsarDBRetai
     if (bBoard)
     {
       CString label;
-      label.Format("토류판(t=%.0fmm)", pWall->m_dThick * 1000.0);
+      label.Format("토류판(t=%.0fmm)", pWall->m_dThick * kMmPerM);
       GiSiArrowExtend(&notes, last.b1.x - frame.s * sp / 2.0, last.b1.y + t / 2.0, leader, label, "", 7, 0);
     }
     if (bGrout)

@@ -14,6 +14,7 @@
 
 #include "Arrays/DPointArray.h"
 #include "Skedra/Skedra.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -67,9 +68,9 @@ void CKsarDrawDBData::DrawSoilWallEarthWallPlan(CSkedra* pDom, const CKsarDBReta
   const double inset = 0.45 * K;
   const double leader = 250.0 * dScale;
   const double L = (end - start).GetLength() * dScale;
-  const double sp = dScale * pWall->m_dSpace * 1000.0;
+  const double sp = dScale * pWall->m_dSpace * kMmPerM;
   const double p = dScale * ew.m_dDistCtc;
-  const double t = dScale * ew.m_dThick * 1000.0;
+  const double t = dScale * ew.m_dThick * kMmPerM;
   const bool bSpacing = IsUsableDivisor(sp) && sp > 0.0;
   const int n = bSpacing ? CountOf(L / sp, kMaxWallPlanCount) : 0;
   const CWallPlanFrame frame = MakeWallPlanFrame(start, dir, bDetail != 0, 0);

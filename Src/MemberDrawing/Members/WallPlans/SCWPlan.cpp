@@ -12,6 +12,7 @@
 
 #include "Arrays/DPointArray.h"
 #include "Skedra/Skedra.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -49,8 +50,8 @@ void CKsarDrawDBData::DrawSoilWallSCWPlan(CSkedra* pDom, const CKsarDBRetainingW
   const CDBMatBeam& H2 = *pWall->m_pStressBeam;
   const double K = pDom ? pDom->GetScaleDim() : 1.0;
   const double leader = 250.0 * sc;
-  const double sp = sc * pWall->m_dSpace * 1000.0;
-  const double D = sc * pWall->m_dThick * 1000.0;
+  const double sp = sc * pWall->m_dSpace * kMmPerM;
+  const double D = sc * pWall->m_dThick * kMmPerM;
   const double L = bDetail ? 2.0 * sp : (end - start).GetLength() * sc;
   const bool bUsable = IsUsableDivisor(D) && D > 0.0 && sp > 0.0 && std::isfinite(sp);
   const int a = bUsable ? CountOf(sp / D, kMaxWallPlanCount) + 1 : 1;

@@ -12,6 +12,7 @@
 
 #include "Arrays/DPointArray.h"
 #include "Skedra/Skedra.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -51,8 +52,8 @@ void CKsarDrawDBData::DrawSoilWallShotcretePlan(CSkedra* pDom, const CKsarDBReta
   double L = (end - start).GetLength() * dScale;
   if (bDetail)
     L *= 2.0;
-  const double sp = dScale * pWall->m_dSpace * 1000.0;
-  const double t = dScale * pWall->m_dThick * 1000.0;
+  const double sp = dScale * pWall->m_dSpace * kMmPerM;
+  const double t = dScale * pWall->m_dThick * kMmPerM;
   const bool bSpacing = IsUsableDivisor(sp) && sp > 0.0;
   const int n = bSpacing ? CountOf(L / sp, kMaxWallPlanCount) : 0;
   const double sc = bDetail ? dScale : 1.0;

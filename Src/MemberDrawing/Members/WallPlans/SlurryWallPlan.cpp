@@ -11,6 +11,7 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 
 #include "Skedra/Skedra.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <utility>
@@ -30,8 +31,8 @@ void CKsarDrawDBData::DrawSoilWallSlurryWallPlan(CSkedra* pDom, const CKsarDBRet
   const double K = pDom ? pDom->GetScaleDim() : 1.0;
   const double d = 0.45 * K * c;
   const double L = (end - start).GetLength() * c;
-  const double P = c * pWall->m_dSpace * 1000.0;
-  const double T = c * pWall->m_dThick * 1000.0;
+  const double P = c * pWall->m_dSpace * kMmPerM;
+  const double T = c * pWall->m_dThick * kMmPerM;
   const double pitch = c * sw.m_dMainCtc;
   const CWallPlanFrame frame = MakeWallPlanFrame(start, dir, bDetail != 0, 0, true);
   const double s = frame.s;

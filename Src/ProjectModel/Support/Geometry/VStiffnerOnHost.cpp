@@ -8,6 +8,7 @@
 #include "Units/AngleUnits.h"
 
 #include "Sections/DBMatBeam.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -16,8 +17,6 @@ namespace ksar::support
 
 namespace
 {
-
-constexpr double kMmToM = 0.001;
 
 // Plan angle of d in degrees, 0 up to 360; 0 for a zero vector.
 double PlanAngle(const CVector& d)
@@ -62,7 +61,7 @@ BOOL GetVPosVStiffnerOnHost(const CKsarSppStep& step, const CKsarVStiffner& stif
     const CVector d = step.GetVDirHStiffner(strDirKey, 0);
     const CVector n(d.y, -d.x, 0.0);
     // Section sizes are mm, positions m.
-    top = h0 + d * host.dDist + n * (pSection->m_dB * kMmToM);
+    top = h0 + d * host.dDist + n * (pSection->m_dB * kMPerMm);
     dir = d;
   }
   else if (host.nKind == 1)
@@ -74,7 +73,7 @@ BOOL GetVPosVStiffnerOnHost(const CKsarSppStep& step, const CKsarVStiffner& stif
       return FALSE;
     const CVector d = step.GetVDirStrut(strHostKey, 0);
     const CVector n = StrutSide(d);
-    top = p0 + d * host.dDist + n * (0.5 * pOwn->m_dB * kMmToM);
+    top = p0 + d * host.dDist + n * (0.5 * pOwn->m_dB * kMPerMm);
     dir = n;
   }
   else

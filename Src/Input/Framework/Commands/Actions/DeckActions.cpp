@@ -26,6 +26,7 @@
 #include "Support/MemberCatalogue.h"
 #include "Values/TwVector.h"
 #include "VxLtEntityItem.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -224,7 +225,7 @@ void CCmdActBearingBeam::Begin()
 void CCmdActBearingBeam::TakePoint(const CVector& pt)
 {
   // The beam lies at the deck's bearing elevation (stored in mm).
-  const CVector p(pt.x, pt.y, m_pDeck->GetBearingElev() * 0.001);
+  const CVector p(pt.x, pt.y, m_pDeck->GetBearingElev() * kMPerMm);
   if (!m_bHaveStt)
   {
     m_vStt = p;
@@ -492,7 +493,7 @@ CSmartBeamLMidPile* PlaceDeckMidPile(CCmdManage& manage, CKsarObj& site, CKsarLi
   if (!pPile)
     return nullptr;
   const CVector top = pPile->GetPositionStt();
-  pPile->SetPositionEnd(CVector(top.x, top.y, dBottom - pPile->GetUnderDepth() * 0.001));
+  pPile->SetPositionEnd(CVector(top.x, top.y, dBottom - pPile->GetUnderDepth() * kMPerMm));
   for (const CString& strKey : KeysOf(deck.GetMapPeaceBracketMidPile()))
     if (!bracketsBefore.count(strKey))
       if (CKsarPeaceBracket_LMidPile* pBracket = deck.GetDataLMidPile_PeaceBracket(strKey))
@@ -636,7 +637,7 @@ void CCmdActPieceBracket::TakeEntity(CSmartMemberEntity& ett, const CVector& ptO
   CKsarPeaceBracket_BearingBeam* pBracket = pDeck->AddDataBearing_PeaceBracket();
   pBracket->SetIdxDB(pBeam->GetIdxPieceBracket());
   pBracket->SetPositionStt(top);
-  pBracket->SetPositionEnd(top - CVector(0.0, 0.0, pType->m_dLength * 0.001));
+  pBracket->SetPositionEnd(top - CVector(0.0, 0.0, pType->m_dLength * kMPerMm));
   auto* pEtt = new CSmartBeamPieceBracket;
   pEtt->SetTempObj(&Site());
   pEtt->SetKeyData(pBracket->GetKey());

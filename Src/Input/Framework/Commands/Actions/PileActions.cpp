@@ -11,13 +11,13 @@
 #include "Space/LinesAndSegments.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarTMidPile.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr double kMmToM = 0.001;
 // Struts cross within this distance in plan (m); a pile stands at a place within it too.
 constexpr double kMeetTol = 0.001;
 constexpr double kSamePlace = 0.01;
@@ -77,8 +77,8 @@ void CCmdActMidPile::PlaceAt(const CSmartBeamStrut& strut, const CVector& p)
   pPile->SetIdxDB(static_cast<int>(GetArgument()));
   pPile->SetProtrusionHeight(site.m_dMidPileProtrusion);
   pPile->SetUnderDepth(site.m_dMidPileEmbedDepth);
-  pPile->SetPositionStt(CVector(p.x, p.y, p.z + site.m_dMidPileProtrusion * kMmToM));
-  pPile->SetPositionEnd(CVector(p.x, p.y, m_dBottom - site.m_dMidPileEmbedDepth * kMmToM));
+  pPile->SetPositionStt(CVector(p.x, p.y, p.z + site.m_dMidPileProtrusion * kMPerMm));
+  pPile->SetPositionEnd(CVector(p.x, p.y, m_dBottom - site.m_dMidPileEmbedDepth * kMPerMm));
   auto* pEtt = new CSmartBeamTMidPile;
   FileSupportEtt(pEtt, site, Manage(), *pStep, *pPile);
   pEtt->Make();
@@ -179,7 +179,7 @@ void CCmdActMidPileAuto::PlaceAll()
       PlaceAt(*m_struts[i], p);
     }
   // A strut crossing none gets piles at the spacing from its start, short of its end.
-  const double dSpacing = Site().m_dMidPileAutoSpacing * kMmToM;
+  const double dSpacing = Site().m_dMidPileAutoSpacing * kMPerMm;
   for (size_t i = 0; i < m_struts.size(); ++i)
   {
     const CSmartBeamStrut& strut = *m_struts[i];

@@ -15,13 +15,13 @@
 #include "Support/KsarStrut.h"
 #include "Support/MemberCatalogue.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr double kMToMm = 1000.0;
 // A point counts as on a wale within this distance (m) of its axis.
 constexpr double kOnAxis = 0.001;
 } // namespace
@@ -84,14 +84,14 @@ void CCmdActSupportingStrut::MakeBetween(CKsarSppStep& step, CSmartBeamWale& wal
                                          const CVector& a, const CVector& b)
 {
   // The station is the distance of the start along wale 1 (mm); the jack is at the start.
-  const double dStation = (a - waleA.GetPositionStt()).GetLength() * kMToMm;
+  const double dStation = (a - waleA.GetPositionStt()).GetLength() * kMmPerM;
   FileInStep(*PlaceStrut(Site(), Manage(), step, waleA, waleB, a, b, 0, dStation));
 }
 
 void CCmdActSupportingTieCable::MakeBetween(CKsarSppStep& step, CSmartBeamWale& waleA, CSmartBeamWale& waleB,
                                             const CVector& a, const CVector& b)
 {
-  const double dStation = (a - waleA.GetPositionStt()).GetLength() * kMToMm;
+  const double dStation = (a - waleA.GetPositionStt()).GetLength() * kMmPerM;
   FileInStep(*PlaceTieCable(Site(), Manage(), step, waleA, waleB, a, b, dStation));
 }
 
@@ -250,7 +250,7 @@ void CCmdActSupportingStrutRow::MakeRow(double dSpacing)
         continue;
       }
       FileInStep(
-          *PlaceStrut(Site(), Manage(), *pStep, *pWaleA, *pWaleB, a, b, pMember->GetPosJack(), s * kMToMm));
+          *PlaceStrut(Site(), Manage(), *pStep, *pWaleA, *pWaleB, a, b, pMember->GetPosJack(), s * kMmPerM));
     }
   if (nSkipped > 0)
   {

@@ -22,13 +22,13 @@
 #include "TwinVector.h"
 #include "VxLtEntityItem.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr double kMToMm = 1000.0;
 // Wale ends meet within this distance along the wall (m).
 constexpr double kMeetTol = 0.001;
 
@@ -237,7 +237,7 @@ void CCmdActMergeWale::Merge(CSmartBeamWale& keep, CSmartBeamWale& gone)
   // The supports from the second wale keep their place; their stations are measured on the first.
   for (CSmartMemberEntity* pEtt : stationed)
   {
-    const double dStation = (pEtt->GetPositionStt() - keep.GetPositionStt()).GetLength() * kMToMm;
+    const double dStation = (pEtt->GetPositionStt() - keep.GetPositionStt()).GetLength() * kMmPerM;
     if (auto* pStrut = dynamic_cast<CKsarStrut*>(pEtt->GetSyncData()))
       pStrut->SetStation(dStation);
     else if (auto* pCable = dynamic_cast<CKsarTieCable*>(pEtt->GetSyncData()))
