@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::vector<CVector>> lines;
   try
   {
-    for (const CDxfPolyline& line : GetDxfPolylines(ReadDxfBytes(ksar::fuzz::AsBytes(data + 1, size - 1), "fuzz.dxf")))
+    for (const CDxfPolyline& line :
+         GetDxfPolylines(ReadDxfBytes(ksar::fuzz::AsBytes(data + 1, size - 1), "fuzz.dxf")))
     {
       std::vector<CVector>& points = lines.emplace_back();
       for (const CDxfPoint& p : line.vertices)

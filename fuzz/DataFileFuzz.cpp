@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
   CKsarDataStd& root = ksar::fuzz::FuzzProject().Root();
   const ksar::test::Bytes before = StoredBytes(root);
-  if (!ksar::fuzz::LoadInput(data, size, [&](CArchive& ar) { root.SerializeZur(ar); }) && StoredBytes(root) != before)
+  if (!ksar::fuzz::LoadInput(data, size, [&](CArchive& ar) { root.SerializeZur(ar); }) &&
+      StoredBytes(root) != before)
     ksar::fuzz::Fail("a refused data file changed the root");
   const ksar::fuzz::ArchiveStep io = [&](CArchive& ar) { root.SerializeZur(ar); };
   ksar::fuzz::CheckStableReload(io, io, io, "a loaded data file does not reload to what it stored");

@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CKsarOutDrawingOptionStd again;
   again.SetDataStd(&project.Root());
-  ksar::fuzz::CheckStableReload([&](CArchive& ar) { root.Serialize(ar); }, [&](CArchive& ar) { again.Serialize(ar); },
-                                [&](CArchive& ar) { again.Serialize(ar); },
-                                "a loaded option root does not reload to what it stored");
+  ksar::fuzz::CheckStableReload(
+      [&](CArchive& ar) { root.Serialize(ar); }, [&](CArchive& ar) { again.Serialize(ar); },
+      [&](CArchive& ar) { again.Serialize(ar); }, "a loaded option root does not reload to what it stored");
   return 0;
 }

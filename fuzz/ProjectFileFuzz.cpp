@@ -26,9 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try
   {
     const std::vector<BYTE> unpacked = CLzssPacker::UnpackBytes(input);
-    const DWORD nLength = size >= 4 ? static_cast<DWORD>(data[0]) | (static_cast<DWORD>(data[1]) << 8) |
-                                          (static_cast<DWORD>(data[2]) << 16) | (static_cast<DWORD>(data[3]) << 24)
-                                    : 0;
+    const DWORD nLength = size >= 4
+                              ? static_cast<DWORD>(data[0]) | (static_cast<DWORD>(data[1]) << 8) |
+                                    (static_cast<DWORD>(data[2]) << 16) | (static_cast<DWORD>(data[3]) << 24)
+                              : 0;
     if (size < 4 || unpacked.size() != nLength)
       ksar::fuzz::Fail("a packed stream unpacks to another length than its L");
   }

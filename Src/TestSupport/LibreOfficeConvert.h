@@ -29,7 +29,7 @@ LibreOfficeOutcome ConvertWithLibreOffice(const std::string& input, const std::s
   do                                                                                                         \
   {                                                                                                          \
     const ::ksar::test::LibreOfficeOutcome outcome_ =                                                        \
-        ::ksar::test::ConvertWithLibreOffice(input, filter, outDir __VA_OPT__(, ) __VA_ARGS__);             \
+        ::ksar::test::ConvertWithLibreOffice(input, filter, outDir __VA_OPT__(, ) __VA_ARGS__);              \
     if (outcome_.m_bMissing)                                                                                 \
       GTEST_SKIP() << "soffice is not installed (scripts/setup installs libreoffice-calc-nogui)";            \
     ASSERT_TRUE(outcome_.m_bConverted) << outcome_.m_strError;                                               \

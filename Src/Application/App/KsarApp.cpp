@@ -158,7 +158,8 @@ void CKsarApp::RunStartupSteps()
     CKsarDoc* pDoc = CDocAppBase::OpenDocumentFile(cmdInfo.strFileName.GetString());
     if (!pDoc)
     {
-      std::cerr << "Ksar: 프로젝트를 열 수 없어 인쇄하지 않습니다: " << cmdInfo.strFileName.GetString() << "\n";
+      std::cerr << "Ksar: 프로젝트를 열 수 없어 인쇄하지 않습니다: " << cmdInfo.strFileName.GetString()
+                << "\n";
       throw CStartupEnd(KSAR_EXIT_OPEN_ERROR);
     }
     OpenViewFrame(KsarViewKind::View3D, *pDoc, TRUE);

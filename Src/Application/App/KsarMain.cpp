@@ -38,7 +38,7 @@ constexpr auto kSessionEndLimit = 4s;
 
 // SIGTERM is blocked in every thread and taken by one waiting thread.
 std::mutex g_appMutex;
-CKsarApp* g_pApp = nullptr; // set while the application can take the steps
+CKsarApp* g_pApp = nullptr;       // set while the application can take the steps
 std::optional<int> g_nExitStatus; // set when the start-up ends the program itself
 
 // The session end's progress (UI thread).
@@ -117,7 +117,8 @@ void WatchForModalRun(const wxString& strPath)
                           return;
                         g_pModalWatch->Stop();
                         wxFFile file(strPath, "w");
-                        file.Write(wxString::FromUTF8("modal=" + CModalRunScope::GetInnermost().str() + "\n"));
+                        file.Write(
+                            wxString::FromUTF8("modal=" + CModalRunScope::GetInnermost().str() + "\n"));
                       });
   g_pModalWatch->Start(100);
 }

@@ -74,7 +74,8 @@ void CMainFrame::CreateMenuBar()
   pFile->Append(WxIdOfCommand(57603), Utf8("저장(&S)\tCtrl+S"));
   pFile->Append(WxIdOfCommand(57604), Utf8("다른 이름으로 저장(&A)..."));
   pFile->AppendSeparator();
-  pFile->Append(WxIdOfCommand(57607), Utf8("인쇄(&P)...\tCtrl+P"), Utf8("도면을 프린터나 PDF 파일로 인쇄합니다."));
+  pFile->Append(WxIdOfCommand(57607), Utf8("인쇄(&P)...\tCtrl+P"),
+                Utf8("도면을 프린터나 PDF 파일로 인쇄합니다."));
   pFile->Append(WxIdOfCommand(57609), Utf8("인쇄 미리보기(&V)"), Utf8("인쇄될 도면을 미리 봅니다."));
   pFile->Append(WxIdOfCommand(57606), Utf8("인쇄 설정(&R)..."), Utf8("용지와 방향을 설정합니다."));
   pFile->AppendSeparator();

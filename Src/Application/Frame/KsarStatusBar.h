@@ -30,6 +30,6 @@ private:
   int FieldAt(const wxPoint& point) const;
 
   wxChoice* m_pUnitBox = nullptr;
-  int m_nTipField = -2;          // the field whose tooltip is set
+  int m_nTipField = -2; // the field whose tooltip is set
   bool m_bShown[6] = {true, true, true, true, true, true};
 };

@@ -112,7 +112,10 @@ protected:
 
   std::string Log(const char* pszName) const { return m_home.File(std::string(pszName) + ".log"); }
   fs::path Copy() const { return m_home.Path() / ".local/state/ksar/AutoSave.nvk"; }
-  std::string CopySource() const { return ksar::test::ReadAll((Copy().parent_path() / "AutoSave.source").string()); }
+  std::string CopySource() const
+  {
+    return ksar::test::ReadAll((Copy().parent_path() / "AutoSave.source").string());
+  }
 
   ksar::test::TempDir m_home;
   fs::path m_project;
@@ -191,7 +194,8 @@ TEST_F(SessionEnd, PrintingFromTheCommandLineNeverWaits)
       {"a good project", m_project.string(), "", false, 0, "시험 현장.pdf", ""},
       {"a name relative to the working folder", "시험 현장.nvk", "folder", false, 0, "시험 현장.pdf", ""},
       {"a first run with an empty profile", m_project.string(), "", true, 0, "시험 현장.pdf", ""},
-      {"a damaged project", (folder / "손상.nvk").string(), "", false, 4, nullptr, "프로젝트 파일이 손상되었습니다: 손상.nvk"},
+      {"a damaged project", (folder / "손상.nvk").string(), "", false, 4, nullptr,
+       "프로젝트 파일이 손상되었습니다: 손상.nvk"},
       {"a missing project", (folder / "없음.nvk").string(), "", false, 4, nullptr, "파일을 열 수 없습니다"},
   };
   for (const Case& c : cases)

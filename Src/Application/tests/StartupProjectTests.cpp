@@ -196,9 +196,18 @@ template <class Test> double FractionWhere(const CScreenshotStats& screen, const
   return nPixels > 0 ? double(nHits) / double(nPixels) : 0.0;
 }
 
-int Red(std::uint32_t c) { return int(c >> 16 & 0xFF); }
-int Green(std::uint32_t c) { return int(c >> 8 & 0xFF); }
-int Blue(std::uint32_t c) { return int(c & 0xFF); }
+int Red(std::uint32_t c)
+{
+  return int(c >> 16 & 0xFF);
+}
+int Green(std::uint32_t c)
+{
+  return int(c >> 8 & 0xFF);
+}
+int Blue(std::uint32_t c)
+{
+  return int(c & 0xFF);
+}
 
 // The bounding box of the rectangle's pixels that differ from its most frequent colour.
 CRect InkBox(const CScreenshotStats& screen, const CRect& rect)
@@ -472,18 +481,20 @@ TEST_F(StartupProject, GroundSurfacesAreTranslucentAndUntickingTheirLayersHidesT
   ASSERT_EQ(shown.nWidth, hidden.nWidth);
 
   // The ground and stratum planes cover much of the view: hidden, their pixels change.
-  EXPECT_GE(FractionWhere(hidden, view, [&](std::uint32_t c, int x, int y) { return c != shown.At(x, y); }), 0.1)
+  EXPECT_GE(FractionWhere(hidden, view, [&](std::uint32_t c, int x, int y) { return c != shown.At(x, y); }),
+            0.1)
       << "the unticked layers are hidden";
   // The members: light grey where the ground is hidden. With the ground shown most of them keep
   // their grey through it (an opaque green ground would paint them green).
-  const auto grey = [](std::uint32_t c, int nTolerance) {
-    return std::abs(Red(c) - Green(c)) < nTolerance && std::abs(Green(c) - Blue(c)) < nTolerance && Red(c) > 110;
+  const auto grey = [](std::uint32_t c, int nTolerance)
+  {
+    return std::abs(Red(c) - Green(c)) < nTolerance && std::abs(Green(c) - Blue(c)) < nTolerance &&
+           Red(c) > 110;
   };
   const double dMembers = FractionWhere(hidden, view, [&](std::uint32_t c, int, int) { return grey(c, 12); });
   ASSERT_GE(dMembers, 0.005) << "the walls and struts are drawn";
-  const double dSeen = FractionWhere(hidden, view, [&](std::uint32_t c, int x, int y) {
-    return grey(c, 12) && grey(shown.At(x, y), 25);
-  });
+  const double dSeen = FractionWhere(
+      hidden, view, [&](std::uint32_t c, int x, int y) { return grey(c, 12) && grey(shown.At(x, y), 25); });
   EXPECT_GE(dSeen / dMembers, 0.6) << "the members show through the ground";
 }
 
@@ -512,7 +523,8 @@ TEST_F(StartupProject, EachPageDrawsItsOwnFigureOverThe2DView)
   const CRect view2 = RectOf(state["view2d"]);
   EXPECT_GE(DrawnFraction(wedge, view2), 0.02) << "the wedge type's figure is drawn";
   const CRect both(view.left, view.top, view.right, std::min(view.bottom, view2.bottom));
-  EXPECT_GE(FractionWhere(wedge, both, [&](std::uint32_t c, int x, int y) { return c != strut.At(x, y); }), 0.02)
+  EXPECT_GE(FractionWhere(wedge, both, [&](std::uint32_t c, int x, int y) { return c != strut.At(x, y); }),
+            0.02)
       << "the view shows the new page's figure, not the first one's";
 
   state = RunProgramWithCommands("4793,12061,12001", "NoFigurePage", nExit);

@@ -134,8 +134,18 @@ void HSection(CSkedra& c, double x)
   c.RectSolid(x + 2.5, 12.0, x + 13.5, 14.5);
   c.RectSolid(x + 6.8, 4.0, x + 9.2, 12.0);
   c.SetLineColor(kInk);
-  Outline(c, {{x + 2.5, 1.5}, {x + 13.5, 1.5}, {x + 13.5, 4.0}, {x + 9.2, 4.0}, {x + 9.2, 12.0}, {x + 13.5, 12.0},
-              {x + 13.5, 14.5}, {x + 2.5, 14.5}, {x + 2.5, 12.0}, {x + 6.8, 12.0}, {x + 6.8, 4.0}, {x + 2.5, 4.0}});
+  Outline(c, {{x + 2.5, 1.5},
+              {x + 13.5, 1.5},
+              {x + 13.5, 4.0},
+              {x + 9.2, 4.0},
+              {x + 9.2, 12.0},
+              {x + 13.5, 12.0},
+              {x + 13.5, 14.5},
+              {x + 2.5, 14.5},
+              {x + 2.5, 12.0},
+              {x + 6.8, 12.0},
+              {x + 6.8, 4.0},
+              {x + 2.5, 4.0}});
 }
 
 void WriteStrip(const CString& strFolder, UINT nBitmap, const std::vector<IconPainter>& icons,
@@ -185,8 +195,8 @@ int main(int argc, char** argv)
                {NewSheet, OpenFolder, [](CSkedra& c, double x) { Sheet(c, x, 3); },
                 [](CSkedra& c, double x) { Sheet(c, x, 3); }, [](CSkedra& c, double x) { Sheet(c, x, 3); },
                 [](CSkedra& c, double x) { Sheet(c, x, 3); }, House, Balloon, Update});
-    WriteStrip(strFolder, kTypeTreeIconsBitmap, {HSection, [](CSkedra& c, double x) { Folder(c, x, kFolder); }},
-               kTypeTreeIconMask);
+    WriteStrip(strFolder, kTypeTreeIconsBitmap,
+               {HSection, [](CSkedra& c, double x) { Folder(c, x, kFolder); }}, kTypeTreeIconMask);
     return 0;
   }
   catch (const std::exception& e)

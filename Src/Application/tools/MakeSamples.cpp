@@ -100,7 +100,7 @@ struct CSampleLayer
 const CSampleLayer kLayers[] = {
     {"실트질 모래", 2, 12, 5.0, 1.8, 0.9, 0.0, 28.0, 1500.0, 2.0}, // loose to medium
     {"풍화토", 15, 35, 10.0, 1.9, 1.0, 1.0, 32.0, 3000.0, 4.0},    // dense
-    {"풍화암", 8, 50, 16.0, 2.0, 1.0, 3.0, 33.0, 6000.0, 8.0},      // N 50/10
+    {"풍화암", 8, 50, 16.0, 2.0, 1.0, 3.0, 33.0, 6000.0, 8.0},     // N 50/10
     {"연암", 9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 15000.0, 15.0},
 };
 
@@ -108,14 +108,54 @@ const CSampleLayer kLayers[] = {
 // about half the excavation depth in soil, less where the toe stands in rock.
 constexpr const char* kSidePileH300 = "H-300x300x10x15";
 const CSample kSamples[] = {
-    {"건축(1st)", "건축 1공구", kTwoSided, 8.0, 24.0, 16.0, {{2.5, kStrut}, {3.0, kStrut}}, kSidePileH300, 1800.0,
-     0.10, 4000.0, {0.0}},
-    {"건축(2nd)", "건축 2공구", kOneSided, 9.0, 30.0, 12.0, {{2.5, kAnchor}, {3.0, kAnchor}}, kSidePileH300, 1800.0,
-     0.10, 4500.0, {0.0}},
-    {"지하차도", "지하차도 본선", kTwoSided, 10.0, 80.0, 20.0, {{2.0, kStrut}, {3.5, kStrut}}, kSidePileH300, 1800.0,
-     0.10, 5000.0, {-20.0, 20.0}},
-    {"지하철", "지하철 정거장", kTwoSided, 20.0, 40.0, 22.0, {{3.0, kStrut}, {5.0, kStrut}, {5.0, kStrut}},
-     kSidePileH300, 1500.0, 0.12, 6000.0, {0.0}},
+    {"건축(1st)",
+     "건축 1공구",
+     kTwoSided,
+     8.0,
+     24.0,
+     16.0,
+     {{2.5, kStrut}, {3.0, kStrut}},
+     kSidePileH300,
+     1800.0,
+     0.10,
+     4000.0,
+     {0.0}},
+    {"건축(2nd)",
+     "건축 2공구",
+     kOneSided,
+     9.0,
+     30.0,
+     12.0,
+     {{2.5, kAnchor}, {3.0, kAnchor}},
+     kSidePileH300,
+     1800.0,
+     0.10,
+     4500.0,
+     {0.0}},
+    {"지하차도",
+     "지하차도 본선",
+     kTwoSided,
+     10.0,
+     80.0,
+     20.0,
+     {{2.0, kStrut}, {3.5, kStrut}},
+     kSidePileH300,
+     1800.0,
+     0.10,
+     5000.0,
+     {-20.0, 20.0}},
+    {"지하철",
+     "지하철 정거장",
+     kTwoSided,
+     20.0,
+     40.0,
+     22.0,
+     {{3.0, kStrut}, {5.0, kStrut}, {5.0, kStrut}},
+     kSidePileH300,
+     1500.0,
+     0.12,
+     6000.0,
+     {0.0}},
 };
 
 // The page of the menu id made current and its window made (hidden from no one: the pages run

@@ -152,7 +152,8 @@ int WriteCalculations(CKsarDoc& doc, const fs::path& folder)
     const CKsarObj& site = *root.GetTempObj(s);
     for (LONG n = 0; site.GetAnalysisByElas(n); ++n)
     {
-      const CString strPath = PathText(folder / "calc" / (ProposeReportName(report.GetAnalysisString(n)) + ".xlsx").str());
+      const CString strPath =
+          PathText(folder / "calc" / (ProposeReportName(report.GetAnalysisString(n)) + ".xlsx").str());
       // Two sides of one label would write one file: the second would replace the first.
       if (!written.insert(strPath).second)
       {

@@ -348,8 +348,9 @@ void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, LONG nCode, dou
   const CString strC = Coefficient(1800000);
   // The railway takes the Euler form above 93 for the first grade, as its checks do.
   const CString kComp3[4] = {
-      nCode == 2 ? "93 ＜ ℓ/r \n " + strC + "/(ℓ/r)²" : "93 ＜ ℓ/r \n " + strC + "/(6700 ＋\n (ℓ/r)²)", "80 ＜ ℓ/r \n " + strC + "/(5000 ＋\n (ℓ/r)²)",
-      "76 ＜ ℓ/r \n " + strC + "/(4500 ＋\n (ℓ/r)²)", "67 ＜ ℓ/r \n " + strC + "/(3500 ＋\n (ℓ/r)²)"};
+      nCode == 2 ? "93 ＜ ℓ/r \n " + strC + "/(ℓ/r)²" : "93 ＜ ℓ/r \n " + strC + "/(6700 ＋\n (ℓ/r)²)",
+      "80 ＜ ℓ/r \n " + strC + "/(5000 ＋\n (ℓ/r)²)", "76 ＜ ℓ/r \n " + strC + "/(4500 ＋\n (ℓ/r)²)",
+      "67 ＜ ℓ/r \n " + strC + "/(3500 ＋\n (ℓ/r)²)"};
   texts("", kComp3, nullptr);
   pText->AddText("$n$n$h");
   MergeLabel(pText, 3, 1);

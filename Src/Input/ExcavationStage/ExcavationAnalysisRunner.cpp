@@ -142,7 +142,8 @@ BOOL CExcavationAnalysisRunner::ReadStoredResults(LONG g)
   if (t.pModel->m_bResult)
     return TRUE;
   // A reopened project: the listing the last run left beside the deck (EXCAV: the one picked).
-  const LONG nProgram = m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav ? CTDM_Manager::kSolverExcav : CTDM_Manager::kSolverDavor;
+  const LONG nProgram = m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav ? CTDM_Manager::kSolverExcav
+                                                                                : CTDM_Manager::kSolverDavor;
   const CString strDeck = m_deckPathOf(g);
   CString strListing = nProgram == 1 ? t.pInput->m_strText34 : CString();
   if (strListing.IsEmpty() && !strDeck.IsEmpty() && CAnalysisRun::HasListing(strDeck))

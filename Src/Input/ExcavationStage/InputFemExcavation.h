@@ -223,7 +223,7 @@ private:
   // shows only a failing check.
   CString GetVerdictText(LONG g, const CKsarSoilElasticAnalySis& input, BOOL bExcav) const;
   std::vector<CGoverningCheck> m_arrGoverning; // per analysis: its governing failing check, or empty
-  std::vector<BOOL> m_arrChecked;      // per analysis: its checks ran on its results
+  std::vector<BOOL> m_arrChecked;              // per analysis: its checks ran on its results
   // Opens a file in the editor or the viewer; a missing file is reported.
   void OpenFile(const CString& strPath);
 

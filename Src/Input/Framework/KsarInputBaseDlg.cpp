@@ -160,7 +160,8 @@ std::size_t CKsarInputBaseDlg::ProjectDigest() const
     ar.Close();
   }
   const std::vector<BYTE> bytes = file.GetBytes();
-  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void CKsarInputBaseDlg::SetDataSave()

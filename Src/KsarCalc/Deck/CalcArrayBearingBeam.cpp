@@ -102,8 +102,8 @@ void CCalcArrayBearingBeam::CalculateAll()
   }
 
   const double dGradeShear = GradeAllowShear(bolt.m_strName);
-  if (!AllFinite({m_dLength, m_dGirderSpace, m_dP1, m_dP2, m_dP3, Zx, Aw, w, section.m_dB, bolt.m_dDia,
-                  m_dBoltUse}))
+  if (!AllFinite(
+          {m_dLength, m_dGirderSpace, m_dP1, m_dP2, m_dP3, Zx, Aw, w, section.m_dB, bolt.m_dDia, m_dBoltUse}))
   {
     m_strReason = "주형받침보 자료에 수치가 아닌 값이 있습니다";
     return;

@@ -25,9 +25,9 @@ public:
 
   // Computes every result from the deck and its catalogue plate. A missing site, section, deck data
   // or plate record leaves every field as it was. A value that makes a formula undefined (span,
-  // area, Ix, Zx or E not positive, no wheel load, a non-finite input) sets the verdict "NG" with the reason in
-  // m_strReason and leaves the results as they were (results that overflow are set to 0). The
-  // verdict only moves from "OK" to "NG".
+  // area, Ix, Zx or E not positive, no wheel load, a non-finite input) sets the verdict "NG" with the reason
+  // in m_strReason and leaves the results as they were (results that overflow are set to 0). The verdict only
+  // moves from "OK" to "NG".
   void CalculateAll();
   // The deck's total weight (tonf): the one entered, else vehicle load + additional load, as the
   // design page sets it. A deck whose page was never built has no total of its own.

@@ -291,10 +291,12 @@ void CKsarCalcBokgongMid::CalculateAll()
   // Buckling lengths computed once and kept in the pile.
   m_dLx = check.m_dBucklingStrong;
   if (m_dLx == 0)
-    m_dLx = check.m_dBucklingStrong = site.GetLengthMidPileBokgong(nDesignSection, m_strLinning, m_strMidPile, 1);
+    m_dLx = check.m_dBucklingStrong =
+        site.GetLengthMidPileBokgong(nDesignSection, m_strLinning, m_strMidPile, 1);
   m_dLy = check.m_dBucklingWeak;
   if (m_dLy == 0)
-    m_dLy = check.m_dBucklingWeak = site.GetLengthMidPileBokgong(nDesignSection, m_strLinning, m_strMidPile, 0);
+    m_dLy = check.m_dBucklingWeak =
+        site.GetLengthMidPileBokgong(nDesignSection, m_strLinning, m_strMidPile, 0);
   const double dLambdaX = 1000 * m_dLx / m_dRx;
   const double dLambdaY = 1000 * m_dLy / m_dRy;
   const double dRatioB = 1000 * m_dLx / pile.m_dB;
@@ -308,7 +310,8 @@ void CKsarCalcBokgongMid::CalculateAll()
   m_dFea = fs * (bSI ? 1200000.0 : 12000000.0) / (dLambdaX * dLambdaX) * 1.5;
 
   // Bearing capacity of the ground at the pile tip with the site's safety factor.
-  const double Q = pSite->GetMidPileQu(nDesignSection, m_strLinning, m_strMidPile, m_arrQuValue, m_arrQuFriction);
+  const double Q =
+      pSite->GetMidPileQu(nDesignSection, m_strLinning, m_strMidPile, m_arrQuValue, m_arrQuFriction);
   m_dQu = root.GetValueUnitTon(Q);
   m_dSafetyFactor = site.m_dBearingSafetyFactor > 0 ? site.m_dBearingSafetyFactor : kDefaultBearingSafety;
   m_dQa = m_dQu / m_dSafetyFactor;

@@ -88,7 +88,7 @@ public:
   double m_dBearingB = 0; // m
   double m_dPileH = 0;    // m
   CStringArray m_sArrDistribution; // along: "1" and the terms of the girder's adjacent-wheel factor
-  double m_dWheelFactor = 1;        // along: that factor N, by which the girder's live shear is divided
+  double m_dWheelFactor = 1;       // along: that factor N, by which the girder's live shear is divided
   CObArray m_arrMaxReact; // CCalcMaxReactJuhyeung*, owned
   double m_dP1 = 0, m_dP2 = 0, m_dP1Ecc = 0, m_dP2Ecc = 0;
   CStringArray m_sArrP1Name, m_sArrP1EccName, m_sArrP2Name, m_sArrP2EccName;

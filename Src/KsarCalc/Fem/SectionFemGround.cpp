@@ -189,16 +189,16 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
       CDBMatBeam pile;
       if (pDB && GetSidePileSection(wall, *side.pInfo, r, *pDB, pile))
         pModel->AddVWall_Excav(nCode, PadName(" " + pile.m_strName), pile.m_dH, pile.m_dB, pile.m_dT1,
-                               pile.m_dT2, 0.0, r.m_dSpace, E, pile.m_dArea, pile.m_dIx, pile.m_dZx, pile.m_dRx,
-                               pile.m_dRy, dTotal);
+                               pile.m_dT2, 0.0, r.m_dSpace, E, pile.m_dArea, pile.m_dIx, pile.m_dZx,
+                               pile.m_dRx, pile.m_dRy, dTotal);
       else
       {
         double H = 0, B = 0, tw = 0, tf = 0;
         r.GetSidePileJewon(H, B, tw, tf);
         pModel->AddVWall_Excav(nCode, PadName(" " + r.m_pBeam->m_strName), H, B, tw, tf, 0.0, r.m_dSpace, E,
                                r.GetSidePileArea(0, 0), r.GetSidePileMoment(0, 0, 0),
-                               r.GetSidePileZxy(0, 0, 0), r.GetSidePileRadius(0, 0), r.GetSidePileRadius(1, 0),
-                               dTotal);
+                               r.GetSidePileZxy(0, 0, 0), r.GetSidePileRadius(0, 0),
+                               r.GetSidePileRadius(1, 0), dTotal);
       }
       break;
     }

@@ -22,7 +22,7 @@
 
 namespace
 {
-constexpr LONG kWaterTyped = 2; // the pit's water level entered on the page
+constexpr LONG kWaterTyped = 2;     // the pit's water level entered on the page
 constexpr double kGammaWater = 1.0; // tonf/m³
 constexpr int kBoilingWithHeadLoss = 6;
 constexpr int kBoilingWithoutHeadLoss = 7;

@@ -153,8 +153,8 @@ bool EmbedmentBlock(const CTDM_Manager& result, const CCalcUnitTexts& unit, CSum
   const CTDM_ResultStep& step = *result.m_arrResultStep[nGoverning];
   block.strLabel = "근입깊이";
   block.strRemark.Format("DEPTH CHECK\nSTEP %d", static_cast<int>(nGoverning + 1));
-  CSummaryRow row = SummaryRow("모멘트", unit.m_strMoment, std::fabs(step.m_dActive), std::fabs(step.m_dPassive),
-                               dGoverning >= kEmbedmentFactor);
+  CSummaryRow row = SummaryRow("모멘트", unit.m_strMoment, std::fabs(step.m_dActive),
+                               std::fabs(step.m_dPassive), dGoverning >= kEmbedmentFactor);
   row.dFactor = dGoverning;
   row.bOutOfRange = FALSE;
   block.arrRow = {row};
@@ -206,7 +206,8 @@ void CKsarCalcSummary::WriteSummarySoilWall(CXLFormatText* pText, LONG /*a*/, LO
     }
   }
   CSummaryBlock embedment;
-  if (const CTDM_Manager* pResult = m_pCalcStd->GetResultManager(); pResult && EmbedmentBlock(*pResult, unit, embedment))
+  if (const CTDM_Manager* pResult = m_pCalcStd->GetResultManager();
+      pResult && EmbedmentBlock(*pResult, unit, embedment))
     arrBlock.push_back(embedment);
   WriteSummaryTable(*pText, nCol, arrBlock);
 }

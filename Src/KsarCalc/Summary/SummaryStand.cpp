@@ -210,11 +210,12 @@ void AddSoilNailBlock(const CStandContext& ctx, LONG nIndex, const CKsarCalcSoil
   CSummaryBlock block;
   block.strLabel.Format("소일네일\n%d", static_cast<int>(nIndex + 1));
   block.strRemark.Format("%s%.0f\nCTC %.2fM", nail.m_nGrade == 0 ? "D" : "H", nail.m_dDs, nail.m_dCtc);
-  block.arrRow = {SummaryRow("전단력", ctx.unit.m_strForce, nail.m_dVmax, nail.m_dVf, nail.IsShearOk()),
-                  SummaryRow("인장력", ctx.unit.m_strForce, nail.GetDesignForce(), nail.GetResistance(),
-                             nail.IsForceOk()),
-                  SummaryRow("파괴면길이", "m", nail.m_dLengthPlane, nail.m_dLength, nail.IsPlaneLengthOk()),
-                  SummaryRow("정착길이", "m", nail.GetAnchorageNeeded(), nail.m_dLength, nail.IsAnchorageOk())};
+  block.arrRow = {
+      SummaryRow("전단력", ctx.unit.m_strForce, nail.m_dVmax, nail.m_dVf, nail.IsShearOk()),
+      SummaryRow("인장력", ctx.unit.m_strForce, nail.GetDesignForce(), nail.GetResistance(),
+                 nail.IsForceOk()),
+      SummaryRow("파괴면길이", "m", nail.m_dLengthPlane, nail.m_dLength, nail.IsPlaneLengthOk()),
+      SummaryRow("정착길이", "m", nail.GetAnchorageNeeded(), nail.m_dLength, nail.IsAnchorageOk())};
   MarkNotJudged(block, nail.m_strReason);
   arrBlock.push_back(block);
 }
@@ -304,8 +305,8 @@ void CKsarCalcSummary::WriteSummaryStand(CXLFormatText* pText, LONG /*a*/, LONG 
   for (LONG i = 0; i < dispatch.GetSoilNailCalcSize(); ++i)
     AddSoilNailBlock(ctx, i, *dispatch.GetSoilNailCalc(i), arrBlock);
   for (INT_PTR i = 0; i < m_pCalcStd->m_arrCalcMidPile.GetSize(); ++i)
-    AddMidPileBlock(ctx, static_cast<LONG>(i), *static_cast<const CKsarCalcMidPile*>(m_pCalcStd->m_arrCalcMidPile[i]),
-                    arrBlock);
+    AddMidPileBlock(ctx, static_cast<LONG>(i),
+                    *static_cast<const CKsarCalcMidPile*>(m_pCalcStd->m_arrCalcMidPile[i]), arrBlock);
   // The wales of the continuous list, then those of the simple list, numbered per kind.
   AddWaleBlocks(ctx, m_pCalcStd->m_arrCalcWale, "연속보", arrBlock);
   AddWaleBlocks(ctx, m_pCalcStd->m_arrCalcWaleSimple, "단순보", arrBlock);

@@ -169,7 +169,8 @@ void CKsarCalcRakerBlock::WriteCalcPa_RakerPile(CXLFormatText* pText, LONG /*a*/
   text.AddFormatText("$h(%d) 주동토압(Pa)  $n", 2);
   text.GoPosition(-1, d + 3);
   // Over the block length, as the passive pressure.
-  text.AddFormatText("$hPa  =$m+02$me3%s$m+04×$m+01$me6%s$m+07×$m+01L$n", "0.5 × (H - Zc) ", "(Ka ×γt × H - 2c ×√Ka)");
+  text.AddFormatText("$hPa  =$m+02$me3%s$m+04×$m+01$me6%s$m+07×$m+01L$n", "0.5 × (H - Zc) ",
+                     "(Ka ×γt × H - 2c ×√Ka)");
   text.AddFormatText("$h    =$m+02$c0.5$m+01×($m+01$me1$f3%.3f$m+02-$m+01$me1$f3%.3f$m+02)$m+01$n", m_in.dHeight, m_dZc);
   text.AddFormatText("$h     $m+02×($m+01$me1$f3%.3f$m+02×$m+01$me1$f3%.3f$m+02×$m+01$me1$f3%.3f$m+02-$m+01$c2×$m+01$me1$f3%.3f$m+02×$m+01$me1%s)$m+02×$m+01$me1$f3%.3f$m+02$n",
                      m_dKa, m_dGammaT, m_in.dHeight, m_dCohesion, strRoot, m_in.dLength);

@@ -174,8 +174,8 @@ void CKsarCalcRaker::WriteCalcAllowStressRaker(CXLFormatText* pText, LONG a, LON
   text.AddFormatText("$h%d.%d.%d  fbagy : 국부좌굴을 고려하지 않은 강축에 대한 허용휨압축응력 $n", I(a), I(b), I(c + 1));
   text.GoPosition(-1, d + 2);
   const CAllowStress bending = Allow(*m_pRoot, CAllowStress::kBendingCompression, m_dLambdaB);
-  text.AddFormatText("$hℓ/B$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n", m_dLength * 100,
-                     beam.m_dB * 0.1, m_dLambdaB, bending.m_strRange);
+  text.AddFormatText("$hℓ/B$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n",
+                     m_dLength * 100, beam.m_dB * 0.1, m_dLambdaB, bending.m_strRange);
   text.AddFormatText("$hfbagy$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", dC,
                      bending.m_strFormula, m_dFba, unit.m_strStress);
   text.AddFormatText("$n$h");

@@ -236,16 +236,16 @@ void CKsarCalcToryoPan::WriteCalcStress(CXLFormatText* pText, LONG a, LONG b, LO
   if (m_bSI)
   {
     text.AddFormatText("$h$cvc$m+01=$m+01");
-    text.AddFormatText(
-        "$me3%s$m+04=$m+01$c1.5$m+01$c×$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c0.001$m+02/$m+01 $me1$f3%.3f$m+02=$m+01$"
-        "me2$f3%.3f$m+03%s$n",
-        "1.5 × Smax / (b×h)", m_dSmax, m_dThickUsed * 0.01, m_dShearStress, szStress);
+    text.AddFormatText("$me3%s$m+04=$m+01$c1.5$m+01$c×$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c0.001$m+02/$m+01 "
+                       "$me1$f3%.3f$m+02=$m+01$"
+                       "me2$f3%.3f$m+03%s$n",
+                       "1.5 × Smax / (b×h)", m_dSmax, m_dThickUsed * 0.01, m_dShearStress, szStress);
   }
   else
-    text.AddFormatText(
-        "$h$cvc$m+01=$m+01$me3%s$m+04=$m+01$c1.5$m+01$c×$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c1000$m+02/ ($m+01$c100$"
-        "m+01$c×$m+01$me1$f1%.1f$m+01)$m+01=$m+01$me2$f3%.3f$m+03%s$n",
-        "1.5 × Smax / (b×h)", m_dSmax, m_dThickUsed, m_dShearStress, szStress);
+    text.AddFormatText("$h$cvc$m+01=$m+01$me3%s$m+04=$m+01$c1.5$m+01$c×$m+01$me1$f1%.1f$m+02$c×$m+01$me1$"
+                       "c1000$m+02/ ($m+01$c100$"
+                       "m+01$c×$m+01$me1$f1%.1f$m+01)$m+01=$m+01$me2$f3%.3f$m+03%s$n",
+                       "1.5 × Smax / (b×h)", m_dSmax, m_dThickUsed, m_dShearStress, szStress);
   if (IsPassShear())
     text.AddFormatText(
         "$h$r$cvca$m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n$n",

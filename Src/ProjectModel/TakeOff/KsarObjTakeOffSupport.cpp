@@ -141,28 +141,34 @@ void CKsarObj::MakeJewonList_Wale(int bReset)
 
 void CKsarObj::MakeJewonList_HStiffner(int bReset)
 {
-  ForEachTakeOffMember<CKsarSppStep>(m_mapSppStep, [&](const CString& strStep, CKsarSppStep& step) {
-    ForEachTakeOffMember<CKsarHStiffner>(step.m_mapHStiffner, [&](const CString& strKey, CKsarHStiffner& stiff) {
-      // The stiffener's own type and section, as its quantity records read them (the middle-pile
-      // stiffener list would give another member's section).
-      CVector vStt, vEnd;
-      if (!stiff.GetDBStiffner() || !ksar::support::GetBeamEnds(&stiff, vStt, vEnd))
-        return;
-      const CDBMatBeam* pBeam = stiff.GetDBMatBeam();
-      if (!pBeam)
-        return;
-      auto pRec = NewTakeOffRecord(TakeOffKind::HStiffner, step.GetStep(), strStep, strKey);
-      SetTakeOffSection(*pRec, *pBeam);
-      if (pBeam->m_nType == 2 || pBeam->m_nType == 3)
-        pRec->m_dJewonT2 = pRec->m_dJewonT1;
-      pRec->m_dLength = TakeOffLength((vEnd - vStt).GetLength());
-      pRec->m_dCount = 1;
-      pRec->m_dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, true);
-      SetTakeOffWeights(*pRec, pBeam->m_nType == 0 ? m_dExtraRate1 : m_dExtraRate3);
-      pRec->m_dLengthBurying = TakeOffBurying(stiff, bReset);
-      AppendTakeOff(m_arrJewon, std::move(pRec));
-    });
-  });
+  ForEachTakeOffMember<CKsarSppStep>(
+      m_mapSppStep,
+      [&](const CString& strStep, CKsarSppStep& step)
+      {
+        ForEachTakeOffMember<CKsarHStiffner>(
+            step.m_mapHStiffner,
+            [&](const CString& strKey, CKsarHStiffner& stiff)
+            {
+              // The stiffener's own type and section, as its quantity records read them (the middle-pile
+              // stiffener list would give another member's section).
+              CVector vStt, vEnd;
+              if (!stiff.GetDBStiffner() || !ksar::support::GetBeamEnds(&stiff, vStt, vEnd))
+                return;
+              const CDBMatBeam* pBeam = stiff.GetDBMatBeam();
+              if (!pBeam)
+                return;
+              auto pRec = NewTakeOffRecord(TakeOffKind::HStiffner, step.GetStep(), strStep, strKey);
+              SetTakeOffSection(*pRec, *pBeam);
+              if (pBeam->m_nType == 2 || pBeam->m_nType == 3)
+                pRec->m_dJewonT2 = pRec->m_dJewonT1;
+              pRec->m_dLength = TakeOffLength((vEnd - vStt).GetLength());
+              pRec->m_dCount = 1;
+              pRec->m_dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, true);
+              SetTakeOffWeights(*pRec, pBeam->m_nType == 0 ? m_dExtraRate1 : m_dExtraRate3);
+              pRec->m_dLengthBurying = TakeOffBurying(stiff, bReset);
+              AppendTakeOff(m_arrJewon, std::move(pRec));
+            });
+      });
 }
 
 void CKsarObj::MakeJewonList_VStiffner(int bReset)

@@ -60,7 +60,8 @@ void CKsarOutBMObj::MakeBMJuhyeung()
       continue;
     for (const CKsarMainGirder& girder : SmartItems<const CKsarMainGirder>(deck.GetMapMainGirder()))
     {
-      const CKsarDBMainGirder* pType = girder.IsTakeOff() ? bm::MainGirderType(*pDB, girder.GetDBIndex()) : nullptr;
+      const CKsarDBMainGirder* pType =
+          girder.IsTakeOff() ? bm::MainGirderType(*pDB, girder.GetDBIndex()) : nullptr;
       CVector s;
       CVector e;
       if (!pType || !pType->m_pBeam || !ksar::support::GetBeamEnds(&girder, s, e))

@@ -19,7 +19,8 @@ namespace
 constexpr int kEarthwork = 22;
 constexpr LONG kEarthworkCode = 105;
 constexpr const char* kNoSectionText = "토공 단면 없음";
-constexpr const char* kNoSectionReason = "토공 단면이 없어 토공량을 산출하지 않았습니다. 토공 단면을 입력하십시오.";
+constexpr const char* kNoSectionReason =
+    "토공 단면이 없어 토공량을 산출하지 않았습니다. 토공 단면을 입력하십시오.";
 constexpr double kMinQuantity = 1e-5;
 } // namespace
 

@@ -94,7 +94,8 @@ CUserBMRecords& CKsarOutBMStd::GetUserBM(LONG nSite)
 
 const CUserBMRecords* CKsarOutBMStd::FindUserBM(LONG nSite) const
 {
-  if (nSite < 0 || static_cast<std::size_t>(nSite) >= m_arrUserBM.size() || m_arrUserBM[static_cast<std::size_t>(nSite)].IsEmpty())
+  if (nSite < 0 || static_cast<std::size_t>(nSite) >= m_arrUserBM.size() ||
+      m_arrUserBM[static_cast<std::size_t>(nSite)].IsEmpty())
     return nullptr;
   return &m_arrUserBM[static_cast<std::size_t>(nSite)];
 }

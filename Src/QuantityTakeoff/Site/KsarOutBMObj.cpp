@@ -84,7 +84,8 @@ void CKsarOutBMObj::SetTogongSoilName()
     m_pTempObj->SetDataDefaultSoilName();
 }
 
-BOOL CKsarOutBMObj::TakeUserEdit(const CBMDataTempList* pList, const std::vector<std::unique_ptr<CBMData>>& replaced)
+BOOL CKsarOutBMObj::TakeUserEdit(const CBMDataTempList* pList,
+                                 const std::vector<std::unique_ptr<CBMData>>& replaced)
 {
   if (!m_pOutBMStd)
     return FALSE;

@@ -14,8 +14,8 @@
 class CKsarDoc;
 
 // The messages of a project another program has open: the file name, then the holder.
-inline constexpr char kMsgProjectOpenElsewhere[] =
-    "%s은(는) 다른 프로그램(%s)에서 열려 있습니다.\n읽기 전용으로 열기를 하시겠습니까? (아니요: 열지 않습니다)";
+inline constexpr char kMsgProjectOpenElsewhere[] = "%s은(는) 다른 프로그램(%s)에서 열려 있습니다.\n읽기 "
+                                                   "전용으로 열기를 하시겠습니까? (아니요: 열지 않습니다)";
 inline constexpr char kMsgProjectOpenElsewhereSave[] =
     "%s은(는) 다른 프로그램(%s)에서 열려 있어 그 이름으로 저장할 수 없습니다.";
 

@@ -5,4 +5,5 @@
 
 inline constexpr int kMaxImportSites = 500;
 // The refusal: the file's site count, then the limit.
-inline constexpr char kMsgTooManyImportSites[] = "현장이 %d개입니다. 한 번에 가져올 수 있는 현장은 %d개까지입니다";
+inline constexpr char kMsgTooManyImportSites[] =
+    "현장이 %d개입니다. 한 번에 가져올 수 있는 현장은 %d개까지입니다";

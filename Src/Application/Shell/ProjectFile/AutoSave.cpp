@@ -57,7 +57,8 @@ void CommitCopy(const std::vector<BYTE>& bytes, const CString& strSource)
 {
   const CString strPath = CAutoSave::GetAutoSavePath();
   if (strPath.IsEmpty())
-    throw CFileException(CFileException::badPath, 0, CString(), "사용자 상태 폴더를 알 수 없습니다 (HOME 없음)");
+    throw CFileException(CFileException::badPath, 0, CString(),
+                         "사용자 상태 폴더를 알 수 없습니다 (HOME 없음)");
   CreateDirectoryTree(GetUserStateFolder() + "/");
   std::remove(SourcePath().GetString());
   CSaveFile file(strPath);
@@ -160,7 +161,7 @@ BOOL CAutoSave::FindCopy(CString& strSource)
   int nError = 0;
   // A copy without its source (written by an older build) counts as untitled.
   strSource = ksar::core::ReadFileBytes(SourcePath().str(), 64 * 1024, text, nError) ? CString(text.c_str())
-                                                                                      : CString();
+                                                                                     : CString();
   return TRUE;
 }
 

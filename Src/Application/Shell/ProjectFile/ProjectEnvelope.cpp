@@ -80,8 +80,8 @@ std::vector<BYTE> ReadProjectFileBytes(std::span<const BYTE> file)
   const DWORD nCheckCrc = GetDword(file.data() + kTagOffset + kTagLength + 4);
   const DWORD nLength = GetDword(file.data() + kProjectHeaderSize);
   if (bChecked && nLength != nCheckLength)
-    ThrowReason("검사값이 맞지 않습니다: 위치 %zu의 길이 %u가 머리글의 길이 %u와 다릅니다", kProjectHeaderSize, nLength,
-                nCheckLength);
+    ThrowReason("검사값이 맞지 않습니다: 위치 %zu의 길이 %u가 머리글의 길이 %u와 다릅니다",
+                kProjectHeaderSize, nLength, nCheckLength);
   if (nLength > kProjectMaxArchiveSize)
     ThrowReason("위치 %zu의 압축 해제 길이 %u가 한도 %llu를 넘습니다", kProjectHeaderSize, nLength,
                 kProjectMaxArchiveSize);

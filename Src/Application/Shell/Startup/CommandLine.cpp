@@ -77,7 +77,8 @@ CCommandLineInfo ParseCommandLine(int argc, const char* const* argv)
 CString ResolveCommandLinePath(const CString& strPath, const CString& strWorkingFolder)
 {
   const std::filesystem::path path(strPath.str());
-  const std::filesystem::path full = path.is_absolute() ? path : std::filesystem::path(strWorkingFolder.str()) / path;
+  const std::filesystem::path full =
+      path.is_absolute() ? path : std::filesystem::path(strWorkingFolder.str()) / path;
   return CString(full.lexically_normal().string().c_str());
 }
 

@@ -172,7 +172,8 @@ TEST_F(AutoSaveTest, TheCopyIsOfferedBackForItsProjectAndGoesWithASaveOrADiscard
   box.AddAnswer(IDYES);
   EXPECT_TRUE(CAutoSave::OfferCopy(reopened));
   ASSERT_EQ(box.Calls().size(), 1u);
-  EXPECT_EQ(box.Texts()[0].Find("자동 저장된 파일이 있습니다 (현장 A.nvk, "), 0) << box.Texts()[0].GetString();
+  EXPECT_EQ(box.Texts()[0].Find("자동 저장된 파일이 있습니다 (현장 A.nvk, "), 0)
+      << box.Texts()[0].GetString();
   EXPECT_EQ(box.Calls()[0].type, UINT{MB_YESNO | MB_ICONQUESTION});
   EXPECT_EQ(reopened.m_byProjectFlag, 7);
   EXPECT_TRUE(reopened.IsModified());

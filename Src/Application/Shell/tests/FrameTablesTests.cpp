@@ -90,11 +90,16 @@ TEST(CmdLineModel, EnterRunsTheAliasTheNameOrTheOnlyAliasBeginningWithTheText)
     const char* text;
     UINT nId;
   } const kCases[] = {
-      {"equal alias", "ff", 13019},   {"case-insensitive, the first equal row wins", "FF", 13019},
-      {"only candidate", "z", 15468}, {"equal alias beats longer candidates", "hh", 13020},
-      {"several candidates", "h", 0}, {"unknown text", "qq", 0},
-      {"empty text", "", 0},          {"the command name", "frontview", 13019},
-      {"an alias in another case", "HIDE", 13055}, {"the name of a row whose alias is taken", "Other", 99},
+      {"equal alias", "ff", 13019},
+      {"case-insensitive, the first equal row wins", "FF", 13019},
+      {"only candidate", "z", 15468},
+      {"equal alias beats longer candidates", "hh", 13020},
+      {"several candidates", "h", 0},
+      {"unknown text", "qq", 0},
+      {"empty text", "", 0},
+      {"the command name", "frontview", 13019},
+      {"an alias in another case", "HIDE", 13055},
+      {"the name of a row whose alias is taken", "Other", 99},
   };
   for (const Case& c : kCases)
     EXPECT_EQ(model.Submit(c.text), c.nId) << c.name;

@@ -353,7 +353,8 @@ TEST(HvxImport, AFileWithMoreSitesThanOneImportTakesIsRefused)
   {
     SCOPED_TRACE(nSites);
     CHvxWriter w;
-    w.outlines.assign(static_cast<std::size_t>(nSites), {CVector(0, 0, 0), CVector(1, 0, 0), CVector(1, 1, 0)});
+    w.outlines.assign(static_cast<std::size_t>(nSites),
+                      {CVector(0, 0, 0), CVector(1, 0, 0), CVector(1, 1, 0)});
     CHalvernExg exg;
     const BOOL bRead = exg.LoadBytes(w.Bytes());
     EXPECT_EQ(bRead, nSites <= 500 ? TRUE : FALSE);

@@ -83,12 +83,14 @@ TEST_F(InputPageHost, AnAnalysisPageThatCannotActSaysWhyAndShowsThePageOfTheMiss
     const std::vector<CString> texts(all.begin() + static_cast<std::ptrdiff_t>(nBefore), all.end());
     EXPECT_EQ(texts, c.why ? std::vector<CString>{c.why} : std::vector<CString>{});
   };
-  run({"no site", 12052, 12007, "가시설이 없어 굴착단계해석을(를) 할 수 없습니다. 가시설 구성에서 가시설을 먼저 만드십시오."});
+  run({"no site", 12052, 12007,
+       "가시설이 없어 굴착단계해석을(를) 할 수 없습니다. 가시설 구성에서 가시설을 먼저 만드십시오."});
   CKsarObj& site = *rig.doc.m_pDataStd->AddTempObj();
   site.SetName("1공구");
   const Case noSection[] = {
       {"deck design", 12051, 12050,
-       "1공구에 설계단면이 없어 복공설계을(를) 할 수 없습니다. 단면도설정에서 굴착부를 가로지르는 단면을 먼저 "
+       "1공구에 설계단면이 없어 복공설계을(를) 할 수 없습니다. 단면도설정에서 굴착부를 가로지르는 단면을 "
+       "먼저 "
        "만드십시오."},
       {"excavation stages", 12052, 12050,
        "1공구에 설계단면이 없어 굴착단계해석을(를) 할 수 없습니다. 단면도설정에서 굴착부를 가로지르는 단면을 "

@@ -292,7 +292,8 @@ TEST_F(ProjectFileTest, ASingleFlippedByteIsRefusedOrChangesNothing)
       EXPECT_FALSE(bUnusedHeader);
       const CString reason = e.GetMessageText();
       const bool bTag = offset >= 4 && offset < 12;
-      EXPECT_EQ(reason.Find(bTag ? "위치 4의 머리글 표시가 손상되었습니다" : "검사값이 맞지 않습니다"), 0) << reason.GetString();
+      EXPECT_EQ(reason.Find(bTag ? "위치 4의 머리글 표시가 손상되었습니다" : "검사값이 맞지 않습니다"), 0)
+          << reason.GetString();
       ++nRefused;
     }
   }
@@ -321,9 +322,12 @@ TEST_F(ProjectFileTest, DamagedCheckBytesNeverLetAChangedBodyThrough)
   };
   const Case cases[] = {
       {"tag zeroed", zero(4, 12), "위치 4의 머리글 표시가 손상되었습니다"},
-      {"tag with a changed letter", [](std::vector<BYTE>& b) { b[5] = 'a'; }, "위치 4의 머리글 표시가 손상되었습니다"},
-      {"tag of a newer layout", [](std::vector<BYTE>& b) { b[11] = '2'; }, "이 프로그램보다 새로운 판의 파일입니다"},
-      {"tag with a version below one", [](std::vector<BYTE>& b) { b[11] = '0'; }, "위치 4의 머리글 표시가 손상되었습니다"},
+      {"tag with a changed letter", [](std::vector<BYTE>& b) { b[5] = 'a'; },
+       "위치 4의 머리글 표시가 손상되었습니다"},
+      {"tag of a newer layout", [](std::vector<BYTE>& b) { b[11] = '2'; },
+       "이 프로그램보다 새로운 판의 파일입니다"},
+      {"tag with a version below one", [](std::vector<BYTE>& b) { b[11] = '0'; },
+       "위치 4의 머리글 표시가 손상되었습니다"},
       {"length one more", [](std::vector<BYTE>& b) { ++b[12]; }, "검사값이 맞지 않습니다: 위치 2052의 길이"},
       {"length zeroed", zero(12, 16), "검사값이 맞지 않습니다: 위치 2052의 길이"},
       {"CRC changed", [](std::vector<BYTE>& b) { b[19] ^= 0x80; }, "검사값이 맞지 않습니다"},

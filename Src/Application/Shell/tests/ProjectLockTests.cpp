@@ -121,8 +121,9 @@ TEST_F(ProjectLockDocTest, AProjectOpenElsewhereOpensReadOnlyAndIsSavedUnderAnot
   m_pBox->AddAnswer(IDNO);
   EXPECT_EQ(m_app.OpenDocumentFile(m_strProject.c_str()), nullptr) << "No: not opened";
   ASSERT_EQ(m_pBox->Calls().size(), 1u);
-  EXPECT_EQ(m_pBox->Texts()[0], CString("현장.nvk은(는) 다른 프로그램(프로세스 1, ") + Host().c_str() +
-                                    ")에서 열려 있습니다.\n읽기 전용으로 열기를 하시겠습니까? (아니요: 열지 않습니다)");
+  EXPECT_EQ(m_pBox->Texts()[0],
+            CString("현장.nvk은(는) 다른 프로그램(프로세스 1, ") + Host().c_str() +
+                ")에서 열려 있습니다.\n읽기 전용으로 열기를 하시겠습니까? (아니요: 열지 않습니다)");
 
   m_pBox->AddAnswer(IDYES);
   CKsarDoc* pDoc = m_app.OpenDocumentFile(m_strProject.c_str());

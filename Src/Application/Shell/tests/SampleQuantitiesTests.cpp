@@ -214,7 +214,8 @@ CSum SumOf(const CKsarOutBMObj& obj, const CHandCount& c)
   for (INT_PTR i = 0; pList && i < pList->GetSize(); ++i)
   {
     const CBMDataTemp& r = *pList->GetAt(i);
-    if (r.m_nCode == c.nCode && r.m_strUnit == CString(c.unit) && (c.nClass < 0 || r.m_nIdxSmallClass == c.nClass))
+    if (r.m_nCode == c.nCode && r.m_strUnit == CString(c.unit) &&
+        (c.nClass < 0 || r.m_nIdxSmallClass == c.nClass))
     {
       s.dSum += r.GetResult();
       ++s.nRecords;
@@ -266,15 +267,16 @@ void WriteSums(const std::string& sample, const CKsarOutBMObj& obj)
       strut.GetBeamPosEnd(b);
       const CKsarDBStrut* pDB = strut.GetDBStrut();
       out << "  strut " << a.x << "," << a.y << " - " << b.x << "," << b.y << " span " << (b - a).GetLength()
-          << " jack " << (pDB ? pDB->m_nJackCapacityIndex : -1) << " " << (pDB ? pDB->m_dJackLength : 0) << " type "
-          << (pDB ? pDB->m_nStrutType : -1) << "\n";
+          << " jack " << (pDB ? pDB->m_nJackCapacityIndex : -1) << " " << (pDB ? pDB->m_dJackLength : 0)
+          << " type " << (pDB ? pDB->m_nStrutType : -1) << "\n";
     }
     for (const CKsarWale& wale : SmartItems<const CKsarWale>(step.m_mapWale))
     {
       CVector a, b;
       wale.GetBeamPosStt(a);
       wale.GetBeamPosEnd(b);
-      out << "  wale " << a.x << "," << a.y << " - " << b.x << "," << b.y << " length " << (b - a).GetLength() << "\n";
+      out << "  wale " << a.x << "," << a.y << " - " << b.x << "," << b.y << " length " << (b - a).GetLength()
+          << "\n";
     }
   }
 }
@@ -283,7 +285,8 @@ TEST(SampleQuantities, EveryKindAgreesWithItsHandCount)
 {
   CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
   SetGuidTestSequence(true, 1);
-  const std::vector<CHandCount> counts = ReadHandCounts(std::string(KSAR_TEST_DATA_DIR) + "/sample-quantities.txt");
+  const std::vector<CHandCount> counts =
+      ReadHandCounts(std::string(KSAR_TEST_DATA_DIR) + "/sample-quantities.txt");
   ASSERT_FALSE(counts.empty());
   for (const CQuickSite& sample : kSites)
   {

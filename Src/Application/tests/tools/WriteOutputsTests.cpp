@@ -83,7 +83,8 @@ TEST(WriteOutputsRoad, EverySampleGoesTheWholeRoadWithoutAMessage)
       {"Sample3.nvk",
        {"지하차도 본선_지하차도 본선-1-1_계산서.xlsx", "지하차도 본선_지하차도 본선-1-2_계산서.xlsx",
         "지하차도 본선_지하차도 본선-2-1_계산서.xlsx", "지하차도 본선_지하차도 본선-2-2_계산서.xlsx"}},
-      {"Sample4.nvk", {"지하철 정거장_지하철 정거장-1-1_계산서.xlsx", "지하철 정거장_지하철 정거장-1-2_계산서.xlsx"}},
+      {"Sample4.nvk",
+       {"지하철 정거장_지하철 정거장-1-1_계산서.xlsx", "지하철 정거장_지하철 정거장-1-2_계산서.xlsx"}},
   };
   for (const Case& c : cases)
   {

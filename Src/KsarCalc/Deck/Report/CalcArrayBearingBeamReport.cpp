@@ -78,15 +78,14 @@ void CCalcArrayBearingBeam::WriteCalcAllowStress(CXLFormatText* pText, LONG /*a*
   pText->AddFormatText("$h(%d) 허용 휨응력$n", 1);
   pText->AddFormatText("$h$rℓ/B$m+02=$m+01$me1$f0%.0f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n",
                        m_dGirderSpace, B, dRatio, MarkupLiteral(bending.m_strRange).GetString());
-  pText->AddFormatText(
-      "$h$r$cfba$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me2$c$f3%.3f$m+03%s$n", k,
-      MarkupLiteral(bending.m_strFormula).GetString(), m_dFba, units.m_strStress.GetString());
+  pText->AddFormatText("$h$r$cfba$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me2$c$f3%.3f$m+03%s$n", k,
+                       MarkupLiteral(bending.m_strFormula).GetString(), m_dFba,
+                       units.m_strStress.GetString());
   const CAllowStress shear(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio, CAllowStress::kShear,
                            bSI, 0);
   pText->AddFormatText("$h(%d) 허용 전단응력$n", 2);
-  pText->AddFormatText(
-      "$h$r$cτa $m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me2$c$f1%.1f$m+03%s$n", k,
-      MarkupLiteral(shear.m_strFormula).GetString(), m_dTaua, units.m_strStress.GetString());
+  pText->AddFormatText("$h$r$cτa $m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me2$c$f1%.1f$m+03%s$n", k,
+                       MarkupLiteral(shear.m_strFormula).GetString(), m_dTaua, units.m_strStress.GetString());
 }
 
 void CCalcArrayBearingBeam::WriteCalcCheckStress(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,

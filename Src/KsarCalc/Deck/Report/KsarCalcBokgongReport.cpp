@@ -273,8 +273,7 @@ void CKsarCalcBokgong::WriteCalcLoadBokgong(CXLFormatText* pText, LONG /*a*/, LO
       "$h$me2$c%s$m+03$me2$c$f1%.1f$m+03$me2$c$f1%.1f$m+03$me2$c$f1%.1f$m+03$me2$c$f3%.3f$m+03$me5$c"
       "$f3%.3f$m+06$n$n",
       VehicleText(deck.GetVehicleClass()), root.GetValueUnitTon(deck.GetLoadVehicle()),
-      root.GetValueUnitTon(deck.GetLoadAdd()), m_dTotalWeight,
-      deck.GetWeightRatio(), m_dP1);
+      root.GetValueUnitTon(deck.GetLoadAdd()), m_dTotalWeight, deck.GetWeightRatio(), m_dP1);
   pText->AddFormatText("$h$r$c-$m+01충격하중을 고려한 최대하중$n");
   pText->AddFormatText("$h$rPmax$m+02$c=$m+01P1 × ( 1 ＋ 0.4 )$n");
   pText->AddFormatText("$h$m+02$c=$m+01%.3f × ( 1 ＋ 0.4 )$n", m_dP1);

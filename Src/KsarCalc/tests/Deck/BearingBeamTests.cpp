@@ -194,8 +194,12 @@ TEST(BearingBeam, AdjacentWheelsRemovedByTheGirdersFactor)
   const CCase cases[] = {
       // 1.8 and 1.2, both class 24: 1 + 0.2/2 + 0.8/2.
       {"s 2.0, DB-24", 2.0, 0, 1.5, {"0.20 / 2.00", "0.80 / 2.00"}},
-      // pass 1: 1.8 (24), 3.0 (18); pass 2: 1.2 (24), 3.0 (18): 1 + (1.7 + 0.75 × 0.5 + 2.3 + 0.75 × 0.5)/3.5.
-      {"s 3.5, DB-24", 3.5, 0, 1 + 4.75 / 3.5,
+      // pass 1: 1.8 (24), 3.0 (18); pass 2: 1.2 (24), 3.0 (18): 1 + (1.7 + 0.75 × 0.5 + 2.3 + 0.75 ×
+      // 0.5)/3.5.
+      {"s 3.5, DB-24",
+       3.5,
+       0,
+       1 + 4.75 / 3.5,
        {"1.70 / 3.50", "0.75 × 0.50 / 3.50", "2.30 / 3.50", "0.75 × 0.50 / 3.50"}},
       // A DB-18 truck's class 18 is the truck itself: 1 + (1.7 + 0.5 + 2.3 + 0.5)/3.5.
       {"s 3.5, DB-18", 3.5, 1, 1 + 5.0 / 3.5, {"1.70 / 3.50", "0.50 / 3.50", "2.30 / 3.50", "0.50 / 3.50"}},
@@ -221,12 +225,12 @@ TEST(BearingBeam, BoltAllowableIsTheGrades)
   {
     const char* szName;
     const char* szBolt;
-    double dDia;      // mm
+    double dDia;       // mm
     double dCatalogue; // the catalogue's shear value, kgf/cm²: never used as the allowable
     bool bSI;
     LONG nSteel;
-    double dTaua;     // by hand
-    double dPerBolt;  // kN or tonf, by hand
+    double dTaua;    // by hand
+    double dPerBolt; // kN or tonf, by hand
   };
   const CCase cases[] = {
       // 1.5 × 1.0 × 150 = 225 N/mm²; 1000 × 225 × π × 0.024² / 4 = 101.788 kN.

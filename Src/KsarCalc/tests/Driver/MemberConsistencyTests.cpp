@@ -47,11 +47,11 @@ constexpr double kDegrees = 57.29577951308232;
 struct CCase
 {
   const char* name;
-  std::function<std::shared_ptr<CCalcSection>()> make;  // shared: deletes the derived section
-  bool bRolledWall;  // the wall's record is an H-pile wall: its deck record carries the side pile
-  bool bClayBottom;  // heaving must find clay under the bottom
-  bool bWaterAbove;  // boiling must find water above the bottom
-  bool bSandBottom;  // and sand at it
+  std::function<std::shared_ptr<CCalcSection>()> make; // shared: deletes the derived section
+  bool bRolledWall; // the wall's record is an H-pile wall: its deck record carries the side pile
+  bool bClayBottom; // heaving must find clay under the bottom
+  bool bWaterAbove; // boiling must find water above the bottom
+  bool bSandBottom; // and sand at it
 };
 
 // The section through the bridge, sxr and ReadOutput, then CalculateAll(0).
@@ -87,7 +87,8 @@ const CModelData_Strut* RakerRecord(const CTDM_Manager& model, CCalcSection& fx,
   INT_PTR nOrdinal = 0;
   for (INT_PTR i = 0; i < chain.GetSize(); ++i)
   {
-    const CKsarDanmyunStand* p = chain[i].x < 0 ? nullptr : section.GetDanmyunStand(static_cast<LONG>(chain[i].x));
+    const CKsarDanmyunStand* p =
+        chain[i].x < 0 ? nullptr : section.GetDanmyunStand(static_cast<LONG>(chain[i].x));
     if (!p || p->GetType() != 3)
       continue;
     if (static_cast<LONG>(chain[i].x) == nStand)
@@ -159,7 +160,8 @@ TEST(MemberConsistency, EveryCheckPrintsTheMemberTheDeckHas)
       const CModelData_Strut* pRecord = RakerRecord(model, fx, raker.m_nStand);
       ASSERT_NE(pRecord, nullptr);
       EXPECT_NEAR(raker.m_dLength, pRecord->m_dValue3, kTol);
-      EXPECT_NEAR(std::atan2(raker.m_dLengthVer, raker.m_dLengthHor) * kDegrees, 90.0 - pRecord->m_dValue8, 1e-6);
+      EXPECT_NEAR(std::atan2(raker.m_dLengthVer, raker.m_dLengthHor) * kDegrees, 90.0 - pRecord->m_dValue8,
+                  1e-6);
     }
 
     // Earth anchors and tie cables: the deck's depth, angle and free length.

@@ -212,7 +212,8 @@ TEST(CalcBoiling, GroundOfTheSection)
     CKsarSoilElasticAnalySis& input = b.fx.Input();
     std::vector<CSoilLayer> layers;
     for (const auto& [dDepth, bSand] : c.layers)
-      layers.push_back({bSand ? "사질토" : "점성토", 10.0, dDepth, 1.9, bSand ? 0.9 : 1.0, 0.0, 30.0, 2000.0, 2.0});
+      layers.push_back(
+          {bSand ? "사질토" : "점성토", 10.0, dDepth, 1.9, bSand ? 0.9 : 1.0, 0.0, 30.0, 2000.0, 2.0});
     b.fx.SetLayers(layers);
     input.m_nGroundWater = c.groundWater;
     input.m_dDepthFinal = 7500;

@@ -49,7 +49,8 @@ struct CCIPCase
 };
 
 // D 0.5 m: B = 1000 √(0.25 π/4), d = B − 50; fca = 0.4 × 1.5 × 210 = 126,
-// τca = 0.08 × 1.5 × √21 (fck in N/mm²) = 0.54991 N/mm² = 5.4991 kgf/cm², fsa = 1.5 × min(0.5 × 3000, 1800) = 2250 kgf/cm²; n = 9; M 8.0 tonf·m, S 6.0 tonf.
+// τca = 0.08 × 1.5 × √21 (fck in N/mm²) = 0.54991 N/mm² = 5.4991 kgf/cm², fsa = 1.5 × min(0.5 × 3000, 1800) =
+// 2250 kgf/cm²; n = 9; M 8.0 tonf·m, S 6.0 tonf.
 TEST(CalcCIP, HandCalculationInBothUnitSystems)
 {
   CCIPCase cgs(0), si(1);
@@ -119,9 +120,9 @@ TEST(CalcCIP, ConcreteShearTakesFckInNewtonPerSquareMillimetre)
     double dSI, dGravity; // τca by hand: N/mm², kgf/cm²
   };
   const Case cases[] = {
-      {"fck 210", 210, 0.549909083, 5.49909083},  // 0.12 × √21
-      {"fck 240", 240, 0.587877538, 5.87877538},  // 0.12 × √24
-      {"fck 270", 270, 0.623538290, 6.23538290},  // 0.12 × √27
+      {"fck 210", 210, 0.549909083, 5.49909083}, // 0.12 × √21
+      {"fck 240", 240, 0.587877538, 5.87877538}, // 0.12 × √24
+      {"fck 270", 270, 0.623538290, 6.23538290}, // 0.12 × √27
   };
   for (const Case& c : cases)
   {

@@ -78,7 +78,8 @@ INT_PTR WorkItemLength(const CBMStringList& list, INT_PTR i)
   return n;
 }
 // The quantity cells of the lines a subtotal or total sums (lines not written are left out).
-std::vector<std::pair<LONG, LONG>> SummedCells(const CBMString& line, const std::vector<LONG>& lineRows, LONG col)
+std::vector<std::pair<LONG, LONG>> SummedCells(const CBMString& line, const std::vector<LONG>& lineRows,
+                                               LONG col)
 {
   std::vector<std::pair<LONG, LONG>> cells;
   for (INT_PTR k : line.m_summedLines)

@@ -40,12 +40,14 @@ inline void SetSheetSum(CXLControl& xl, LONG row, LONG col, std::vector<std::pai
   if (cells.empty())
     return SetSheetQuantity(xl, row, col, 0.0);
   std::sort(cells.begin(), cells.end(),
-            [](const auto& a, const auto& b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+            [](const auto& a, const auto& b)
+            { return a.second != b.second ? a.second < b.second : a.first < b.first; });
   CString s = "=SUM(";
   for (std::size_t i = 0; i < cells.size();)
   {
     std::size_t j = i;
-    while (j + 1 < cells.size() && cells[j + 1].second == cells[i].second && cells[j + 1].first == cells[j].first + 1)
+    while (j + 1 < cells.size() && cells[j + 1].second == cells[i].second &&
+           cells[j + 1].first == cells[j].first + 1)
       ++j;
     if (i > 0)
       s += ",";

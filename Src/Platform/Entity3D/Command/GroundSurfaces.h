@@ -11,6 +11,6 @@ inline constexpr double kGroundSurfaceOpacity = 0.3;
 // Natural and excavation ground, stratum and ground-water cells and strata.
 constexpr bool IsGroundSurfaceKind(VxEttKind kind)
 {
-  return kind == kCmdEttKindNaturalGround || kind == kCmdEttKindExcavationGround || kind == kEttKindStratumCell ||
-         kind == kEttKindGroundWaterCell || kind == kEttKindStratum;
+  return kind == kCmdEttKindNaturalGround || kind == kCmdEttKindExcavationGround ||
+         kind == kEttKindStratumCell || kind == kEttKindGroundWaterCell || kind == kEttKindStratum;
 }

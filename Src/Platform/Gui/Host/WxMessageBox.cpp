@@ -74,10 +74,12 @@ int CWxMessageBox::Show(const CString& text, const CString& caption, UINT type)
     dialog.SetOKCancelLabels(wxString::FromUTF8("다시 시도"), wxString::FromUTF8("취소"));
     break;
   case MB_ABORTRETRYIGNORE:
-    dialog.SetYesNoCancelLabels(wxString::FromUTF8("중단"), wxString::FromUTF8("다시 시도"), wxString::FromUTF8("무시"));
+    dialog.SetYesNoCancelLabels(wxString::FromUTF8("중단"), wxString::FromUTF8("다시 시도"),
+                                wxString::FromUTF8("무시"));
     break;
   case MB_YESNOCANCEL:
-    dialog.SetYesNoCancelLabels(wxString::FromUTF8("예"), wxString::FromUTF8("아니요"), wxString::FromUTF8("취소"));
+    dialog.SetYesNoCancelLabels(wxString::FromUTF8("예"), wxString::FromUTF8("아니요"),
+                                wxString::FromUTF8("취소"));
     break;
   case MB_YESNO:
     dialog.SetYesNoLabels(wxString::FromUTF8("예"), wxString::FromUTF8("아니요"));

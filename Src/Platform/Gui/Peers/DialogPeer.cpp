@@ -138,7 +138,8 @@ bool CWxDialogPeer::RunModal()
     CString caption;
     Dialog().GetWindowText(caption);
     CDialog* pModel = &Dialog();
-    const CModalRunScope run("dialog:" + caption, [pModel, alive]
+    const CModalRunScope run("dialog:" + caption,
+                             [pModel, alive]
                              {
                                if (!alive.expired())
                                  pModel->EndDialog(IDCANCEL);

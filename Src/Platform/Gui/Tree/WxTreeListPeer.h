@@ -57,6 +57,6 @@ private:
 
   CWxDeferredSync m_sync{[this] { Sync(); }};
   std::unordered_map<HTREEITEM, void*> m_wxItems; // model item -> the widget item's id
-  CShape m_shape;                                  // what the widget was last rebuilt for
+  CShape m_shape;                                 // what the widget was last rebuilt for
   bool m_bSynced = false;
 };

@@ -78,7 +78,8 @@ bool MovedRange(LONG& r1, LONG& r2, const CSheetRowMove& m)
     return r1 <= kSheetLastRow;
   }
   const LONG first = m.nRow;
-  const LONG last = static_cast<LONG>(std::min<long long>(static_cast<long long>(m.nRow) + m.nCount - 1, kSheetLastRow));
+  const LONG last =
+      static_cast<LONG>(std::min<long long>(static_cast<long long>(m.nRow) + m.nCount - 1, kSheetLastRow));
   const LONG n = last - first + 1;
   if (r2 < first)
     return true;

@@ -228,7 +228,8 @@ void CSheetData::DeleteRows(LONG first, LONG count)
   MoveFormulaReferences({false, first, removed}, m_strName, true);
 }
 
-void CSheetData::MoveFormulaReferences(const CSheetRowMove& move, const CString& strMovedSheet, bool bOwnSheet)
+void CSheetData::MoveFormulaReferences(const CSheetRowMove& move, const CString& strMovedSheet,
+                                       bool bOwnSheet)
 {
   for (auto& [pos, cell] : m_cells)
     if (cell.kind == ESheetCellKind::Formula)

@@ -168,8 +168,8 @@ TEST(BMReportUserQuantity, UserQuantitiesSurviveAComputationAndASaveAndReopen)
                               grid.Grid()->SetFocusCell(static_cast<int>(nRecords), 0);
                               EXPECT_TRUE(d.Click(CDialogUserBM::IDC_BUTTON_DELETE));
                               EXPECT_TRUE(d.Click(CDialogUserBM::IDC_BUTTON_ADD));
-                              EXPECT_TRUE(grid.Edit(static_cast<int>(nRecords), CDialogUserBM::kColFormula,
-                                                    "5 x 5"));
+                              EXPECT_TRUE(
+                                  grid.Edit(static_cast<int>(nRecords), CDialogUserBM::kColFormula, "5 x 5"));
                               d.Ok();
                             });
   f.pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(CKsarOutBMDlg::IDC_BUTTON_USERBM, BN_CLICKED), 0);

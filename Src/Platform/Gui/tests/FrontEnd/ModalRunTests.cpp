@@ -178,16 +178,20 @@ TEST_F(PlatformGuiModalRun, PromptsAndParentlessDialogsOfARunningDialogBelongToI
   CScopedMessageBoxService wxBoxes{std::make_unique<CWxMessageBox>()};
   wxWindow* pOuter = nullptr;
   wxWindow* pParentOfInner = nullptr;
-  CValueDialog dialog([&](CValueDialog& running) {
-    pOuter = GetRealisedWindow(&running);
-    AfxMessageBox("출력을 완료했습니다", MB_OK);
-    CValueDialog inner([&](CValueDialog& nested) {
-      pParentOfInner = GetRealisedWindow(&nested)->GetParent();
-      WxClick(Control(nested, IDOK));
-    });
-    inner.DoModal();
-    WxClick(Control(running, IDOK));
-  });
+  CValueDialog dialog(
+      [&](CValueDialog& running)
+      {
+        pOuter = GetRealisedWindow(&running);
+        AfxMessageBox("출력을 완료했습니다", MB_OK);
+        CValueDialog inner(
+            [&](CValueDialog& nested)
+            {
+              pParentOfInner = GetRealisedWindow(&nested)->GetParent();
+              WxClick(Control(nested, IDOK));
+            });
+        inner.DoModal();
+        WxClick(Control(running, IDOK));
+      });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   ASSERT_NE(pOuter, nullptr);
   EXPECT_EQ(hook.m_boxParents, (std::vector<wxWindow*>{pOuter}));
