@@ -15,10 +15,10 @@ using K = DialogItemKind;
 class PlatformDialogListCtrl : public ::testing::Test
 {
 protected:
-  static void SetUpTestSuite() { CControlTestPage::RegisterTemplate(31401, {}); }
+  static void SetUpTestSuite() { CControlTestPage::RegisterTemplate(31403, {}); }
   void SetUp() override
   {
-    ASSERT_TRUE(page.Create(31401));
+    ASSERT_TRUE(page.Create(31403));
     ASSERT_TRUE(
         report.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, CRect(0, 0, 300, 200), &page, 201));
     ASSERT_TRUE(icons.Create(WS_CHILD | WS_VISIBLE | LVS_ICON, CRect(0, 0, 300, 200), &page, 202));
@@ -39,7 +39,7 @@ protected:
     return rows;
   }
 
-  CControlTestPage page{31401};
+  CControlTestPage page{31403};
   CListCtrl report;
   CListCtrl icons;
 };
