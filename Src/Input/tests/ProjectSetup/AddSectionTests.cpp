@@ -182,6 +182,7 @@ TEST(MaterialDbRecords, FieldCountsMatchTheTables)
 class AddSectionPopup : public ::testing::Test
 {
 protected:
+  void SetUp() override { ClearModalRecords(); } // the records of earlier tests of the process
   CScopedMessageBoxService m_boxes{std::make_unique<CRecordingMessageBox>()};
   CRecordingMessageBox& Boxes() { return *static_cast<CRecordingMessageBox*>(m_boxes.Get()); }
 };

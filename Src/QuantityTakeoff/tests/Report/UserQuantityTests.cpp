@@ -213,6 +213,7 @@ TEST(BMReportUserQuantity, UserQuantitiesSurviveAComputationAndASaveAndReopen)
 
 TEST(BMReportUserQuantity, ANodeWithoutRecordsOpensNoEditor)
 {
+  ClearModalRecords(); // the records of earlier tests of the process
   CEditedReport f;
   f.pDlg->SetDataInit((*f.pDlg->GetArrBMTreeInfo(1))[0], 0);
   f.pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(CKsarOutBMDlg::IDC_BUTTON_USERBM, BN_CLICKED), 0);

@@ -32,6 +32,7 @@ protected:
 
   void SetUp() override
   {
+    ClearModalRecords(); // the records of earlier tests of the process
     CGridCtrlMng& grid = fx.page.m_grid;
     ASSERT_TRUE(grid.GetSafeHwnd());
     grid.SetGridDefault(4, 5, 2, 1);
