@@ -168,7 +168,7 @@ TEST_F(PlatformGuiModalRun, PromptsAndParentlessDialogsOfARunningDialogBelongToI
   protected:
     int Enter(wxDialog* pDialog) override
     {
-      if (!dynamic_cast<wxMessageDialog*>(pDialog))
+      if (!dynamic_cast<wxMessageDialogBase*>(pDialog))
         return wxID_NONE; // the model's dialogs run as usual
       m_boxParents.push_back(pDialog->GetParent());
       return wxID_OK;
