@@ -1,4 +1,4 @@
-// The side's support chain, analysed wall length and side-pile section.
+// The side's support chain, analysed wall length, anchor failure plane and side-pile section.
 #include "Fem/SideMembers.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -10,9 +10,11 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
+#include "Wall/AnchorFailureZone.h"
 #include "Units/LengthUnits.h"
 
 #include <algorithm>
+#include <vector>
 
 CDPointArray GetSupportChain(CKsarDanmyun& section, const CKsarAnalysisSoilInfo& side,
                              const CKsarSoilElasticAnalySis& input)
@@ -57,6 +59,18 @@ double GetLargestSupportGap(const CDPointArray& chain)
 double GetAnalysedWallLength(const CKsarAnalysisSoilInfo& side)
 {
   return side.m_ptWallTop.y - side.m_ptWallBottom.y;
+}
+
+double GetSideAnchorFailureLength(const CKsarAnalysisSoilInfo& side, const CKsarSoilElasticAnalySis& input,
+                                  double dDepth, double dAngle)
+{
+  // Elevations (m) above the wall top; the input's layer depths are below the ground at the side.
+  const double dShift = (side.m_ptWallTop.y - side.m_dGroundLevel) * kMPerMm;
+  std::vector<CFailureLayer> layers;
+  for (INT_PTR i = 0; i < input.GetSizeSoilLayer(); ++i)
+    layers.push_back({-(input.m_arrDepth[i] + dShift), input.m_arrPhi[i]});
+  const CDPointArray outline = GetFailureZoneOutline(layers, 0.0, -GetAnalysedWallLength(side) * kMPerMm);
+  return GetAnchorFailureLength(outline, -dDepth, dAngle);
 }
 
 BOOL GetSidePileSection(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,

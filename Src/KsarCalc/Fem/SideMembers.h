@@ -1,7 +1,7 @@
 // What the analysis model and the checks both read of an analysed side's members: the support
-// chain with its depths below the wall top, the analysed wall's length and the section of the
-// side's pile. The model writes these values into the deck and the checks print them, so both
-// take them from here.
+// chain with its depths below the wall top, the analysed wall's length, an anchor's failure plane
+// and the section of the side's pile. The model writes these values into the deck and the checks print them,
+// so both take them from here.
 #pragma once
 
 #include "Arrays/DPointArray.h"
@@ -29,6 +29,12 @@ double GetLargestSupportGap(const CDPointArray& chain);
 
 // The analysed wall from the side's wall top to its tip, embedment included (mm).
 double GetAnalysedWallLength(const CKsarAnalysisSoilInfo& side);
+
+// Failure-plane length (mm) of an anchor of the analysed side: the failure zone of the input's
+// soil layers behind the analysed wall, from its tip to its top, met by the anchor from its depth
+// dDepth (m below the wall top) at dAngle degrees below the horizontal; 0 when not met.
+double GetSideAnchorFailureLength(const CKsarAnalysisSoilInfo& side, const CKsarSoilElasticAnalySis& input,
+                                  double dDepth, double dAngle);
 
 // The rolled section of the side's pile: the section entered for that pile (found in the section
 // tables by its id, else by its name), else the wall type's side-pile section. FALSE when the wall

@@ -21,6 +21,7 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Text/Rounding.h"
+#include "Wall/AnchorFailureZone.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <algorithm>
@@ -218,12 +219,11 @@ void CKsarCalcAnchor::CalculateAll()
       level.strMissing = "어스앵커 또는 그 제원을 찾을 수 없어 검토하지 않았습니다.";
       continue;
     }
-    const CString strWale = pAnchor->GetKeyDataWale();
     level.nIdxDB = pAnchor->GetIdxDB();
     level.dForce = m_pCalcStd->GetAnchorAxialForce(nStand);
     GetStandDepth(chain, nStand, level.dDepth);
     level.dSpacing = GetStandSpacing(*pSite, *pStand);
-    level.dAngle = pType->m_dAngle;
+    level.dAngle = GetStandAngle(*pSite, *pStand);
     level.nWireSu = m_pCalcStd->GetAnchorWireSu(level.nIdxDB);
     level.dArea = GetAnchorWireArea(level.nIdxDB, 1);
     level.dAreaCm2 = GetAnchorWireArea(level.nIdxDB, 0);
@@ -234,8 +234,9 @@ void CKsarCalcAnchor::CalculateAll()
     level.dFreeDesign = GetStandLength(*pSite, *pStand);
     level.dLenFree = level.dFreeDesign * 1000.0;
     level.dLenBond = pAnchor->GetLenBond();
-    level.dFailDist = pWall->GetLenAnchorDestory(m_arrStepKey[i], strWale, m_arrAnchorKey[i]);
-    level.dSafeDist = pWall->GetLenAnchorSafe(m_arrStepKey[i], strWale, m_arrAnchorKey[i]);
+    // The failure plane and the safety distance from the anchor's depth in the analysed side.
+    level.dFailDist = GetSideAnchorFailureLength(*pInfo, *pInput, level.dDepth, level.dAngle);
+    level.dSafeDist = GetAnchorSafeLength(level.dDepth);
     level.strWire = pType->m_pWire->m_strName;
     level.strWire2 = pType->m_pWire->m_strSymbol;
     const double dFailDepth = std::sin(level.dAngle * kDegToRad) * level.dFreeDesign;

@@ -10,15 +10,12 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
 
+#include "Wall/AnchorFailureZone.h"
+
 #include "Arrays/DPointArray.h"
-#include "Plane/LineMatch.h"
-#include "Text/Rounding.h"
-#include "Units/AngleUnits.h"
 
 #include "BoringData.h"
-#include "Units/LengthUnits.h"
 
-#include <cmath>
 #include <vector>
 
 namespace
@@ -26,21 +23,6 @@ namespace
 
 constexpr LONG kSoilDataStoredColumn = 2; // the anchor names a column of the root
 constexpr LONG kGeoKindEarthAnchor = 3;   // earth anchors for the root's terrain assignment
-constexpr double kMinSafeLength = 1500.0; // mm
-
-// Unit direction of a failure-zone piece through a layer of friction angle φ: 45° + φ/2 above the
-// horizontal, toward the retained ground.
-CDPoint FailureDir(const CBoringData& layer)
-{
-  const double a = ToRadian(45.0 + layer.m_dFrictionAngle / 2.0);
-  return CDPoint(std::cos(a), std::sin(a));
-}
-
-// Where the piece from c along dir reaches the level y; FALSE when it runs level.
-BOOL RiseTo(const CDPoint& c, const CDPoint& dir, double y, CDPoint& out)
-{
-  return GetXyMatchLineAndLine(c, dir, CDPoint(0.0, y), CDPoint(1.0, 0.0), &out);
-}
 
 } // namespace
 
@@ -95,36 +77,13 @@ BOOL CKsarRetainingWall::GetMatchBoringDestroy(double dDist, CKsarEarthAnchor& a
   const CBoringDataEx* pBoring = pColumn ? pColumn->GetBoringDataEx() : nullptr;
   if (!pBoring)
     return FALSE;
-  std::vector<const CBoringData*> layers; // top down, missing entries passed over
+  std::vector<CFailureLayer> layers; // top down, missing entries passed over
   for (INT_PTR i = 0; i < pBoring->GetBoringSize(); ++i)
     if (const CBoringData* pLayer = pBoring->GetBoringByIndex(i))
-      layers.push_back(pLayer);
-
+      layers.push_back({pBoring->m_dELTop - pLayer->m_dDepth, pLayer->m_dFrictionAngle});
   const double zTop = GetDistVectorByType(1, dDist, 0.0).z;
   const double zBot = GetDistVectorByType(2, dDist, 0.0).z;
-  CDPoint c(0.0, zBot);
-  pArrPoint->Add(c);
-  // From the deepest layer bottom up: the piece reaching a bottom runs through the layer below it
-  // (the deepest layer through itself).
-  for (std::size_t k = layers.size(); k-- > 0;)
-  {
-    const double b = pBoring->m_dELTop - layers[k]->m_dDepth;
-    const CBoringData& below = *layers[k + 1 < layers.size() ? k + 1 : k];
-    CDPoint x;
-    if (!RiseTo(c, FailureDir(below), b, x))
-      continue;
-    if (x.y >= zBot)
-    {
-      pArrPoint->Add(x);
-      c = x;
-    }
-    if (x.y >= zTop)
-      return TRUE;
-  }
-  // No layer bottom reached the wall top: the top layer closes the zone there.
-  CDPoint x;
-  if (!layers.empty() && RiseTo(c, FailureDir(*layers.front()), zTop, x) && x.y >= zBot)
-    pArrPoint->Add(x);
+  *pArrPoint = GetFailureZoneOutline(layers, zTop, zBot);
   return TRUE;
 }
 
@@ -141,16 +100,7 @@ double CKsarRetainingWall::GetLenAnchorDestory(const CString& strStepKey, const 
   if (!GetMatchBoringDestroy(d, *pAnchor, &outline))
     return 0.0;
   // The anchor line in the outline's plane: from the level, downward at the anchor's angle.
-  const CDPoint o(0.0, pStep->GetElevation());
-  const double a = ToRadian(360.0 - pAnchor->GetAngle());
-  const CDPoint dir(std::cos(a), std::sin(a));
-  for (INT_PTR i = 0; i + 1 < outline.GetSize(); ++i)
-  {
-    CDPoint x;
-    if (GetXyMatchSegAndLine(outline[i], outline[i + 1], o, dir, &x))
-      return RoundHalfUp((x - o).GetLength(), 3) * kMmPerM;
-  }
-  return 0.0;
+  return GetAnchorFailureLength(outline, pStep->GetElevation(), pAnchor->GetAngle());
 }
 
 double CKsarRetainingWall::GetLenAnchorSafe(const CString& strStepKey, const CString& strWaleKey,
@@ -162,6 +112,5 @@ double CKsarRetainingWall::GetLenAnchorSafe(const CString& strStepKey, const CSt
   if (!pAnchor)
     return 0.0;
   const double d = GetDistAnchorFrRet(strStepKey, strWaleKey, pAnchor->GetPositionStt());
-  const double x = GetHeight(strStepKey, d, 1) * kMmPerM * 0.15;
-  return x > kMinSafeLength ? x : kMinSafeLength;
+  return GetAnchorSafeLength(GetHeight(strStepKey, d, 1));
 }

@@ -222,6 +222,16 @@ TEST(MemberConsistency, SmallPitByHand)
   ASSERT_EQ(d.m_pCalcAnchor->GetLevelSize(), 1);
   EXPECT_NEAR(d.m_pCalcAnchor->m_arrDepth[0], 6.0, 1e-9);
   EXPECT_NEAR(d.m_pCalcAnchor->m_arrFreeLenDesign[0], 20.0, 1e-9);
+  // The anchor's failure plane from its 6.0 m depth in the analysed wall (top 0, tip −12.5 m; the
+  // layers' bottoms at 3, 6, 12 and 20 m with φ 28°, 32°, 0°, 35°): the zone rises from the tip at
+  // 62.5° to (0.2603, −12), at 45° through the clay to (6.2603, −6), at 61° to (7.9232, −3) and at
+  // 59° to the top. The anchor at 30° meets the clay piece y = x − 12.2603 at
+  // x = 6.2603 / (1 + tan 30°) = 3.9689: 3.9689 / cos 30° = 4.583 m. Safety distance
+  // max(0.15 × 6.0, 1.5) = 1.5 m.
+  EXPECT_NEAR(d.m_pCalcAnchor->m_arrAngle[0], 30.0, 1e-9);
+  EXPECT_NEAR(d.m_pCalcAnchor->m_arrFailDist[0], 4.583, 1e-9);
+  EXPECT_NEAR(d.m_pCalcAnchor->m_arrSafeDist[0], 1.5, 1e-9);
+  EXPECT_NEAR(d.m_pCalcAnchor->m_arrFreeLenAnalysis[0], 6.083, 1e-9);
 
   // Clay (c 3 tonf/m²) under the 7.5 m bottom: heaving is checked; the water 3 m down is seen,
   // and the clay bottom needs no boiling check.
