@@ -3,6 +3,7 @@
 // construction step, numbered on from the excavation stages.
 #include "Fem/KsarSectionFem.h"
 
+#include "Fem/PeckStage.h"
 #include "Fem/SectionFemSide.h"
 
 #include "Construction/ConstructionRecords.h"
@@ -327,14 +328,9 @@ void CKsarSectionFem::MakeStepData_Construct(const CSide& side, CKsarAnaysisCons
 
   if (data.m_nPeckDismantle != 0)
   {
-    auto pPeck = std::make_unique<CStepData_DAVOR>();
-    pPeck->m_nStep = nNext;
-    pPeck->m_strTitle = "peck check";
+    std::unique_ptr<CStepData_DAVOR> pPeck = MakePeckStage(nNext, data.m_nPeckMethodDismantle);
     pPeck->SetFlag(DavorCard::Excavation, TRUE);
     pPeck->m_dExcavation = dFinal;
-    pPeck->SetFlag(DavorCard::Peck, TRUE);
-    pPeck->m_dPeck[0][0] = 0.65;
-    pPeck->m_dPeck[1][0] = 0.2;
     pModel->m_arrStepDAVOR.Add(pPeck.release());
   }
 }

@@ -4,6 +4,7 @@
 #include "Fem/KsarSectionFem.h"
 
 #include "Fem/ElasticInputView.h"
+#include "Fem/PeckStage.h"
 #include "Fem/SectionFemSide.h"
 
 #include "Construction/KsarAnaysisConstruction.h"
@@ -24,6 +25,20 @@ namespace
 {
 
 constexpr LONG kStrut = 0, kAnchor = 1;
+// The earth-pressure theories of the DAVOR deck.
+constexpr LONG kTheoryRankine = 0, kTheoryCoulomb = 1;
+
+// The name of a theory of the excavation-stage page that the deck does not know.
+CString TheoryName(LONG nTheory)
+{
+  if (nTheory == 2)
+    return "Caquort";
+  if (nTheory == 3)
+    return "정지토압";
+  CString text;
+  text.Format("%d", static_cast<int>(nTheory));
+  return text;
+}
 
 void AddPoint(CDoubleArray& xs, CDoubleArray& ys, double x, double y)
 {
@@ -204,11 +219,18 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   const CDoubleArray& depths = in.m_arrDepthDig;
   const double dFinal = in.m_dDepthFinal * kMPerMm;
 
-  // The earth-pressure theory chosen on the excavation-stage page (the deck knows Rankine and
-  // Coulomb); the Peck stage when the construction data ask for it, with the PECK line.
-  const LONG nTheory = site.m_nAnaOption1 == 1 ? 1 : 0;
+  // The earth-pressure theory chosen on the excavation-stage page: the deck knows Rankine and
+  // Coulomb, and takes Coulomb for any choice but Rankine. The Peck stage when the construction
+  // data ask for it.
+  const LONG nTheory = site.m_nAnaOption1 != kTheoryRankine ? kTheoryCoulomb : kTheoryRankine;
+  if (site.m_nAnaOption1 != kTheoryRankine && site.m_nAnaOption1 != kTheoryCoulomb)
+  {
+    CString text;
+    text.Format("선택한 토압 공식(%s)은 DAVOR에 없어 Coulomb 토압으로 해석했습니다.",
+                TheoryName(site.m_nAnaOption1).GetString());
+    AddMessage(text);
+  }
   const BOOL bPeck = pConstruction && pConstruction->m_nPeckExcav != 0;
-  const LONG nPeckKind = 0;
 
   auto pFirst = std::make_unique<CStepData_DAVOR>();
   CStepData_DAVOR& first = *pFirst;
@@ -295,15 +317,5 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   }
 
   if (bPeck && !bEnded)
-  {
-    auto pPeck = std::make_unique<CStepData_DAVOR>();
-    pPeck->m_nStep = nNext;
-    pPeck->m_strTitle = "peck check";
-    const DavorCard card = nPeckKind == 0 ? DavorCard::Peck : DavorCard::Peck2;
-    const int nCard = nPeckKind == 0 ? 0 : 2;
-    pPeck->SetFlag(card, TRUE);
-    pPeck->m_dPeck[0][nCard] = 0.65;
-    pPeck->m_dPeck[1][nCard] = 0.2;
-    pModel->m_arrStepDAVOR.Add(pPeck.release());
-  }
+    pModel->m_arrStepDAVOR.Add(MakePeckStage(nNext, pConstruction->m_nPeckMethodExcav).release());
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace ksar::test;
 
@@ -75,6 +76,78 @@ TEST(SectionFemSettings, EachAnalysisOptionChangesTheCardItNames)
     ASSERT_GT(run.Model().m_arrStepDAVOR.GetSize(), 0);
     c.expect(run.Model());
   }
+}
+
+// The deck knows Rankine and Coulomb only: a theory offered for EXCAV alone is analysed as
+// Coulomb (any choice but Rankine), and the bridge says so.
+TEST(SectionFemSettings, ATheoryTheDeckLacksIsAnalysedAsCoulombAndSaid)
+{
+  const struct
+  {
+    LONG nTheory;
+    const char* szMessage; // empty: none
+  } cases[] = {
+      {0, ""},
+      {1, ""},
+      {2, "선택한 토압 공식(Caquort)은 DAVOR에 없어 Coulomb 토압으로 해석했습니다."},
+      {3, "선택한 토압 공식(정지토압)은 DAVOR에 없어 Coulomb 토압으로 해석했습니다."},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.nTheory);
+    CCalcSection fx;
+    fx.Site().m_nAnaOption1 = c.nTheory;
+    CSectionFemRun run(fx, 0);
+    ASSERT_TRUE(run.Fem().BuildInputModel(0));
+    ASSERT_GT(run.Model().m_arrStepDAVOR.GetSize(), 0);
+    EXPECT_EQ(run.Model().m_arrStepDAVOR[0]->m_nTheory, c.nTheory == 0 ? 0 : 1);
+    const CStringArray& messages = run.Fem().GetMessages();
+    bool bSaid = false;
+    for (INT_PTR i = 0; i < messages.GetSize(); ++i)
+      bSaid = bSaid || messages[i].Find("토압 공식") >= 0;
+    EXPECT_EQ(bSaid, *c.szMessage != 0);
+    for (INT_PTR i = 0; *c.szMessage && i < messages.GetSize(); ++i)
+      if (messages[i].Find("토압 공식") >= 0)
+        EXPECT_EQ(messages[i], CString(c.szMessage));
+  }
+}
+
+// The Peck stages take the distribution the user chose on the construction page: "토층별 적용"
+// (0) the PECK card, "평균치 적용" (1) the PECK2 card, each with 0.65 and 0.2; the stage after the
+// excavation stages follows its own choice, the one after the construction stages its own.
+TEST(SectionFemSettings, ThePeckStagesTakeTheChosenDistribution)
+{
+  for (const LONG nExcav : {0, 1})
+    for (const LONG nDismantle : {0, 1})
+    {
+      SCOPED_TRACE(nExcav);
+      SCOPED_TRACE(nDismantle);
+      CCalcSection fx;
+      const LONG nSide = fx.SideIndex();
+      fx.Site().SetDataDefaultConstruction_Stand(nSide);
+      CKsarAnaysisConstruction& data = *fx.Site().GetConstructionByEla(nSide);
+      data.m_nPeckExcav = 1;
+      data.m_nPeckDismantle = 1;
+      data.m_nPeckMethodExcav = nExcav;
+      data.m_nPeckMethodDismantle = nDismantle;
+      CSectionFemRun run(fx, 0);
+      ASSERT_TRUE(run.Fem().BuildInputModel(1));
+      std::vector<const CStepData_DAVOR*> pecks;
+      const CTDM_Manager& model = run.Model(1);
+      for (INT_PTR i = 0; i < model.m_arrStepDAVOR.GetSize(); ++i)
+        if (model.m_arrStepDAVOR[i]->m_strTitle == "peck check")
+          pecks.push_back(model.m_arrStepDAVOR[i]);
+      ASSERT_EQ(pecks.size(), 2u);
+      for (std::size_t k = 0; k < 2; ++k)
+      {
+        const bool bAveraged = (k == 0 ? nExcav : nDismantle) != 0;
+        const int nCard = bAveraged ? 2 : 0;
+        EXPECT_EQ(pecks[k]->IsFlag(DavorCard::Peck) != FALSE, !bAveraged);
+        EXPECT_EQ(pecks[k]->IsFlag(DavorCard::Peck2) != FALSE, bAveraged);
+        EXPECT_DOUBLE_EQ(pecks[k]->m_dPeck[0][nCard], 0.65);
+        EXPECT_DOUBLE_EQ(pecks[k]->m_dPeck[1][nCard], 0.2);
+      }
+    }
 }
 
 TEST(SectionFemSettings, TheTheoryReachesTheExcavModelToo)
