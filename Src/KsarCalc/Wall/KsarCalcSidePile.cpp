@@ -146,7 +146,15 @@ void CKsarCalcSidePile::CalculateAll()
   {
     // The pile the analysis model has: the side pile's section and the analysed wall's length.
     if (!GetSidePileSection(*pWall, *pSide, *pRecord, *pDB, in.section))
-      in.strMissing = "측면말뚝의 단면을 단면 자료에서 찾을 수 없어 검토하지 않았습니다.";
+    {
+      const CString strEntered = pPile->GetMatBeam().m_strName;
+      if (strEntered.IsEmpty())
+        in.strMissing =
+            "측면말뚝에 단면이 입력되지 않았고 벽체 형식에도 H형강 단면이 없어 검토하지 않았습니다.";
+      else
+        in.strMissing.Format("측면말뚝의 단면 %s을(를) 단면 자료에서 찾을 수 없어 검토하지 않았습니다.",
+                             strEntered.GetString());
+    }
     in.dCtc = pSide->GetCtcSidePile() != 0 ? pSide->GetCtcSidePile() : pWall->GetCtcSidePile(m_strSidePileKey);
     in.dLength = GetAnalysedWallLength(*pSide) * 0.001;
   }
@@ -244,10 +252,13 @@ void CKsarCalcSidePile::Calculate(const CKsarDataStd& root, const CSidePileInput
   m_strReason = in.strMissing;
   m_section = in.section;
   m_dAw = (in.section.m_dH - 2 * in.section.m_dT2) * in.section.m_dT1 * 0.01;
-  if (m_strReason.IsEmpty() &&
-      (in.dCtc <= 0 || in.section.m_dArea <= 0 || in.section.m_dZx <= 0 || m_dAw <= 0 ||
-       in.section.m_dB <= 0 || in.section.m_dRx <= 0))
-    m_strReason = "측면말뚝의 간격 또는 단면 제원이 0이어서 검토하지 않았습니다.";
+  if (m_strReason.IsEmpty() && in.dCtc <= 0)
+    m_strReason = "측면말뚝의 간격이 0이어서 검토하지 않았습니다.";
+  if (m_strReason.IsEmpty() && (in.section.m_dArea <= 0 || in.section.m_dZx <= 0 || m_dAw <= 0 ||
+                                in.section.m_dB <= 0 || in.section.m_dRx <= 0))
+    m_strReason.Format("측면말뚝 단면(%s)의 제원(단면적, 단면계수, 폭, 회전반경)이 단면 자료에 없어 "
+                       "검토하지 않았습니다.",
+                       in.section.m_strName.IsEmpty() ? "이름 없음" : in.section.m_strName.GetString());
   for (const CSidePileInput::CInclined& t : in.arrInclined)
     if (m_strReason.IsEmpty() && t.dCtc <= 0)
       m_strReason = "경사 지보재의 설치간격이 0이어서 측면말뚝을 검토하지 않았습니다.";
