@@ -219,6 +219,9 @@ TEST(MemberConsistency, SmallPitByHand)
   EXPECT_NEAR(d.GetRakerCalc(0)->m_dLength, 8.0, 1e-9);
   EXPECT_NEAR(d.GetRakerCalc(0)->m_dLengthHor, 5.656854249, 1e-8);
   EXPECT_NEAR(d.GetRakerCalc(0)->m_dLengthVer, 5.656854249, 1e-8);
+  // Its flange ratio ℓ / B with the model's 8 m on the raker type's H-300×300×10×15: 800 / 30 =
+  // 26.7, within the range of 30, so the bending allowable exists.
+  EXPECT_GT(d.GetRakerCalc(0)->m_dFba, 0.0);
   ASSERT_EQ(d.m_pCalcAnchor->GetLevelSize(), 1);
   EXPECT_NEAR(d.m_pCalcAnchor->m_arrDepth[0], 6.0, 1e-9);
   EXPECT_NEAR(d.m_pCalcAnchor->m_arrFreeLenDesign[0], 20.0, 1e-9);
