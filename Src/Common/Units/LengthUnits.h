@@ -7,5 +7,7 @@ inline constexpr double kMmPerM = 1000.0;
 inline constexpr double kMPerMm = 0.001;
 inline constexpr double kMm2PerM2 = 1.0e6;
 inline constexpr double kM2PerMm2 = 1.0e-6;
+// Section moduli of the catalogue are in cm³, the stress formulas printed in mm³.
+inline constexpr double kMm3PerCm3 = 1000.0;
 
 static_assert(kMPerMm == 1.0 / kMmPerM && kM2PerMm2 == 1.0 / kMm2PerM2);

@@ -2,3 +2,6 @@
 #pragma once
 
 inline constexpr double kTonPerKg = 0.001;
+inline constexpr double kKgPerTon = 1000.0;
+
+static_assert(kTonPerKg == 1.0 / kKgPerTon);

@@ -27,7 +27,6 @@
 
 namespace
 {
-constexpr LONG kSolverExcav = 1;
 constexpr double kExcavSIFactor = 10.0; // EXCAV results in tonf, an SI project in kN
 constexpr LONG kEarthPressureColumn = 2;
 constexpr LONG kMomentColumn = 6;
@@ -47,8 +46,9 @@ CDPointArray DiggingData(CKsarDanmyun& danmyun, const CKsarAnalysisSoilInfo& sid
 
 double CKsarCalcStd::ScaleExcavSI(const CTDM_Manager& result, double dValue) const
 {
-  return result.m_nSolver == kSolverExcav && m_pDataStd && m_pDataStd->IsSI() ? dValue * kExcavSIFactor
-                                                                              : dValue;
+  return result.m_nSolver == CTDM_Manager::kSolverExcav && m_pDataStd && m_pDataStd->IsSI()
+             ? dValue * kExcavSIFactor
+             : dValue;
 }
 
 double CKsarCalcStd::GetSupportForce(LONG nStand, LONG nStandType) const

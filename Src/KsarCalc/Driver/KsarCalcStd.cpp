@@ -46,6 +46,7 @@
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -431,7 +432,7 @@ void CKsarCalcStd::RunDeckChecks(CRun& run)
         continue;
       // The spans from the dimension chain of the deck middle piles, or the pile's own.
       const auto chain = [&](LONG n)
-      { return n + 1 < arrTop.GetSize() ? (arrTop[n + 1] - arrTop[n]) * 0.001 : 0.0; };
+      { return n + 1 < arrTop.GetSize() ? (arrTop[n + 1] - arrTop[n]) * kMPerMm : 0.0; };
       const CKsarLMidPile::CheckInputs& check = pPile->GetCheck();
       double dLeft = chain(k);
       double dRight = chain(k + 1);

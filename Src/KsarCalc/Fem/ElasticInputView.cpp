@@ -2,6 +2,7 @@
 #include "Fem/ElasticInputView.h"
 
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 
@@ -91,7 +92,7 @@ BOOL CElasticInputView::IsExcavationLength() const
 
 double CElasticInputView::GetExcavationLength() const
 {
-  return m_input.m_dDepthRound * 0.001; // stored in mm
+  return m_input.m_dDepthRound * kMPerMm; // stored in mm
 }
 
 BOOL CElasticInputView::IsHeadLoss() const

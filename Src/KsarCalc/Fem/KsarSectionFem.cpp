@@ -148,7 +148,7 @@ BOOL CKsarSectionFem::BuildInputModel(int nMode)
   CKsarSoilElasticAnalySis* pInput = side.pInput;
   CTDM_Manager* pModel = side.pModel;
   MakeSoilLayer(side, pInput, pModel);
-  if (pModel->m_nSolver == 0)
+  if (pModel->m_nSolver == CTDM_Manager::kSolverDavor)
   {
     MakeProfile(side, pInput, pModel);
     MakeVWall(side, pInput, pModel);
@@ -156,7 +156,7 @@ BOOL CKsarSectionFem::BuildInputModel(int nMode)
     MakeAnchor(side, pInput, pModel);
     MakeStepData(side, pInput, pModel, nMode);
   }
-  else if (pModel->m_nSolver == 1)
+  else if (pModel->m_nSolver == CTDM_Manager::kSolverExcav)
   {
     MakeLoadData_Excav(side, pInput, pModel);
     MakeVWall_Excav(side, pInput, pModel);

@@ -108,7 +108,7 @@ BOOL CKsarSectionFem::BuildConstructModel(CSide& side)
                static_cast<int>(side.nSection + 1), static_cast<int>(side.nSideNumber + 1));
   pModel->m_strTitle = title;
   MakeSoilLayer(side, pInput, pModel);
-  if (pModel->m_nSolver != 0)
+  if (pModel->m_nSolver != CTDM_Manager::kSolverDavor)
     return CheckFinite(*pModel);
   MakeProfile(side, pInput, pModel);
   MakeVWall(side, pInput, pModel);

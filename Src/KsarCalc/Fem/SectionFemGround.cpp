@@ -49,7 +49,7 @@ void CKsarSectionFem::MakeSoilLayer(const CSide& side, CKsarSoilElasticAnalySis*
   const double dShift = side.dDatumShift * kMPerMm;
   for (INT_PTR i = 0; i < in.GetSizeSoilLayer(); ++i)
   {
-    if (pModel->m_nSolver == 0)
+    if (pModel->m_nSolver == CTDM_Manager::kSolverDavor)
     {
       pModel->AddSoil(in.m_arrSoilName[i], side.Soil(in.m_arrGammaT[i]), side.Soil(in.m_arrGammaSub[i]),
                       side.Soil(in.m_arrCohesion[i]), in.m_arrPhi[i], side.Soil(in.m_arrKs[i]));
@@ -146,7 +146,7 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
       I = (bPile ? pile.m_dIx : record.GetSidePileMoment(0, 0, 0)) * 1e-8;
       w1 = dSpacing;
       w2 = 0.003 * B;
-      w3 = 0.001 * B;
+      w3 = kMPerMm * B;
       break;
     }
     }

@@ -12,10 +12,11 @@
 #include "Skedra/Skedra.h"
 #include "SymbolBlocks.h"
 #include "Values/DRect.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,7 @@ constexpr LONG kKindStrut = 0;
 constexpr LONG kKindAnchor = 1;
 constexpr LONG kKindSlab = 2;
 constexpr LONG kKindWall = 3;
-constexpr double kRakerTurn = 20.0 * std::numbers::pi / 180.0;
+constexpr double kRakerTurn = ToRadianPiFirst(20.0);
 
 using CElement = std::pair<LONG, LONG>; // (kind, 1-based number in the model's list of the kind)
 
@@ -63,7 +64,7 @@ void CKsarSectionFem::DrawSectionFem(CSkedra* pDom, LONG nStep, LONG /*nColumn*/
   ctx.SetEnv(member, 4);
 
   fig.PMoveTo(0, 0, 10, 0, 0);
-  fig.PLineTo(0, -1000 * rY * ctx.dModelDepth, 10);
+  fig.PLineTo(0, -kMmPerM * rY * ctx.dModelDepth, 10);
   fig.PLineEnd();
   *pDom << fig;
   EnlargedText(fig, bEnlarge, 15);
@@ -72,7 +73,7 @@ void CKsarSectionFem::DrawSectionFem(CSkedra* pDom, LONG nStep, LONG /*nColumn*/
 
   const auto excavation = [&](double z)
   {
-    const double y = -z * rY * 1000;
+    const double y = -z * rY * kMmPerM;
     fig.LineTo(0, y, -W, y, 1);
     CString strText;
     strText.Format("굴착깊이 : %.3f m", z);
@@ -81,7 +82,7 @@ void CKsarSectionFem::DrawSectionFem(CSkedra* pDom, LONG nStep, LONG /*nColumn*/
     *pDom << fig;
   };
 
-  if (result.m_nSolver != 0)
+  if (result.m_nSolver != CTDM_Manager::kSolverDavor)
   {
     if (nStep >= 0 && nStep < result.m_arrStepEXCAV.GetSize())
       excavation(std::fabs(result.m_arrStepEXCAV[nStep]->m_dExcavation));
@@ -126,7 +127,7 @@ void CKsarSectionFem::DrawSectionFem(CSkedra* pDom, LONG nStep, LONG /*nColumn*/
           BOOL bOk = TRUE; // the report's enlarged sheet marks nothing
           if (!bEnlarge)
             bOk = bRaker ? IsRakerOk(nOrdinal) : (strut.m_nFlag == 0 ? IsStrutOk(nOrdinal) : TRUE);
-          const double y = -strut.m_dValue1 * rY * 1000;
+          const double y = -strut.m_dValue1 * rY * kMmPerM;
           fig.LineTo(0, y, -0.85 * W, y, 2);
           fig.RectSolid(-75, y + 75, 75, y - 75, 20, 1);
           CString strText;
@@ -162,7 +163,7 @@ void CKsarSectionFem::DrawSectionFem(CSkedra* pDom, LONG nStep, LONG /*nColumn*/
               break; // soil nails are not marked
             }
           }
-          const double y = -anchor.m_dValue1 * rY * 1000;
+          const double y = -anchor.m_dValue1 * rY * kMmPerM;
           fig.LineTo(0, y, 0.85 * W, y, 2);
           fig.Circle(0, y, 75);
           CString strText;
@@ -173,7 +174,7 @@ void CKsarSectionFem::DrawSectionFem(CSkedra* pDom, LONG nStep, LONG /*nColumn*/
           fig.TextOut(0.425 * W, y - 1.4 * h, strText);
           if (!bOk)
             DrawNG(&fig, CDRect(0.425 * W - 580, y + 2 * h, 0.85 * W - 580, y - 2 * h));
-          fig.Rotate(-anchor.m_dValue3 * std::numbers::pi / 180, 0, y);
+          fig.Rotate(ToRadianPiFirst(-anchor.m_dValue3), 0, y);
           *pDom << fig;
         }
         else if ((nKind == kKindSlab || nKind == kKindWall) && j < 3)
@@ -183,8 +184,8 @@ void CKsarSectionFem::DrawSectionFem(CSkedra* pDom, LONG nStep, LONG /*nColumn*/
           {
             const CModelData_Slab& slab = *result.m_arrSlab[nNumber - 1];
             x2 = -0.85 * W;
-            y1 = -slab.m_dValue1 * rY * 1000;
-            y2 = y1 - slab.m_dValue2 * rY * 1000;
+            y1 = -slab.m_dValue1 * rY * kMmPerM;
+            y2 = y1 - slab.m_dValue2 * rY * kMmPerM;
           }
           else if (nKind == kKindWall && nNumber >= 1 && nNumber <= result.m_arrWall.GetSize())
           {

@@ -20,18 +20,18 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 #include "SymbolBlocks.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr double kMPerMm = 0.001;
 
 // The excavation depth of a step (m, positive downward); 0 outside the step list.
 double StepExcavation(const CTDM_Manager& result, LONG nStep)
 {
-  if (result.m_nSolver != 0)
+  if (result.m_nSolver != CTDM_Manager::kSolverDavor)
     return nStep >= 0 && nStep < result.m_arrStepEXCAV.GetSize()
                ? std::fabs(result.m_arrStepEXCAV[nStep]->m_dExcavation)
                : 0.0;
@@ -60,7 +60,7 @@ void CKsarSectionFem::DrawResultDiagram(CSkedra* pDom, LONG nStep, LONG nColumn,
     const double rY = GetRateDrawingY(bConstruct) * k;
     const CTDM_ResultStep& step = *result.m_arrResultStep[nStep];
     // EXCAV depths are already negative downward; DAVOR depths are turned.
-    const double dDepthSign = result.m_nSolver != 0 ? 1.0 : -1.0;
+    const double dDepthSign = result.m_nSolver != CTDM_Manager::kSolverDavor ? 1.0 : -1.0;
     const int n = step.GetNodeCount();
     double dLargest = 0;
     for (int i = 0; i < n; ++i)
@@ -69,9 +69,9 @@ void CKsarSectionFem::DrawResultDiagram(CSkedra* pDom, LONG nStep, LONG nColumn,
       if (std::fabs(v) > std::fabs(dLargest))
         dLargest = v;
       if (i + 1 < n)
-        diagram.LineTo(v * rX * 1000, dDepthSign * step.m_matResult(i, 1) * rY * 1000,
-                       step.m_matResult(i + 1, nColumn) * rX * 1000,
-                       dDepthSign * step.m_matResult(i + 1, 1) * rY * 1000);
+        diagram.LineTo(v * rX * kMmPerM, dDepthSign * step.m_matResult(i, 1) * rY * kMmPerM,
+                       step.m_matResult(i + 1, nColumn) * rX * kMmPerM,
+                       dDepthSign * step.m_matResult(i + 1, 1) * rY * kMmPerM);
     }
     ctx.SetEnv(diagram, 2);
     if (bEnlarge)
@@ -126,7 +126,7 @@ void CKsarSectionFem::DrawSectionGroundInfo(CSkedra* pDom, BOOL bEnlarge, LONG n
     const double h = ground.GetTextHeight(1);
     for (INT_PTR i = 0; i < in.GetSizeSoilLayer(); ++i)
     {
-      const double d = std::min(in.m_arrDepth[i] * 1000, dMax * 1000);
+      const double d = std::min(in.m_arrDepth[i] * kMmPerM, dMax * kMmPerM);
       const double y = -d * rY;
       ground.LineTo(0, y, L, y, 2);
       CString strLayer;
@@ -154,11 +154,11 @@ void CKsarSectionFem::DrawSectionGroundInfo(CSkedra* pDom, BOOL bEnlarge, LONG n
         K = ctx.pInput->m_dDepthFinal * kMPerMm;
       J = std::max(J, K - ctx.pInput->m_dWaterDown);
     }
-    if (result.m_nSolver != 0 || dMax - J > 0)
+    if (result.m_nSolver != CTDM_Manager::kSolverDavor || dMax - J > 0)
     {
       ground.SetTextColor(0);
       const double h = ground.GetTextHeight(1);
-      const double y = -J * rY * 1000;
+      const double y = -J * rY * kMmPerM;
       ground.LineTo(0, y, L, y, 0);
       CString strWater;
       strWater.Format("지하수위 : %.3f m", J);

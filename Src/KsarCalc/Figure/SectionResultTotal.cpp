@@ -11,6 +11,7 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 #include "Values/DRect.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -96,7 +97,7 @@ void CKsarSectionFem::DrawResultTotal(CSkedra* pDom, LONG nSite, LONG nStep, BOO
     const int n = static_cast<int>(ctx.dModelDepth);
     for (int c = 0; c <= n; ++c)
     {
-      const double y = -c * rY * 1000;
+      const double y = -c * rY * kMmPerM;
       text.LineTo(r.left - h / 2, y, r.left + h / 2, y);
       CString strDepth;
       strDepth.Format("%.1f", static_cast<double>(c));

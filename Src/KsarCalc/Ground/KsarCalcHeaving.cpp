@@ -15,6 +15,7 @@
 #include "Site/KsarObj.h"
 #include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
 #include <limits>
@@ -24,7 +25,6 @@ namespace
 constexpr int kHeavingDeepFactor = 4;    // Bjerrum & Eide
 constexpr int kHeavingShallowFactor = 5; // the shallow methods and the moment method
 constexpr double kPi = 3.141592653589793;
-constexpr double kDegToRad = kPi / 180.0;
 
 // A safety factor passes at or above the required one, as the chapter's "≥" reads.
 const CCalcJudge kHeavingJudge(CCalcJudge::ERule::AllowGreaterEqual, CCalcJudge::EStyle::Therefore,
@@ -197,8 +197,8 @@ void CKsarCalcHeaving::CalculateFrom(const std::vector<CHeavingLayer>& layers, c
   {
     const double d = m_dEmbed;
     m_dMd = (H * gamma + q) * d * d * 0.5;
-    m_dSu = Cu + m_dSigma * std::tan(m_dPhi * kDegToRad);
-    m_dSavg = C + m_dSigma * std::tan(m_dPhiAvg * kDegToRad);
+    m_dSu = Cu + m_dSigma * std::tan(m_dPhi * kRadiansPerDegree);
+    m_dSavg = C + m_dSigma * std::tan(m_dPhiAvg * kRadiansPerDegree);
     m_dMr = (kPi * m_dSu * d + H * m_dSavg) * d;
   }
   const double dBearing = GetSafetyBearing();

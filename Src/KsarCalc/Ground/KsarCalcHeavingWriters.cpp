@@ -2,6 +2,7 @@
 #include "Ground/KsarCalcHeaving.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
 #include "Wall/NotCheckableLine.h"
 
@@ -183,12 +184,9 @@ void CKsarCalcHeaving::WriteBearing(CXLFormatText& text, int na, int nc, LONG d)
     text.GoPosition(-1, d + 3);
     text.AddFormatText("$h$cS.F$m+02$c=$m+01$me4$c%s$m+05$n", "cu×Nc / (γ×H＋q)");
     text.AddFormatText("$h$m+02$c=$m+01$c$me1$f3%.3f$m+02$c/$m+01$me1$c$f3%.3f$m+02$n", dTop, dBottom);
-    if (IsPassBearing())
-      text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n",
-                         dSafety, "≥", GetRequiredBearing(), "∴O.K");
-    else
-      text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n",
-                         dSafety, "＜", GetRequiredBearing(), "∴N.G");
+    text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a%s%s$m+02$n",
+                       dSafety, IsPassBearing() ? "≥" : "＜", GetRequiredBearing(),
+                       CCalcJudge::GetColour(IsPassBearing()), IsPassBearing() ? "∴O.K" : "∴N.G");
     return;
   }
 
@@ -277,12 +275,9 @@ void CKsarCalcHeaving::WriteBearing(CXLFormatText& text, int na, int nc, LONG d)
       "$h$cS.F$m+02$c=$m+01$cQu$m+01$c/$m+01$cQ$m+01$c=$m+01$me2$c$f3%.3f$m+03$c/$m+01$me2$f3%.3f$m+"
       "03$c=$m+01$me2$c$f3%.3f$m+03$n",
       Qu, Q, dSafety);
-  if (IsPassBearing())
-    text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n",
-                       dSafety, "≥", GetRequiredBearing(), "∴O.K");
-  else
-    text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n",
-                       dSafety, "＜", GetRequiredBearing(), "∴N.G");
+  text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a%s%s$m+02$n",
+                     dSafety, IsPassBearing() ? "≥" : "＜", GetRequiredBearing(),
+                     CCalcJudge::GetColour(IsPassBearing()), IsPassBearing() ? "∴O.K" : "∴N.G");
 }
 
 void CKsarCalcHeaving::WriteMoment(CXLFormatText& text, int na, int nc, LONG d) const
@@ -353,12 +348,7 @@ void CKsarCalcHeaving::WriteMoment(CXLFormatText& text, int na, int nc, LONG d) 
       "$h$cS.F$m+02$c=$m+01$cMr$m+01$c/$m+01$cMd$m+01$c=$m+01$me2$c$f3%.3f$m+03$c/$m+01$me2$f3%.3f$m+"
       "03$c=$m+01$me2$c$f3%.3f$m+03$n",
       Mr, Md, dSafety);
-  if (IsPassMoment())
-    text.AddFormatText(
-        "$h$cS.F$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n", dSafety,
-        "≥", GetRequiredMoment(), "∴O.K");
-  else
-    text.AddFormatText(
-        "$h$cS.F$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n", dSafety,
-        "＜", GetRequiredMoment(), "∴N.G");
+  text.AddFormatText("$h$cS.F$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a%s%s$m+02$n",
+                     dSafety, IsPassMoment() ? "≥" : "＜", GetRequiredMoment(),
+                     CCalcJudge::GetColour(IsPassMoment()), IsPassMoment() ? "∴O.K" : "∴N.G");
 }

@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr LONG kSolverDavor = 0;
 constexpr double kPerMille = 1000.0; // d in m over δ' in mm
 constexpr double kMinN = 1.0;        // a distortion is never steeper than 1/1
 
@@ -69,7 +68,7 @@ void CKsarCalcSettle::CalculateAll()
 
   m_strAllowAngular.Format("%.0f/1000", GetAllowAngular() * kPerMille);
   m_arrReportLine.Copy(pResult->m_arrSettleText);
-  m_bTable = pResult->m_nSolver == kSolverDavor ? TRUE : FALSE;
+  m_bTable = pResult->m_nSolver == CTDM_Manager::kSolverDavor ? TRUE : FALSE;
   for (INT_PTR i = 0; i < nCount; ++i)
   {
     CKsarSettleRow row;
@@ -186,23 +185,13 @@ void CKsarCalcSettle::WriteCalcSettle(CXLFormatText* pText, LONG /*a*/, LONG /*b
   if (m_dMinN > 0)
     strN.Format("'1/%.0f", m_dMinN);
   strAllow.Format("허용각변위(%s)", m_strAllowAngular.GetString());
-  if (bAngular)
-    text.AddFormatText("$h최대각변위$m+03$c=$m+01$me1$c%s$m+02$m+02$c%s$m+02$me4%s$m+05$r$r$a$#05%s$n",
-                       strN.GetString(), kSettleJudge.GetSign(TRUE).GetString(), strAllow.GetString(),
-                       kSettleJudge.GetVerdict(TRUE).GetString());
-  else
-    text.AddFormatText("$h최대각변위$m+03$c=$m+01$me1$c%s$m+02$m+02$c%s$m+02$me4%s$m+05$r$r$a$#03%s$n",
-                       strN.GetString(), kSettleJudge.GetSign(FALSE).GetString(), strAllow.GetString(),
-                       kSettleJudge.GetVerdict(FALSE).GetString());
+  text.AddFormatText("$h최대각변위$m+03$c=$m+01$me1$c%s$m+02$m+02$c%s$m+02$me4%s$m+05$r$r$a%s%s$n",
+                     strN.GetString(), kSettleJudge.GetSign(bAngular).GetString(), strAllow.GetString(),
+                     CCalcJudge::GetColour(bAngular), kSettleJudge.GetVerdict(bAngular).GetString());
 
   const BOOL bSettle = IsPassSettlement();
   strAllow.Format("허용침하량(%.1f ㎜)", GetAllowSettlement());
-  if (bSettle)
-    text.AddFormatText("$h최대침하량$m+03$c=$m+01$me1$c$f3%.3f$m+02㎜$m+02$c%s$m+02$me4%s$m+05$r$r$a$#05%s$n",
-                       m_dMaxSettlement, kSettleJudge.GetSign(TRUE).GetString(), strAllow.GetString(),
-                       kSettleJudge.GetVerdict(TRUE).GetString());
-  else
-    text.AddFormatText("$h최대침하량$m+03$c=$m+01$me1$c$f3%.3f$m+02㎜$m+02$c%s$m+02$me4%s$m+05$r$r$a$#03%s$n",
-                       m_dMaxSettlement, kSettleJudge.GetSign(FALSE).GetString(), strAllow.GetString(),
-                       kSettleJudge.GetVerdict(FALSE).GetString());
+  text.AddFormatText("$h최대침하량$m+03$c=$m+01$me1$c$f3%.3f$m+02㎜$m+02$c%s$m+02$me4%s$m+05$r$r$a%s%s$n",
+                     m_dMaxSettlement, kSettleJudge.GetSign(bSettle).GetString(), strAllow.GetString(),
+                     CCalcJudge::GetColour(bSettle), kSettleJudge.GetVerdict(bSettle).GetString());
 }

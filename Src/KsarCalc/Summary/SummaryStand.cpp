@@ -29,13 +29,13 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarWale.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <vector>
 
 namespace
 {
-constexpr double kMPerMm = 0.001;
 
 // What every block writer reads.
 struct CStandContext
