@@ -21,6 +21,8 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Text/Rounding.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 #include "Wall/AnchorFailureZone.h"
 #include "Wall/KsarRetainingWall.h"
 
@@ -35,7 +37,6 @@ constexpr double kMinSlipLength = 4000;                   // mm
 constexpr double kMinUsedFree = 4.0;                      // m
 constexpr double kBoreDiaCm = 10.0;                       // shown in the installation table
 constexpr double kBorePerimeter = 0.1 * std::numbers::pi; // π D with D = 0.1 m
-constexpr double kDegToRad = 0.017453292519943295;
 
 double Item(const CDoubleArray& arr, LONG i)
 {
@@ -86,7 +87,7 @@ BOOL CKsarCalcAnchor::IsFreeLengthOk(LONG i) const
 BOOL CKsarCalcAnchor::IsBondOk(LONG i) const
 {
   return IsChecked(i) && m_arrBondReason[i].IsEmpty() &&
-         BondJudge().IsPass(m_arrBondLength[i], m_arrLevel[static_cast<std::size_t>(i)].dLenBond * 0.001);
+         BondJudge().IsPass(m_arrBondLength[i], m_arrLevel[static_cast<std::size_t>(i)].dLenBond * kMPerMm);
 }
 
 BOOL CKsarCalcAnchor::IsTensionOk(LONG i) const
@@ -167,8 +168,8 @@ void CKsarCalcAnchor::GetLayerAnchorDBIndex()
 
 double CKsarCalcAnchor::GetBondDepth(const CAnchorLevel& level)
 {
-  const double t = level.dAngle * kDegToRad;
-  return (level.dLenBond * std::cos(t) + level.dLenFree * std::cos(t)) * std::sin(t) * 0.001;
+  const double t = level.dAngle * kRadiansPerDegree;
+  return (level.dLenBond * std::cos(t) + level.dLenFree * std::cos(t)) * std::sin(t) * kMPerMm;
 }
 
 void CKsarCalcAnchor::CalculateAll()
@@ -232,14 +233,14 @@ void CKsarCalcAnchor::CalculateAll()
     level.dFpu = pType->m_dFpu;
     // The free length the analysis model has (m), in mm as the losses take it.
     level.dFreeDesign = GetStandLength(*pSite, *pStand);
-    level.dLenFree = level.dFreeDesign * 1000.0;
+    level.dLenFree = level.dFreeDesign * kMmPerM;
     level.dLenBond = pAnchor->GetLenBond();
     // The failure plane and the safety distance from the anchor's depth in the analysed side.
     level.dFailDist = GetSideAnchorFailureLength(*pInfo, *pInput, level.dDepth, level.dAngle);
     level.dSafeDist = GetAnchorSafeLength(level.dDepth);
     level.strWire = pType->m_pWire->m_strName;
     level.strWire2 = pType->m_pWire->m_strSymbol;
-    const double dFailDepth = std::sin(level.dAngle * kDegToRad) * level.dFreeDesign;
+    const double dFailDepth = std::sin(level.dAngle * kRadiansPerDegree) * level.dFreeDesign;
     level.nFailLayer = m_pCalcStd->GetSoilNumber(m_arrStepKey[i], dFailDepth);
     level.nBondLayer = m_pCalcStd->GetSoilNumber(m_arrStepKey[i], GetBondDepth(level));
   }
@@ -258,7 +259,7 @@ void CKsarCalcAnchor::Calculate(const CKsarDataStd& root, const CAnchorLevel* pL
 
 double CKsarCalcAnchor::UsedFreeLength(double dFreeDesign)
 {
-  return std::max(RoundUp(kAnchorExtraLength * 0.001 + dFreeDesign, 0), kMinUsedFree);
+  return std::max(RoundUp(kAnchorExtraLength * kMPerMm + dFreeDesign, 0), kMinUsedFree);
 }
 
 void CKsarCalcAnchor::AddLevel(const CAnchorLevel& in)
@@ -281,7 +282,7 @@ void CKsarCalcAnchor::AddLevel(const CAnchorLevel& in)
   // whose input is missing (τ, τa or the tendon perimeter 0) is 0 and the other governs. Without
   // either the bond length is not judged.
   CString strBond;
-  const double dSettle = strReason.IsEmpty() ? GetAnchorSettleLength(i, GetBondDepth(in)) * 0.001 : 0.0;
+  const double dSettle = strReason.IsEmpty() ? GetAnchorSettleLength(i, GetBondDepth(in)) * kMPerMm : 0.0;
   if (strReason.IsEmpty() && GetSafetyFactor() <= 0)
     strBond = "앵커 안전율을 알 수 없어 정착길이를 검토하지 않았습니다.";
   else if (strReason.IsEmpty() && !(dSettle > 0))
@@ -308,16 +309,16 @@ void CKsarCalcAnchor::AddLevel(const CAnchorLevel& in)
   const double k = bSI ? 1000.0 : 0.001;
   const double fpu = m_pRoot->GetValueUnitKg_Cm2(in.dFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(in.dFpy);
   const double dPa1 = k * in.dArea * fpu * c1, dPa2 = k * in.dArea * fpy * c2;
-  const double t = in.dAngle * kDegToRad;
-  m_arrSafeDist.Add(in.dSafeDist * 0.001);
-  m_arrFailDist.Add(in.dFailDist * 0.001);
+  const double t = in.dAngle * kRadiansPerDegree;
+  m_arrSafeDist.Add(in.dSafeDist * kMPerMm);
+  m_arrFailDist.Add(in.dFailDist * kMPerMm);
   m_arrBondDepth.Add(GetBondDepth(in));
   m_arrTensionFpu.Add(dPa1);
   m_arrTensionFpy.Add(dPa2);
   m_arrAllowTension.Add(in.nWireSu * std::min(dPa1, dPa2));
   m_arrFailDepth.Add(std::sin(t) * in.dFreeDesign);
   m_arrFreeLenDesign.Add(in.dFreeDesign);
-  m_arrFreeLenAnalysis.Add((in.dFailDist + in.dSafeDist) * 0.001);
+  m_arrFreeLenAnalysis.Add((in.dFailDist + in.dSafeDist) * kMPerMm);
   m_arrFreeLenUsed.Add(UsedFreeLength(in.dFreeDesign));
   m_arrDepth.Add(in.dDepth);
   m_arrCtc.Add(in.dSpacing);
@@ -457,7 +458,7 @@ double CKsarCalcAnchor::GetAnchorFrictionLength(LONG i, double dDepth) const
   const double tau = m_pRoot->GetValueUnitTon_M2(pLayer->dFriction);
   if (tau == 0)
     return 0;
-  return std::fabs(GetSafetyFactor() * GetAnchorJackForce(i) * 1000 / (tau * kBorePerimeter));
+  return std::fabs(GetSafetyFactor() * GetAnchorJackForce(i) * kMmPerM / (tau * kBorePerimeter));
 }
 
 double CKsarCalcAnchor::GetAnchorAdhesiveLength(LONG i, double dDepth) const
@@ -470,7 +471,7 @@ double CKsarCalcAnchor::GetAnchorAdhesiveLength(LONG i, double dDepth) const
   const double U = p->dPerimeter * 0.01;
   if (tauA == 0 || U == 0)
     return 0;
-  return std::fabs(GetAnchorJackForce(i) * 1000 / (p->nWireSu * tauA * U));
+  return std::fabs(GetAnchorJackForce(i) * kMmPerM / (p->nWireSu * tauA * U));
 }
 
 double CKsarCalcAnchor::GetAnchorSettleLength(LONG i, double dDepth) const

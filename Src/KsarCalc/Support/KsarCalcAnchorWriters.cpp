@@ -13,6 +13,7 @@
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 
@@ -230,14 +231,11 @@ void CKsarCalcAnchor::WriteCalcFreeLength(CXLFormatText* pText, LONG /*a*/, LONG
     const CString strVerdict = FreeLengthJudge().GetVerdict(bPass);
     const double dAngle = pLayer ? 45 + pLayer->dPhi / 2 : 0.0;
     const CString strLayer = pLayer ? MarkupLiteral(pLayer->strName) : CString("-");
-    if (bPass)
-      text.AddFormatText("$h$me1$c%d$m+02$me2$c$f2%.2f$m+03$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$a$#05%s$m+03$n",
-                         I(i + 1), dAngle, strLayer, m_arrFailDist[i], m_arrSafeDist[i], m_arrFreeLenAnalysis[i],
-                         m_arrFreeLenDesign[i], strVerdict);
-    else
-      text.AddFormatText("$h$me1$c%d$m+02$me2$c$f2%.2f$m+03$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$a$#03%s$m+03$n",
-                         I(i + 1), dAngle, strLayer, m_arrFailDist[i], m_arrSafeDist[i], m_arrFreeLenAnalysis[i],
-                         m_arrFreeLenDesign[i], strVerdict);
+    text.AddFormatText("$h$me1$c%d$m+02$me2$c$f2%.2f$m+03$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$"
+                       "me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$a%s%s$m+03$n",
+                       I(i + 1), dAngle, strLayer, m_arrFailDist[i], m_arrSafeDist[i],
+                       m_arrFreeLenAnalysis[i], m_arrFreeLenDesign[i], CCalcJudge::GetColour(bPass),
+                       strVerdict);
   }
   WriteReasons(text, m_arrReason);
   text.AddText("$n");
@@ -388,10 +386,10 @@ void CKsarCalcAnchor::WriteCalcAnchorSettle(CXLFormatText* pText, LONG a, LONG b
     text.AddFormatText("$h$me5(%d) 허용부착응력(τa)$m+06$c:$m+01$me1$f3%.3f$m+02%s$n", 3, tauA, unit.m_strPressure);
     text.AddFormatText("$h$me4(%d) 마찰저항길이$m+05$c=$m+01$me2$f3%.3f$m+03$c×$m+01$f1%.1f$m+01$c/$m+01$c($m+01π$m+01$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
                        4, Jf, Fs, 0.1, tau);
-    text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorFrictionLength(i, d) * 0.001);
+    text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorFrictionLength(i, d) * kMPerMm);
     text.AddFormatText("$h$me4(%d) 부착저항길이$m+05$c=$m+01$me2$f3%.3f$m+03$c/$m+01$c($m+01$me1$f3%.3f$m+02$c×$m+01$f0%.0f$m+01$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
                        5, Jf, level.dPerimeter * 0.01, static_cast<double>(level.nWireSu), tauA);
-    text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorAdhesiveLength(i, d) * 0.001);
+    text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorAdhesiveLength(i, d) * kMPerMm);
     if (!m_arrBondReason[i].IsEmpty())
     {
       text.AddFormatText("$h%s$n", m_arrBondReason[i]);
@@ -400,12 +398,10 @@ void CKsarCalcAnchor::WriteCalcAnchorSettle(CXLFormatText* pText, LONG a, LONG b
     }
     const BOOL bPass = IsBondOk(i);
     const CString strSign = BondJudge().GetSign(bPass), strVerdict = BondJudge().GetVerdict(bPass);
-    if (bPass)
-      text.AddFormatText("$h∴$m+01$me3설계정착길이$m+04$c=$m+01$me1$f3%.3f$m+02$cm$m+01$r$c%s$m+01$r$me1$f3%.3f$m+02 m$m+01$r$r$a$#05%s$n$n",
-                         m_arrBondLength[i], strSign, level.dLenBond * 0.001, strVerdict);
-    else
-      text.AddFormatText("$h∴$m+01$me3설계정착길이$m+04$c=$m+01$me1$f3%.3f$m+02$cm$m+01$r$c%s$m+01$r$me1$f3%.3f$m+02 m$m+01$r$r$a$#03%s$n$n",
-                         m_arrBondLength[i], strSign, level.dLenBond * 0.001, strVerdict);
+    text.AddFormatText("$h∴$m+01$me3설계정착길이$m+04$c=$m+01$me1$f3%.3f$m+02$cm$m+01$r$c%s$m+01$r$me1$f3%."
+                       "3f$m+02 m$m+01$r$r$a%s%s$n$n",
+                       m_arrBondLength[i], strSign, level.dLenBond * kMPerMm, CCalcJudge::GetColour(bPass),
+                       strVerdict);
   }
 }
 
@@ -427,8 +423,8 @@ void CKsarCalcAnchor::WriteCalcAnchorLengthSummary(CXLFormatText* pText, LONG /*
   for (LONG i = 0; i < n; ++i)
   {
     const double Ld = m_arrFreeLenDesign[i];
-    const double Lb = IsChecked(i) ? m_arrLevel[static_cast<std::size_t>(i)].dLenBond * 0.001 : 0.0;
-    const double Le = IsChecked(i) ? kAnchorExtraLength * 0.001 : 0.0;
+    const double Lb = IsChecked(i) ? m_arrLevel[static_cast<std::size_t>(i)].dLenBond * kMPerMm : 0.0;
+    const double Le = IsChecked(i) ? kAnchorExtraLength * kMPerMm : 0.0;
     text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$m+03$n",
                        I(i + 1), Ld, Lb, Le, Ld + Le + Lb);
   }
@@ -459,8 +455,8 @@ void CKsarCalcAnchor::WriteCalcAnchorSummary(CXLFormatText* pText, LONG /*a*/, L
     const CAnchorLevel& level = m_arrLevel[static_cast<std::size_t>(i)];
     const BOOL bChecked = IsChecked(i);
     const double Ld = m_arrFreeLenDesign[i];
-    const double Lb = bChecked ? level.dLenBond * 0.001 : 0.0;
-    const double Le = bChecked ? kAnchorExtraLength * 0.001 : 0.0;
+    const double Lb = bChecked ? level.dLenBond * kMPerMm : 0.0;
+    const double Le = bChecked ? kAnchorExtraLength * kMPerMm : 0.0;
     const CString strWire = bChecked ? MarkupLiteral(level.strWire) : CString("-");
     text.AddFormatText("$h$me1$c%d$m+02$me3$c%s$m+04$me1$c%d$m+02$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$n",
                        I(i + 1), strWire, I(bChecked ? level.nWireSu : 0), m_arrAngle[i], Ld, Lb, Le, Ld + Lb + Le,
@@ -487,12 +483,9 @@ void CKsarCalcAnchor::WriteCalcAnchorAllowCheck(CXLFormatText* pText, LONG /*a*/
     text.AddFormatText("$hPa$m+01$c=$m+01$me2$c$f3%.3f$m+03$me1%s/ea$m+02$c×$m+01%d$m+01ea$m+01$c=$m+01$me2$f3%.3f$m+03%s$n",
                        p, unit.m_strForce, I(nWire), Pa, unit.m_strForce);
     const BOOL bPass = IsTensionOk(0);
-    if (bPass)
-      text.AddFormatText("$hJf$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02Pa$m+02$me1$c$a$#05%s$m+02$n", m_arrJackForce[0],
-                         unit.m_strForce, judge.GetSign(bPass), judge.GetVerdict(bPass));
-    else
-      text.AddFormatText("$hJf$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02Pa$m+02$me1$c$a$#03%s$m+02$n", m_arrJackForce[0],
-                         unit.m_strForce, judge.GetSign(bPass), judge.GetVerdict(bPass));
+    text.AddFormatText("$hJf$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02Pa$m+02$me1$c$a%s%s$m+02$n",
+                       m_arrJackForce[0], unit.m_strForce, judge.GetSign(bPass), CCalcJudge::GetColour(bPass),
+                       judge.GetVerdict(bPass));
     text.AddFormatText("$n$h");
   }
   text.GoPosition(-1, w + 1);
@@ -510,12 +503,9 @@ void CKsarCalcAnchor::WriteCalcAnchorAllowCheck(CXLFormatText* pText, LONG /*a*/
     // The table's verdict is the judge's without the leading "∴".
     const CString strVerdict = bPass ? "O.K!" : "N.G!";
     const double dRatio = Jf != 0 ? Pa / Jf : 0.0;
-    if (bPass)
-      text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me3$c$f3%.3f$m+04$me2$c$f3%.3f$m+03$me2$c$c$a$#05%s$m+03$me2$m+03$n",
-                         I(i + 1), Pa, Jf, dRatio, strVerdict);
-    else
-      text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me3$c$f3%.3f$m+04$me2$c$f3%.3f$m+03$me2$c$c$a$#03%s$m+03$me2$m+03$n",
-                         I(i + 1), Pa, Jf, dRatio, strVerdict);
+    text.AddFormatText(
+        "$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me3$c$f3%.3f$m+04$me2$c$f3%.3f$m+03$me2$c$c$a%s%s$m+03$me2$m+03$n",
+        I(i + 1), Pa, Jf, dRatio, CCalcJudge::GetColour(bPass), strVerdict);
   }
   WriteReasons(text, m_arrReason);
   text.AddText("$n");
@@ -544,11 +534,10 @@ void CKsarCalcAnchor::WriteCalcAnchorWireSu(CXLFormatText* pText, LONG a, LONG b
     text.AddFormatText("$h(%d)$m+01$me2$cN(%d단 강선수)$m+03$c=$m+01$me5%s$m+06$c=$m+01$me1$f3%.3f$m+02$c/$m+01$me1$f3%.3f$m+02$c=$m+01$me1$f2%.2f$m+02 ea$n",
                        I(i + 1), I(i + 1), "Jacking Force/허용인장력", m_arrJackForce[i], Pa, N);
     const BOOL bPass = IsStrandOk(i);
-    if (bPass)
-      text.AddFormatText("$h$r∴$m+01$me2$cN(%d단 강선수)$m+03$c=$m+01$me1$f2%.2f$m+02ea$m+01$c%s$m+01$me1$f1%.1f$m+02ea$m+01$r$r$#05%s$n",
-                         I(i + 1), N, judge.GetSign(bPass), static_cast<double>(level.nWireSu), judge.GetVerdict(bPass));
-    else
-      text.AddFormatText("$h$r∴$m+01$me2$cN(%d단 강선수)$m+03$c=$m+01$me1$f2%.2f$m+02ea$m+01$c%s$m+01$me1$f1%.1f$m+02ea$m+01$r$r$#03%s$n",
-                         I(i + 1), N, judge.GetSign(bPass), static_cast<double>(level.nWireSu), judge.GetVerdict(bPass));
+    text.AddFormatText(
+        "$h$r∴$m+01$me2$cN(%d단 "
+        "강선수)$m+03$c=$m+01$me1$f2%.2f$m+02ea$m+01$c%s$m+01$me1$f1%.1f$m+02ea$m+01$r$r%s%s$n",
+        I(i + 1), N, judge.GetSign(bPass), static_cast<double>(level.nWireSu), CCalcJudge::GetColour(bPass),
+        judge.GetVerdict(bPass));
   }
 }

@@ -22,6 +22,8 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 #include "Support/KsarTMidPile.h"
+#include "Units/LengthUnits.h"
+#include "Units/MassUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +35,6 @@ namespace
 constexpr LONG kStrutStand = 0;
 constexpr double kStrutLineLoad = 0.5; // tonf/m: the strut check's own weight plus working load
 constexpr double kBearingSafety = 2.0; // Qa = Qu / 2
-constexpr double kMPerMm = 0.001;
 constexpr LONG kMidPileChain = 2;
 } // namespace
 
@@ -200,7 +201,7 @@ void CKsarCalcMidPile::Calculate(const CKsarDataStd& root, const CMidPileInput& 
   m_dRy = s.m_dRy * 10;
 
   m_dPileLength = in.dLength;
-  m_dPileWeight = m_dUnitWeight * 0.001 * m_dPileLength;
+  m_dPileWeight = m_dUnitWeight * kTonPerKg * m_dPileLength;
   m_nStrutLevels = in.nStrutLevels;
   m_dStrutShare = in.dStrutShare;
   m_dStrutLineLoad = root.GetValueUnitTon(kStrutLineLoad);
@@ -211,7 +212,7 @@ void CKsarCalcMidPile::Calculate(const CKsarDataStd& root, const CMidPileInput& 
   m_dFc = m_dFcComb = m_dSumPs * (bSI ? 1000 : 100000) / m_dArea;
   m_dFb = 0;
 
-  m_dLenStrong = m_dLenWeak = in.dBucklingLength * 1000;
+  m_dLenStrong = m_dLenWeak = in.dBucklingLength * kMmPerM;
   m_dC = GetSteelCorrection(root);
   const LONG bNew = IsNewSteel(root);
   const auto sigma = [&](double dRatio, LONG nKind)

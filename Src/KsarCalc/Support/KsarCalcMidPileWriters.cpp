@@ -13,6 +13,7 @@
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatBeam.h"
 #include "Skedra/Skedra.h"
+#include "Units/MassUnits.h"
 
 #include <cmath>
 
@@ -61,7 +62,7 @@ void CKsarCalcMidPile::WriteCalcLoadMid(CXLFormatText* pText, LONG a, LONG b, LO
                      static_cast<int>(c));
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$h%s$m+05$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f$m+03(중간말뚝 총길이)$n",
-                     CString("(1) 중간말뚝 자중"), m_dUnitWeight * 0.001, m_dPileLength);
+                     CString("(1) 중간말뚝 자중"), m_dUnitWeight * kTonPerKg, m_dPileLength);
   text.AddFormatText("$h$m+05$c=$m+01$me2$c$f3%.3f$m+03$c%s$n", m_dPileWeight, unit.m_strForce);
   text.AddFormatText("$h%s$m+05$c'=$m+01$me2$c$f3%.3f$m+03$c%s$n", CString("(2) 버팀보 자중"), m_dStrutWeight,
                      unit.m_strForce);

@@ -18,6 +18,8 @@
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +29,6 @@ namespace
 {
 constexpr double kFriction = 0.6;   // friction coefficient under the block
 constexpr LONG kChamferedBlock = 1; // block type with a chamfered corner
-constexpr double kDegToRad = 0.017453292519943295;
 
 double Item(const CDoubleArray& arr, LONG i)
 {
@@ -143,7 +144,7 @@ void CKsarCalcRakerBlock::CalculateAll()
   // The layer at the block: the raker's base width along its inclination below the level.
   const CKsarDanmyunStand* pOwn = pDanmyun->GetDanmyunStand(m_nStand);
   const double dAngle = pOwn ? GetStandAngle(*pSite, *pOwn) : 0.0;
-  const double t = pRaker->GetRakerBaseWidth() * std::tan(dAngle * kDegToRad);
+  const double t = pRaker->GetRakerBaseWidth() * std::tan(dAngle * kRadiansPerDegree);
   const LONG nLayer = m_pCalcStd->GetSoilNumber(m_strStepKey, t);
   in.bLayer = nLayer >= 0 && nLayer < pInput->m_arrPhi.GetSize() ? TRUE : FALSE;
   if (in.bLayer)
@@ -169,7 +170,7 @@ void CKsarCalcRakerBlock::Calculate(const CKsarDataStd& root, const CRakerBlockI
   m_dQu = root.GetValueUnitTon_M3(in.dQu);
   for (INT_PTR i = 0; i < in.arrForce.GetSize(); ++i)
   {
-    const double R = in.arrForce[i], t = Item(in.arrAngle, static_cast<LONG>(i)) * kDegToRad;
+    const double R = in.arrForce[i], t = Item(in.arrAngle, static_cast<LONG>(i)) * kRadiansPerDegree;
     m_arrForce.Add(R);
     m_arrAngle.Add(Item(in.arrAngle, static_cast<LONG>(i)));
     m_arrCtc.Add(Item(in.arrCtc, static_cast<LONG>(i)));
@@ -188,7 +189,7 @@ void CKsarCalcRakerBlock::Calculate(const CKsarDataStd& root, const CRakerBlockI
   const double A = B * H - (bChamfer ? in.dChamferWidth * in.dChamferHeight * 0.5 : 0.0);
   m_dWeight = A * L * m_dGammaC;
 
-  const double phi = in.dPhi * kDegToRad, c = m_dCohesion, g = m_dGammaT;
+  const double phi = in.dPhi * kRadiansPerDegree, c = m_dCohesion, g = m_dGammaT;
   m_dKp = std::pow(std::tan(std::numbers::pi / 4 + phi / 2), 2);
   m_dPp = (2 * c * std::sqrt(m_dKp) + 0.5 * m_dKp * g * H) * L * H;
   m_dKa = std::pow(std::tan(std::numbers::pi / 4 - phi / 2), 2);
@@ -200,13 +201,13 @@ void CKsarCalcRakerBlock::Calculate(const CKsarDataStd& root, const CRakerBlockI
   m_dPf = kFriction * m_dPmax;
   if (bChamfer)
   {
-    m_dArmV = (1000 * B - 500 * in.dChamferWidth) / 1000;
-    m_dArmH = (1000 * H - 500 * in.dChamferHeight) / 1000;
+    m_dArmV = (kMmPerM * B - 500 * in.dChamferWidth) / kMmPerM;
+    m_dArmH = (kMmPerM * H - 500 * in.dChamferHeight) / kMmPerM;
   }
   else
   {
-    m_dArmV = (0.5 * in.dPileHeight + 500 * B + in.dRakerHeight) / 1000;
-    m_dArmH = (1000 * H + 0.5 * in.dRakerFlange) / 1000;
+    m_dArmV = (0.5 * in.dPileHeight + 500 * B + in.dRakerHeight) / kMmPerM;
+    m_dArmH = (kMmPerM * H + 0.5 * in.dRakerFlange) / kMmPerM;
   }
   m_dMr = m_dPv * m_dArmV + m_dWeight * B / 2 + m_dPp * H / 3;
   m_dMo = m_dPh * m_dArmH + m_dPa * H / 3;

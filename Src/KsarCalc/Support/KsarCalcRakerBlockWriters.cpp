@@ -10,6 +10,7 @@
 
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -65,7 +66,7 @@ void CKsarCalcRakerBlock::WriteCalcConditionSol_RakerPile(CXLFormatText* pText, 
   text.AddFormatText("$h%d.%d.%d 근입된 H-Pile의 수평간격(Lf) = $m+09$me1$f3%.3f$m+02 m$n", I(a), I(b), 4,
                      m_in.dRakerSpacing);
   text.AddFormatText("$h%d.%d.%d 근입된 H-Pile의 폭(d)        = $m+09$me1$f3%.3f$m+02 m$n", I(a), I(b), 5,
-                     m_in.dRakerHeight * 0.001);
+                     m_in.dRakerHeight * kMPerMm);
   text.AddFormatText("$h%d.%d.%d 기초지반 습윤단위중량(γt)   = $m+09$me1$f3%.3f$m+02 %s$n", I(a), I(b), 6, m_dGammaT,
                      unit.m_strUnitWeight);
   text.AddFormatText("$h%d.%d.%d 점   착   력(c)              = $m+09$me1$f3%.3f$m+02 %s$n", I(a), I(b), 7, m_dCohesion,
@@ -266,12 +267,9 @@ void CKsarCalcRakerBlock::WriteCalcHwaldong_RakerPile(CXLFormatText* pText, LONG
   const double dRequired = m_pRoot->m_dSafetyRakerSliding;
   const BOOL bPass = IsSlidingOk();
   const CCalcJudge& judge = FactorJudge();
-  if (bPass)
-    text.AddFormatText("$h                               =$m+09$me1$f3%.3f$m+02$r%s$m+01$r$me1$f3%.3f$m+02$r$r$a$#05%s$n",
-                       m_dFsSliding, judge.GetSign(bPass), dRequired, judge.GetVerdict(bPass));
-  else
-    text.AddFormatText("$h                               =$m+09$me1$f3%.3f$m+02$r%s$m+01$r$me1$f3%.3f$m+02$r$r$a$#03%s$n",
-                       m_dFsSliding, judge.GetSign(bPass), dRequired, judge.GetVerdict(bPass));
+  text.AddFormatText(
+      "$h                               =$m+09$me1$f3%.3f$m+02$r%s$m+01$r$me1$f3%.3f$m+02$r$r$a%s%s$n",
+      m_dFsSliding, judge.GetSign(bPass), dRequired, CCalcJudge::GetColour(bPass), judge.GetVerdict(bPass));
 }
 
 void CKsarCalcRakerBlock::WriteCalcJewondo_RakerPile(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
@@ -301,12 +299,8 @@ void CKsarCalcRakerBlock::WriteCalcJewondo_RakerPile(CXLFormatText* pText, LONG 
   const double dRequired = m_pRoot->m_dSafetyRakerOverturning;
   const BOOL bPass = IsOverturningOk();
   const CCalcJudge& judge = FactorJudge();
-  if (bPass)
-    text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02$c%s$m+01$me1$f3%.3f$m+02$r$r$a$#05%s$n", m_dFsOverturning,
-                       judge.GetSign(bPass), dRequired, judge.GetVerdict(bPass));
-  else
-    text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02$c%s$m+01$me1$f3%.3f$m+02$r$r$a$#03%s$n", m_dFsOverturning,
-                       judge.GetSign(bPass), dRequired, judge.GetVerdict(bPass));
+  text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02$c%s$m+01$me1$f3%.3f$m+02$r$r$a%s%s$n", m_dFsOverturning,
+                     judge.GetSign(bPass), dRequired, CCalcJudge::GetColour(bPass), judge.GetVerdict(bPass));
 }
 
 void CKsarCalcRakerBlock::WriteCalcGigi_RakerPile(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/, LONG d) const
@@ -328,10 +322,6 @@ void CKsarCalcRakerBlock::WriteCalcGigi_RakerPile(CXLFormatText* pText, LONG /*a
     return WriteNotJudgedLine(text, m_strBearingReason);
   const BOOL bPass = IsBearingOk();
   const CCalcJudge& judge = BearingJudge();
-  if (bPass)
-    text.AddFormatText("$h$me4최대축방향력(Pmax)$m+05$c%s$m+01$me4 허용지지력(Qua)$m+05$r$r$a$#05%s$n", judge.GetSign(bPass),
-                       judge.GetVerdict(bPass));
-  else
-    text.AddFormatText("$h$me4최대축방향력(Pmax)$m+05$c%s$m+01$me4 허용지지력(Qua)$m+05$r$r$a$#03%s$n", judge.GetSign(bPass),
-                       judge.GetVerdict(bPass));
+  text.AddFormatText("$h$me4최대축방향력(Pmax)$m+05$c%s$m+01$me4 허용지지력(Qua)$m+05$r$r$a%s%s$n",
+                     judge.GetSign(bPass), CCalcJudge::GetColour(bPass), judge.GetVerdict(bPass));
 }

@@ -207,23 +207,19 @@ void CKsarCalcRaker::WriteCalcAllowStressExamineRaker(CXLFormatText* pText, LONG
   text.AddFormatText("$h%d.%d.%d  휨응력 $n", I(a), I(b), I(c));
   text.GoPosition(-1, d + 2);
   BOOL bPass = IsBendingOk();
-  if (bPass)
-    text.AddFormatText("$hfbagy$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
-                       m_dFba, unit.m_strStress, stress.GetSign(bPass), m_dFb, unit.m_strStress, stress.GetVerdict(bPass));
-  else
-    text.AddFormatText("$hfbagy$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
-                       m_dFba, unit.m_strStress, stress.GetSign(bPass), m_dFb, unit.m_strStress, stress.GetVerdict(bPass));
+  text.AddFormatText("$hfbagy$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me1$f1%.1f$m+02$"
+                     "me1%s$m+02$r$r$me1$a%s%s$m+02$n",
+                     m_dFba, unit.m_strStress, stress.GetSign(bPass), m_dFb, unit.m_strStress,
+                     CCalcJudge::GetColour(bPass), stress.GetVerdict(bPass));
   text.AddFormatText("$n$h");
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d  압축응력 $n", I(a), I(b), I(c + 1));
   text.GoPosition(-1, d + 2);
   bPass = IsAxialOk();
-  if (bPass)
-    text.AddFormatText("$hfcaz$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fc$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
-                       m_dFca, unit.m_strStress, stress.GetSign(bPass), m_dFc, unit.m_strStress, stress.GetVerdict(bPass));
-  else
-    text.AddFormatText("$hfcaz$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fc$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
-                       m_dFca, unit.m_strStress, stress.GetSign(bPass), m_dFc, unit.m_strStress, stress.GetVerdict(bPass));
+  text.AddFormatText("$hfcaz$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fc$m+02=$m+01$me1$f1%.1f$m+02$me1%s$"
+                     "m+02$r$r$me1$a%s%s$m+02$n",
+                     m_dFca, unit.m_strStress, stress.GetSign(bPass), m_dFc, unit.m_strStress,
+                     CCalcJudge::GetColour(bPass), stress.GetVerdict(bPass));
   text.AddFormatText("$n$h");
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d  조합응력 $n", I(a), I(b), I(c + 2));
@@ -236,10 +232,7 @@ void CKsarCalcRaker::WriteCalcAllowStressExamineRaker(CXLFormatText* pText, LONG
   strFb.Format("[%.1f × %s]", m_dFba, strEuler);
   bPass = IsRatioOk();
   const CCalcJudge& ratio = RatioJudge();
-  if (bPass)
-    text.AddFormatText("$h$me2$c%s$m+03＋$m+01$me1$c$f1%.1f$m+02/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1$a$#05%s$m+02$n",
-                       strFc, m_dFb, strFb, m_dRatio, ratio.GetVerdict(bPass));
-  else
-    text.AddFormatText("$h$me2$c%s$m+03＋$m+01$me1$c$f1%.1f$m+02/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1$a$#03%s$m+02$n",
-                       strFc, m_dFb, strFb, m_dRatio, ratio.GetVerdict(bPass));
+  text.AddFormatText(
+      "$h$me2$c%s$m+03＋$m+01$me1$c$f1%.1f$m+02/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1$a%s%s$m+02$n",
+      strFc, m_dFb, strFb, m_dRatio, CCalcJudge::GetColour(bPass), ratio.GetVerdict(bPass));
 }

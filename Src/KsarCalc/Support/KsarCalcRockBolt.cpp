@@ -17,6 +17,8 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
+#include "Units/ForceUnits.h"
 
 #include <cmath>
 #include <numbers>
@@ -222,7 +224,7 @@ void CKsarCalcRockBolt::Calculate(const CKsarDataStd& root, double dSafety, cons
     m_arrGamma.Add(gamma);
     m_arrCtc.Add(in.dSpacing);
     m_arrArea.Add(dArea);
-    m_arrL1.Add(Fs * T / (in.dEffectiveDia * 0.001 * tauU * std::numbers::pi));
+    m_arrL1.Add(Fs * T / (in.dEffectiveDia * kMPerMm * tauU * std::numbers::pi));
     m_arrL2.Add(fy * (bSI ? 1000.0 : 10.0) * As * 0.0000006 / (Fs * gamma * dArea));
     // The later of equal forces governs.
     if (nGoverning < 0 || T >= m_arrAxialForce[nGoverning])
@@ -234,5 +236,5 @@ void CKsarCalcRockBolt::Calculate(const CKsarDataStd& root, double dSafety, cons
   m_dTmax = m_arrAxialForce[nGoverning];
   m_dAs = m_arrAs[nGoverning];
   m_dFy = m_arrFy[nGoverning];
-  m_dAllowForce = bSI ? m_dAs * 0.000001 * m_dFy * 1000 / Fs : m_dAs * 0.00001 * m_dFy / Fs;
+  m_dAllowForce = bSI ? m_dAs * kM2PerMm2 * m_dFy * kKNPerMN / Fs : m_dAs * 0.00001 * m_dFy / Fs;
 }

@@ -179,12 +179,7 @@ void CKsarCalcRockBolt::WriteCalcCheckStressRock(CXLFormatText* pText, LONG /*a*
                      m_dFy, m_dSafety);
   const CCalcJudge& judge = ForceJudge();
   const BOOL bPass = IsForceOk();
-  if (bPass)
-    text.AddFormatText("$h$m+02$c=$m+01$me1$f2%.2f$m+02$m+01%s$m+02$me1$f2%.2f$m+02%s$m+01$r$r$a$#05%s$n",
-                       m_dAllowForce, judge.GetSign(bPass), m_dTmax, unit.m_strForce,
-                       judge.GetVerdict(bPass));
-  else
-    text.AddFormatText("$h$m+02$c=$m+01$me1$f2%.2f$m+02$m+01%s$m+02$me1$f2%.2f$m+02%s$m+01$r$r$a$#03%s$n",
-                       m_dAllowForce, judge.GetSign(bPass), m_dTmax, unit.m_strForce,
-                       judge.GetVerdict(bPass));
+  text.AddFormatText("$h$m+02$c=$m+01$me1$f2%.2f$m+02$m+01%s$m+02$me1$f2%.2f$m+02%s$m+01$r$r$a%s%s$n",
+                     m_dAllowForce, judge.GetSign(bPass), m_dTmax, unit.m_strForce,
+                     CCalcJudge::GetColour(bPass), judge.GetVerdict(bPass));
 }

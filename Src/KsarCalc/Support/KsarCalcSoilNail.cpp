@@ -17,6 +17,9 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
+#include "Units/ForceUnits.h"
 
 #include <cmath>
 #include <numbers>
@@ -29,17 +32,11 @@ constexpr double kYieldSd300 = 30; // kgf/mm²
 constexpr double kYieldSd400 = 40;
 constexpr double kModulus = 20000;      // Es, kgf/mm²
 constexpr double kFrictionSafety = 2.0; // Fs of the anchorage length
-constexpr double kMPerMm = 0.001;
 
 // A layer value, 0 when the list is shorter than the layer count.
 double LayerValue(const CDoubleArray& arr, LONG i)
 {
   return i >= 0 && i < arr.GetSize() ? arr[i] : 0;
-}
-
-double Rad(double dDeg)
-{
-  return dDeg * std::numbers::pi / 180.0;
 }
 } // namespace
 
@@ -175,21 +172,21 @@ void CKsarCalcSoilNail::Calculate(const CKsarDataStd& root, const CSoilNailInput
   m_dY = kAllowDisp;
   m_dI = std::pow(m_dDs, 4) * std::numbers::pi / 64.0;
   m_dAngle = in.dAngle;
-  m_dRn = m_dAs * m_dfa * 0.001;
+  m_dRn = m_dAs * m_dfa * kKNPerN; // N in kN, kgf in tonf alike
   m_dRc = 0.5 * m_dRn;
   // The layer values are stored in tonf units; the formulas take the project's.
   m_dKs = root.GetValueUnitTon_M3(in.dKs);
   m_dPhi = in.dPhi;
   m_dSkinFriction = root.GetValueUnitTon_M2(in.dFriction);
-  m_dPy = m_dKs * m_dY * 0.001;
-  m_dLo = std::pow(4 * m_dEs * m_dI / (m_dKs * m_dDs * 1e-6), 0.25) * 0.001;
+  m_dPy = m_dKs * m_dY * kMPerMm;
+  m_dLo = std::pow(4 * m_dEs * m_dI / (m_dKs * m_dDs * 1e-6), 0.25) * kMPerMm;
   m_dZa = m_dLo * std::numbers::pi / 4.0;
-  m_dMmax = 0.16 * m_dPy * (m_dDs * 0.001) * m_dZa * m_dZa;
-  m_dVsoil = 0.5 * m_dKs * (m_dY * 0.001) * (m_dD * 0.001) * m_dLo;
+  m_dMmax = 0.16 * m_dPy * (m_dDs * kMPerMm) * m_dZa * m_dZa;
+  m_dVsoil = 0.5 * m_dKs * (m_dY * kMPerMm) * (m_dD * kMPerMm) * m_dLo;
   m_dVnail = 0.5 * m_dMmax / (0.16 * m_dLo);
   m_dVmax = m_dVsoil < m_dVnail ? m_dVsoil : m_dVnail;
   m_dBeta = m_dAngle + 45.0 + m_dPhi / 2.0;
-  const double t = std::tan(std::numbers::pi / 2.0 - Rad(m_dBeta));
+  const double t = std::tan(std::numbers::pi / 2.0 - ToRadianPiFirst(m_dBeta));
   m_dVf = m_dRc / std::sqrt(1 + 4 * t * t);
   m_dTf = 4 * m_dVf * t;
   // A shear beyond Rc leaves no tension to resist: the check fails rather than taking a root of a
@@ -201,7 +198,7 @@ void CKsarCalcSoilNail::Calculate(const CKsarDataStd& root, const CSoilNailInput
   m_dLengthPlane = GetLengthGasang();
   m_dLengthMin = 3 * m_dLo;
   m_dLengthFriction =
-      GetDesignForce() * kFrictionSafety / (std::numbers::pi * 0.001 * m_dD * m_dSkinFriction);
+      GetDesignForce() * kFrictionSafety / (std::numbers::pi * kMPerMm * m_dD * m_dSkinFriction);
   m_dLength = in.dLength;
 }
 
@@ -211,9 +208,9 @@ double CKsarCalcSoilNail::GetLengthGasang() const
     return 0;
   // The failure line rises at 45° + φ/2 towards the retained side; the nail runs from its head at
   // the wall down into the retained side at α.
-  const double dLine = Rad(45.0 + m_dPhi / 2.0);
+  const double dLine = ToRadianPiFirst(45.0 + m_dPhi / 2.0);
   const CDPoint dirLine(std::cos(dLine), std::sin(dLine));
-  const CDPoint dirNail(std::cos(Rad(-m_dAngle)), std::sin(Rad(-m_dAngle)));
+  const CDPoint dirNail(std::cos(ToRadianPiFirst(-m_dAngle)), std::sin(ToRadianPiFirst(-m_dAngle)));
   const CDPoint head(m_ptReference.x, m_dHeadZ);
   CDPoint meet;
   if (!GetXyMatchLineAndLine(m_ptReference, dirLine, head, dirNail, &meet))

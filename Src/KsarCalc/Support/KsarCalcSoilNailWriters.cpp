@@ -6,6 +6,7 @@
 
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -119,7 +120,7 @@ void CKsarCalcSoilNail::WriteCalcCheckAllowStress(CXLFormatText* pText, LONG a, 
   text.AddFormatText("$h(1) 수평토압산정$n");
   text.AddFormatText("$h$r$me1P(y)$m+02$c=$m+01Ks$m+01$c×$m+01y$m+01$c=$m+01$c$me2$f3%.3f$m+03$c×$m+01$c$me1$"
                      "f3%.3f$m+02$c=$m+01$me2$f3%.3f$m+03%s$n",
-                     m_dKs, m_dY * 0.001, m_dPy, unit.m_strPressure);
+                     m_dKs, m_dY * kMPerMm, m_dPy, unit.m_strPressure);
   text.AddFormatText("$h$r여기서, Ks = 수평지반반력계수$n");
   text.AddFormatText("$h$r        y  = Nail허용수평변위$n$n");
 
@@ -129,14 +130,14 @@ void CKsarCalcSoilNail::WriteCalcCheckAllowStress(CXLFormatText* pText, LONG a, 
                      "c/$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02)$m+01$n",
                      m_dEs, m_dI, m_dKs * 1e-6, m_dDs);
   text.AddFormatText("$h$r$m+01$c=$m+01$me2$f3%.3f$m+03㎜$m+01$c=$m+01$me1$f3%.3f$m+02$cm$m+01$n$n",
-                     m_dLo * 1000, m_dLo);
+                     m_dLo * kMmPerM, m_dLo);
 
   text.AddFormatText("$h(3) 최대 휨모멘트$n");
   text.AddFormatText("$h$r$me1Mmax$m+02$c=$m+01$me1$c0.16$m+02$c×$m+01$me1$cP(y)$m+02$c×$m+01$c$me1Ds$m+02$"
                      "c×$m+01$me1$cZa²$m+02$n");
   text.AddFormatText("$h$r$m+02$c=$m+01$me1$c0.16$m+02$c×$m+01$me2$f3%.3f$m+03$c×$m+01$me2$f3%.3f$m+03$c×$m+"
                      "01$me2$f3%.3f²$m+03$n",
-                     m_dPy, m_dDs * 0.001, m_dZa);
+                     m_dPy, m_dDs * kMPerMm, m_dZa);
   text.AddFormatText("$h$r$m+02$c=$m+01$c$me2$f3%.3f$m+03%s$n$n", m_dMmax, unit.m_strMoment);
   text.AddFormatText("$h$r여기서, Za는 모멘트 팔길이로 $n");
   text.AddFormatText(
@@ -150,7 +151,7 @@ void CKsarCalcSoilNail::WriteCalcCheckAllowStress(CXLFormatText* pText, LONG a, 
                      "m+01$cD$m+01$c×$m+01$cLs$m+01$n");
   text.AddFormatText("$h$c$m+04$c=$m+01$me1$c0.5$m+02$c×$m+01$c$me3$f3%.3f$m+04$c×$m+01$c$me2$f3%.3f$m+03$c×$"
                      "m+01$c$me1$f3%.3f$m+02$c×$m+01$c$me1$f3%.3f$m+02$n",
-                     m_dKs, m_dY * 0.001, m_dD * 0.001, m_dLo);
+                     m_dKs, m_dY * kMPerMm, m_dD * kMPerMm, m_dLo);
   text.AddFormatText("$h$c$m+04$c=$m+01$c$me2$f3%.3f$m+03%s$n", m_dVsoil, unit.m_strForce);
   text.AddFormatText(
       "$h$c$me3Vmax(nail)$m+04$c=$m+01$me1$c0.5$m+02$c×$m+01$c$me1Mmax$m+02$c/$m+01(0.16×Lo)$n");
@@ -246,7 +247,7 @@ void CKsarCalcSoilNail::WriteCalcCheckLength(CXLFormatText* pText, LONG a, LONG 
                      "$m+01$c($m+01$cπ$m+01$c×$m+01$cD$m+01$c×$m+01$cτ$m+01$c)$m+01$n");
   text.AddFormatText("$h$r$c$m+01$c=$m+01$c($m+01$c$me1$f3%.3f$m+02$c×$m+01$c$f1%.1f$m+01$c)$m+01$c/"
                      "$m+01$c($m+01$cπ$m+01$c×$m+01$c$f3%.3f$m+01$c×$m+01$c$f0%.0f$m+01$c)$m+01$n",
-                     GetDesignForce(), 2.0, m_dD * 0.001, m_dSkinFriction);
+                     GetDesignForce(), 2.0, m_dD * kMPerMm, m_dSkinFriction);
   text.AddFormatText("$h$r$m+01$c=$m+01$c$me2$f3%.3f$m+03$cm$m+01$n", m_dLengthFriction);
   text.AddFormatText("$h$r여기서 Fs(안전율)$m+08$c=$m+01$c$me1$f1%.1f$m+02$n$n", 2.0);
   text.AddFormatText("$h$r        τ(주면마찰저항력)$m+08$c=$m+01$c$me1$f0%.0f$m+02%s$n", m_dSkinFriction,

@@ -2,6 +2,7 @@
 // strut and its knee bracket.
 #include "Support/KsarCalcStrut.h"
 
+#include "Allow/ActingStress.h"
 #include "Allow/AllowStress.h"
 #include "Arrays/DPointArray.h"
 #include "Driver/KsarCalcStd.h"
@@ -21,6 +22,7 @@
 #include "Text/Rounding.h"
 #include "Units/AngleUnits.h"
 #include "Units/LengthUnits.h"
+#include "Units/ForceUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,8 +227,8 @@ void CKsarCalcStrut::Calculate(const CKsarDataStd& root, const CKsarDBStrut& rec
   const double Lx = m_dBucklingLenX;
   m_dMmax = f.w * Lx * Lx * 0.125;
   m_dPmax = T * f.n + m_dAxialForce;
-  m_dFc = f.bSI ? m_dPmax * 0.001 / (f.At * 0.0001) : m_dPmax * 1000.0 / f.At;
-  m_dFb = f.bSI ? m_dMmax * 0.001 / (f.n * f.Z * 0.000001) : m_dMmax * 100000.0 / (f.n * f.Z);
+  m_dFc = f.bSI ? m_dPmax * kMNPerKN / (f.At * 0.0001) : m_dPmax * kForceOverCm2Cgs / f.At;
+  m_dFb = f.bSI ? m_dMmax * kMNPerKN / (f.n * f.Z * 0.000001) : m_dMmax * kMomentOverCm3Cgs / (f.n * f.Z);
 
   if (f.pPipe)
     CalcPipe(f);

@@ -5,6 +5,7 @@
 #include "Allow/AllowStress.h"
 #include "Text/CalcHeading.h"
 #include "Text/CalcJudge.h"
+#include "Text/VerdictLine.h"
 #include "Text/CalcUnitTexts.h"
 #include "Text/SteelCorrection.h"
 
@@ -12,6 +13,9 @@
 #include "Records/Strut/KsarDBStrut.h"
 #include "Root/KsarDataStd.h"
 #include "Units/AngleUnits.h"
+#include "Units/ForceUnits.h"
+#include "Units/LengthUnits.h"
+#include "Units/MassUnits.h"
 
 #include <cmath>
 
@@ -28,79 +32,39 @@ CAllowStress Allow(const CKsarDataStd& root, LONG nKind, double dRatio, LONG nFa
   return CAllowStress(root.m_nDesignStandard, IsNewSteel(root), dRatio, nKind, root.IsSI(), nFamily);
 }
 
-// The verdict line "allowable sign stress verdict" of one stress, in the colour of its verdict.
+// The verdict line "allowable sign stress verdict" of one stress, in the colour of its verdict:
+// each stress with the cells and decimals of its line ("bracket": the bracket's compression).
 void WriteStressVerdict(CXLFormatText& text, const char* szAllow, double dAllow, const char* szStress,
                         double dStress, const CString& strUnit)
 {
-  const CCalcJudge& judge = CKsarCalcStrut::StressJudge();
-  const BOOL bPass = judge.IsPass(dStress, dAllow);
+  struct CShape
+  {
+    const char* szAllow;
+    const char* szStress;
+    const char* szAllowLabel;
+    int nAllowDecimals;
+    const char* szActingLabel;
+    int nActingDecimals;
+  };
+  static const CShape kShapes[] = {
+      {"fbagy", nullptr, "fbagy$m+02", 1, "fbcy$m+02", 3}, {"fcaz", nullptr, "fcaz$m+02", 1, "fc$m+02", 3},
+      {"fca", "fc", "fca$m+02", 3, "fc$m+02", 3},          {"fba", nullptr, "fba$m+02$c", 1, "fbcy$m+02", 3},
+      {"τa", nullptr, "τa$m+02$c", 3, "τ$m+02", 3},
+  };
+  static const CShape kBracket = {nullptr, nullptr, "fca$m+01", 1, "fc$m+01", 1};
   const CString strName = szAllow, strActing = szStress;
-  if (strName == "fbagy")
-  {
-    if (bPass)
-      text.AddFormatText("$hfbagy$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me1$f3%.3f$m+"
-                         "02$me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-    else
-      text.AddFormatText("$hfbagy$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me1$f3%.3f$m+"
-                         "02$me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-  }
-  else if (strName == "fcaz")
-  {
-    if (bPass)
-      text.AddFormatText("$hfcaz$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fc$m+02=$m+01$me1$f3%.3f$m+02$"
-                         "me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-    else
-      text.AddFormatText("$hfcaz$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fc$m+02=$m+01$me1$f3%.3f$m+02$"
-                         "me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-  }
-  else if (strName == "fca" && strActing == "fc")
-  {
-    if (bPass)
-      text.AddFormatText("$hfca$m+02=$m+01$me1$f3%.3f$m+02$me1%s$m+02%s$m+01fc$m+02=$m+01$me1$f3%.3f$m+02$"
-                         "me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-    else
-      text.AddFormatText("$hfca$m+02=$m+01$me1$f3%.3f$m+02$me1%s$m+02%s$m+01fc$m+02=$m+01$me1$f3%.3f$m+02$"
-                         "me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-  }
-  else if (strName == "fba")
-  {
-    if (bPass)
-      text.AddFormatText("$hfba$m+02$c=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me1$f3%.3f$m+"
-                         "02$me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-    else
-      text.AddFormatText("$hfba$m+02$c=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me1$f3%.3f$m+"
-                         "02$me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-  }
-  else if (strName == "τa")
-  {
-    if (bPass)
-      text.AddFormatText("$hτa$m+02$c=$m+01$me1$f3%.3f$m+02$me1%s$m+02%s$m+01τ$m+02=$m+01$me1$f3%.3f$m+02$"
-                         "me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-    else
-      text.AddFormatText("$hτa$m+02$c=$m+01$me1$f3%.3f$m+02$me1%s$m+02%s$m+01τ$m+02=$m+01$me1$f3%.3f$m+02$"
-                         "me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-  }
-  else // the bracket
-  {
-    if (bPass)
-      text.AddFormatText("$hfca$m+01=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fc$m+01=$m+01$me1$f1%.1f$m+02$"
-                         "me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-    else
-      text.AddFormatText("$hfca$m+01=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fc$m+01=$m+01$me1$f1%.1f$m+02$"
-                         "me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
-                         dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
-  }
+  const CShape* pShape = &kBracket;
+  for (const CShape& shape : kShapes)
+    if (strName == shape.szAllow && (!shape.szStress || strActing == shape.szStress))
+    {
+      pShape = &shape;
+      break;
+    }
+  const CCalcJudge& judge = CKsarCalcStrut::StressJudge();
+  WriteVerdictLine(text,
+                   {pShape->szAllowLabel, dAllow, pShape->nAllowDecimals, pShape->szActingLabel, dStress,
+                    pShape->nActingDecimals, strUnit},
+                   judge, judge.IsPass(dStress, dAllow));
 }
 
 // A combined value against its limit: "≤ 1 ∴O.K" or "＞ 1 ∴N.G" (fcal for the pipe's local sum).
@@ -108,33 +72,17 @@ void WriteCombinedVerdict(CXLFormatText& text, double dValue, double dLimit, boo
 {
   const CCalcJudge& judge = CKsarCalcStrut::CombinedJudge();
   const BOOL bPass = judge.IsPass(dValue, dLimit);
+  const CString strSign = judge.GetSign(bPass), strColour = CCalcJudge::GetColour(bPass),
+                strVerdict = judge.GetVerdict(bPass);
   if (bLocalSum)
-  {
-    if (bPass)
-      text.AddFormatText("$h$m+01$c=$m+01$me2$f3%.3f$m+03$c≤$m+01$cfcal$m+02$a$#05%s$n", dValue,
-                         judge.GetVerdict(bPass));
-    else
-      text.AddFormatText("$h$m+01$c=$m+01$me2$f3%.3f$m+03$c＞$m+01$cfcal$m+02$a$#03%s$n", dValue,
-                         judge.GetVerdict(bPass));
-  }
+    text.AddFormatText("$h$m+01$c=$m+01$me2$f3%.3f$m+03$c%s$m+01$cfcal$m+02$a%s%s$n", dValue, strSign,
+                       strColour, strVerdict);
   else if (bWide)
-  {
-    if (bPass)
-      text.AddFormatText("$h$m+02$c=$m+01$me2$f3%.3f$m+03$c≤$m+01$c1$m+02$a$#05%s$n", dValue,
-                         judge.GetVerdict(bPass));
-    else
-      text.AddFormatText("$h$m+02$c=$m+01$me2$f3%.3f$m+03$c＞$m+01$c1$m+02$a$#03%s$n", dValue,
-                         judge.GetVerdict(bPass));
-  }
+    text.AddFormatText("$h$m+02$c=$m+01$me2$f3%.3f$m+03$c%s$m+01$c1$m+02$a%s%s$n", dValue, strSign, strColour,
+                       strVerdict);
   else
-  {
-    if (bPass)
-      text.AddFormatText("$h$m+01$c=$m+01$me2$f3%.3f$m+03$c≤$m+01$c1$m+02$a$#05%s$n", dValue,
-                         judge.GetVerdict(bPass));
-    else
-      text.AddFormatText("$h$m+01$c=$m+01$me2$f3%.3f$m+03$c＞$m+01$c1$m+02$a$#03%s$n", dValue,
-                         judge.GetVerdict(bPass));
-  }
+    text.AddFormatText("$h$m+01$c=$m+01$me2$f3%.3f$m+03$c%s$m+01$c1$m+02$a%s%s$n", dValue, strSign, strColour,
+                       strVerdict);
 }
 
 // "$h(%d) 강축의 좌굴길이 …" and its weak-axis twin, with or without the formula text.
@@ -234,18 +182,18 @@ void CKsarCalcStrut::WriteCalcStress(CXLFormatText& text, LONG a, LONG b, LONG c
   if (m_pRoot->IsSI())
     text.AddFormatText("$hfc$m+01$c=$m+01Pmax$m+02/$m+01A$m+01=$m+01$me1$f0%.0f$m+02/"
                        "$m+01$me2$f0%.0f$m+03=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n",
-                       m_dPmax * 1000, At * 100, m_dFc, unit.m_strStress);
+                       m_dPmax * kNPerKN, At * 100, m_dFc, unit.m_strStress);
   else
     text.AddFormatText("$hfc$m+01$c=$m+01Pmax$m+02/$m+01A$m+01=$m+01$me1$f0%.0f$m+02/"
                        "$m+01$me1$f1%.1f$m+02=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n",
-                       m_dPmax * 1000, At, m_dFc, unit.m_strStress);
+                       m_dPmax * kKgPerTon, At, m_dFc, unit.m_strStress);
   h.GoHeading(text);
   text.AddFormatText("$h%d.%d.%d  fbcy : 강축 의한 휨 압축응력 $n", h.A(), h.B(), h.Next());
   h.GoFormula(text);
   if (m_pRoot->IsSI())
     text.AddFormatText("$hfbcy$m+02$c=$m+01Mmax$m+02/$m+01Zx$m+01=$m+01$me2$f0%.0f$m+03/"
                        "$m+01$me2$f0%.0f$m+03=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n",
-                       m_dMmax * 1000000, n * Z * 1000, m_dFb, unit.m_strStress);
+                       m_dMmax * 1000000, n * Z * kMm3PerCm3, m_dFb, unit.m_strStress);
   else
     text.AddFormatText("$hfbcy$m+02$c=$m+01Mmax$m+02/$m+01Zx$m+01=$m+01$me1$f0%.0f$m+02/"
                        "$m+01$me1$f1%.1f$m+02=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n",
@@ -337,14 +285,9 @@ void CKsarCalcStrut::WriteCalcExamineStree(CXLFormatText& text, LONG a, LONG b, 
   const double U = m_resCombined.dValue;
   const CCalcJudge& judge = CombinedJudge();
   const BOOL bPass = judge.IsPass(U, 1.0);
-  if (bPass)
-    text.AddFormatText("$h$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/"
-                       "$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1$a$#05%s$m+02$n",
-                       strFirst, m_dFb, strBracket, U, judge.GetVerdict(bPass));
-  else
-    text.AddFormatText("$h$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/"
-                       "$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1$a$#03%s$m+02$n",
-                       strFirst, m_dFb, strBracket, U, judge.GetVerdict(bPass));
+  text.AddFormatText("$h$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/"
+                     "$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1$a%s%s$m+02$n",
+                     strFirst, m_dFb, strBracket, U, CCalcJudge::GetColour(bPass), judge.GetVerdict(bPass));
 }
 
 void CKsarCalcStrut::WriteCalcAllowStressCheck(CXLFormatText& text, LONG a, LONG b, LONG c) const
@@ -528,11 +471,11 @@ void CKsarCalcStrut::WriteCalcBracket(CXLFormatText& text, LONG a, LONG b, LONG 
   if (m_pRoot->IsSI())
     text.AddFormatText("$h$me2Pmax / A$m+03=$m+01$me2$f6%.6f$m+03/$m+01$me1$f5%.5f$m+02 = "
                        "$m+01$me1$co$me1$f2$$f1%.1f$m+02%s$n",
-                       m_dBracketP * 0.001, section.m_dArea * 0.0001, m_dBracketFc, unit.m_strStress);
+                       m_dBracketP * kMNPerKN, section.m_dArea * 0.0001, m_dBracketFc, unit.m_strStress);
   else
     text.AddFormatText("$h$me2Pmax / A$m+03=$m+01$me2$f3%.3f$m+03/$m+01$me1$f2%.2f$m+02 = "
                        "$m+01$me1$co$me1$f2$$f1%.1f$m+02%s$n",
-                       m_dBracketP * 1000, section.m_dArea, m_dBracketFc, unit.m_strStress);
+                       m_dBracketP * kKgPerTon, section.m_dArea, m_dBracketFc, unit.m_strStress);
   h.GoFormula(text);
   text.AddFormatText("$h(%d) 허용 휨응력(fca) $n", 2);
   h.GoColumn(text, 3);

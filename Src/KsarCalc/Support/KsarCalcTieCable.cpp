@@ -20,6 +20,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarTieCable.h"
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ const CCalcJudge& CKsarCalcTieCable::TensionJudge()
 
 double CKsarCalcTieCable::GetLossLength(double dFree, double dSpare)
 {
-  return std::max(RoundUp(2 * (dFree + dSpare) * 1000, 0), 4000.0);
+  return std::max(RoundUp(2 * (dFree + dSpare) * kMmPerM, 0), 4000.0);
 }
 
 BOOL CKsarCalcTieCable::IsChecked(LONG i) const
@@ -172,7 +173,7 @@ void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel
     const double Pp = A * fps * g;
     const double Ppr = kStrandRelaxation * A * fpt * g;
     const double Jf = Ppr + std::fabs(in.dForce) + Pp;
-    const double L = 2 * (F + S) * 1000 * (bSI ? 0.001 : 0.1);
+    const double L = 2 * (F + S) * kMmPerM * (bSI ? 0.001 : 0.1);
     m_arrFps.Add(fps);
     m_arrPp.Add(Pp);
     m_arrPpr.Add(Ppr);

@@ -137,12 +137,9 @@ void CKsarCalcTieCable::WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, 
   strActing.Format("설계축력 %.3f %s/ea", m_dTmax, unit.m_strForce);
   strAllow.Format("허용인장력 %.3f %s", kUsable * m_dPa, unit.m_strForce);
   strPa.Format("(∵%.3f×0.95)", m_dPa);
-  if (bPass)
-    text.AddFormatText("$h$a$me5%s$m+06$m+01$c%s$m+02$a$me5%s$m+06$me4%s$m+05$a$#05%s$n", strActing, judge.GetSign(bPass),
-                       strAllow, strPa, judge.GetVerdict(bPass));
-  else
-    text.AddFormatText("$h$a$me5%s$m+06$m+01$c%s$m+02$a$me5%s$m+06$me4%s$m+05$a$#03%s$n", strActing, judge.GetSign(bPass),
-                       strAllow, strPa, judge.GetVerdict(bPass));
+  text.AddFormatText("$h$a$me5%s$m+06$m+01$c%s$m+02$a$me5%s$m+06$me4%s$m+05$a%s%s$n", strActing,
+                     judge.GetSign(bPass), strAllow, strPa, CCalcJudge::GetColour(bPass),
+                     judge.GetVerdict(bPass));
   text.AddText("$n");
 }
 

@@ -2,6 +2,7 @@
 // stresses of the wale system against the allowables.
 #include "Support/KsarCalcWale.h"
 
+#include "Allow/ActingStress.h"
 #include "Allow/AllowStress.h"
 #include "Driver/KsarCalcStd.h"
 #include "Support/KsarCalcAnchor.h"
@@ -25,6 +26,7 @@
 #include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -255,10 +257,10 @@ void CKsarCalcWale::Calculate(const CKsarDataStd& root, const CWaleInput& in)
   const BOOL bSI = root.IsSI();
   const double Z = m_nSystemMembers * in.dZx;
   const double Aw = m_nSystemMembers * m_dAw;
-  m_dFb = bSI ? m_dMmax * 1000 / Z : m_dMmax * 100000 / Z;
-  m_dTau = bSI ? m_dSmax * 10 / Aw : m_dSmax * 1000 / Aw;
+  m_dFb = MomentStress(m_dMmax, Z, bSI);
+  m_dTau = ForceStress(m_dSmax, Aw, bSI);
   m_dC = GetSteelCorrection(root);
-  m_dLambda = L / (in.dB * 0.001);
+  m_dLambda = L / (in.dB * kMPerMm);
   const CAllowStress bending(root.m_nDesignStandard, IsNewSteel(root), m_dLambda,
                              CAllowStress::kBendingCompression, bSI, 0);
   const CAllowStress shear(root.m_nDesignStandard, IsNewSteel(root), m_dLambda, CAllowStress::kShear, bSI, 0);

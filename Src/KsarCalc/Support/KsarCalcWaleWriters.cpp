@@ -8,6 +8,7 @@
 
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -239,7 +240,7 @@ void CKsarCalcWale::WriteCalcAllowStressWale(CXLFormatText* pText, LONG /*a*/, L
   text.AddFormatText("$h(%d)허용 휨응력(fba)$n", 1);
   text.GoPosition(-1, d + 4);
   CString strRatio, strRange;
-  strRatio.Format("%.0f / %.0f", m_dSpan * 1000, m_in.dB);
+  strRatio.Format("%.0f / %.0f", m_dSpan * kMmPerM, m_in.dB);
   strRange.Format("(%s)", m_strAllowRange);
   text.AddFormatText("$h$me1$cL/B$m+02$c=$m+01$me3%s$m+04$c=$m+01$me1$c$f3%.3f$m+03%s$n", strRatio, m_dLambda,
                      strRange);
