@@ -200,17 +200,17 @@ void CKsarCalcDanmyeon::SetStrutCalc()
 
   // The distinct strut types in order of first appearance from the top, with their wale loads.
   std::vector<LONG> arrType;
-  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
-  {
-    CKsarSppStep* pStep = nullptr;
-    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-    const CKsarStrut* pStrut = pStand ? pStep->GetDataStrut(pStand->GetKey()) : nullptr;
-    if (!pStrut)
-      continue;
-    if (std::find(arrType.begin(), arrType.end(), pStrut->GetIdxDB()) == arrType.end())
-      arrType.push_back(pStrut->GetIdxDB());
-    AddWaleLoad(FindPairWale(*side.pSite, *pStep, pStrut->GetKeyDataWale1(), pStrut->GetKeyDataWale2()));
-  }
+  ForEachStand(side, nType,
+               [&](const CKsarDanmyunStand& stand, CKsarSppStep& step, LONG)
+               {
+                 const CKsarStrut* pStrut = step.GetDataStrut(stand.GetKey());
+                 if (!pStrut)
+                   return;
+                 if (std::find(arrType.begin(), arrType.end(), pStrut->GetIdxDB()) == arrType.end())
+                   arrType.push_back(pStrut->GetIdxDB());
+                 AddWaleLoad(
+                     FindPairWale(*side.pSite, step, pStrut->GetKeyDataWale1(), pStrut->GetKeyDataWale2()));
+               });
 
   for (const CGoverning& g :
        FindGoverning(side, nType, arrType, StrutTypeOf, &CKsarCalcStd::GetStrutAxialForce))
@@ -241,21 +241,19 @@ CKsarCalcDanmyeon::FindGoverning(const CSide& side, LONG nStandType, const std::
     CGoverning g;
     g.nIdxDB = nIdxDB;
     double dMax = 0;
-    for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
-    {
-      CKsarSppStep* pStep = nullptr;
-      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nStandType, pStep);
-      if (!pStand || pfnType(*pStep, *pStand) != nIdxDB)
-        continue;
-      const LONG nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
-      const double dForce = std::fabs((m_pCalcStd->*pfnForce)(nStand));
-      if (!g.pStand || dForce > dMax)
-      {
-        g.pStand = pStand;
-        g.nStand = nStand;
-        dMax = dForce;
-      }
-    }
+    ForEachStand(side, nStandType,
+                 [&](const CKsarDanmyunStand& stand, CKsarSppStep& step, LONG nStand)
+                 {
+                   if (pfnType(step, stand) != nIdxDB)
+                     return;
+                   const double dForce = std::fabs((m_pCalcStd->*pfnForce)(nStand));
+                   if (!g.pStand || dForce > dMax)
+                   {
+                     g.pStand = &stand;
+                     g.nStand = nStand;
+                     dMax = dForce;
+                   }
+                 });
     arrGoverning.push_back(g);
   }
   return arrGoverning;
@@ -273,20 +271,19 @@ void CKsarCalcDanmyeon::SetAnchorCalc()
   if (FindSide(side))
   {
     const LONG nType = StandType(EDanmyunStandType::EarthAnchor);
-    for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
-    {
-      CKsarSppStep* pStep = nullptr;
-      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-      const CKsarEarthAnchor* pAnchor = pStand ? pStep->GetDataEarthAnchor(pStand->GetKey()) : nullptr;
-      if (!pAnchor)
-        continue;
-      check.m_arrSoilInfoGuid.Add(side.strWallKey);
-      check.m_arrStepKey.Add(pStand->GetStepKey());
-      check.m_arrAnchorKey.Add(pStand->GetKey());
-      check.m_arrStandIndex.Add(std::round(side.arrDigging[i].x));
-      check.m_nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
-      AddWaleLoad(pStep->GetWale(pAnchor->GetKeyDataWale()));
-    }
+    ForEachStand(side, nType,
+                 [&](const CKsarDanmyunStand& stand, CKsarSppStep& step, LONG nStand)
+                 {
+                   const CKsarEarthAnchor* pAnchor = step.GetDataEarthAnchor(stand.GetKey());
+                   if (!pAnchor)
+                     return;
+                   check.m_arrSoilInfoGuid.Add(side.strWallKey);
+                   check.m_arrStepKey.Add(stand.GetStepKey());
+                   check.m_arrAnchorKey.Add(stand.GetKey());
+                   check.m_arrStandIndex.Add(nStand);
+                   check.m_nStand = nStand;
+                   AddWaleLoad(step.GetWale(pAnchor->GetKeyDataWale()));
+                 });
   }
   // The check always runs: without anchors it holds empty lists.
   check.CalculateAll();
@@ -300,17 +297,16 @@ void CKsarCalcDanmyeon::SetRakerCalc()
     return;
   const LONG nType = StandType(EDanmyunStandType::Raker);
   std::vector<LONG> arrType;
-  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
-  {
-    CKsarSppStep* pStep = nullptr;
-    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-    const CKsarRaker* pRaker = pStand ? pStep->GetDataRaker(pStand->GetKey()) : nullptr;
-    if (!pRaker)
-      continue;
-    if (std::find(arrType.begin(), arrType.end(), pRaker->GetIdxDB()) == arrType.end())
-      arrType.push_back(pRaker->GetIdxDB());
-    AddWaleLoad(pStep->GetWale(pRaker->GetKeyDataWale()));
-  }
+  ForEachStand(side, nType,
+               [&](const CKsarDanmyunStand& stand, CKsarSppStep& step, LONG)
+               {
+                 const CKsarRaker* pRaker = step.GetDataRaker(stand.GetKey());
+                 if (!pRaker)
+                   return;
+                 if (std::find(arrType.begin(), arrType.end(), pRaker->GetIdxDB()) == arrType.end())
+                   arrType.push_back(pRaker->GetIdxDB());
+                 AddWaleLoad(step.GetWale(pRaker->GetKeyDataWale()));
+               });
   RunRakerChecks<CKsarCalcRaker>(
       m_arrCalcRaker, *this, side.strWallKey,
       FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce));
@@ -324,14 +320,13 @@ void CKsarCalcDanmyeon::SetRakerBlockCalc()
     return;
   const LONG nType = StandType(EDanmyunStandType::Raker);
   std::vector<LONG> arrType;
-  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
-  {
-    CKsarSppStep* pStep = nullptr;
-    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-    const LONG nIdxDB = pStand ? RakerTypeOf(*pStep, *pStand) : -1;
-    if (nIdxDB >= 0 && std::find(arrType.begin(), arrType.end(), nIdxDB) == arrType.end())
-      arrType.push_back(nIdxDB);
-  }
+  ForEachStand(side, nType,
+               [&](const CKsarDanmyunStand& stand, CKsarSppStep& step, LONG)
+               {
+                 const LONG nIdxDB = RakerTypeOf(step, stand);
+                 if (nIdxDB >= 0 && std::find(arrType.begin(), arrType.end(), nIdxDB) == arrType.end())
+                   arrType.push_back(nIdxDB);
+               });
   RunRakerChecks<CKsarCalcRakerBlock>(
       m_arrCalcRakerBlock, *this, side.strWallKey,
       FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce));
@@ -349,20 +344,20 @@ void CKsarCalcDanmyeon::SetTieCableCalc()
   if (!FindSide(side))
     return;
   const LONG nType = StandType(EDanmyunStandType::TieCable);
-  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
-  {
-    CKsarSppStep* pStep = nullptr;
-    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-    const CKsarTieCable* pTie = pStand ? pStep->GetDataTieCable(pStand->GetKey()) : nullptr;
-    if (!pTie)
-      continue;
-    check.m_arrSoilInfoKey.Add(side.strWallKey);
-    check.m_arrStepKey.Add(pStand->GetStepKey());
-    check.m_arrCableKey.Add(pStand->GetKey());
-    check.m_arrStand.Add(std::round(side.arrDigging[i].x));
-    check.m_nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
-    AddWaleLoad(FindPairWale(*side.pSite, *pStep, pTie->GetKeyDataWale1(), pTie->GetKeyDataWale2()));
-  }
+  ForEachStand(side, nType,
+               [&](const CKsarDanmyunStand& stand, CKsarSppStep& step, LONG nStand)
+               {
+                 const CKsarTieCable* pTie = step.GetDataTieCable(stand.GetKey());
+                 if (!pTie)
+                   return;
+                 check.m_arrSoilInfoKey.Add(side.strWallKey);
+                 check.m_arrStepKey.Add(stand.GetStepKey());
+                 check.m_arrCableKey.Add(stand.GetKey());
+                 check.m_arrStand.Add(nStand);
+                 check.m_nStand = nStand;
+                 AddWaleLoad(
+                     FindPairWale(*side.pSite, step, pTie->GetKeyDataWale1(), pTie->GetKeyDataWale2()));
+               });
   // The check runs only for a section with tie cables; otherwise it holds no levels.
   if (check.m_arrStepKey.GetSize() > 0)
     check.CalculateAll();
@@ -382,18 +377,17 @@ void CKsarCalcDanmyeon::SetRockCalc()
   if (FindSide(side))
   {
     const LONG nType = StandType(EDanmyunStandType::RockBolt);
-    for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
-    {
-      CKsarSppStep* pStep = nullptr;
-      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-      if (!pStand || !pStep->GetDataRockBolt(pStand->GetKey()))
-        continue;
-      check.m_arrSoilInfoGuid.Add(side.strWallKey);
-      check.m_arrStepKey.Add(pStand->GetStepKey());
-      check.m_arrBoltKey.Add(pStand->GetKey());
-      check.m_arrStandIndex.Add(std::round(side.arrDigging[i].x));
-      check.m_nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
-    }
+    ForEachStand(side, nType,
+                 [&](const CKsarDanmyunStand& stand, CKsarSppStep& step, LONG nStand)
+                 {
+                   if (!step.GetDataRockBolt(stand.GetKey()))
+                     return;
+                   check.m_arrSoilInfoGuid.Add(side.strWallKey);
+                   check.m_arrStepKey.Add(stand.GetStepKey());
+                   check.m_arrBoltKey.Add(stand.GetKey());
+                   check.m_arrStandIndex.Add(nStand);
+                   check.m_nStand = nStand;
+                 });
   }
   check.CalculateAll();
 }

@@ -10,6 +10,7 @@
 
 #include "Arrays/DPointArray.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -92,6 +93,9 @@ private:
   // The stand of a digging point when it has the stand type and its level exists; else null.
   static CKsarDanmyunStand* ResolveStand(const CSide& side, const CDPoint& pt, LONG nStandType,
                                          CKsarSppStep*& pStep);
+  // Each digging point of the side, top down, whose stand has the stand type and whose level
+  // exists: visit(stand, level, stand index).
+  template <class Visit> static void ForEachStand(const CSide& side, LONG nStandType, Visit&& visit);
   // The wale of a strut or tie cable: the level's first, second or first-placed wale, else the
   // site's first or second.
   static CKsarWale* FindPairWale(const CKsarObj& site, const CKsarSppStep& step, const CString& strWale1,
@@ -105,3 +109,13 @@ private:
   // Appends a wale-load record for the wale, when there is one.
   void AddWaleLoad(const CKsarWale* pWale);
 };
+
+template <class Visit> void CKsarCalcDanmyeon::ForEachStand(const CSide& side, LONG nStandType, Visit&& visit)
+{
+  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+  {
+    CKsarSppStep* pStep = nullptr;
+    if (const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nStandType, pStep))
+      visit(*pStand, *pStep, static_cast<LONG>(std::lround(side.arrDigging[i].x)));
+  }
+}

@@ -15,6 +15,16 @@
 #include <cmath>
 #include <vector>
 
+namespace
+{
+// The catalogue type of the stand's soil nail; -1 without a nail.
+LONG NailTypeOf(const CKsarSppStep& step, const CKsarDanmyunStand& stand)
+{
+  const CKsarSoilNail* p = step.GetDataSoilNail(stand.GetKey());
+  return p ? p->GetIdxDB() : -1;
+}
+} // namespace
+
 CKsarCalcSoilNail* CKsarCalcDanmyeon::GetSoilNailCalc(LONG i) const
 {
   return i >= 0 && i < GetSoilNailCalcSize() ? static_cast<CKsarCalcSoilNail*>(m_arrCalcSoilNail[i]) : nullptr;
@@ -30,48 +40,27 @@ void CKsarCalcDanmyeon::SetSoilNailCalc()
 
   // The distinct nail types in order of first appearance from the top, with their wale loads.
   std::vector<LONG> arrType;
-  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
-  {
-    CKsarSppStep* pStep = nullptr;
-    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-    const CKsarSoilNail* pNail = pStand ? pStep->GetDataSoilNail(pStand->GetKey()) : nullptr;
-    if (!pNail)
-      continue;
-    if (std::find(arrType.begin(), arrType.end(), pNail->GetIdxDB()) == arrType.end())
-      arrType.push_back(pNail->GetIdxDB());
-    AddWaleLoad(pStep->GetWale(pNail->GetKeyDataWale()));
-  }
+  ForEachStand(side, nType,
+               [&](const CKsarDanmyunStand& stand, CKsarSppStep& step, LONG)
+               {
+                 const CKsarSoilNail* pNail = step.GetDataSoilNail(stand.GetKey());
+                 if (!pNail)
+                   return;
+                 if (std::find(arrType.begin(), arrType.end(), pNail->GetIdxDB()) == arrType.end())
+                   arrType.push_back(pNail->GetIdxDB());
+                 AddWaleLoad(step.GetWale(pNail->GetKeyDataWale()));
+               });
 
-  // Each type is checked at the analysed wall's stand of the largest force (the first on equal
-  // forces).
-  for (const LONG nIdxDB : arrType)
+  for (const CGoverning& g :
+       FindGoverning(side, nType, arrType, NailTypeOf, &CKsarCalcStd::GetSoilNailAxialForce))
   {
-    const CKsarDanmyunStand* pGoverning = nullptr;
-    LONG nGoverning = -1;
-    double dMax = 0;
-    for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
-    {
-      CKsarSppStep* pStep = nullptr;
-      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-      const CKsarSoilNail* pNail = pStand ? pStep->GetDataSoilNail(pStand->GetKey()) : nullptr;
-      if (!pNail || pNail->GetIdxDB() != nIdxDB)
-        continue;
-      const LONG nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
-      const double dForce = std::fabs(m_pCalcStd->GetSoilNailAxialForce(nStand));
-      if (!pGoverning || dForce > dMax)
-      {
-        pGoverning = pStand;
-        nGoverning = nStand;
-        dMax = dForce;
-      }
-    }
     auto* pCheck = new CKsarCalcSoilNail;
     m_arrCalcSoilNail.Add(pCheck);
     pCheck->m_pCalcStd = m_pCalcStd;
     pCheck->m_strSoilInfoGUID = side.strWallKey;
-    pCheck->m_strStepKey = pGoverning->GetStepKey();
-    pCheck->m_strNailKey = pGoverning->GetKey();
-    pCheck->m_nStand = nGoverning;
+    pCheck->m_strStepKey = g.pStand->GetStepKey();
+    pCheck->m_strNailKey = g.pStand->GetKey();
+    pCheck->m_nStand = g.nStand;
     pCheck->CalculateAll();
   }
 }
