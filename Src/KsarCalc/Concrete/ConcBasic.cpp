@@ -1,10 +1,7 @@
 // The bar groups of a concrete section.
 #include "Concrete/ConcBasic.h"
 
-namespace
-{
-constexpr double kMmPerMetreRun = 1000.0; // a spacing s (mm) gives 1000 / s bars per metre
-}
+#include "Units/LengthUnits.h"
 
 CConcBarGroup CConcBasic::GetMainBarGroup() const
 {
@@ -21,7 +18,7 @@ CConcBarGroup CConcBasic::GetSecondBarGroup() const
   {
     const bool bRepeat = i == 1 && m_dDia2[1] == m_dDia2[0] && m_dSpace2[1] == m_dSpace2[0];
     if (!bRepeat && m_dDia2[i] > 0 && m_dSpace2[i] > 0)
-      group.m_set[i] = {m_dDia2[i], kMmPerMetreRun / m_dSpace2[i]};
+      group.m_set[i] = {m_dDia2[i], kMmPerM / m_dSpace2[i]};
   }
   return group;
 }

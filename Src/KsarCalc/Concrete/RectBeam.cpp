@@ -8,6 +8,8 @@
 #include "Concrete/Concrete.h"
 #include "Rebar/RebarTables.h"
 #include "Units/UnitText.h"
+#include "Units/LengthUnits.h"
+#include "Units/MassUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +22,7 @@ constexpr double kMinRebarRoot = 0.25;          // 0.25 sqrt(fck) / fy, N/mm²
 constexpr double kMinRebarConst = 1.4;          // 1.4 / fy, N/mm²
 constexpr double kMinRebarIncrease = 4.0 / 3.0; // at least 4/3 of the strength area
 constexpr double kKgfCm2ToNmm2 = kUnitGravity / 100.0;
-constexpr double kTonfMToNmm = 1000.0 * kUnitGravity * 1000.0;
+constexpr double kTonfMToNmm = kKgPerTon * kUnitGravity * kMmPerM;
 constexpr double kMm2ToCm2 = 0.01;
 constexpr double kSIForceFactor = kUnitGravity; // tonf → kN, tonf·m → kN·m
 constexpr double kSIStressFactor = kKgfCm2ToNmm2;
@@ -64,7 +66,7 @@ void CRectBeam::Calculate(const CConcBasic& section)
   m_bMinRule = dAsReq < dAsMin ? TRUE : FALSE;
   const double dAsGov = m_bMinRule ? std::min(dAsMin, kMinRebarIncrease * dAsReq) : dAsReq;
 
-  const double dAsUse = m_dBarsPerM * GetRebarNominalArea(m_dDia) / kMm2ToCm2 * (m_dB / 1000.0);
+  const double dAsUse = m_dBarsPerM * GetRebarNominalArea(m_dDia) / kMm2ToCm2 * (m_dB / kMmPerM);
   m_dA = dAsUse * m_dFy / (kBlockStress * m_dFck * m_dB);
   const double dPhiMn = kPhiFlexure * dAsUse * m_dFy * (m_dD - m_dA * 0.5);
 
@@ -133,7 +135,7 @@ void CRectBeam::MakeOutputDesignExcelFile(CXLFormatText* pText, LONG nColumn, in
         "$h$cAs,req$m+02$c=$m+01$me6$cmin(As,min, 4/3·As,req)$m+07$c=$m+01$me1$c$f3%.3f$m+02%s$n",
         m_dAsGov * dArea, szArea);
   CString strBars;
-  strBars.Format("D%.0f × %.3f", m_dDia, m_dBarsPerM * m_dB / 1000.0);
+  strBars.Format("D%.0f × %.3f", m_dDia, m_dBarsPerM * m_dB / kMmPerM);
   strBars = MarkupLiteral(strBars);
   text.AddFormatText("$h$cAs$m+02$c=$m+01$me3$c%s$m+04$c=$m+01$me1$c$f3%.3f$m+02%s$n", strBars.GetString(),
                      m_dAsUse * dArea, szArea);
@@ -142,15 +144,9 @@ void CRectBeam::MakeOutputDesignExcelFile(CXLFormatText* pText, LONG nColumn, in
   text.AddFormatText("$h$cφMn$m+02$c=$m+01$me3$cφ·As·fy·(d - a/2)$m+04$c=$m+01$me1$c$f3%.3f$m+02%s$n",
                      m_dPhiMn * dForce, szMoment);
   const BOOL bPass = IsOkMoment() ? TRUE : FALSE;
-  if (bPass)
-    text.AddFormatText("$h$cφMn$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$cMu$m+01$c=$m+01$me1$c$f3%.3f$m+02%s$"
-                       "m+03$r$me1$a$#05%s$m+02$n",
-                       m_dPhiMn * dForce, kMomentJudge.GetSign(TRUE).GetString(), m_dMu * dForce, szMoment,
-                       kMomentJudge.GetVerdict(TRUE).GetString());
-  else
-    text.AddFormatText("$h$cφMn$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$cMu$m+01$c=$m+01$me1$c$f3%.3f$m+02%s$"
-                       "m+03$r$me1$a$#03%s$m+02$n",
-                       m_dPhiMn * dForce, kMomentJudge.GetSign(FALSE).GetString(), m_dMu * dForce, szMoment,
-                       kMomentJudge.GetVerdict(FALSE).GetString());
+  text.AddFormatText("$h$cφMn$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$cMu$m+01$c=$m+01$me1$c$f3%.3f$m+02%s$m+"
+                     "03$r$me1$a%s%s$m+02$n",
+                     m_dPhiMn * dForce, kMomentJudge.GetSign(bPass).GetString(), m_dMu * dForce, szMoment,
+                     CCalcJudge::GetColour(bPass), kMomentJudge.GetVerdict(bPass).GetString());
   text.AddFormatText("$h$cS.F$m+02$c=$m+01$me2$cφMn / Mu$m+03$c=$m+01$me1$c$f3%.3f$m+02$n", m_dSafety);
 }

@@ -2,16 +2,16 @@
 #include "Concrete/UseRebarText.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
-constexpr double kMmPerMetreRun = 1000.0;
 
 CString SetText(const CConcBarSet& set, char cLetter, double dSpacingShare)
 {
   CString strText;
   if (set.m_dCount != 0)
-    strText.Format("%c%.0f@%.0f", cLetter, set.m_dDia, kMmPerMetreRun / set.m_dCount * dSpacingShare);
+    strText.Format("%c%.0f@%.0f", cLetter, set.m_dDia, kMmPerM / set.m_dCount * dSpacingShare);
   return strText;
 }
 

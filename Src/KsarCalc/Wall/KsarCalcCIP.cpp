@@ -11,6 +11,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +80,7 @@ void CKsarCalcCIP::CalculateFrom(double dMoment, double dShear, double dDiameter
   m_nBars = cip.GetCountMainRebar();
   m_dMmax = dMoment;
   m_dSmax = dShear;
-  m_dWidth = 1000.0 * std::sqrt(dDiameter * dDiameter * kQuarterPi);
+  m_dWidth = kMmPerM * std::sqrt(dDiameter * dDiameter * kQuarterPi);
   m_dDepth = m_dWidth - cip.m_dCover;
   // Without main bars, an effective depth, a shear-bar spacing or a concrete strength the section
   // cannot be checked.

@@ -2,6 +2,7 @@
 #include "Wall/KsarCalcCIP.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
 #include "Text/NoResultLine.h"
 #include "Wall/NotCheckableLine.h"
@@ -9,6 +10,7 @@
 
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -168,7 +170,7 @@ void CKsarCalcCIP::WriteCalcRebarCheckCIP(CXLFormatText* pText, LONG a, LONG b, 
   const CCalcUnitTexts units(*m_pCalcStd->m_pDataStd);
   const char* szStress = units.m_strStress.GetString();
   CString strArea;
-  strArea.Format("B²=πr²=π(%.0f)²", m_dDiameter * 1000.0 * 0.5);
+  strArea.Format("B²=πr²=π(%.0f)²", m_dDiameter * kMmPerM * 0.5);
   text.AddFormatText("$h$me8%s$m+09$n", strArea.GetString());
   text.AddFormatText("$h$c→$m+01$cB$m+01$c=$m+01$me1$f1%.1f$m+02mm$n$n", m_dWidth);
 
@@ -205,10 +207,9 @@ void CKsarCalcCIP::WriteCalcRebarCheckCIP(CXLFormatText* pText, LONG a, LONG b, 
   text.AddFormatText("$h$m+03$c=$m+01$me2$f3%.3f$m+03㎟$n", m_dAsReq);
   text.AddFormatText("$h$me3사용철근량(As) :$m+04$c%d$m+01$cea$m+01$me1%s$m+02$c=$m+01$me1$f1%.1f$m+02$n",
                      static_cast<int>(m_nBars / 2), GetBarMark(m_dFy, m_dMainDia).GetString(), m_dAs);
-  if (IsPassRebar())
-    text.AddFormatText("$h$r$r소요철근량$m+03$c%s$m+02사용철근량$m+03$r→$m+01$a$#05%s$n", "＜", "∴O.K");
-  else
-    text.AddFormatText("$h$r$r소요철근량$m+03$c%s$m+02사용철근량$m+03$r→$m+01$a$#03%s$n", "≥", "∴N.G");
+  text.AddFormatText("$h$r$r소요철근량$m+03$c%s$m+02사용철근량$m+03$r→$m+01$a%s%s$n",
+                     IsPassRebar() ? "＜" : "≥", CCalcJudge::GetColour(IsPassRebar()),
+                     IsPassRebar() ? "∴O.K" : "∴N.G");
 
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 전단에 대한 검토$n", na, nb, nc + 3);
@@ -243,12 +244,9 @@ void CKsarCalcCIP::WriteCalcRebarCheckCIP(CXLFormatText* pText, LONG a, LONG b, 
       "2f$m+02$n",
       m_dTau - m_dTauca, m_dTieCtc, m_dWidth, m_dfsa);
   text.AddFormatText("$h$m+02$c=$m+01$me1$f1%.1f$m+02㎟$n", m_dAvReq);
-  if (IsPassShearRebar())
-    text.AddFormatText("$h$r$r사용철근량(Av)$m+04$c%s$m+02필요철근량(Av_rea)$m+04$r→$m+01$a$#05%s$n", "＞",
-                       "∴O.K");
-  else
-    text.AddFormatText("$h$r$r사용철근량(Av)$m+04$c%s$m+02필요철근량(Av_rea)$m+04$r→$m+01$a$#03%s$n", "≤",
-                       "∴N.G");
+  text.AddFormatText("$h$r$r사용철근량(Av)$m+04$c%s$m+02필요철근량(Av_rea)$m+04$r→$m+01$a%s%s$n",
+                     IsPassShearRebar() ? "＞" : "≤", CCalcJudge::GetColour(IsPassShearRebar()),
+                     IsPassShearRebar() ? "∴O.K" : "∴N.G");
   text.AddFormatText("$h$cτsa$m+02$c=$m+01Av×fsa / (s×b)$m+05$n");
   text.AddFormatText(
       "$h$m+02$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c/$m+01$c($m+01$me1$f1%.1f$m+02$c×$m+"
@@ -258,10 +256,8 @@ void CKsarCalcCIP::WriteCalcRebarCheckCIP(CXLFormatText* pText, LONG a, LONG b, 
       "$h$cτa$m+02$c=$m+01$me3%s$m+04$c=$m+01$me1$f3%.3f$m+02$c＋$m+01$me1$f3%.3f$m+02$c=$m+01$me1$f3%."
       "3f$m+02%s$n",
       "τca ＋ τsa", m_dTauca, m_dTausa, m_dTaua, szStress);
-  if (IsPassShear())
-    text.AddFormatText("$h$r$c∴$m+01τ$m+02$c%s$m+01τa$m+02→$m+01$a$#05%s$n", "≤", "∴O.K");
-  else
-    text.AddFormatText("$h$r$c∴$m+01τ$m+02$c%s$m+01τa$m+02→$m+01$a$#03%s$n", "＞", "∴N.G");
+  text.AddFormatText("$h$r$c∴$m+01τ$m+02$c%s$m+01τa$m+02→$m+01$a%s%s$n", IsPassShear() ? "≤" : "＞",
+                     CCalcJudge::GetColour(IsPassShear()), IsPassShear() ? "∴O.K" : "∴N.G");
 }
 
 void CKsarCalcCIP::WriteCalcStressCheckCIP(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
@@ -300,10 +296,8 @@ void CKsarCalcCIP::WriteCalcStressCheckCIP(CXLFormatText* pText, LONG /*a*/, LON
         "c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c×$m+01$me1$f1%.1f²)$m+02$n",
         m_dMmax, m_dK, m_dJ, m_dWidth, m_dDepth);
   text.AddFormatText("$h$m+01$c=$m+01$me1$f3%.3f$m+02%s$n", m_dfc, szStress);
-  if (IsPassConc())
-    text.AddFormatText("$h$r$c∴$m+01fc$m+02$c%s$m+01fca$m+02→$m+01$a$#05%s$n$n", "＜", "∴O.K");
-  else
-    text.AddFormatText("$h$r$c∴$m+01fc$m+02$c%s$m+01fca$m+02→$m+01$a$#03%s$n$n", "≥", "∴N.G");
+  text.AddFormatText("$h$r$c∴$m+01fc$m+02$c%s$m+01fca$m+02→$m+01$a%s%s$n$n", IsPassConc() ? "＜" : "≥",
+                     CCalcJudge::GetColour(IsPassConc()), IsPassConc() ? "∴O.K" : "∴N.G");
 
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h(%d) 인장응력검토$n", 2);
@@ -321,8 +315,6 @@ void CKsarCalcCIP::WriteCalcStressCheckCIP(CXLFormatText* pText, LONG /*a*/, LON
         "3f$m+02$c×$m+01$me2$f3%.3f)$m+03$n",
         m_dMmax, m_dAs, m_dJ, m_dDepth);
   text.AddFormatText("$h$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dfs, szStress);
-  if (IsPassSteel())
-    text.AddFormatText("$h$r$c∴$m+01fs$m+02$c%s$m+01fsa$m+02→$m+01$a$#05%s$n", "＜", "∴O.K");
-  else
-    text.AddFormatText("$h$r$c∴$m+01fs$m+02$c%s$m+01fsa$m+02→$m+01$a$#03%s$n", "≥", "∴N.G");
+  text.AddFormatText("$h$r$c∴$m+01fs$m+02$c%s$m+01fsa$m+02→$m+01$a%s%s$n", IsPassSteel() ? "＜" : "≥",
+                     CCalcJudge::GetColour(IsPassSteel()), IsPassSteel() ? "∴O.K" : "∴N.G");
 }

@@ -16,6 +16,9 @@
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/ForceUnits.h"
+#include "Units/LengthUnits.h"
+#include "Units/MassUnits.h"
 
 #include <cmath>
 
@@ -23,7 +26,6 @@ namespace
 {
 constexpr LONG kPressureColumn = 2;
 constexpr double kFlangeShare = 0.75;
-constexpr double kMmToM = 0.001;
 constexpr double kCm2ToM2 = 1.0e-4;
 constexpr double kMinRebarRatio = 0.002;
 
@@ -77,7 +79,7 @@ void CKsarCalcEarthWall::CalculateFrom(double dLoad, double dCtc, double dBeamH,
     return;
   }
   const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
-  m_dSpan = dCtc - kFlangeShare * dBeamB * kMmToM;
+  m_dSpan = dCtc - kFlangeShare * dBeamB * kMPerMm;
   m_dLoad = dLoad;
   m_dfca = root.GetValueUnitKg_Cm2(0.4 * panel.m_dFck);
   m_dfsa = root.GetValueUnitKg_Cm2(0.75 * panel.m_dFy);
@@ -86,23 +88,23 @@ void CKsarCalcEarthWall::CalculateFrom(double dLoad, double dCtc, double dBeamH,
   m_dJ = 1.0 - m_dK / 3.0;
   m_dMmax = dLoad * m_dSpan * m_dSpan / 8.0;
   m_dSmax = dLoad * m_dSpan / 2.0;
-  m_dDepth = (dBeamH - dBeamT1) * kMmToM;
+  m_dDepth = (dBeamH - dBeamT1) * kMPerMm;
   const double dAreaFactor = bSI ? kCm2ToM2 : 1.0;
-  m_dAs = m_pCalcStd->GetAreaRebar(panel.m_dMainDia) * 1000.0 / panel.m_dMainCtc * dAreaFactor;
+  m_dAs = m_pCalcStd->GetAreaRebar(panel.m_dMainDia) * kMmPerM / panel.m_dMainCtc * dAreaFactor;
   m_dAsMin = 20.0 * m_dDepth * dAreaFactor;
-  m_dAsDist = m_pCalcStd->GetAreaRebar(panel.m_dDistDia) * 1000.0 / panel.m_dDistCtc * dAreaFactor;
+  m_dAsDist = m_pCalcStd->GetAreaRebar(panel.m_dDistDia) * kMmPerM / panel.m_dDistCtc * dAreaFactor;
   if (bSI)
   {
     // kN·m over MPa × m: m² per metre; stresses in MPa.
-    m_dAsReq = m_dMmax / (m_dfsa * m_dJ * m_dDepth * 1000.0);
-    m_dfc = 2.0 * m_dMmax / (m_dK * m_dJ * 1.0 * m_dDepth * m_dDepth) * 0.001;
-    m_dfs = m_dMmax / (m_dAs * m_dJ * m_dDepth) * 0.001;
+    m_dAsReq = m_dMmax / (m_dfsa * m_dJ * m_dDepth * kKNPerMN);
+    m_dfc = 2.0 * m_dMmax / (m_dK * m_dJ * 1.0 * m_dDepth * m_dDepth) * kMNPerKN;
+    m_dfs = m_dMmax / (m_dAs * m_dJ * m_dDepth) * kMNPerKN;
   }
   else
   {
     // tonf·m over kgf/cm² × m: 10⁵ kgf·cm / (kgf/cm² × 100 cm) gives cm² per metre.
     const double dDepthCm = m_dDepth * 100.0;
-    m_dAsReq = 1000.0 * m_dMmax / (m_dfsa * m_dJ * m_dDepth);
+    m_dAsReq = kKgPerTon * m_dMmax / (m_dfsa * m_dJ * m_dDepth);
     m_dfc = 2.0 * m_dMmax * 1.0e5 / (m_dK * m_dJ * 100.0 * dDepthCm * dDepthCm);
     m_dfs = m_dMmax * 1.0e5 / (m_dAs * m_dJ * dDepthCm);
   }
@@ -164,7 +166,7 @@ void CKsarCalcEarthWall::WriteCalcDesignL(CXLFormatText* pText, LONG a, LONG b, 
   text.AddFormatText(
       "$h$me2%s $m+03=$m+01$me1$f3%.3f$m+02- (3/4)$m+02×$m+01$me1$f3%.3f$m+02=$m+01$me1$f3%.3f$m+02 "
       "m$n$n",
-      "L-(3/4)×b", m_dCtc, m_dBeamB * kMmToM, m_dSpan);
+      "L-(3/4)×b", m_dCtc, m_dBeamB * kMPerMm, m_dSpan);
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 최대하중(W)$n", na, nb, nc + 1);
   text.GoPosition(-1, d + 2);
@@ -281,24 +283,12 @@ void CKsarCalcEarthWall::WriteCalcRebar(CXLFormatText* pText, LONG a, LONG b, LO
                        strDist.GetString(), m_dAsDist, szArea);
 
   text.AddFormatText("$h%d.%d.%d 응력검토$n", na, nb, nc + 2);
-  if (IsPassConc())
-    text.AddFormatText(
-        "$h$cfc$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f3%.3f$m+02%s$m+02%s$m+01$r$me1$f3%.3f$m+02%s$m+"
-        "02$r$a$#05%s$n",
-        "2Mmax / (k×j×b×d²)", m_dfc, szStress, "＜", m_dfca, szStress, "∴O.K");
-  else
-    text.AddFormatText(
-        "$h$cfc$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f3%.3f$m+02%s$m+02%s$m+01$r$me1$f3%.3f$m+02%s$m+"
-        "02$r$a$#03%s$n",
-        "2Mmax / (k×j×b×d²)", m_dfc, szStress, "≥", m_dfca, szStress, "∴N.G");
-  if (IsPassSteel())
-    text.AddFormatText(
-        "$h$cfs$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f1%.1f$m+02%s$m+02%s$m+01$r$me1$f1%.1f$m+02%s$m+"
-        "02$r$a$#05%s$n",
-        "Mmax / (As×j×d)", m_dfs, szStress, "＜", m_dfsa, szStress, "∴O.K");
-  else
-    text.AddFormatText(
-        "$h$cfs$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f1%.1f$m+02%s$m+02%s$m+01$r$me1$f1%.1f$m+02%s$m+"
-        "02$r$a$#03%s$n",
-        "Mmax / (As×j×d)", m_dfs, szStress, "≥", m_dfsa, szStress, "∴N.G");
+  text.AddFormatText("$h$cfc$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f3%.3f$m+02%s$m+02%s$m+01$r$me1$f3%.3f$m+02%"
+                     "s$m+02$r$a%s%s$n",
+                     "2Mmax / (k×j×b×d²)", m_dfc, szStress, IsPassConc() ? "＜" : "≥", m_dfca, szStress,
+                     CCalcJudge::GetColour(IsPassConc()), IsPassConc() ? "∴O.K" : "∴N.G");
+  text.AddFormatText("$h$cfs$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f1%.1f$m+02%s$m+02%s$m+01$r$me1$f1%.1f$m+02%"
+                     "s$m+02$r$a%s%s$n",
+                     "Mmax / (As×j×d)", m_dfs, szStress, IsPassSteel() ? "＜" : "≥", m_dfsa, szStress,
+                     CCalcJudge::GetColour(IsPassSteel()), IsPassSteel() ? "∴O.K" : "∴N.G");
 }

@@ -13,13 +13,13 @@
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
 namespace
 {
 constexpr LONG kPressureColumn = 2;
-constexpr double kMmPerM = 1000.0;
 constexpr double kRiseAllowance = 5.0;   // mm off the half diameter
 constexpr double kUnitHeight = 1000.0;   // mm of wall height
 constexpr double kAxialCGS = 100000.0;   // tonf over mm² → kgf/cm²

@@ -17,6 +17,7 @@
 #include "Sections/DBMatSheetPile.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -24,9 +25,7 @@ namespace
 {
 constexpr LONG kMomentColumn = 6;
 constexpr LONG kShearColumn = 5;
-constexpr double kMmPerMetreRun = 1000.0;
 constexpr double kMm2ToCm2 = 0.01;
-constexpr double kMm2ToM2 = 1.0e-6;
 constexpr double kTonfMToKgfCm = 100000.0;
 constexpr double kTonfToKgf = 1000.0;
 constexpr double kKiloToMega = 0.001; // kN·m over m³ and kN over m² give MPa
@@ -64,9 +63,9 @@ void CKsarCalcSheetPile::CalculateAll()
   m_bResult = TRUE;
   m_bSI = pRoot->IsSI();
 
-  const double n = pPile->m_dB > 0 ? std::floor(kMmPerMetreRun / pPile->m_dB) : 0;
+  const double n = pPile->m_dB > 0 ? std::floor(kMmPerM / pPile->m_dB) : 0;
   const double dAw = 2 * n * pPile->m_dT * pPile->m_dH; // mm²
-  m_dAw = dAw * (m_bSI ? kMm2ToM2 : kMm2ToCm2);
+  m_dAw = dAw * (m_bSI ? kM2PerMm2 : kMm2ToCm2);
   m_dMmax = std::fabs(m_pCalcStd->GetSoilWallMax(kMomentColumn, 1, m_dFrom, m_dTo));
   m_dSmax = std::fabs(m_pCalcStd->GetSoilWallMax(kShearColumn, 1, m_dFrom, m_dTo));
   m_dCorrection = GetSteelCorrection(*pRoot);
@@ -241,14 +240,10 @@ void CKsarCalcSheetPile::WriteCalcCheckAllowSheet(CXLFormatText* pText, LONG a, 
     text.AddFormatText("$hfb$m+01$c=$m+01$me2%s$m+03$c=$m+01$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c100000$m+02$c/"
                        "$m+01$me1$f1%.1f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
                        "Mmax / Zx", m_dMmax, m_dZxReduced, m_dfb, szStress);
-  if (IsPassBending())
-    text.AddFormatText("$hfb$m+01$c%s$m+01fba'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a$#05%s$n$n",
-                       kStressJudge.GetSign(TRUE).GetString(), m_dfbaCorrected, szStress,
-                       kStressJudge.GetVerdict(TRUE).GetString());
-  else
-    text.AddFormatText("$hfb$m+01$c%s$m+01fba'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a$#03%s$n$n",
-                       kStressJudge.GetSign(FALSE).GetString(), m_dfbaCorrected, szStress,
-                       kStressJudge.GetVerdict(FALSE).GetString());
+  text.AddFormatText("$hfb$m+01$c%s$m+01fba'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a%s%s$n$n",
+                     kStressJudge.GetSign(IsPassBending()).GetString(), m_dfbaCorrected, szStress,
+                     CCalcJudge::GetColour(IsPassBending()),
+                     kStressJudge.GetVerdict(IsPassBending()).GetString());
 
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 전단응력(τ)$n", na, nb, nc + 1);

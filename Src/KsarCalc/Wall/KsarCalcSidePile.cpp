@@ -2,6 +2,7 @@
 // of its H-section, the allowables and the combined and displacement checks.
 #include "Wall/KsarCalcSidePile.h"
 
+#include "Allow/ActingStress.h"
 #include "Allow/AllowStress.h"
 #include "Driver/KsarCalcStd.h"
 #include "Fem/SideMembers.h"
@@ -27,6 +28,8 @@
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 #include "Units/MassUnits.h"
 #include "Units/UnitText.h"
 #include "Wall/KsarRetainingWall.h"
@@ -43,7 +46,6 @@ constexpr LONG kDisplacementColumn = 3;
 constexpr LONG kLimitUser = 0;
 constexpr LONG kLimitDepthRatio = 1;
 constexpr double kDepthRatio = 0.002;
-constexpr double kDegToRad = 0.017453292519943295;
 constexpr LONG kStrutStand = 0;
 constexpr LONG kAnchorStand = 2;
 constexpr LONG kRakerStand = 3;
@@ -156,7 +158,7 @@ void CKsarCalcSidePile::CalculateAll()
                              strEntered.GetString());
     }
     in.dCtc = pSide->GetCtcSidePile() != 0 ? pSide->GetCtcSidePile() : pWall->GetCtcSidePile(m_strSidePileKey);
-    in.dLength = GetAnalysedWallLength(*pSide) * 0.001;
+    in.dLength = GetAnalysedWallLength(*pSide) * kMPerMm;
   }
   m_nSectionId = in.section.m_nID;
 
@@ -284,7 +286,7 @@ void CKsarCalcSidePile::Calculate(const CKsarDataStd& root, const CSidePileInput
   // Each inclined support is one member spaced at its own spacing: the pile takes its share.
   for (const CSidePileInput::CInclined& t : in.arrInclined)
   {
-    m_dVerticalSupport += std::sin(t.dAngle * kDegToRad) * t.dForce * m_dCtc / t.dCtc;
+    m_dVerticalSupport += std::sin(t.dAngle * kRadiansPerDegree) * t.dForce * m_dCtc / t.dCtc;
     (t.nKind == kAnchorStand ? m_bAnchor : t.nKind == kNailStand ? m_bSoilNail : m_bRaker) = 1;
   }
   m_dPmax = m_dWeightWale + m_dWeightPile + m_dVerticalSupport + m_dWeightStrut;
@@ -292,14 +294,14 @@ void CKsarCalcSidePile::Calculate(const CKsarDataStd& root, const CSidePileInput
   m_dSmax = in.dShearPerM * m_dCtc;
 
   const CDBMatBeam& s = in.section;
-  m_dfb = bSI ? m_dMmax * 1000 / s.m_dZx : m_dMmax * 100000 / s.m_dZx;
-  m_dfc = bSI ? m_dPmax * 10 / s.m_dArea : m_dPmax * 1000 / s.m_dArea;
-  m_dTau = bSI ? m_dSmax * 10 / m_dAw : m_dSmax * 1000 / m_dAw;
+  m_dfb = MomentStress(m_dMmax, s.m_dZx, bSI);
+  m_dfc = ForceStress(m_dPmax, s.m_dArea, bSI);
+  m_dTau = ForceStress(m_dSmax, m_dAw, bSI);
 
   m_dLengthUnbraced = in.dLb;
   m_dC = GetSteelCorrection(root);
-  m_dLB = m_dLengthUnbraced * 1000 / s.m_dB;
-  m_dLr = m_dLengthUnbraced * 1000 / (s.m_dRx * 10);
+  m_dLB = m_dLengthUnbraced * kMmPerM / s.m_dB;
+  m_dLr = m_dLengthUnbraced * kMmPerM / (s.m_dRx * 10);
   const CAllowStress bending = Allowable(root, m_dLB, CAllowStress::kBendingCompression);
   const CAllowStress compression = Allowable(root, m_dLr, CAllowStress::kAxialCompression);
   const CAllowStress shear = Allowable(root, m_dLr, CAllowStress::kShear);

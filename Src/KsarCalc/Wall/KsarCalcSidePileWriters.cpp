@@ -10,6 +10,7 @@
 
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -180,7 +181,7 @@ void CKsarCalcSidePile::WriteCalcAllowStressSidePile(CXLFormatText* pText, LONG 
   const CCalcUnitTexts unit(*m_pRoot);
   const BOOL bNew = IsNewSteel(*m_pRoot);
   const BOOL bSI = m_pRoot->IsSI();
-  const double dLbMM = m_dLengthUnbraced * 1000;
+  const double dLbMM = m_dLengthUnbraced * kMmPerM;
   h.GoHeading(text);
   WriteCorrectionNote(text, bNew);
   WriteCorrectionTable(text, bNew, ECorrectionRows::BothSteels);

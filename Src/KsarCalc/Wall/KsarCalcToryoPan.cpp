@@ -2,6 +2,7 @@
 // table over the bit.
 #include "Wall/KsarCalcToryoPan.h"
 
+#include "Allow/ActingStress.h"
 #include "Driver/KsarCalcStd.h"
 #include "Fem/SideMembers.h"
 #include "Text/CalcJudge.h"
@@ -17,15 +18,15 @@
 #include "Site/KsarObj.h"
 #include "Text/Rounding.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/ForceUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
 namespace
 {
 constexpr LONG kPressureColumn = 2;
-constexpr LONG kSolverDavor = 0;
 constexpr double kFlangeShare = 0.75; // of the flange width off the pile spacing
-constexpr double kMmToM = 0.001;
 constexpr double kMToCm = 100.0;
 constexpr double kStripCm = 100.0; // board strip width, cm
 constexpr double kCm3ToM3 = 1.0e-6;
@@ -54,14 +55,14 @@ double StripModulus(double dThick, BOOL bSI)
 
 double BendStress(double dMoment, double dZ, BOOL bSI)
 {
-  return bSI ? dMoment * 0.001 / dZ : dMoment * 100000.0 / dZ;
+  return bSI ? dMoment * kMNPerKN / dZ : dMoment * kMomentOverCm3Cgs / dZ;
 }
 
 // The largest shear stress of the rectangular strip: 1.5 times the mean S / (b·t).
 double ShearStress(double dShear, double dThick, BOOL bSI)
 {
   return kRectangleShearPeak *
-         (bSI ? dShear * 0.001 / (dThick * 0.01) : dShear * 1000.0 / (dThick * kStripCm));
+         (bSI ? dShear * kMNPerKN / (dThick * 0.01) : dShear * kForceOverCm2Cgs / (dThick * kStripCm));
 }
 } // namespace
 
@@ -112,7 +113,7 @@ void CKsarCalcToryoPan::CalculateFrom(double dLoad, double dCtc, double dFlangeB
   m_dCtc = dCtc;
   m_dAllowBend = dAllowBend;
   m_dAllowShear = dAllowShear;
-  m_dSpan = RoundHalfUp(dCtc - kFlangeShare * dFlangeB * kMmToM, 3);
+  m_dSpan = RoundHalfUp(dCtc - kFlangeShare * dFlangeB * kMPerMm, 3);
   m_dLoad = dLoad;
   m_dMmax = dLoad * m_dSpan * m_dSpan * 0.125;
   m_dSmax = dLoad * m_dSpan * 0.5;
@@ -155,7 +156,7 @@ void CKsarCalcToryoPan::BuildTable(double dTopEL, double dBitTopEL, double dBitB
 {
   // The EXCAV model builds no stage list, so only DAVOR stages give rows.
   const CTDM_Manager* pResult = m_pCalcStd->GetResultManager();
-  if (!pResult || pResult->m_nSolver != kSolverDavor)
+  if (!pResult || pResult->m_nSolver != CTDM_Manager::kSolverDavor)
     return;
   const INT_PTR nStages = std::min(pResult->m_arrResultStep.GetSize(), pResult->m_arrStepDAVOR.GetSize());
   for (INT_PTR i = 0; i < nStages; ++i)

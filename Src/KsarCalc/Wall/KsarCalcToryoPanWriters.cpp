@@ -2,12 +2,14 @@
 #include "Wall/KsarCalcToryoPan.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
 #include "Text/NoResultLine.h"
 #include "Wall/NotCheckableLine.h"
 
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -61,10 +63,7 @@ CString LevelText(double dEL)
 // One verdict cell of a table row, in its colour.
 void WriteRowVerdict(CXLFormatText& text, BOOL bPass)
 {
-  if (bPass)
-    text.AddFormatText("$me1$c$a$#05%s$m+02", "O.K");
-  else
-    text.AddFormatText("$me1$c$a$#03%s$m+02", "N.G");
+  text.AddFormatText("$me1$c$a%s%s$m+02", CCalcJudge::GetColour(bPass), bPass ? "O.K" : "N.G");
 }
 } // namespace
 
@@ -121,7 +120,7 @@ void CKsarCalcToryoPan::WriteCalcDesignL(CXLFormatText* pText, LONG a, LONG b, L
     return;
   }
   text.AddFormatText("$h$me2%s $m+03=$m+01$me1$f3%.3f$m+02- (3/4)$m+02×$m+01$me1$f3%.3f$m+02$n", "L-(3/4)×b",
-                     m_dCtc, m_dFlangeB * 0.001);
+                     m_dCtc, m_dFlangeB * kMPerMm);
   text.AddFormatText("$h$m+03=$m+01$me1$f3%.3f$m+02 m$n$n", m_dSpan);
 }
 
@@ -172,16 +171,10 @@ void CKsarCalcToryoPan::WriteCalcThick(CXLFormatText* pText, LONG a, LONG b, LON
                        "01$me1$f3%.3f$m+02)$m+01$n",
                        m_dMmax, m_dAllowBend);
   text.AddFormatText("$h$m+06$c=$m+01$me1$f3%.3f$m+02 cm$n", m_dThickReq);
-  if (IsPassThick())
-    text.AddFormatText(
-        "$h%d.%d.%d 토류판 사용두께 $m+06=$m+01$me1$f3%.3f$m+02 cm$m+01$r%s$m+01$r$me1$f3%.3f$m+02 "
-        "cm$m+01$r$a$#05%s$n$n",
-        na, nb, nc + 1, m_dThickUsed, "≥", m_dThickReq, "∴O.K");
-  else
-    text.AddFormatText(
-        "$h%d.%d.%d 토류판 사용두께 $m+06=$m+01$me1$f3%.3f$m+02 cm$m+01$r%s$m+01$r$me1$f3%.3f$m+02 "
-        "cm$m+01$r$a$#03%s$n$n",
-        na, nb, nc + 1, m_dThickUsed, "＜", m_dThickReq, "∴N.G");
+  text.AddFormatText("$h%d.%d.%d 토류판 사용두께 $m+06=$m+01$me1$f3%.3f$m+02 "
+                     "cm$m+01$r%s$m+01$r$me1$f3%.3f$m+02 cm$m+01$r$a%s%s$n$n",
+                     na, nb, nc + 1, m_dThickUsed, IsPassThick() ? "≥" : "＜", m_dThickReq,
+                     CCalcJudge::GetColour(IsPassThick()), IsPassThick() ? "∴O.K" : "∴N.G");
 }
 
 void CKsarCalcToryoPan::WriteCalcStress(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
@@ -221,14 +214,10 @@ void CKsarCalcToryoPan::WriteCalcStress(CXLFormatText* pText, LONG a, LONG b, LO
         "$h$cfc$m+01=$m+01$me2%s$m+03=$m+01$me2$f3%.3f$m+03$c×$m+01$me2$c100000$m+03/$m+01$me2$f1%"
         ".1f$m+03=$m+01$me2$f3%.3f$m+03%s$n",
         "Mmax / Z", m_dMmax, m_dZ, m_dBendStress, szStress);
-  if (IsPassBend())
-    text.AddFormatText(
-        "$h$r$c fca $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n$n",
-        m_dAllowBend, szStress, "≥", m_dBendStress, szStress, "∴O.K");
-  else
-    text.AddFormatText(
-        "$h$r$c fca $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#03%s$n$n",
-        m_dAllowBend, szStress, "＜", m_dBendStress, szStress, "∴N.G");
+  text.AddFormatText(
+      "$h$r$c fca $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a%s%s$n$n",
+      m_dAllowBend, szStress, IsPassBend() ? "≥" : "＜", m_dBendStress, szStress,
+      CCalcJudge::GetColour(IsPassBend()), IsPassBend() ? "∴O.K" : "∴N.G");
 
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 설계전단응력(v)$n", na, nb, nc + 2);
@@ -246,14 +235,10 @@ void CKsarCalcToryoPan::WriteCalcStress(CXLFormatText* pText, LONG a, LONG b, LO
                        "c1000$m+02/ ($m+01$c100$"
                        "m+01$c×$m+01$me1$f1%.1f$m+01)$m+01=$m+01$me2$f3%.3f$m+03%s$n",
                        "1.5 × Smax / (b×h)", m_dSmax, m_dThickUsed, m_dShearStress, szStress);
-  if (IsPassShear())
-    text.AddFormatText(
-        "$h$r$cvca$m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n$n",
-        m_dAllowShear, szStress, "≥", m_dShearStress, szStress, "∴O.K");
-  else
-    text.AddFormatText(
-        "$h$r$cvca$m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#03%s$n$n",
-        m_dAllowShear, szStress, "＜", m_dShearStress, szStress, "∴N.G");
+  text.AddFormatText(
+      "$h$r$cvca$m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a%s%s$n$n",
+      m_dAllowShear, szStress, IsPassShear() ? "≥" : "＜", m_dShearStress, szStress,
+      CCalcJudge::GetColour(IsPassShear()), IsPassShear() ? "∴O.K" : "∴N.G");
 }
 
 void CKsarCalcToryoPan::WriteCalcTable(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/, LONG d) const
