@@ -20,6 +20,8 @@
 #include "Sections/DBMatBeam.h"
 #include "Sections/DBMatBolt.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
+#include "Units/MassUnits.h"
 
 #include <cmath>
 #include <numbers>
@@ -85,9 +87,9 @@ void CCalcArrayBearingBeam::CalculateAll()
   const CKsarDataStd& root = *pRoot;
   const bool bSI = root.IsSI() != FALSE;
   const CDBMatBeam& section = *pRecord->m_pBeam;
-  const double Zx = section.m_dZx * 1000;
+  const double Zx = section.m_dZx * kMm3PerCm3;
   const double Aw = (section.m_dH - 2 * section.m_dT2) * section.m_dT1;
-  const double w = root.GetValueUnitTon(m_pJewon->m_dWeight * 0.001);
+  const double w = root.GetValueUnitTon(m_pJewon->m_dWeight * kTonPerKg);
 
   // The bracket's bolt, found by name in the database when the record has no id.
   CDBMatBolt& bolt = *pBracket->m_pBolt;
@@ -125,7 +127,7 @@ void CCalcArrayBearingBeam::CalculateAll()
   }
 
   // The three girder reactions at the girder spacing as a moving train.
-  const double a = m_dGirderSpace * 0.001;
+  const double a = m_dGirderSpace * kMPerMm;
   m_pInfluence->m_arrAxle.RemoveAll();
   m_pInfluence->m_sArrAxleName.RemoveAll();
   m_pInfluence->m_arrAxle.Add(CDPoint(0, m_dP1));

@@ -9,6 +9,7 @@
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ void CCalcMaxReactJuhyeung::CalculateAll()
   const CKsarDBMainGirder* pCatalogue = deck::FindGirderRecord(m_pCalcStd->GetDBDefault(), *pRegular, *pDeck);
   if (!pCatalogue)
     return;
-  CalculateShares(pCatalogue->m_dGirderSpace * 0.001);
+  CalculateShares(pCatalogue->m_dGirderSpace * kMPerMm);
 }
 
 void CCalcMaxReactJuhyeung::CalculateShares(double s)

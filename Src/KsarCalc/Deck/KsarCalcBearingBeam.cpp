@@ -17,6 +17,7 @@
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -79,7 +80,7 @@ void CKsarCalcBearingBeam::CalculateAll()
     return;
   }
   m_dGirderSpace = pGirder->m_dGirderSpace;
-  const double s = m_dGirderSpace * 0.001;
+  const double s = m_dGirderSpace * kMPerMm;
 
   for (CStringArray* p : {&m_sArrReactTerm, &m_sArrP1Name, &m_sArrP1Value, &m_sArrP2Name, &m_sArrP2Value,
                           &m_sArrP3Name, &m_sArrP3Value})

@@ -11,6 +11,8 @@
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
+#include "Units/MassUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,10 +47,10 @@ void CKsarCalcBokgong::CalculateAll()
   const bool bSI = root.IsSI() != FALSE;
 
   const double dSpanMm = plate.m_dDim[1];
-  const double W = root.GetValueUnitTon(plate.m_dDim[4] * 0.001);
+  const double W = root.GetValueUnitTon(plate.m_dDim[4] * kTonPerKg);
   const double A = plate.m_dDim[5] * 100;
   const double Ix = plate.m_dDim[6] * 10000;
-  const double Zx = plate.m_dDim[7] * 1000;
+  const double Zx = plate.m_dDim[7] * kMm3PerCm3;
   const double E = root.GetValueUnitKg_Cm2(root.m_dEsSteel, "kgf/cm²");
   const double dTotal = root.GetValueUnitTon(DeckTotalWeight(*pDeck));
   const double dShare = pDeck->GetWeightRatio();
@@ -63,7 +65,7 @@ void CKsarCalcBokgong::CalculateAll()
   if (dTotal * dShare <= 0)
     return Fail("차량하중 또는 중량 분담율이 없어 윤하중을 정할 수 없습니다");
 
-  const double L = dSpanMm * 0.001;
+  const double L = dSpanMm * kMPerMm;
   m_dWeight = W;
   m_dArea = A;
   m_dIx = Ix;

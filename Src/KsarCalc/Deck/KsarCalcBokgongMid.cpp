@@ -25,6 +25,8 @@
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
+#include "Units/MassUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,7 +112,7 @@ void CKsarCalcBokgongMid::CalculateAll()
   const CKsarDataStd& root = *pRoot;
   const bool bSI = root.IsSI() != FALSE;
   CKsarLMidPile::CheckInputs& check = pPile->GetCheck();
-  m_dGirderCtc = pGirder->m_dGirderSpace * 0.001;
+  m_dGirderCtc = pGirder->m_dGirderSpace * kMPerMm;
   *m_pMatBeam = check.m_MatBeamCheck;
 
   // A piece bracket on the pile without a section of its own takes the pile's.
@@ -132,8 +134,8 @@ void CKsarCalcBokgongMid::CalculateAll()
   m_dUnitWBearing = root.GetValueUnitKg_M(bearing.m_dWeight);
 
   m_dCtc = RoundHalfUp(check.m_dSpacePile, 3);
-  m_dBearingB = bearing.m_dB * 0.001;
-  m_dPileH = m_pMatBeam->m_dH * 0.001;
+  m_dBearingB = bearing.m_dB * kMPerMm;
+  m_dPileH = m_pMatBeam->m_dH * kMPerMm;
   m_dGap = m_dPileH + m_dBearingB;
   m_dLength = std::fabs(pPile->GetPositionStt().z - pPile->GetPositionEnd().z);
 
@@ -141,14 +143,14 @@ void CKsarCalcBokgongMid::CalculateAll()
   m_dWeight = root.GetValueUnitKg_M(pile.m_dWeight);
   m_dArea = pile.m_dArea * 100;
   m_dIx = pile.m_dIx * 1e4;
-  m_dZx = pile.m_dZx * 1000;
+  m_dZx = pile.m_dZx * kMm3PerCm3;
   m_dRx = pile.m_dRx * 10;
   m_dRy = pile.m_dRy * 10;
   m_dAw = (pile.m_dH - 2 * pile.m_dT2) * pile.m_dT1;
 
-  m_dWPile = m_dLength * m_dWeight * 0.001;
+  m_dWPile = m_dLength * m_dWeight * kTonPerKg;
   m_dWBearing = m_dCtc * m_dUnitWBearing * 0.002;
-  m_dWBracket = m_dUnitWBracket * 0.5 * 2 * 0.001;
+  m_dWBracket = m_dUnitWBracket * 0.5 * 2 * kTonPerKg;
   m_dPEtc = root.GetValueUnitTon(check.m_dAxialOther);
   m_dPs = m_dWPile + m_dWBearing + m_dWBracket + m_dPEtc;
 
@@ -297,9 +299,9 @@ void CKsarCalcBokgongMid::CalculateAll()
   if (m_dLy == 0)
     m_dLy = check.m_dBucklingWeak =
         site.GetLengthMidPileBokgong(nDesignSection, m_strLinning, m_strMidPile, 0);
-  const double dLambdaX = 1000 * m_dLx / m_dRx;
-  const double dLambdaY = 1000 * m_dLy / m_dRy;
-  const double dRatioB = 1000 * m_dLx / pile.m_dB;
+  const double dLambdaX = kMmPerM * m_dLx / m_dRx;
+  const double dLambdaY = kMmPerM * m_dLy / m_dRy;
+  const double dRatioB = kMmPerM * m_dLx / pile.m_dB;
 
   m_dSteelFactor = GetSteelCorrection(root);
   const double fs = m_dSteelFactor;

@@ -20,6 +20,8 @@
 #include "Site/KsarObj.h"
 #include "Text/Rounding.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/LengthUnits.h"
+#include "Units/MassUnits.h"
 
 #include <cmath>
 
@@ -87,7 +89,7 @@ void CKsarCalcJuHyeung::CalculateAll()
     const CKsarAnalysisSoilInfo* pSide = pSite->GetAnalysisSoilInfoByAna(m_nSection);
     const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
     const double dPile = pWall ? pWall->GetWidthSidePile(1) : 0.0;
-    L = (pDanmyun->GetLength(1) - 2 * dPile) * 0.001;
+    L = (pDanmyun->GetLength(1) - 2 * dPile) * kMPerMm;
     if (std::isfinite(L) && L > 0)
       pDanmyun->m_dValue30 = L;
   }
@@ -112,7 +114,7 @@ void CKsarCalcJuHyeung::CalculateAll()
   m_dArea = beam.m_dArea * 100;
   m_dIx = beam.m_dIx * 1e4;
   m_dIy = beam.m_dIy * 1e4;
-  m_dZx = beam.m_dZx * 1000;
+  m_dZx = beam.m_dZx * kMm3PerCm3;
   m_dAw = (beam.m_dH - 2 * beam.m_dT2) * beam.m_dT1;
   const double E = root.GetValueUnitKg_Cm2(root.m_dEsSteel);
 
@@ -120,7 +122,7 @@ void CKsarCalcJuHyeung::CalculateAll()
   const CKsarDBBokgong* pPlate = pDB->GetBokgong(pDeck->GetIdxBokgong());
   const double dPlateWeight = pPlate ? root.GetValueUnitKg_M(pPlate->m_dDim[4]) : 0.0;
   const double dPlateWidth = pPlate ? pPlate->m_dDim[0] : 0.0;
-  const double s = pRecord->m_dGirderSpace * 0.001;
+  const double s = pRecord->m_dGirderSpace * kMPerMm;
   if (!AllFinite({L, m_dB, m_dWeight, m_dArea, m_dIx, m_dZx, m_dAw, E, dPlateWeight, dPlateWidth, s,
                   pDesign->m_dLoad}))
     return Fail("주형 자료에 수치가 아닌 값이 있습니다");
@@ -133,8 +135,8 @@ void CKsarCalcJuHyeung::CalculateAll()
   if (E <= 0)
     return Fail("강재 탄성계수가 0 이하입니다");
   m_dLength = L;
-  m_dWBokgong = dPlateWidth > 0 ? RoundHalfUp(dPlateWeight * 0.001 / (dPlateWidth * 0.001), 3) : 0.0;
-  m_dWGirder = RoundHalfUp(root.GetValueUnitTon(beam.m_dWeight * 0.001), 3);
+  m_dWBokgong = dPlateWidth > 0 ? RoundHalfUp(dPlateWeight * kTonPerKg / (dPlateWidth * kMPerMm), 3) : 0.0;
+  m_dWGirder = RoundHalfUp(root.GetValueUnitTon(beam.m_dWeight * kTonPerKg), 3);
   m_dWEtc = RoundHalfUp(root.GetValueUnitTon(pDesign->m_dLoad), 3);
   m_dWd = m_dWGirder + m_dWBokgong + m_dWEtc;
 

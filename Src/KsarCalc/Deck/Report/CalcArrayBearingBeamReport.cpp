@@ -17,6 +17,7 @@
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatBeam.h"
 #include "Sections/DBMatBolt.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -49,7 +50,7 @@ void CCalcArrayBearingBeam::WriteCalcStress(CXLFormatText* pText, LONG /*a*/, LO
   pText->AddFormatText("$h(%d) 휨응력$n", 1);
   pText->AddFormatText("$h$r$me1$cfb$m+02$c=$m+01$me1$cMmax$m+02$c/$m+01$me1$cZx$m+02$c=$m+01$c$me2$f3%.3f"
                        "$m+03$c×$m+01$me2$f0%.3f$m+03$c/$m+01$me2$c$f0%.3f$m+03$n",
-                       m_dMmax, bSI ? 1000000.0 : 100000000.0, s.m_dZx * 1000);
+                       m_dMmax, bSI ? 1000000.0 : 100000000.0, s.m_dZx * kMm3PerCm3);
   pText->AddFormatText("$h$r$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n$n", m_dFb, units.m_strStress.GetString());
   pText->AddFormatText("$h(%d) 전단응력$n", 2);
   pText->AddFormatText("$h$r$me1$cτ$m+02$c=$m+01$me1$cSmax$m+02$c/$m+01$me1$cA$m+02$c=$m+01$c$me2$f3%.3f"
@@ -98,32 +99,16 @@ void CCalcArrayBearingBeam::WriteCalcCheckStress(CXLFormatText* pText, LONG /*a*
   pText->GoPosition(-1, d + 2);
   pText->AddFormatText("$h(%d) 휨응력$n", 1);
   const BOOL bBending = kJudge.IsPass(m_dFb, m_dFba);
-  if (bBending)
-    pText->AddFormatText(
-        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-        m_dFba, szStress, kJudge.GetSign(TRUE).GetString(), m_dFb, szStress,
-        kJudge.GetVerdict(TRUE).GetString());
-  else
-    pText->AddFormatText(
-        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-        m_dFba, szStress, kJudge.GetSign(FALSE).GetString(), m_dFb, szStress,
-        kJudge.GetVerdict(FALSE).GetString());
+  pText->AddFormatText("$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+"
+                       "03%s$m+01$r$r$me1$c$a%s%s$m+02$n$n",
+                       m_dFba, szStress, kJudge.GetSign(bBending).GetString(), m_dFb, szStress,
+                       CCalcJudge::GetColour(bBending), kJudge.GetVerdict(bBending).GetString());
   pText->AddFormatText("$h(%d) 전단응력$n", 2);
   const BOOL bShear = kJudge.IsPass(m_dTau, m_dTaua);
-  if (bShear)
-    pText->AddFormatText(
-        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-        m_dTaua, szStress, kJudge.GetSign(TRUE).GetString(), m_dTau, szStress,
-        kJudge.GetVerdict(TRUE).GetString());
-  else
-    pText->AddFormatText(
-        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-        m_dTaua, szStress, kJudge.GetSign(FALSE).GetString(), m_dTau, szStress,
-        kJudge.GetVerdict(FALSE).GetString());
+  pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%"
+                       "s$m+01$r$r$me1$c$a%s%s$m+02$n$n",
+                       m_dTaua, szStress, kJudge.GetSign(bShear).GetString(), m_dTau, szStress,
+                       CCalcJudge::GetColour(bShear), kJudge.GetVerdict(bShear).GetString());
 }
 
 void CCalcArrayBearingBeam::WriteCalcBolt(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
@@ -154,16 +139,10 @@ void CCalcArrayBearingBeam::WriteCalcBolt(CXLFormatText* pText, LONG /*a*/, LONG
   pText->AddFormatText("$h$m+03$c=$m+01$me1$f2%.2f$m+02ea$n", m_dBoltReq);
   pText->AddFormatText("$h(%d) 사용 볼트갯수$n", 4);
   const BOOL bPass = kJudge.IsPass(m_dBoltReq, m_dBoltUse);
-  if (bPass)
-    pText->AddFormatText(
-        "$h$r$me1Nuse$m+02=$m+01$c$f0%.0f$m+01ea$m+02$c%s$m+02$me1$cNreq$m+02$c=$m+01$me1$c$f2%.2f"
-        "$m+02$cea$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-        m_dBoltUse, kJudge.GetSign(TRUE).GetString(), m_dBoltReq, kJudge.GetVerdict(TRUE).GetString());
-  else
-    pText->AddFormatText(
-        "$h$r$me1Nuse$m+02=$m+01$c$f0%.0f$m+01ea$m+02$c%s$m+02$me1$cNreq$m+02$c=$m+01$me1$c$f2%.2f"
-        "$m+02$cea$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-        m_dBoltUse, kJudge.GetSign(FALSE).GetString(), m_dBoltReq, kJudge.GetVerdict(FALSE).GetString());
+  pText->AddFormatText("$h$r$me1Nuse$m+02=$m+01$c$f0%.0f$m+01ea$m+02$c%s$m+02$me1$cNreq$m+02$c=$m+01$me1$c$"
+                       "f2%.2f$m+02$cea$m+01$r$r$me1$c$a%s%s$m+02$n$n",
+                       m_dBoltUse, kJudge.GetSign(bPass).GetString(), m_dBoltReq,
+                       CCalcJudge::GetColour(bPass), kJudge.GetVerdict(bPass).GetString());
 }
 
 std::vector<CString> CCalcArrayBearingBeam::GetVerdicts() const

@@ -18,6 +18,8 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Sections/DBMatBeam.h"
+#include "Units/MassUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +113,7 @@ void CKsarCalcBearingBeam::WriteCalcJewonBearingBeam(CXLFormatText* pText, LONG 
         "$h$me3$c%s$m+04$me4$c%s$m+05$me2$c$f1%.1f$m+03$me2$c$f0%.0f$m+03$me3$c$f0%.f$m+04$me2$c"
         "$f0%.0f$m+03$me2$c$f0%.0f$m+03$n",
         MarkupLiteral(pPart->m_strName).GetString(), MarkupLiteral(pPart->m_strJewon).GetString(),
-        root.GetValueUnitKg_M(s.m_dWeight), s.m_dArea * 100, s.m_dIx * 1e4, s.m_dZx * 1000,
+        root.GetValueUnitKg_M(s.m_dWeight), s.m_dArea * 100, s.m_dIx * 1e4, s.m_dZx * kMm3PerCm3,
         (s.m_dH - 2 * s.m_dT2) * s.m_dT1);
   }
 }
@@ -237,7 +239,7 @@ void CKsarCalcBearingBeam::WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG 
     pText->GoPosition(-1, d + 1);
     pText->AddFormatText("$n$h%d.%d.%d 하중재하$n$n", a, bb, c);
     CSkedra load = deck_figures::NewCanvas(100);
-    const double dWeight = root.GetValueUnitTon(p.m_pJewon->m_dWeight * p.m_dLength * 0.001);
+    const double dWeight = root.GetValueUnitTon(p.m_pJewon->m_dWeight * p.m_dLength * kTonPerKg);
     deck_figures::DrawBearingBeamLoad(*m_pCalcStd, load, m_dGirderSpace, p.m_dLength, dWeight);
     deck_figures::InsertFigure(pText, load, 9);
 

@@ -17,6 +17,8 @@
 #include "Root/KsarDataStd.h"
 #include "Section/KsarDanmyun.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
+#include "Units/MassUnits.h"
 
 #include <algorithm>
 
@@ -231,24 +233,24 @@ struct CPileLoadChapter
     CString label;
     label.Format("(%d) 중간말뚝 자중", 1);
     p->AddFormatText("$h%s$m+05$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f$m+03(중간말뚝 총길이)$n",
-                     label.GetString(), m.m_dWeight * 0.001, m.m_dLength);
+                     label.GetString(), m.m_dWeight * kTonPerKg, m.m_dLength);
     p->AddFormatText("$h$m+05$c=$m+01$me2$c$f3%.3f$m+03$c%s$n", m.m_dWPile, Force());
     label.Format("(%d) 주형 지지보 자중", 2);
     if (bAcross)
       p->AddFormatText(
           "$h%s$m+05$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f$m+03(주형지지보 거치길이)$m+06$c×"
           "$m+01$me1$c2.000$m+02$cea$n",
-          label.GetString(), m.m_dUnitWBearing * 0.001, m.m_dCtc);
+          label.GetString(), m.m_dUnitWBearing * kTonPerKg, m.m_dCtc);
     else
       p->AddFormatText(
           "$h%s$m+05$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f$m+03(주형지지보 거치길이)$m+06$c×"
           "$m+01$me1$c2ea$m+02$n",
-          label.GetString(), m.m_dUnitWBearing * 0.001, m.m_dCtc);
+          label.GetString(), m.m_dUnitWBearing * kTonPerKg, m.m_dCtc);
     p->AddFormatText("$h$m+05$c=$m+01$me2$c$f3%.3f$m+03$c%s$n", m.m_dWBearing, Force());
     label.Format("(%d) 피스브라켓 자중", 3);
     p->AddFormatText(
         "$h%s$m+05$c'=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$c0.5$m+02$c×$m+01$me1$c2.000$m+02$cea$n",
-        label.GetString(), m.m_dUnitWBracket * 0.001);
+        label.GetString(), m.m_dUnitWBracket * kTonPerKg);
     p->AddFormatText("$h$m+05$c=$m+01$me2$c$f3%.3f$m+03$c%s$n", m.m_dWBracket, Force());
     label.Format("(%d) 기타하중", 4);
     p->AddFormatText("$h%s$m+05$c=$m+01$me1$c$f3%.3f$m+02$c%s$n", label.GetString(), m.m_dPEtc, Force());
@@ -302,7 +304,7 @@ struct CPileLoadChapter
     p->GoPosition(-1, d + 2);
     p->AddFormatText("$h%s$n", "* 중간파일 주형지지보 간격=중간파일 두께+주형지지보 두께 : ");
     p->AddFormatText("$h$m+05$me1$c$f0%.0f$m+02$c＋$m+01$me1$c$f0%.0f$m+02$c=$m+01$me1$c$f0%.0f$m+02$c㎜$n",
-                     m.m_dPileH * 1000, m.m_dBearingB * 1000, m.m_dGap * 1000);
+                     m.m_dPileH * kMmPerM, m.m_dBearingB * kMmPerM, m.m_dGap * kMmPerM);
     p->AddFormatText("$h$%s$n", "*  Rb + Rc가 최대가 되는 윤하중 재하상태의 반력을 산정합니다.");
     p->AddFormatText("$h$n");
   }
@@ -311,12 +313,12 @@ struct CPileLoadChapter
   void LiveLoadFigure(const CDoubleArray& reactions, double dLeadPos, LONG nDirection) const
   {
     CDoubleArray spans;
-    spans.Add(m.m_dSpanLeft * 1000);
-    spans.Add(m.m_dGap * 1000);
-    spans.Add((m.m_dSpanRight - m.m_dGap) * 1000);
+    spans.Add(m.m_dSpanLeft * kMmPerM);
+    spans.Add(m.m_dGap * kMmPerM);
+    spans.Add((m.m_dSpanRight - m.m_dGap) * kMmPerM);
     p->GoPosition(-1, d + 4);
     CSkedra figure = deck_figures::NewCanvas(80, 100);
-    deck_figures::DrawBokgongMidPile_LiveLoad(*m.m_pCalcStd, figure, spans, reactions, dLeadPos * 1000,
+    deck_figures::DrawBokgongMidPile_LiveLoad(*m.m_pCalcStd, figure, spans, reactions, dLeadPos * kMmPerM,
                                               nDirection);
     deck_figures::InsertFigure(p, figure, 13);
     p->AddFormatText("$h$n$n");
@@ -362,7 +364,7 @@ struct CPileLoadChapter
     {
       CSkedra figure = deck_figures::NewCanvas(80);
       deck_figures::DrawBokgongMidPile_MaxAxialLoad(*m.m_pCalcStd, figure, pGirder->m_dGirderSpace,
-                                                    m.m_dCtc * 1000, bAcross ? 1 : 0);
+                                                    m.m_dCtc * kMmPerM, bAcross ? 1 : 0);
       deck_figures::InsertFigure(p, figure, nRows);
       p->AddFormatText("$h$n$n");
     }

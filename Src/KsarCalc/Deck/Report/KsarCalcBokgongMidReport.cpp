@@ -17,6 +17,7 @@
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,16 +36,10 @@ void WriteStressVerdict(CXLFormatText* p, const char* szAllow, double dAllow, co
   const BOOL bPass = kJudge.IsPass(dAct, dAllow);
   const CString strSign = kJudge.GetSign(bPass);
   const CString strVerdict = kJudge.GetVerdict(bPass);
-  if (bPass)
-    p->AddFormatText(
-        "$h$r$r%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-        szAllow, dAllow, szUnit, strSign.GetString(), szAct, dAct, szUnit, strVerdict.GetString());
-  else
-    p->AddFormatText(
-        "$h$r$r%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-        szAllow, dAllow, szUnit, strSign.GetString(), szAct, dAct, szUnit, strVerdict.GetString());
+  p->AddFormatText("$h$r$r%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$"
+                   "m+01$r$r$me1$c$a%s%s$m+02$n$n",
+                   szAllow, dAllow, szUnit, strSign.GetString(), szAct, dAct, szUnit,
+                   CCalcJudge::GetColour(bPass), strVerdict.GetString());
 }
 
 // The slenderness line and the allowable line of one allowable stress.
@@ -233,10 +228,10 @@ void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a
   // 3. The allowable stresses.
   const LONG bSIFlag = bSI ? 1 : 0;
   const double f = m_dSteelFactor;
-  const double dLambdaX = m_dRx > 0 ? 1000 * m_dLx / m_dRx : 0.0;
-  const double dLambdaY = m_dRy > 0 ? 1000 * m_dLy / m_dRy : 0.0;
+  const double dLambdaX = m_dRx > 0 ? kMmPerM * m_dLx / m_dRx : 0.0;
+  const double dLambdaY = m_dRy > 0 ? kMmPerM * m_dLy / m_dRy : 0.0;
   const double dFlange = m_pMatBeam->m_dB;
-  const double dRatioB = dFlange > 0 ? 1000 * m_dLx / dFlange : 0.0;
+  const double dRatioB = dFlange > 0 ? kMmPerM * m_dLx / dFlange : 0.0;
   pText->GoPosition(-1, d + 1);
   pText->AddFormatText("$h%d.%d.%d 허용응력 산정$n", a, b, c + 2);
   pText->GoPosition(-1, d + 2);
@@ -246,18 +241,18 @@ void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a
   const CAllowStress strong(root.m_nDesignStandard, root.m_nStressDecreaseMode, dLambdaX,
                             CAllowStress::kAxialCompression, bSIFlag, 0);
   pText->AddFormatText("$h(2) 강축방향 허용압축응력$n");
-  WriteAllowable(pText, "ℓ/R", 1000 * m_dLx, m_dRx, dLambdaX, strong, "fca", f, m_dFca, szStress);
+  WriteAllowable(pText, "ℓ/R", kMmPerM * m_dLx, m_dRx, dLambdaX, strong, "fca", f, m_dFca, szStress);
   const CAllowStress weak(root.m_nDesignStandard, root.m_nStressDecreaseMode, dLambdaY,
                           CAllowStress::kAxialCompression, bSIFlag, 0);
   pText->AddFormatText("$h(3) 약축방향 허용압축응력$n");
-  WriteAllowable(pText, "ℓ/R", 1000 * m_dLy, m_dRy, dLambdaY, weak, "fcaY", f, m_dFcaY, szStress);
+  WriteAllowable(pText, "ℓ/R", kMmPerM * m_dLy, m_dRy, dLambdaY, weak, "fcaY", f, m_dFcaY, szStress);
   const CAllowStress bending(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatioB,
                              CAllowStress::kBendingCompression, bSIFlag, 0);
   pText->AddFormatText("$h(4) 강축방향 휨응력$n");
-  WriteAllowable(pText, "ℓ/B", 1000 * m_dLx, dFlange, dRatioB, bending, "fba", f, m_dFba, szStress);
+  WriteAllowable(pText, "ℓ/B", kMmPerM * m_dLx, dFlange, dRatioB, bending, "fba", f, m_dFba, szStress);
   pText->AddFormatText("$h(5) Euler공식에 의한 허용압축응력$n");
   pText->AddFormatText("$h$rℓ/R =$m+02$me1$f0%.0f$m+02/$m+01$me1$f1%.1f$m+02=$m+01$me1$f3%.3f$m+02$n",
-                       1000 * m_dLx, m_dRx, dLambdaX);
+                       kMmPerM * m_dLx, m_dRx, dLambdaX);
   CString strEuler;
   if (bSI)
     strEuler.Format("1200000 / %.3f²× 1.5", dLambdaX);
@@ -362,8 +357,8 @@ void CKsarCalcBokgongMid::WriteCalcQuBokgongMid(CXLFormatText* pText, LONG a, LO
     const double dRt = root.GetValueUnitTon(value(3));
     if (bFriction)
     {
-      const double H = m_pMatBeam->m_dH * 0.001;
-      const double B = m_pMatBeam->m_dB * 0.001;
+      const double H = m_pMatBeam->m_dH * kMPerMm;
+      const double B = m_pMatBeam->m_dB * kMPerMm;
       const double u = 2 * (H + B);
       for (const char* szLegend : {"α : 시공조건에 의한 정수 (=1.0)",
                                    "β : 말뚝주의의 조건에 의한 정수 (=1.0)", "Rt : 극한 주면 마찰력 (u×ℓ×τ)"})

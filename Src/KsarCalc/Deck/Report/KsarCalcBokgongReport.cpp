@@ -95,31 +95,19 @@ void CKsarCalcBokgong::WriteCalcStressCheckBokgong(CXLFormatText* pText, LONG /*
   const BOOL bBending = kJudge.IsPass(m_dFb, m_dFba);
   const CString strSignB = kJudge.GetSign(bBending);
   const CString strVerdictB = kJudge.GetVerdict(bBending);
-  if (bBending)
-    pText->AddFormatText(
-        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-        m_dFba, szStress, strSignB.GetString(), m_dFb, szStress, strVerdictB.GetString());
-  else
-    pText->AddFormatText(
-        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-        m_dFba, szStress, strSignB.GetString(), m_dFb, szStress, strVerdictB.GetString());
+  pText->AddFormatText("$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+"
+                       "03%s$m+01$r$r$me1$c$a%s%s$m+02$n$n",
+                       m_dFba, szStress, strSignB.GetString(), m_dFb, szStress,
+                       CCalcJudge::GetColour(bBending), strVerdictB.GetString());
 
   pText->AddFormatText("$h(%d) 전단응력$n", 2);
   const BOOL bShear = kJudge.IsPass(m_dTau, m_dTaua);
   const CString strSignS = kJudge.GetSign(bShear);
   const CString strVerdictS = kJudge.GetVerdict(bShear);
-  if (bShear)
-    pText->AddFormatText(
-        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-        m_dTaua, szStress, strSignS.GetString(), m_dTau, szStress, strVerdictS.GetString());
-  else
-    pText->AddFormatText(
-        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-        m_dTaua, szStress, strSignS.GetString(), m_dTau, szStress, strVerdictS.GetString());
+  pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%"
+                       "s$m+01$r$r$me1$c$a%s%s$m+02$n$n",
+                       m_dTaua, szStress, strSignS.GetString(), m_dTau, szStress,
+                       CCalcJudge::GetColour(bShear), strVerdictS.GetString());
 }
 
 void CKsarCalcBokgong::WriteCalcDeltaCheckBokgong(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
@@ -152,18 +140,10 @@ void CKsarCalcBokgong::WriteCalcDeltaCheckBokgong(CXLFormatText* pText, LONG /*a
     pText->AddFormatText("$h(%d) 허용처짐량은 지간/400 및 5mm 가운데 작은 값을 적용한다$n", 2);
     pText->AddFormatText("$h$rδa$m+02$c=$m+01Min.(L/400,5mm)$n");
     pText->AddFormatText("$h$m+02$c=$m+01Min.(%.1f/400, 5)$n", dSpanMm);
-    if (bPass)
-      pText->AddFormatText(
-          "$h$rδa$m+02$c=$m+01$me2$c$f2%.2f$m+03mm$m+02%s$m+02δmax$m+02$c=$m+01$me2$c$f3%.3f$m+03mm"
-          "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-          m_dDeltaAllow, kJudge.GetSign(bPass).GetString(), m_dDeltaMax,
-          kJudge.GetVerdict(bPass).GetString());
-    else
-      pText->AddFormatText(
-          "$h$rδa$m+02$c=$m+01$me2$c$f2%.2f$m+03mm$m+02%s$m+02δmax$m+02$c=$m+01$me2$c$f3%.3f$m+03mm"
-          "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-          m_dDeltaAllow, kJudge.GetSign(bPass).GetString(), m_dDeltaMax,
-          kJudge.GetVerdict(bPass).GetString());
+    pText->AddFormatText("$h$rδa$m+02$c=$m+01$me2$c$f2%.2f$m+03mm$m+02%s$m+02δmax$m+02$c=$m+01$me2$c$f3%.3f$"
+                         "m+03mm$m+01$r$r$me1$c$a%s%s$m+02$n$n",
+                         m_dDeltaAllow, kJudge.GetSign(bPass).GetString(), m_dDeltaMax,
+                         CCalcJudge::GetColour(bPass), kJudge.GetVerdict(bPass).GetString());
     return;
   }
   const BOOL bPass = kAngleJudge.IsPass(m_dDeltaAngle, 1.0 / 300);
@@ -172,14 +152,9 @@ void CKsarCalcBokgong::WriteCalcDeltaCheckBokgong(CXLFormatText* pText, LONG /*a
     strRatio.Format("%.0f", 1.0 / m_dDeltaAngle);
   pText->AddFormatText(
       "$h(%d) 복공판의 처짐은 부재각(δmax/L)이 1/300 이하여야 한다. (가설구조물의 해석,P105)$n", 2);
-  if (bPass)
-    pText->AddFormatText("$h$rδmax/L$m+02$c=$m+01$c1/%s$m+03%s$m+02$c1/300$m+03$r$r$me1$c$a$#05%s$m+02$n$n",
-                         strRatio.GetString(), kAngleJudge.GetSign(bPass).GetString(),
-                         kAngleJudge.GetVerdict(bPass).GetString());
-  else
-    pText->AddFormatText("$h$rδmax/L$m+02$c=$m+01$c1/%s$m+03%s$m+02$c1/300$m+03$r$r$me1$c$a$#03%s$m+02$n$n",
-                         strRatio.GetString(), kAngleJudge.GetSign(bPass).GetString(),
-                         kAngleJudge.GetVerdict(bPass).GetString());
+  pText->AddFormatText("$h$rδmax/L$m+02$c=$m+01$c1/%s$m+03%s$m+02$c1/300$m+03$r$r$me1$c$a%s%s$m+02$n$n",
+                       strRatio.GetString(), kAngleJudge.GetSign(bPass).GetString(),
+                       CCalcJudge::GetColour(bPass), kAngleJudge.GetVerdict(bPass).GetString());
 }
 
 void CKsarCalcBokgong::WriteCalcStressBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const

@@ -17,6 +17,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -141,32 +142,16 @@ void CKsarCalcJuHyeung::WriteCalcCheckStressJuHyeung(CXLFormatText* pText, LONG 
   const char* szStress = units.m_strStress.GetString();
   pText->AddFormatText("$h%d.%d.%d 휨응력$n", a, b, c);
   const BOOL bBending = kJudge.IsPass(m_dFb, m_dFba);
-  if (bBending)
-    pText->AddFormatText(
-        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-        m_dFba, szStress, kJudge.GetSign(TRUE).GetString(), m_dFb, szStress,
-        kJudge.GetVerdict(TRUE).GetString());
-  else
-    pText->AddFormatText(
-        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-        m_dFba, szStress, kJudge.GetSign(FALSE).GetString(), m_dFb, szStress,
-        kJudge.GetVerdict(FALSE).GetString());
+  pText->AddFormatText("$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+"
+                       "03%s$m+01$r$r$me1$c$a%s%s$m+02$n$n",
+                       m_dFba, szStress, kJudge.GetSign(bBending).GetString(), m_dFb, szStress,
+                       CCalcJudge::GetColour(bBending), kJudge.GetVerdict(bBending).GetString());
   pText->AddFormatText("$h%d.%d.%d 전단응력$n", a, b, c + 1);
   const BOOL bShear = kJudge.IsPass(m_dTau, m_dTaua);
-  if (bShear)
-    pText->AddFormatText(
-        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-        m_dTaua, szStress, kJudge.GetSign(TRUE).GetString(), m_dTau, szStress,
-        kJudge.GetVerdict(TRUE).GetString());
-  else
-    pText->AddFormatText(
-        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-        m_dTaua, szStress, kJudge.GetSign(FALSE).GetString(), m_dTau, szStress,
-        kJudge.GetVerdict(FALSE).GetString());
+  pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%"
+                       "s$m+01$r$r$me1$c$a%s%s$m+02$n$n",
+                       m_dTaua, szStress, kJudge.GetSign(bShear).GetString(), m_dTau, szStress,
+                       CCalcJudge::GetColour(bShear), kJudge.GetVerdict(bShear).GetString());
 }
 
 void CKsarCalcJuHyeung::WriteCalcCheckEtcJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c,
@@ -205,18 +190,12 @@ void CKsarCalcJuHyeung::WriteCalcCheckEtcJuHyeung(CXLFormatText* pText, LONG a, 
   pText->AddFormatText(
       "$h$m+02$c=$m+01$cMin.$m+01$c($m+01$me2$c$f1%.1f$m+03$c/$m+01$me1$c400,$m+02$c25$m+01$c)"
       "$m+01$n",
-      L * 1000);
+      L * kMmPerM);
   const BOOL bPass = kJudge.IsPass(m_dDelta, m_dDeltaAllow);
-  if (bPass)
-    pText->AddFormatText(
-        "$h$m+02$c=$m+01$me1$c$f2%.2f$m+02$c㎜$m+01$r$c%s$m+02$cδ₁$m+01$c=$m+01$me2$f3%.3f$m+03"
-        "$c㎜$m+01$r$r$me1$c$a$#05%s$m+02$n",
-        m_dDeltaAllow, kJudge.GetSign(TRUE).GetString(), m_dDelta, kJudge.GetVerdict(TRUE).GetString());
-  else
-    pText->AddFormatText(
-        "$h$m+02$c=$m+01$me1$c$f2%.2f$m+02$c㎜$m+01$r$c%s$m+02$cδ₁$m+01$c=$m+01$me2$f3%.3f$m+03"
-        "$c㎜$m+01$r$r$me1$c$a$#03%s$m+02$n",
-        m_dDeltaAllow, kJudge.GetSign(FALSE).GetString(), m_dDelta, kJudge.GetVerdict(FALSE).GetString());
+  pText->AddFormatText("$h$m+02$c=$m+01$me1$c$f2%.2f$m+02$c㎜$m+01$r$c%s$m+02$cδ₁$m+01$c=$m+01$me2$f3%.3f$m+"
+                       "03$c㎜$m+01$r$r$me1$c$a%s%s$m+02$n",
+                       m_dDeltaAllow, kJudge.GetSign(bPass).GetString(), m_dDelta,
+                       CCalcJudge::GetColour(bPass), kJudge.GetVerdict(bPass).GetString());
 }
 
 std::vector<CString> CKsarCalcJuHyeung::GetVerdicts() const
