@@ -257,12 +257,8 @@ void CKsarCalcBoiling::WriteSafetyLines(CXLFormatText& text, const char* szRatio
                      "$m+01$c$me1$f3%.3f$m+02$c=$m+01$c$me1$f3%.3f$m+02$n",
                      szRatio, dTop, dBottom, dShown);
   const BOOL bPass = IsPass(dSafety);
-  if (bPass)
-    text.AddFormatText(
-        "$h$cS.F$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n", dShown,
-        kBoilingJudge.GetSign(TRUE).GetString(), m_dRequired, kBoilingJudge.GetVerdict(TRUE).GetString());
-  else
-    text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n",
-                       dShown, kBoilingJudge.GetSign(FALSE).GetString(), m_dRequired,
-                       kBoilingJudge.GetVerdict(FALSE).GetString());
+  // The passing line repeats the "S.F" label; the failing one leaves it to the line above.
+  text.AddFormatText("$h%s$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a%s%s$m+02$n",
+                     bPass ? "$cS.F" : "", dShown, kBoilingJudge.GetSign(bPass).GetString(), m_dRequired,
+                     CCalcJudge::GetColour(bPass), kBoilingJudge.GetVerdict(bPass).GetString());
 }

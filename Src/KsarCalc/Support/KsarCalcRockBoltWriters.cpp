@@ -145,16 +145,11 @@ void CKsarCalcRockBolt::WriteCalcCheckLengthRock(CXLFormatText* pText, LONG /*a*
       text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c%s$m+03$me2$c-$m+03$me2$c-$m+03$"
                          "me2$c-$m+03$me2$c-$m+03$me1$c$a$#03%s$m+02$n",
                          LevelName(i), m_arrEl[i], m_arrName[i], CString(kNotJudged));
-    else if (bPass)
-      text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$"
-                         "me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me1$c$a$#05%s$m+02$n",
-                         LevelName(i), m_arrEl[i], m_arrName[i], m_arrL1[i], m_arrL2[i], GetLmax(i),
-                         m_arrLength[i], judge.GetVerdict(bPass));
     else
       text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$"
-                         "me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me1$c$a$#03%s$m+02$n",
+                         "me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me1$c$a%s%s$m+02$n",
                          LevelName(i), m_arrEl[i], m_arrName[i], m_arrL1[i], m_arrL2[i], GetLmax(i),
-                         m_arrLength[i], judge.GetVerdict(bPass));
+                         m_arrLength[i], CCalcJudge::GetColour(bPass), judge.GetVerdict(bPass));
   }
   for (LONG i = 0; i < n; ++i)
     if (!IsChecked(i))

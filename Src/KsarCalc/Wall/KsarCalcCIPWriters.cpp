@@ -224,12 +224,12 @@ void CKsarCalcCIP::WriteCalcRebarCheckCIP(CXLFormatText* pText, LONG a, LONG b, 
         "$h$cτ$m+01$c=$m+01Smax/(b×d)$m+03$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c100000$m+02$c/$m+01$"
         "me1($f1%.1f$m+02$c×$m+01$me1$f1%.1f)$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
         m_dSmax, m_dWidth, m_dDepth, m_dTau, szStress);
-  if (!IsShearRebarNeeded())
-  {
-    text.AddFormatText("$h$r$c∴$m+01τ$m+02%s$m+02τca$m+02$r→$m+01$a$#05%s$n", "≤", "∴전단철근 필요없음");
+  const BOOL bConcreteAlone = !IsShearRebarNeeded();
+  text.AddFormatText("$h$r$c∴$m+01τ$m+02%s$m+02τca$m+02$r→$m+01$a%s%s$n", bConcreteAlone ? "≤" : "＞",
+                     CCalcJudge::GetColour(bConcreteAlone),
+                     bConcreteAlone ? "∴전단철근 필요없음" : "∴전단철근 필요");
+  if (bConcreteAlone)
     return;
-  }
-  text.AddFormatText("$h$r$c∴$m+01τ$m+02%s$m+02τca$m+02$r→$m+01$a$#03%s$n", "＞", "∴전단철근 필요");
   text.AddFormatText(
       "$h$cτ'$m+01$c=$m+01$cτ$m+01$c-$m+01$me1$cτca$m+02$c=$m+01$me1$f3%.3f$m+02$c-$m+01$me1$f3%.3f$"
       "m+02$c=$m+01$me1$f3%.3f$m+02%s$n",

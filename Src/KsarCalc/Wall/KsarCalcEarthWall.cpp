@@ -255,10 +255,8 @@ void CKsarCalcEarthWall::WriteCalcRebar(CXLFormatText* pText, LONG a, LONG b, LO
   text.AddFormatText("$m+05");
   text.AddMergeFormatText(1, 4, "$c%s", strUsed.GetString());
   text.AddFormatText("$m+05");
-  if (IsPassRebar())
-    text.AddMergeFormatText(1, 2, "$c$a$#05%s", "∴O.K");
-  else
-    text.AddMergeFormatText(1, 2, "$c$a$#03%s", "∴N.G");
+  text.AddMergeFormatText(1, 2, "$c$a%s%s", CCalcJudge::GetColour(IsPassRebar()),
+                          IsPassRebar() ? "∴O.K" : "∴N.G");
   text.AddFormatText("$m+03");
   text.AddFormatText("$n$n$n$h");
 

@@ -256,10 +256,8 @@ void CKsarCalcSheetPile::WriteCalcCheckAllowSheet(CXLFormatText* pText, LONG a, 
     text.AddFormatText("$hτ$m+02$c=$m+01$me2%s$m+03$c=$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$c1000$m+02)$m+"
                        "01$c/$m+01$me1$f1%.1f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
                        "Smax / Aw", m_dSmax, m_dAw, m_dTau, szStress);
-  if (IsPassShear())
-    text.AddFormatText("$hτ$m+01$c＜$m+01τa'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a$#05%s$n",
-                       m_dTauaCorrected, szStress, kStressJudge.GetVerdict(TRUE).GetString());
-  else
-    text.AddFormatText("$hτ$m+01$c≥$m+01τa'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a$#03%s$n",
-                       m_dTauaCorrected, szStress, kStressJudge.GetVerdict(FALSE).GetString());
+  const BOOL bShear = IsPassShear();
+  text.AddFormatText("$hτ$m+01$c%s$m+01τa'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a%s%s$n",
+                     bShear ? "＜" : "≥", m_dTauaCorrected, szStress, CCalcJudge::GetColour(bShear),
+                     kStressJudge.GetVerdict(bShear).GetString());
 }

@@ -286,16 +286,12 @@ void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a
         "$h$r$me2$c%s$m+03＋$m+01$me2$c$f3%.3f$m+03/$m+01$me6%s$m+07$c=$m+01$me1$c∞$m+02$r$me1$a$#03%s"
         "$m+02$n",
         strAxial.GetString(), m_dFb, strBracket.GetString(), "∴N.G");
-  else if (m_dCombined <= 1)
-    pText->AddFormatText(
-        "$h$r$me2$c%s$m+03＋$m+01$me2$c$f3%.3f$m+03/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1"
-        "$a$#05%s$m+02$n",
-        strAxial.GetString(), m_dFb, strBracket.GetString(), m_dCombined, "∴O.K");
   else
     pText->AddFormatText(
         "$h$r$me2$c%s$m+03＋$m+01$me2$c$f3%.3f$m+03/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1"
-        "$a$#03%s$m+02$n",
-        strAxial.GetString(), m_dFb, strBracket.GetString(), m_dCombined, "∴N.G");
+        "$a%s%s$m+02$n",
+        strAxial.GetString(), m_dFb, strBracket.GetString(), m_dCombined,
+        CCalcJudge::GetColour(m_dCombined <= 1), m_dCombined <= 1 ? "∴O.K" : "∴N.G");
   pText->AddFormatText("$h$n$n$n");
 }
 
