@@ -3,6 +3,7 @@
 #include "Support/KsarCalcSoilNail.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Fem/SideMembers.h"
 #include "Section/StandSupport.h"
 #include "Text/CalcJudge.h"
 
@@ -103,7 +104,7 @@ void CKsarCalcSoilNail::CalculateAll()
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   const CKsarAnalysisSoilInfo* pSide =
       pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
   const CKsarSoilElasticAnalySis* pInput =
@@ -123,15 +124,21 @@ void CKsarCalcSoilNail::CalculateAll()
     in.nGrade = pType->m_nGrade;
     in.dAs = m_pCalcStd->GetRebarJewon(pType->m_dDiameter, 0);
     in.dDs = m_pCalcStd->GetRebarJewon(pType->m_dDiameter, 1);
-    in.dAngle = pType->m_dAngle;
+    // The nail the analysis model has: its angle, spacing and length, and its head at its depth
+    // in the support chain below the analysed wall's top.
+    in.dAngle = GetStandAngle(*pSite, *pStand);
     in.dCtc = GetStandSpacing(*pSite, *pStand);
     in.dLength = GetStandLength(*pSite, *pStand);
-    in.dHeadZ = pNail->GetPositionStt().z;
+    double dDepth = 0;
+    in.dHeadZ = GetStandDepth(GetSupportChain(*pDanmyun, *pSide, *pInput), m_nStand, dDepth)
+                    ? pSide->m_ptWallTop.y * kMPerMm - dDepth
+                    : pNail->GetPositionStt().z;
     // The failure line starts at the excavation's final level at the wall.
     in.ptReference = CDPoint(pSide->m_ptWallTop.x, pSide->m_dGroundLevel - pInput->m_dDepthFinal) * kMPerMm;
     // The layer holding the nail's end; an end below every layer takes the deepest one.
     const LONG nLayers = static_cast<LONG>(pInput->GetSizeSoilLayer());
-    const double z = pSide->m_dGroundLevel * kMPerMm - pNail->GetPositionEnd().z;
+    const double z =
+        pSide->m_dGroundLevel * kMPerMm - (in.dHeadZ - in.dLength * std::sin(ToRadianPiFirst(in.dAngle)));
     LONG nLayer = 0;
     while (nLayer < nLayers - 1 && LayerValue(pInput->m_arrDepth, nLayer) < z)
       ++nLayer;

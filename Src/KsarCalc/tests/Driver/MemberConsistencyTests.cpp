@@ -10,6 +10,7 @@
 #include "Ground/KsarCalcBoiling.h"
 #include "Ground/KsarCalcHeaving.h"
 #include "Support/KsarCalcAnchor.h"
+#include "Support/KsarCalcSoilNail.h"
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcRaker.h"
 #include "Support/KsarCalcTieCable.h"
@@ -183,6 +184,16 @@ TEST(MemberConsistency, EveryCheckPrintsTheMemberTheDeckHas)
       ASSERT_NE(pRecord, nullptr);
       EXPECT_NEAR(tie.m_arrDepth[i], pRecord->m_dValue1, kTol);
       EXPECT_NEAR(2 * tie.m_arrFreeLength[i], pRecord->m_dValue4, kTol);
+    }
+
+    // Soil nails: the deck's angle and length.
+    for (LONG i = 0; i < d.GetSoilNailCalcSize(); ++i)
+    {
+      const CKsarCalcSoilNail& nail = *d.GetSoilNailCalc(i);
+      const CModelData_Anchor* pRecord = AnchorRecord(model, nail.m_strNailKey);
+      ASSERT_NE(pRecord, nullptr);
+      EXPECT_NEAR(nail.m_dAngle, pRecord->m_dValue3, kTol);
+      EXPECT_NEAR(nail.m_dLength, pRecord->m_dValue4, kTol);
     }
 
     // The ground checks read the analysed side's layers and water.
