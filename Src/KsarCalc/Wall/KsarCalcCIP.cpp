@@ -95,8 +95,9 @@ void CKsarCalcCIP::CalculateFrom(double dMoment, double dShear, double dDiameter
   m_dTauca = root.GetValueUnitKg_Cm2(ConcreteShearMPa(cip.m_dFck, rv) * kKgfCm2PerMPa);
   m_dfsa = root.GetValueUnitKg_Cm2(kTemporaryIncrease * std::min(rs * cip.m_dFy, kRebarTensionCap));
   m_dN = GetModularRatio(cip.m_dFck);
-  m_dK0 = m_dN * m_dfca / (m_dN * m_dfca + m_dfsa);
-  m_dJ0 = 1.0 - m_dK0 / 3.0;
+  const CNeutralAxis balanced = GetBalancedAxis(m_dN, m_dfca, m_dfsa);
+  m_dK0 = balanced.dK;
+  m_dJ0 = balanced.dJ;
   // kN·m in N·mm is 10⁶; tonf·m in kgf·mm over kgf/cm² in kgf/mm² is 10⁸.
   const double dMomentFactor = bSI ? 1.0e6 : 1.0e8;
   m_dAsReq = dMoment * dMomentFactor / (m_dfsa * m_dJ0 * m_dDepth);
@@ -107,9 +108,9 @@ void CKsarCalcCIP::CalculateFrom(double dMoment, double dShear, double dDiameter
   m_dTausa = m_dAv * m_dfsa / (cip.m_dTieCtc * m_dWidth);
   m_dTaua = m_dTauca + m_dTausa;
   m_dRho = m_dAs / (m_dWidth * m_dDepth);
-  const double dNRho = m_dN * m_dRho;
-  m_dK = std::sqrt(dNRho * dNRho + 2.0 * dNRho) - dNRho;
-  m_dJ = 1.0 - m_dK / 3.0;
+  const CNeutralAxis cracked = GetCrackedAxis(m_dN, m_dRho);
+  m_dK = cracked.dK;
+  m_dJ = cracked.dJ;
   m_dfc = 2.0 * dMoment * dMomentFactor / (m_dK * m_dJ * m_dWidth * m_dDepth * m_dDepth);
   m_dfs = dMoment * dMomentFactor / (m_dRho * m_dJ * m_dWidth * m_dDepth * m_dDepth);
   for (double dValue : {m_dAsReq, m_dTau, m_dAvReq, m_dTaua, m_dK, m_dfc, m_dfs})

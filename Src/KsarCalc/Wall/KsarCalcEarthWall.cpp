@@ -84,8 +84,9 @@ void CKsarCalcEarthWall::CalculateFrom(double dLoad, double dCtc, double dBeamH,
   m_dfca = root.GetValueUnitKg_Cm2(0.4 * panel.m_dFck);
   m_dfsa = root.GetValueUnitKg_Cm2(0.75 * panel.m_dFy);
   m_dN = GetModularRatio(panel.m_dFck);
-  m_dK = m_dN * m_dfca / (m_dN * m_dfca + m_dfsa);
-  m_dJ = 1.0 - m_dK / 3.0;
+  const CNeutralAxis balanced = GetBalancedAxis(m_dN, m_dfca, m_dfsa);
+  m_dK = balanced.dK;
+  m_dJ = balanced.dJ;
   m_dMmax = dLoad * m_dSpan * m_dSpan / 8.0;
   m_dSmax = dLoad * m_dSpan / 2.0;
   m_dDepth = (dBeamH - dBeamT1) * kMPerMm;
