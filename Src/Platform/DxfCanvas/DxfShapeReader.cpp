@@ -368,7 +368,6 @@ private:
   std::function<double(const CDxfGroup&)> m_numOf;
 };
 
-
 } // namespace
 
 void CDxfCanvasBuilder::ReadLwPolyline(const CDxfEntity& e, CSkedraBase& target)
