@@ -1,6 +1,7 @@
 // The records of one analysis found by its index, with the missing link named.
 #include "AnalysisRun/AnalysisTarget.h"
 
+#include "Driver/KsarCalcStd.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
@@ -63,4 +64,15 @@ BOOL FindAnalysisTarget(CKsarDataStd& root, LONG nSite, LONG g, BOOL bConstructi
     return FALSE;
   }
   return TRUE;
+}
+
+void PointCalcAtTarget(CKsarCalcStd& calc, CKsarDataStd& root, LONG nSite, LONG g,
+                       const CAnalysisTarget& target)
+{
+  target.pInput->m_nIdxAnalysis = g;
+  calc.m_pDataStd = &root;
+  calc.m_pTempObj = target.pSite;
+  calc.m_nSite = nSite;
+  calc.m_nSection = g;
+  calc.m_nSide = target.pInput->m_nSide;
 }

@@ -6,6 +6,7 @@
 #include "String.h"
 #include "Types.h"
 
+class CKsarCalcStd;
 class CKsarDataStd;
 class CKsarDanmyun;
 class CKsarMapSoilAnalysis;
@@ -31,3 +32,8 @@ struct CAnalysisTarget
 // what the user does about it.
 BOOL FindAnalysisTarget(CKsarDataStd& root, LONG nSite, LONG g, BOOL bConstruction, CAnalysisTarget& target,
                         CString& strWhy);
+
+// The calculation driver pointed at analysis g of site nSite (the target found for it): the checks,
+// the bridge and the deck writers then read that side.
+void PointCalcAtTarget(CKsarCalcStd& calc, CKsarDataStd& root, LONG nSite, LONG g,
+                       const CAnalysisTarget& target);

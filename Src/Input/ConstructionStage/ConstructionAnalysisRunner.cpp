@@ -23,12 +23,6 @@
 #include "MessageBox.h"
 #include "WaitService.h"
 
-namespace
-{
-// The construction-stage model is a DAVOR model.
-constexpr LONG kDavor = 0;
-} // namespace
-
 struct CConstructionAnalysisRunner::CTarget : CAnalysisTarget
 {
   CDPointArray arrDigging;
@@ -56,20 +50,10 @@ BOOL CConstructionAnalysisRunner::FindTarget(LONG g, CTarget& t, CString& strWhy
   return TRUE;
 }
 
-void CConstructionAnalysisRunner::PointDriverAt(LONG g, CTarget& t)
-{
-  t.pInput->m_nIdxAnalysis = g;
-  m_calc.m_pDataStd = &m_root;
-  m_calc.m_pTempObj = t.pSite;
-  m_calc.m_nSite = m_nSite;
-  m_calc.m_nSection = g;
-  m_calc.m_nSide = t.pInput->m_nSide;
-}
-
 BOOL CConstructionAnalysisRunner::WriteDeck(LONG g, CTarget& t, const CString& strDeck, CString& strMessage)
 {
-  PointDriverAt(g, t);
-  t.pModel->SetSolver(kDavor);
+  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
+  t.pModel->SetSolver(CTDM_Manager::kSolverDavor);
   const BOOL bWritten = m_calc.m_pSectionFem->MakeInputData_Construct(strDeck);
   const CStringArray& arrNotes = m_calc.m_pSectionFem->GetMessages();
   if (!bWritten)
@@ -91,7 +75,7 @@ BOOL CConstructionAnalysisRunner::ReadAndStore(CTarget& t, const CString& strRes
                       findings.GetSize() ? findings[0].GetString() : strResult.GetString());
     return FALSE;
   }
-  StoreSupportForceMaxima(*t.pInput, *t.pModel, t.arrDigging, *t.pDanmyun, kDavor);
+  StoreSupportForceMaxima(*t.pInput, *t.pModel, t.arrDigging, *t.pDanmyun, CTDM_Manager::kSolverDavor);
   t.pInput->m_nCheckEmbed =
       t.pModel->m_bSafetyFactor && t.pModel->m_dSafetyFactor >= m_root.m_dSafetyFactor[3] ? 1 : 0;
   return TRUE;
@@ -105,7 +89,7 @@ ExcavationRunResult CConstructionAnalysisRunner::RunOnce(LONG g, const CString& 
     return ExcavationRunResult::Missing;
   CAnalysisProgram program;
   if (t.pSite->m_bUseDavor && !CAnalysisProgramLocator(m_root.m_strDavorPath, m_root.m_strExcavPath)
-                                   .Locate(kDavor, TRUE, program, strMessage))
+                                   .Locate(CTDM_Manager::kSolverDavor, TRUE, program, strMessage))
     return ExcavationRunResult::NoProgram;
   if (t.pInput->m_arrKs.GetSize() == 0)
   {
@@ -243,8 +227,8 @@ ExcavationRunResult CConstructionAnalysisRunner::LoadOutput(LONG g, CString& str
     return ExcavationRunResult::NotSaved;
   }
   // The model the listing is read into is built in memory; the decks on disk stay.
-  PointDriverAt(g, t);
-  t.pModel->SetSolver(kDavor);
+  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
+  t.pModel->SetSolver(CTDM_Manager::kSolverDavor);
   if (!m_calc.m_pSectionFem->BuildInputModel(1))
   {
     strMessage = JoinAnalysisLines(m_calc.m_pSectionFem->GetMessages());
@@ -278,8 +262,8 @@ BOOL CConstructionAnalysisRunner::ReadListing(LONG g)
   const CString strDeck = m_deckPathOf(g);
   if (strDeck.IsEmpty() || !CAnalysisRun::HasListing(strDeck))
     return FALSE;
-  PointDriverAt(g, t);
-  t.pModel->SetSolver(kDavor);
+  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
+  t.pModel->SetSolver(CTDM_Manager::kSolverDavor);
   if (!m_calc.m_pSectionFem->BuildInputModel(1) ||
       t.pModel->ReadOutput(CAnalysisRun::GetOutPath(strDeck)) != TDMReadStatus::Read)
   {

@@ -54,7 +54,6 @@ public:
 private:
   struct CTarget;
   BOOL FindTarget(LONG g, CTarget& target, CString& strWhy) const;
-  void PointDriverAt(LONG g, CTarget& target);
   BOOL WriteDeck(LONG g, CTarget& target, const CString& strDeck, CString& strMessage);
   BOOL ReadAndStore(CTarget& target, const CString& strResult, CString& strMessage);
   void Collect(const CString& strName, const CString& strMessage, BOOL bNamed);

@@ -45,9 +45,8 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& st
   CTarget t;
   if (!FindTarget(g, t, strMessage))
     return ExcavationRunResult::Missing;
-  const LONG nProgram = m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav ? CTDM_Manager::kSolverExcav
-                                                                                : CTDM_Manager::kSolverDavor;
-  const BOOL bRunsItself = t.pSite->m_bUseDavor || nProgram == 1;
+  const LONG nProgram = GetSolver();
+  const BOOL bRunsItself = t.pSite->m_bUseDavor || nProgram == CTDM_Manager::kSolverExcav;
   CAnalysisProgram program;
   if (bRunsItself && !CAnalysisProgramLocator(m_root.m_strDavorPath, m_root.m_strExcavPath)
                           .Locate(nProgram, FALSE, program, strMessage))
@@ -93,7 +92,8 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& st
   if (bRunsItself)
   {
     CAnalysisRun run;
-    if (run.Run(program, strDeck, nProgram == 0, strWaitText) != AnalysisRunOutcome::Done)
+    if (run.Run(program, strDeck, nProgram == CTDM_Manager::kSolverDavor, strWaitText) !=
+        AnalysisRunOutcome::Done)
     {
       strMessage = run.GetMessage();
       return endWithout(ExcavationRunResult::RunEnded);
@@ -105,21 +105,18 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& st
     if (!PickAnalysisListing(strResult))
       return endWithout(ExcavationRunResult::NothingPicked);
   }
-  if (nProgram == 1)
+  if (nProgram == CTDM_Manager::kSolverExcav)
     t.pInput->m_strText34 = strResult;
   if (!ReadAndStore(t, strResult, nProgram, strMessage))
     return endWithout(ExcavationRunResult::NotRead);
   return ExcavationRunResult::Read;
 }
 
-void CExcavationAnalysisRunner::PointDriver(LONG g, const CTarget& t)
+LONG CExcavationAnalysisRunner::GetSolver() const
 {
-  t.pInput->m_nIdxAnalysis = g;
-  m_calc.m_pDataStd = &m_root;
-  m_calc.m_pTempObj = t.pSite;
-  m_calc.m_nSite = m_nSite;
-  m_calc.m_nSection = g;
-  m_calc.m_nSide = t.pInput->m_nSide;
+  // A stored code other than EXCAV's runs DAVOR, as the excavation page shows it.
+  return m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav ? CTDM_Manager::kSolverExcav
+                                                                 : CTDM_Manager::kSolverDavor;
 }
 
 BOOL CExcavationAnalysisRunner::RunChecks(LONG g)
@@ -128,7 +125,7 @@ BOOL CExcavationAnalysisRunner::RunChecks(LONG g)
   CString strWhy;
   if (!ReadStoredResults(g) || !FindTarget(g, t, strWhy))
     return FALSE;
-  PointDriver(g, t);
+  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
   m_calc.CalculateAll(0);
   return TRUE;
 }
@@ -142,10 +139,9 @@ BOOL CExcavationAnalysisRunner::ReadStoredResults(LONG g)
   if (t.pModel->m_bResult)
     return TRUE;
   // A reopened project: the listing the last run left beside the deck (EXCAV: the one picked).
-  const LONG nProgram = m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav ? CTDM_Manager::kSolverExcav
-                                                                                : CTDM_Manager::kSolverDavor;
+  const LONG nProgram = GetSolver();
   const CString strDeck = m_deckPathOf(g);
-  CString strListing = nProgram == 1 ? t.pInput->m_strText34 : CString();
+  CString strListing = nProgram == CTDM_Manager::kSolverExcav ? t.pInput->m_strText34 : CString();
   if (strListing.IsEmpty() && !strDeck.IsEmpty() && CAnalysisRun::HasListing(strDeck))
     strListing = CAnalysisRun::GetOutPath(strDeck);
   if (strListing.IsEmpty())
@@ -177,7 +173,7 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadExcavListing(LONG g, CString&
     return ExcavationRunResult::NotSaved;
   }
   const CAnalysisInputState before(*t.pInput);
-  if (!WriteDeck(g, t, 1, strDeck, strMessage))
+  if (!WriteDeck(g, t, CTDM_Manager::kSolverExcav, strDeck, strMessage))
     return ExcavationRunResult::DeckRefused;
   strListing = CAnalysisRun::GetOutPath(strDeck);
   CFileDialogRequest request;
@@ -192,7 +188,7 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadExcavListing(LONG g, CString&
   if (bPicked)
     strListing = picked.paths[0];
   t.pInput->m_strText34 = bPicked ? strListing : CString();
-  if (!ReadAndStore(t, strListing, 1, strMessage))
+  if (!ReadAndStore(t, strListing, CTDM_Manager::kSolverExcav, strMessage))
   {
     before.Restore(*t.pInput);
     ForgetAnalysisResults(*t.pModel);
@@ -204,7 +200,7 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadExcavListing(LONG g, CString&
 BOOL CExcavationAnalysisRunner::WriteDeck(LONG g, CTarget& t, LONG nProgram, const CString& strDeck,
                                           CString& strMessage)
 {
-  PointDriver(g, t);
+  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
   t.pModel->SetSolver(nProgram);
   if (!m_calc.m_pSectionFem->MakeInputData(strDeck, 0))
   {
@@ -254,12 +250,8 @@ ExcavationRunResult CExcavationAnalysisRunner::WriteInputDeck(LONG g, CString& s
   }
   if (t.pModel->m_bResult)
     return ExcavationRunResult::Read;
-  return WriteDeck(g, t,
-                   m_root.m_nAnalysisProgram == CTDM_Manager::kSolverExcav ? CTDM_Manager::kSolverExcav
-                                                                           : CTDM_Manager::kSolverDavor,
-                   strDeck, strMessage)
-             ? ExcavationRunResult::DeckWritten
-             : ExcavationRunResult::DeckRefused;
+  return WriteDeck(g, t, GetSolver(), strDeck, strMessage) ? ExcavationRunResult::DeckWritten
+                                                           : ExcavationRunResult::DeckRefused;
 }
 
 ExcavationRunResult CExcavationAnalysisRunner::LoadOutput(LONG g, CString& strMessage)
@@ -278,7 +270,7 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadOutput(LONG g, CString& strMe
     strMessage = kNotSavedMessage;
     return ExcavationRunResult::NotSaved;
   }
-  if (!WriteDeck(g, t, 0, strDeck, strMessage))
+  if (!WriteDeck(g, t, CTDM_Manager::kSolverDavor, strDeck, strMessage))
     return ExcavationRunResult::DeckRefused;
   CFileDialogRequest request;
   request.filters = {{"Davor Output File(*.out)", {"*.out"}}, {"모든파일 (*.*)", {"*.*"}}};
@@ -289,7 +281,7 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadOutput(LONG g, CString& strMe
   if (!GetFileDialogService().ShowFileDialog(request, picked) || picked.paths.empty())
     return ExcavationRunResult::NothingPicked;
   const CAnalysisInputState before(*t.pInput);
-  if (!ReadAndStore(t, picked.paths[0], 0, strMessage))
+  if (!ReadAndStore(t, picked.paths[0], CTDM_Manager::kSolverDavor, strMessage))
   {
     before.Restore(*t.pInput);
     ForgetAnalysisResults(*t.pModel);

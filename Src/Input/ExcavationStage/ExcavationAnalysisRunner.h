@@ -101,8 +101,8 @@ public:
 private:
   struct CTarget;
   BOOL FindTarget(LONG g, CTarget& target, CString& strWhy) const;
-  // The driver pointed at analysis g of the target.
-  void PointDriver(LONG g, const CTarget& target);
+  // The solver the project's analyses run: EXCAV when chosen, else DAVOR.
+  LONG GetSolver() const;
   // The driver pointed at analysis g and the deck written; FALSE with the bridge's reasons.
   BOOL WriteDeck(LONG g, CTarget& target, LONG nProgram, const CString& strDeck, CString& strMessage);
   // The results read (status Read, else the message) and the forces refilled.

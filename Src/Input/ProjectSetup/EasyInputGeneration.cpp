@@ -40,6 +40,7 @@
 #include "Wall/KsarRetainingWall.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -105,49 +106,106 @@ std::vector<CKsarWale*> WalesOfLevel(const CKsarObj& site, CKsarSppStep& step, B
     wales.push_back(byWall[strWall]);
   return wales;
 }
-} // namespace
 
-void CInputBaseComposition::GenerateEasyInput()
+// One quick-input generation: the record's objects made step by step, each through the page or
+// action that makes that kind of object, on the site the commands act on.
+class CEasyInputRun
 {
-  CKsarEasyBaseTempConst* pRecord = GetRecord();
-  CKsarObj* pSite = GetCurrentSite();
-  CKsarDataStd* pData = GetDataStd();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  COrbentStd* pOrbent = pData ? pData->m_pOrbentStd : nullptr;
-  if (!IsWizard() || !pRecord || !pSite || !pManage || !pOrbent)
-    return;
-  const CKsarEasyBaseTempConst& rec = *pRecord;
-  const double L = rec.m_dLength;
-  const double W = rec.m_dWidth;
-  const double T = rec.m_dELTop;
-  const double zBottom = T - rec.m_dDepth;
-  const double S = std::max(L, W) + 2.0;
-  CVxHostProgressBar progress;
-  progress.Start("객체 생성...");
-  // The commands of the run act on this site.
-  pManage->SetTemp(pSite);
+public:
+  CEasyInputRun(CKsarInputStd& input, CKsarEasyBaseTempConst& record, CKsarObj& site, CKsarDataStd& data,
+                CCmdManage& manage, COrbentStd& orbent, CVxHostProgressBar& progress,
+                std::function<void(const char*)> commitAndCutback)
+      : m_input(input), m_pRecord(&record), m_rec(record), m_pSite(&site), m_pData(&data), m_pManage(&manage),
+        m_pOrbent(&orbent), m_progress(progress), m_commitAndCutback(std::move(commitAndCutback)),
+        m_dLength(record.m_dLength), m_dWidth(record.m_dWidth), m_dTop(record.m_dELTop),
+        m_dBottom(record.m_dELTop - record.m_dDepth),
+        m_dSize(std::max(record.m_dLength, record.m_dWidth) + 2.0), m_bPier(record.m_nTempType == kSitePier)
+  {
+    while (m_nSite < data.GetTempObjSize() && data.GetTempObj(m_nSite) != &site)
+      ++m_nSite;
+  }
 
   // 1-2: the natural and the excavation ground surfaces as flat squares.
-  progress.SetPos(7, "원지반면 생성");
+  void MakeGroundSurfaces();
+  // 3: the outline lines at the excavation bottom, then the faces on them.
+  void MakeExcavationFaces();
+  // 4: two columns from the record's column, either side of the pit.
+  std::vector<CSmartBeamGeologicColSec*> MakeColumns();
+  // 5: the group of the columns with its cell entity; null without columns.
+  CKsarGeologicColSecGroup* MakeColumnGroup(const std::vector<CSmartBeamGeologicColSec*>& columns);
+  // 6: one stratum cell per layer of the record's column.
+  void MakeStrata(CKsarGeologicColSecGroup* pGroup);
+  // 7: the ground water of the record in the group's columns.
+  void MakeGroundWater(CKsarGeologicColSecGroup* pGroup);
+  // 8: a wall of the record's type on every face.
+  void MakeWalls();
+  // 9: the levels at the top less the summed spacings; their keys are this run's levels.
+  void MakeLevels();
+  // 10: the wales, recommended and cut back.
+  void MakeWales();
+  // 11: struts between pairs of wales.
+  void MakeStruts();
+  // 12-14: anchors, rakers and rock bolts on every wale of their levels.
+  void MakeSingleSupports();
+
+private:
+  // The levels of one support kind with their wales.
+  std::vector<std::pair<CKsarSppStep*, std::vector<CKsarWale*>>> LevelsOfKind(LONG nKind) const
+  {
+    std::vector<std::pair<CKsarSppStep*, std::vector<CKsarWale*>>> levels;
+    for (size_t i = 0; i < m_levelKeys.size(); ++i)
+      if (static_cast<LONG>(m_rec.m_xyArrSppStep[static_cast<INT_PTR>(i)].y) == nKind)
+        if (CKsarSppStep* pStep = m_pSite->GetDataSppStepKey(m_levelKeys[i]))
+          levels.emplace_back(pStep, WalesOfLevel(*m_pSite, *pStep, m_bPier));
+    return levels;
+  }
+
+  CKsarInputStd& m_input;
+  CKsarEasyBaseTempConst* m_pRecord;
+  const CKsarEasyBaseTempConst& m_rec;
+  CKsarObj* m_pSite;
+  CKsarDataStd* m_pData;
+  CCmdManage* m_pManage;
+  COrbentStd* m_pOrbent;
+  CVxHostProgressBar& m_progress;
+  std::function<void(const char*)> m_commitAndCutback;
+  const double m_dLength;
+  const double m_dWidth;
+  const double m_dTop;
+  const double m_dBottom;
+  // The side of the ground squares: the pit's larger side and a metre round it.
+  const double m_dSize;
+  const BOOL m_bPier;
+  LONG m_nSite = 0;
+  // The excavation-wall faces of the site.
+  CPtrArray m_faces;
+  std::vector<CString> m_levelKeys;
+};
+
+void CEasyInputRun::MakeGroundSurfaces()
+{
+  m_progress.SetPos(7, "원지반면 생성");
   const struct
   {
     UINT nMenuId;
     double dElevation;
-  } surfaces[] = {{12005, T}, {12006, zBottom}};
+  } surfaces[] = {{12005, m_dTop}, {12006, m_dBottom}};
   for (const auto& surface : surfaces)
   {
     if (surface.nMenuId == 12006)
-      progress.SetPos(14, "굴착지반면 생성");
-    auto* pPage = m_pStd->GetDialogAs<CInputBaseGround>(surface.nMenuId);
-    if (!pData->m_pMeshDataStd || !pPage)
+      m_progress.SetPos(14, "굴착지반면 생성");
+    auto* pPage = m_input.GetDialogAs<CInputBaseGround>(surface.nMenuId);
+    if (!m_pData->m_pMeshDataStd || !pPage)
       continue;
     CMeshLayer layer;
-    layer.MakeMeshDataAsBase(CDPoint(0.0, 0.0), surface.dElevation, S, S, 0.1 * S, 0.0);
+    layer.MakeMeshDataAsBase(CDPoint(0.0, 0.0), surface.dElevation, m_dSize, m_dSize, 0.1 * m_dSize, 0.0);
     pPage->ApplyMeshData("기본지반면", &layer);
   }
+}
 
-  // 3: the outline lines at the excavation bottom, then the faces on them.
-  progress.SetPos(21, "굴착벽면 생성");
+void CEasyInputRun::MakeExcavationFaces()
+{
+  m_progress.SetPos(21, "굴착벽면 생성");
   std::vector<std::pair<CVectorArray, BOOL>> outlines;
   auto addOutline = [&outlines](std::initializer_list<CVector> points, BOOL bClosed)
   {
@@ -156,86 +214,104 @@ void CInputBaseComposition::GenerateEasyInput()
       arr.Add(v);
     outlines.emplace_back(arr, bClosed);
   };
-  if (rec.m_nTempType == kSiteTwoSided)
+  if (m_rec.m_nTempType == kSiteTwoSided)
   {
-    addOutline({CVector(-W / 2, -L / 2, zBottom), CVector(-W / 2, L / 2, zBottom)}, FALSE);
-    addOutline({CVector(W / 2, L / 2, zBottom), CVector(W / 2, -L / 2, zBottom)}, FALSE);
+    addOutline(
+        {CVector(-m_dWidth / 2, -m_dLength / 2, m_dBottom), CVector(-m_dWidth / 2, m_dLength / 2, m_dBottom)},
+        FALSE);
+    addOutline(
+        {CVector(m_dWidth / 2, m_dLength / 2, m_dBottom), CVector(m_dWidth / 2, -m_dLength / 2, m_dBottom)},
+        FALSE);
   }
-  else if (rec.m_nTempType == kSitePier)
-    addOutline({CVector(-W / 2, -L / 2, zBottom), CVector(-W / 2, L / 2, zBottom),
-                CVector(W / 2, L / 2, zBottom), CVector(W / 2, -L / 2, zBottom)},
-               TRUE);
+  else if (m_rec.m_nTempType == kSitePier)
+    addOutline(
+        {CVector(-m_dWidth / 2, -m_dLength / 2, m_dBottom), CVector(-m_dWidth / 2, m_dLength / 2, m_dBottom),
+         CVector(m_dWidth / 2, m_dLength / 2, m_dBottom), CVector(m_dWidth / 2, -m_dLength / 2, m_dBottom)},
+        TRUE);
   else
-    addOutline({CVector(0.0, L / 2, zBottom), CVector(0.0, -L / 2, zBottom)}, FALSE);
+    addOutline({CVector(0.0, m_dLength / 2, m_dBottom), CVector(0.0, -m_dLength / 2, m_dBottom)}, FALSE);
   CPtrArray lines;
   for (size_t k = 0; k < outlines.size(); ++k)
   {
     CString strName;
     strName.Format("굴착벽면Line_%d", static_cast<int>(k + 1));
     if (CCmdEttPolyline* pLine =
-            pOrbent->MakePolyLine(outlines[k].first, pOrbent->GetLtLineItem(), strName, 0))
+            m_pOrbent->MakePolyLine(outlines[k].first, m_pOrbent->GetLtLineItem(), strName, 0))
     {
       pLine->SetClosed(outlines[k].second);
       pLine->RecreateCallList(-1);
       lines.Add(pLine);
     }
   }
-  if (auto* pPlan = m_pStd->GetDialogAs<CInputBasePlan>(12008))
+  if (auto* pPlan = m_input.GetDialogAs<CInputBasePlan>(12008))
   {
-    pManage->StartAction(kCmdActionCreateExcv, "굴착벽면 생성", 0);
+    m_pManage->StartAction(kCmdActionCreateExcv, "굴착벽면 생성", 0);
     pPlan->CreateExcavationWallByLines(lines);
-    if (CCmdActBase* pFrame = pManage->GetCurAction())
+    if (CCmdActBase* pFrame = m_pManage->GetCurAction())
       pFrame->CloseAction();
   }
-  CPtrArray faces;
-  pManage->GetEttsOfKind(kEttKindExcavationWallFace, faces);
+  m_pManage->GetEttsOfKind(kEttKindExcavationWallFace, m_faces);
+}
 
-  // 4-7: two columns from the record's column, their group, the strata and the ground water.
-  progress.SetPos(28, "주상도 생성");
-  CKsarGeologicColSec* pTemplate = pRecord->GetGeoColSec();
+std::vector<CSmartBeamGeologicColSec*> CEasyInputRun::MakeColumns()
+{
+  m_progress.SetPos(28, "주상도 생성");
+  CKsarGeologicColSec* pTemplate = m_pRecord->GetGeoColSec();
   std::vector<CSmartBeamGeologicColSec*> columns;
   if (pTemplate->GetSizeBoring() > 0)
-    for (const double y : {L / 2 + 1.0, -(L / 2 + 1.0)})
+    for (const double y : {m_dLength / 2 + 1.0, -(m_dLength / 2 + 1.0)})
     {
-      CKsarGeologicColSec* pColumn = pData->AddGeoColSec();
+      CKsarGeologicColSec* pColumn = m_pData->AddGeoColSec();
       *pColumn = *pTemplate;
-      pColumn->SetDataStd(pData);
+      pColumn->SetDataStd(m_pData);
       pColumn->m_dX = 0.0;
       pColumn->m_dY = y;
-      pColumn->GetBoringDataEx()->m_dELTop = T;
-      pColumn->GetBoringDataEx()->m_strName.Format("TP-%d", static_cast<int>(pData->GetGeoColSecCount()));
-      if (CSmartBeamGeologicColSec* pEtt = CreateGeoColSecObject(*pOrbent, *pData, pColumn->GetKey()))
+      pColumn->GetBoringDataEx()->m_dELTop = m_dTop;
+      pColumn->GetBoringDataEx()->m_strName.Format("TP-%d", static_cast<int>(m_pData->GetGeoColSecCount()));
+      if (CSmartBeamGeologicColSec* pEtt = CreateGeoColSecObject(*m_pOrbent, *m_pData, pColumn->GetKey()))
         columns.push_back(pEtt);
     }
-  progress.SetPos(35, "주상도그룹 생성");
+  return columns;
+}
+
+CKsarGeologicColSecGroup*
+CEasyInputRun::MakeColumnGroup(const std::vector<CSmartBeamGeologicColSec*>& columns)
+{
+  m_progress.SetPos(35, "주상도그룹 생성");
   CKsarGeologicColSecGroup* pGroup = nullptr;
   if (!columns.empty())
   {
-    pData->SetInputLineMode(1);
-    pData->SetWidthStratum(S);
-    pGroup = pData->AddGeoColSecGroup();
+    m_pData->SetInputLineMode(1);
+    m_pData->SetWidthStratum(m_dSize);
+    pGroup = m_pData->AddGeoColSecGroup();
     for (const CSmartBeamGeologicColSec* pEtt : columns)
       pGroup->AddGeoColSecKey(pEtt->GetKeyData());
     auto* pCell = new CSmartPieceGeoGroupCell;
-    pCell->SetDataStd(pData);
+    pCell->SetDataStd(m_pData);
     pCell->SetKeyData(pGroup->GetKey());
-    pOrbent->GetFixedLt(OrbentFixedLt::Geology)->TakeLtEtt(pCell);
+    m_pOrbent->GetFixedLt(OrbentFixedLt::Geology)->TakeLtEtt(pCell);
     pCell->Create();
     pCell->RecreateCallList(-1);
     pGroup->SetKeyEtt(pCell->GetKey());
-    pManage->AddObjForNextAction(pCell);
-    pManage->StartAction(kCmdActionCommit, "주상도그룹망 생성", 0);
+    m_pManage->AddObjForNextAction(pCell);
+    m_pManage->StartAction(kCmdActionCommit, "주상도그룹망 생성", 0);
   }
-  progress.SetPos(42, "토층면 생성");
+  return pGroup;
+}
+
+void CEasyInputRun::MakeStrata(CKsarGeologicColSecGroup* pGroup)
+{
+  const CKsarGeologicColSec* pTemplate = m_pRecord->GetGeoColSec();
+  m_progress.SetPos(42, "토층면 생성");
   if (pGroup)
   {
     CStringArray keys;
     pGroup->GetArrKeyGeoColSec(keys);
     const CKsarGeologicColSec* pLast =
-        keys.IsEmpty() ? nullptr : pData->GetGeoColSec(keys[keys.GetSize() - 1]);
+        keys.IsEmpty() ? nullptr : m_pData->GetGeoColSec(keys[keys.GetSize() - 1]);
     for (LONG d = 0; d < pTemplate->GetSizeBoring(); ++d)
     {
-      CKsarGroundInfoStratumCell* pCell = pData->AddStratumCell(pGroup->GetKey());
+      CKsarGroundInfoStratumCell* pCell = m_pData->AddStratumCell(pGroup->GetKey());
       pGroup->AddStratumCellKey(pCell->GetKey());
       CString strNode;
       strNode.Format("%d", static_cast<int>(d + 1));
@@ -244,105 +320,99 @@ void CInputBaseComposition::GenerateEasyInput()
       const CBoringData* pLayer = pLast ? pLast->GetBoringDataEx()->GetBoringByIndex(d) : nullptr;
       pCell->SetTypeStratum(pLayer ? pLayer->m_nType : 0);
       auto* pEtt = new CSmartPieceStratumCell;
-      pEtt->SetDataStd(pData);
+      pEtt->SetDataStd(m_pData);
       pEtt->SetKeyData(pCell->GetKey());
       pEtt->SetKeyGroup(pGroup->GetKey());
-      CVxLtEntityItem* pItem = GetStratumLayerItem(*pOrbent, pCell->GetStratumType());
-      (pItem ? pItem : pManage->GetRootItem())->TakeLtEtt(pEtt);
+      CVxLtEntityItem* pItem = GetStratumLayerItem(*m_pOrbent, pCell->GetStratumType());
+      (pItem ? pItem : m_pManage->GetRootItem())->TakeLtEtt(pEtt);
       pEtt->Create();
       pEtt->RecreateCallList(-1);
       pCell->SetKeyEtt(pEtt->GetKey());
-      pManage->AddObjForNextAction(pEtt);
+      m_pManage->AddObjForNextAction(pEtt);
     }
-    pManage->StartAction(kCmdActionCommit, "토층 생성", 0);
-    if (auto* pGround = m_pStd->GetDialogAs<CInputLayoutGroundInfo>(12010))
+    m_pManage->StartAction(kCmdActionCommit, "토층 생성", 0);
+    if (auto* pGround = m_input.GetDialogAs<CInputLayoutGroundInfo>(12010))
       pGround->ArrangeStratum();
   }
-  progress.SetPos(50, "지하수면 생성");
-  if (pGroup && rec.m_bWater)
+}
+
+void CEasyInputRun::MakeGroundWater(CKsarGeologicColSecGroup* pGroup)
+{
+  m_progress.SetPos(50, "지하수면 생성");
+  if (pGroup && m_rec.m_bWater)
   {
     CStringArray keys;
     pGroup->GetArrKeyGeoColSec(keys);
     for (INT_PTR i = 0; i < keys.GetSize(); ++i)
-      if (CKsarGeologicColSec* pColumn = pData->GetGeoColSec(keys[i]))
-        pColumn->GetBoringDataEx()->m_dELWater = T - rec.m_dDepthWater;
+      if (CKsarGeologicColSec* pColumn = m_pData->GetGeoColSec(keys[i]))
+        pColumn->GetBoringDataEx()->m_dELWater = m_dTop - m_rec.m_dDepthWater;
     CPtrArray made;
-    MakeGroundWaterCell(made, pGroup->GetKey(), pData, pManage);
-    CVxLtEntityItem* pWaterItem = pOrbent->GetFixedLt(OrbentFixedLt::GroundWater);
+    MakeGroundWaterCell(made, pGroup->GetKey(), m_pData, m_pManage);
+    CVxLtEntityItem* pWaterItem = m_pOrbent->GetFixedLt(OrbentFixedLt::GroundWater);
     for (INT_PTR i = 0; i < made.GetSize(); ++i)
     {
       auto* pEtt = static_cast<CVxEntityObj*>(made[i]);
       if (pWaterItem)
         pWaterItem->TakeLtEtt(pEtt);
-      pManage->AddObjForNextAction(pEtt);
+      m_pManage->AddObjForNextAction(pEtt);
     }
     if (!made.IsEmpty())
-      pManage->StartAction(kCmdActionCommit, "지하수면 생성", 0);
-    if (auto* pGround = m_pStd->GetDialogAs<CInputLayoutGroundInfo>(12010))
+      m_pManage->StartAction(kCmdActionCommit, "지하수면 생성", 0);
+    if (auto* pGround = m_input.GetDialogAs<CInputLayoutGroundInfo>(12010))
       pGround->RecreateGeoColSecEtt();
   }
+}
 
-  // 8: a wall of the record's type on every face.
-  progress.SetPos(57, "흙막이벽 생성");
-  {
-    CSmartBeamRetWallBit prototype;
-    pManage->CreateEttsByDragDrop(m_pStd->GetRenderWnd(), faces, &prototype, rec.m_nTypeRetWall, 0);
-  }
+void CEasyInputRun::MakeWalls()
+{
+  m_progress.SetPos(57, "흙막이벽 생성");
+  CSmartBeamRetWallBit prototype;
+  m_pManage->CreateEttsByDragDrop(m_input.GetRenderWnd(), m_faces, &prototype, m_rec.m_nTypeRetWall, 0);
+}
 
-  // 9: the levels at the top less the summed spacings; their keys are this run's levels.
-  progress.SetPos(64, "지보단수 생성");
-  std::vector<CString> levelKeys;
+void CEasyInputRun::MakeLevels()
+{
+  m_progress.SetPos(64, "지보단수 생성");
   double dDepth = 0.0;
-  for (INT_PTR i = 0; i < rec.m_xyArrSppStep.GetSize(); ++i)
+  for (INT_PTR i = 0; i < m_rec.m_xyArrSppStep.GetSize(); ++i)
   {
-    dDepth += rec.m_xyArrSppStep[i].x;
-    CKsarSppStep* pStep = pSite->AddDataSppStep(CString());
-    pStep->SetElevation(T - dDepth);
-    levelKeys.push_back(pStep->GetKey());
+    dDepth += m_rec.m_xyArrSppStep[i].x;
+    CKsarSppStep* pStep = m_pSite->AddDataSppStep(CString());
+    pStep->SetElevation(m_dTop - dDepth);
+    m_levelKeys.push_back(pStep->GetKey());
   }
-  if (auto* pLevels = m_pStd->GetDialogAs<CInputLayoutSppStep>(12013))
+  if (auto* pLevels = m_input.GetDialogAs<CInputLayoutSppStep>(12013))
     pLevels->CreateSppStepEtt();
+}
 
-  // 10: the wales, recommended and cut back.
-  progress.SetPos(71, "띠장 생성");
-  auto* pWalePage = m_pStd->GetDialogAs<CInputLayoutWale>(12014);
+void CEasyInputRun::MakeWales()
+{
+  m_progress.SetPos(71, "띠장 생성");
+  auto* pWalePage = m_input.GetDialogAs<CInputLayoutWale>(12014);
   if (pWalePage)
   {
     pWalePage->RecommendWale();
     pWalePage->ApplyCutbackWale();
   }
+}
 
-  // The levels of one support kind with their wales.
-  const BOOL bPier = rec.m_nTempType == kSitePier;
-  auto levelsOfKind = [&](LONG nKind)
-  {
-    std::vector<std::pair<CKsarSppStep*, std::vector<CKsarWale*>>> levels;
-    for (size_t i = 0; i < levelKeys.size(); ++i)
-      if (static_cast<LONG>(rec.m_xyArrSppStep[static_cast<INT_PTR>(i)].y) == nKind)
-        if (CKsarSppStep* pStep = pSite->GetDataSppStepKey(levelKeys[i]))
-          levels.emplace_back(pStep, WalesOfLevel(*pSite, *pStep, bPier));
-    return levels;
-  };
-  LONG nSite = 0;
-  while (nSite < pData->GetTempObjSize() && pData->GetTempObj(nSite) != pSite)
-    ++nSite;
-
-  // 11: struts between pairs of wales.
-  progress.SetPos(78, "버팀보 생성");
+void CEasyInputRun::MakeStruts()
+{
+  m_progress.SetPos(78, "버팀보 생성");
   // The arrangement flag: 1 when a pier corner kept the start half of the shorter wale.
   int nFlag = 0;
-  for (auto& [pStep, wales] : levelsOfKind(kLevelStrut))
+  for (auto& [pStep, wales] : LevelsOfKind(kLevelStrut))
   {
     const size_t t = wales.size();
     if (t % 2 != 0)
       continue;
-    const size_t nStep = rec.m_nTempType == kSiteTwoSided ? 2 : 1;
+    const size_t nStep = m_rec.m_nTempType == kSiteTwoSided ? 2 : 1;
     for (size_t u = 0; u < t; u += nStep)
     {
       CKsarWale* pA = wales[u];
       CKsarWale* pB = wales[(u + 1) % t];
-      auto* pEttA = dynamic_cast<CSmartBeamWale*>(pManage->GetEtt(pA->GetKeyEtt()));
-      auto* pEttB = dynamic_cast<CSmartBeamWale*>(pManage->GetEtt(pB->GetKeyEtt()));
+      auto* pEttA = dynamic_cast<CSmartBeamWale*>(m_pManage->GetEtt(pA->GetKeyEtt()));
+      auto* pEttB = dynamic_cast<CSmartBeamWale*>(m_pManage->GetEtt(pB->GetKeyEtt()));
       if (!pEttA || !pEttB)
       {
         CString strText;
@@ -354,7 +424,7 @@ void CInputBaseComposition::GenerateEasyInput()
       CTwVector a(pEttA->GetPositionStt(), pEttA->GetPositionEnd());
       CTwVector b(pEttB->GetPositionStt(), pEttB->GetPositionEnd());
       CDPoint P;
-      if (bPier &&
+      if (m_bPier &&
           GetXyMatchLineAndLine(Plan(a.m_v1), Plan(a.m_v2 - a.m_v1), Plan(b.m_v1), Plan(b.m_v2 - b.m_v1), &P))
       {
         // The shorter wale keeps only its half nearer the corner, less a clearance.
@@ -377,17 +447,19 @@ void CInputBaseComposition::GenerateEasyInput()
       CTwVector* pSecond = &b;
       if (PlanLength(b) < PlanLength(a))
         std::swap(pFirst, pSecond);
-      pSite->SetStandTypeSort(nFlag ? 2 : 0);
-      pSite->SetStandTypeBase(1);
-      pManage->SetTemp(pSite);
-      if (auto* pAction = dynamic_cast<CCmdActSupportingStrut*>(pManage->CreateAction(kCmdActionStrut, 0)))
-        pAction->CreateDataAndEtt(nSite, 0, *pFirst, *pSecond, pStep->GetKey(), pA->GetKey(), pB->GetKey());
-      pManage->FinishAction();
+      m_pSite->SetStandTypeSort(nFlag ? 2 : 0);
+      m_pSite->SetStandTypeBase(1);
+      m_pManage->SetTemp(m_pSite);
+      if (auto* pAction = dynamic_cast<CCmdActSupportingStrut*>(m_pManage->CreateAction(kCmdActionStrut, 0)))
+        pAction->CreateDataAndEtt(m_nSite, 0, *pFirst, *pSecond, pStep->GetKey(), pA->GetKey(), pB->GetKey());
+      m_pManage->FinishAction();
     }
   }
-  CommitAndCutback("버팀보 생성");
+  m_commitAndCutback("버팀보 생성");
+}
 
-  // 12-14: anchors, rakers and rock bolts on every wale of their levels.
+void CEasyInputRun::MakeSingleSupports()
+{
   const struct
   {
     LONG nKind;
@@ -398,17 +470,17 @@ void CInputBaseComposition::GenerateEasyInput()
                  {kLevelRockBolt, 100, "록볼트 생성"}};
   for (const auto& single : singles)
   {
-    progress.SetPos(single.nPos, single.pszText);
-    for (auto& [pStep, wales] : levelsOfKind(single.nKind))
+    m_progress.SetPos(single.nPos, single.pszText);
+    for (auto& [pStep, wales] : LevelsOfKind(single.nKind))
       for (CKsarWale* pWale : wales)
       {
-        pManage->SetTemp(pSite);
+        m_pManage->SetTemp(m_pSite);
         const CString strWall = pWale->GetKeyRWall();
         const CString strStep = pWale->GetKeySppStep();
         if (single.nKind == kLevelAnchor)
         {
           if (auto* pAction = dynamic_cast<CCmdActSupportingEarthAnchor*>(
-                  pManage->CreateAction(kCmdActionEarthAnchor, 0)))
+                  m_pManage->CreateAction(kCmdActionEarthAnchor, 0)))
           {
             pAction->CreateDataAndEtt(0, strWall, strStep, pWale->GetKey());
             pAction->TotalAction(pWale->GetKeyEtt());
@@ -417,21 +489,49 @@ void CInputBaseComposition::GenerateEasyInput()
         else if (single.nKind == kLevelRaker)
         {
           if (auto* pAction =
-                  dynamic_cast<CCmdActSupportingRaker*>(pManage->CreateAction(kCmdActionRaker, 0)))
+                  dynamic_cast<CCmdActSupportingRaker*>(m_pManage->CreateAction(kCmdActionRaker, 0)))
             pAction->CreateDataAndEtt(0, strWall, strStep, pWale->GetKey());
         }
         else if (auto* pAction =
-                     dynamic_cast<CCmdActSupportingRockBolt*>(pManage->CreateAction(kCmdActionRockBolt, 0)))
+                     dynamic_cast<CCmdActSupportingRockBolt*>(m_pManage->CreateAction(kCmdActionRockBolt, 0)))
         {
           pAction->CreateDataAndEtt(0, strWall, strStep, pWale->GetKey());
           pAction->TotalAction(pWale->GetKeyEtt());
         }
-        pManage->FinishAction();
+        m_pManage->FinishAction();
       }
     if (single.nKind == kLevelRaker)
-      CommitAndCutback("레이커 생성");
+      m_commitAndCutback("레이커 생성");
   }
+}
+} // namespace
 
+void CInputBaseComposition::GenerateEasyInput()
+{
+  CKsarEasyBaseTempConst* pRecord = GetRecord();
+  CKsarObj* pSite = GetCurrentSite();
+  CKsarDataStd* pData = GetDataStd();
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  COrbentStd* pOrbent = pData ? pData->m_pOrbentStd : nullptr;
+  if (!IsWizard() || !pRecord || !pSite || !pManage || !pOrbent)
+    return;
+  CVxHostProgressBar progress;
+  progress.Start("객체 생성...");
+  // The commands of the run act on this site.
+  pManage->SetTemp(pSite);
+  CEasyInputRun run(*m_pStd, *pRecord, *pSite, *pData, *pManage, *pOrbent, progress,
+                    [this](const char* pszName) { CommitAndCutback(pszName); });
+  run.MakeGroundSurfaces();
+  run.MakeExcavationFaces();
+  const std::vector<CSmartBeamGeologicColSec*> columns = run.MakeColumns();
+  CKsarGeologicColSecGroup* pGroup = run.MakeColumnGroup(columns);
+  run.MakeStrata(pGroup);
+  run.MakeGroundWater(pGroup);
+  run.MakeWalls();
+  run.MakeLevels();
+  run.MakeWales();
+  run.MakeStruts();
+  run.MakeSingleSupports();
   progress.Stop();
   if (CVxRenderWnd* pRender = m_pStd->GetRenderWnd())
   {

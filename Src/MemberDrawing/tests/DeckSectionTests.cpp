@@ -32,16 +32,6 @@ using namespace ksar::test;
 namespace
 {
 
-std::vector<CString> ChainTexts(const CSkedraBase& dom, ESkedraSide side)
-{
-  std::vector<CString> out;
-  for (const CSkedraEntity& e : dom.GetEntities())
-    if (const CSkChain* c = e.As<CSkChain>(); c && c->eSide == side)
-      for (const CSkChainStep& step : c->steps)
-        out.push_back(step.strUpper);
-  return out;
-}
-
 // The radius of the first circle about the centre, −1 without one.
 double CircleRadius(const CSkedraBase& dom, const CDPoint& centre)
 {

@@ -34,16 +34,6 @@ int CountTexts(const CSkedraBase& dom, const CString& text)
 }
 
 // The step texts of every chain on the side, chain after chain.
-std::vector<CString> ChainTexts(const CSkedraBase& dom, ESkedraSide side)
-{
-  std::vector<CString> out;
-  for (const CSkedraEntity& e : dom.GetEntities())
-    if (const CSkChain* c = e.As<CSkChain>(); c && c->eSide == side)
-      for (const CSkChainStep& step : c->steps)
-        out.push_back(step.strUpper);
-  return out;
-}
-
 const CSkCircle* FindCircle(const CSkedraBase& dom, const CDPoint& centre)
 {
   for (const CSkedraEntity& e : dom.GetEntities())

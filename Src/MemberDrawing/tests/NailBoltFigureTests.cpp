@@ -83,14 +83,6 @@ bool HasLeader(const CSkedraBase& dom, const CString& text)
   return FindLeader(dom, text) != nullptr;
 }
 
-std::vector<CString> ChainTexts(const CSkChain& chain)
-{
-  std::vector<CString> out;
-  for (const CSkChainStep& s : chain.steps)
-    out.push_back(s.strUpper.IsEmpty() ? s.strLower : s.strUpper);
-  return out;
-}
-
 std::vector<const CSkChain*> Chains(const CSkedraBase& dom)
 {
   std::vector<const CSkChain*> out;
@@ -309,7 +301,7 @@ std::vector<const CSkLine*> FrontThreads(const CSkedraBase& dom, double d, doubl
 bool HasChainText(const CSkedraBase& dom, const CString& text)
 {
   for (const CSkChain* c : Chains(dom))
-    for (const CString& t : ChainTexts(*c))
+    for (const CString& t : ChainStepTexts(*c))
       if (t == text)
         return true;
   return false;
@@ -519,14 +511,14 @@ TEST_F(NailBoltFigures, SocketSheetSizesAndChains)
   Figures().DrawSangseSocket(&dom, 1.0, 0);
   const CSkChain* chain = ChainAt(dom, ESkedraSide::Right, 0);
   ASSERT_NE(chain, nullptr);
-  EXPECT_EQ(ChainTexts(*chain),
+  EXPECT_EQ(ChainStepTexts(*chain),
             Texts({"7", "17.5", "5", "19", "5", "19", "5", "19", "5", "19", "5", "17.5", "7"}));
   EXPECT_NEAR(chain->style.dScale, 10.0, kTol) << "the annotation's scale";
   ASSERT_NE(ChainAt(dom, ESkedraSide::Right, 1), nullptr);
-  EXPECT_EQ(ChainTexts(*ChainAt(dom, ESkedraSide::Right, 1)), Texts({"150"}));
-  EXPECT_EQ(ChainTexts(*ChainAt(dom, ESkedraSide::Bottom, 0)), Texts({"14", "11", "20"}));
-  EXPECT_EQ(ChainTexts(*ChainAt(dom, ESkedraSide::Bottom, 1)), Texts({"45"}));
-  EXPECT_EQ(ChainTexts(*ChainAt(dom, ESkedraSide::Bottom, 2)), Texts({"90"}));
+  EXPECT_EQ(ChainStepTexts(*ChainAt(dom, ESkedraSide::Right, 1)), Texts({"150"}));
+  EXPECT_EQ(ChainStepTexts(*ChainAt(dom, ESkedraSide::Bottom, 0)), Texts({"14", "11", "20"}));
+  EXPECT_EQ(ChainStepTexts(*ChainAt(dom, ESkedraSide::Bottom, 1)), Texts({"45"}));
+  EXPECT_EQ(ChainStepTexts(*ChainAt(dom, ESkedraSide::Bottom, 2)), Texts({"90"}));
   const CSkedraEntity* leader = FindLeader(dom, "D25");
   ASSERT_NE(leader, nullptr) << "the first record's grade 0";
   EXPECT_NEAR(leader->As<CSkLeader>()->dRise, 14.0, kTol) << "twice the caller's scale";
@@ -643,9 +635,9 @@ TEST_F(NailBoltFigures, RockAnchorSheetViews)
   };
   const CSkedra front = draw(0);
   ASSERT_NE(ChainAt(front, ESkedraSide::Top, 0), nullptr);
-  EXPECT_EQ(ChainTexts(*ChainAt(front, ESkedraSide::Top, 0)), Texts({"200", "300", "200"}));
-  EXPECT_EQ(ChainTexts(*ChainAt(front, ESkedraSide::Top, 1)), Texts({"700"}));
-  EXPECT_EQ(ChainTexts(*ChainAt(front, ESkedraSide::Bottom, 0)), Texts({"150", "50", "300", "50", "150"}));
+  EXPECT_EQ(ChainStepTexts(*ChainAt(front, ESkedraSide::Top, 0)), Texts({"200", "300", "200"}));
+  EXPECT_EQ(ChainStepTexts(*ChainAt(front, ESkedraSide::Top, 1)), Texts({"700"}));
+  EXPECT_EQ(ChainStepTexts(*ChainAt(front, ESkedraSide::Bottom, 0)), Texts({"150", "50", "300", "50", "150"}));
   const CSkChain* right = ChainAt(front, ESkedraSide::Right, 0);
   ASSERT_NE(right, nullptr);
   EXPECT_TRUE(Near(right->start, CDPoint(350, 150), kTol));

@@ -35,16 +35,6 @@ bool IsEmpty(const CDRect& r)
   return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0;
 }
 
-std::vector<CString> ChainTexts(const CSkedraBase& dom, ESkedraSide side)
-{
-  std::vector<CString> out;
-  for (const CSkedraEntity* e : EntitiesOfKind(dom, ESkedraKind::Chain))
-    if (const CSkChain* c = e->As<CSkChain>(); c->eSide == side)
-      for (const CSkChainStep& step : c->steps)
-        out.push_back(step.strUpper);
-  return out;
-}
-
 bool Contains(const std::vector<CString>& texts, std::initializer_list<const char*> wanted)
 {
   return std::all_of(wanted.begin(), wanted.end(), [&](const char* w)

@@ -77,16 +77,6 @@ std::vector<const CSkLeader*> Leaders(const CSkedraBase& dom)
 }
 
 // The texts of every step of the chains on the side and row.
-std::vector<CString> ChainTexts(const CSkedraBase& dom, ESkedraSide side, int row)
-{
-  std::vector<CString> out;
-  for (const CSkedraEntity& e : dom.GetEntities())
-    if (const CSkChain* c = e.As<CSkChain>(); c && c->eSide == side && c->nRow == row)
-      for (const CSkChainStep& s : c->steps)
-        out.push_back(s.strUpper);
-  return out;
-}
-
 bool HasText(const CSkedraBase& dom, const CString& text)
 {
   return !TextsEqual(dom, text).empty();

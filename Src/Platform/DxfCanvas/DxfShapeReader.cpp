@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace
@@ -161,6 +162,212 @@ struct MalformedHatch
 {
 };
 
+// Reads a hatch's boundary loops and pattern lines from its groups in order; a group missing or a
+// count larger than the groups left throws MalformedHatch.
+class HatchGroupReader
+{
+public:
+  HatchGroupReader(GroupCursor& cursor, std::function<double(const CDxfGroup&)> numOf)
+      : m_c(cursor), m_numOf(std::move(numOf))
+  {
+  }
+
+  // The boundary loops, each as a point list: polyline loops with their bulges flattened, edge
+  // loops joined edge after edge.
+  std::vector<std::vector<CDPoint>> Loops()
+  {
+    std::vector<std::vector<CDPoint>> loops;
+    const int loopCount = Count(91);
+    for (int l = 0; l < loopCount; ++l)
+    {
+      const int flags = Int(92);
+      loops.push_back((flags & 2) ? PolylineLoop() : EdgeLoop());
+      SkipSourceLinks();
+    }
+    return loops;
+  }
+
+  // The pattern lines (drawing units).
+  std::vector<CSkedraHatchLine> PatternLines()
+  {
+    std::vector<CSkedraHatchLine> out;
+    const int lines = Count(78);
+    for (int k = 0; k < lines; ++k)
+    {
+      CSkedraHatchLine line;
+      line.dAngle = Number(53);
+      line.dOriginX = Number(43);
+      line.dOriginY = Number(44);
+      const double ox = Number(45), oy = Number(46); // in file order
+      const CDPoint offset(ox, oy);
+      const double r = ToRadian(line.dAngle);
+      line.dShift = offset.x * std::cos(r) + offset.y * std::sin(r);
+      line.dSpacing = -offset.x * std::sin(r) + offset.y * std::cos(r);
+      const int dashes = Count(79);
+      for (int q = 0; q < dashes; ++q)
+        line.dashes.push_back(Number(49));
+      out.push_back(std::move(line));
+    }
+    return out;
+  }
+
+  int Int(int code) { return _ttoi(Need(code).strValue); }
+
+private:
+  const CDxfGroup& Need(int code)
+  {
+    const CDxfGroup* g = m_c.Take(code);
+    if (!g)
+      throw MalformedHatch();
+    return *g;
+  }
+  double Number(int code) { return m_numOf(Need(code)); }
+  int Count(int code)
+  {
+    const int n = Int(code);
+    if (n < 0 || static_cast<std::size_t>(n) > m_c.Left())
+      throw MalformedHatch();
+    return n;
+  }
+
+  std::vector<CDPoint> PolylineLoop()
+  {
+    const bool bulges = Int(72) != 0;
+    m_c.Take(73);
+    const int n = Count(93);
+    std::vector<BulgeVertex> vertices;
+    for (int k = 0; k < n; ++k)
+    {
+      BulgeVertex v;
+      v.p.x = Number(10);
+      v.p.y = Number(20);
+      if (bulges)
+        if (const CDxfGroup* b = m_c.Take(42))
+          v.dBulge = m_numOf(*b);
+      vertices.push_back(v);
+    }
+    std::vector<CDPoint> loop;
+    for (const CSkPolyVertex& v : Flatten(vertices, true).vertices)
+      loop.push_back(v.p);
+    return loop;
+  }
+
+  std::vector<CDPoint> EdgeLoop()
+  {
+    std::vector<CDPoint> loop;
+    const int edges = Count(93);
+    for (int k = 0; k < edges; ++k)
+    {
+      const int kind = Int(72);
+      std::vector<CDPoint> pts;
+      if (kind == 1)
+        pts = LineEdge();
+      else if (kind == 2 || kind == 3)
+        pts = ArcEdge(kind == 3);
+      else if (kind == 4)
+        pts = SplineEdge();
+      else
+        throw MalformedHatch();
+      for (const CDPoint& p : pts)
+        if (loop.empty() || !(loop.back() == p))
+          loop.push_back(p);
+    }
+    return loop;
+  }
+
+  std::vector<CDPoint> LineEdge()
+  {
+    const double x0 = Number(10), y0 = Number(20), x1 = Number(11), y1 = Number(21);
+    return {CDPoint(x0, y0), CDPoint(x1, y1)};
+  }
+
+  // A circular arc edge, or an elliptic one with its major axis and ratio.
+  std::vector<CDPoint> ArcEdge(bool elliptic)
+  {
+    const double cx = Number(10), cy = Number(20); // in file order
+    const CDPoint centre(cx, cy);
+    CDPoint major(1.0, 0.0);
+    double ratio = 1.0, radius = 1.0;
+    if (elliptic)
+    {
+      const double mx = Number(11), my = Number(21);
+      major = CDPoint(mx, my);
+      ratio = Number(40);
+    }
+    else
+      radius = Number(40);
+    const double a0 = Number(50), a1 = Number(51);
+    // Clockwise edges store their angles mirrored: they run from -a0 back to -a1.
+    const CDxfGroup* direction = m_c.Take(73);
+    const bool counterClockwise = !direction || _ttoi(direction->strValue) != 0;
+    double sweep = a1 - a0;
+    while (sweep <= 0.0)
+      sweep += 360.0;
+    sweep = std::min(sweep, 360.0);
+    const double first = counterClockwise ? a0 : -a0;
+    const double turn = counterClockwise ? sweep : -sweep;
+    const int steps = std::clamp(static_cast<int>(std::ceil(sweep / kArcStep)), 1, kMaxArcSteps);
+    const CDPoint minor = CDPoint(-major.y, major.x) * ratio;
+    std::vector<CDPoint> pts;
+    for (int s = 0; s <= steps; ++s)
+    {
+      const double t = ToRadian(first + turn * s / steps);
+      if (!elliptic)
+        pts.emplace_back(centre.x + radius * std::cos(t), centre.y + radius * std::sin(t));
+      else
+        pts.push_back(centre + major * std::cos(t) + minor * std::sin(t));
+    }
+    return pts;
+  }
+
+  std::vector<CDPoint> SplineEdge()
+  {
+    const int degree = Int(94);
+    m_c.Take(73);
+    m_c.Take(74);
+    const int knotCount = Count(95), controlCount = Count(96);
+    std::vector<double> knots, weights;
+    std::vector<CDPoint> control, fit;
+    for (int q = 0; q < knotCount; ++q)
+      knots.push_back(Number(40));
+    for (int q = 0; q < controlCount; ++q)
+    {
+      const double x = Number(10), y = Number(20);
+      control.emplace_back(x, y);
+      if (const CDxfGroup* w = m_c.Take(42))
+        weights.push_back(m_numOf(*w));
+    }
+    if (m_c.Peek() == 97)
+    {
+      const int fits = Count(97);
+      for (int q = 0; q < fits; ++q)
+      {
+        const double x = Number(11), y = Number(21);
+        fit.emplace_back(x, y);
+      }
+      for (int tangent : {12, 13})
+        if (m_c.Take(tangent))
+          Need(tangent + 10);
+    }
+    return SplinePoints(degree, knots, control, weights, fit);
+  }
+
+  // The links to the boundary's source objects, which the canvas does not keep.
+  void SkipSourceLinks()
+  {
+    if (const CDxfGroup* sources = m_c.Take(97))
+    {
+      const int n = _ttoi(sources->strValue.GetString());
+      for (int k = 0; k < n && m_c.Take(330); ++k)
+      {
+      }
+    }
+  }
+
+  GroupCursor& m_c;
+  std::function<double(const CDxfGroup&)> m_numOf;
+};
+
 } // namespace
 
 void CDxfCanvasBuilder::ReadLwPolyline(const CDxfEntity& e, CSkedraBase& target)
@@ -247,21 +454,7 @@ void CDxfCanvasBuilder::ReadSpline(const CDxfEntity& e, CSkedraBase& target)
 void CDxfCanvasBuilder::ReadHatch(const CDxfEntity& e, CSkedraBase& target)
 {
   GroupCursor c(e.m_groups);
-  const auto need = [&c](int code) -> const CDxfGroup&
-  {
-    const CDxfGroup* g = c.Take(code);
-    if (!g)
-      throw MalformedHatch();
-    return *g;
-  };
-  const auto number = [this, &need](int code) { return NumOf(need(code)); };
-  const auto count = [&c, &need](int code)
-  {
-    const int n = _ttoi(need(code).strValue);
-    if (n < 0 || static_cast<std::size_t>(n) > c.Left())
-      throw MalformedHatch();
-    return n;
-  };
+  HatchGroupReader reader(c, [this](const CDxfGroup& g) { return NumOf(g); });
   std::vector<std::vector<CDPoint>> loops;
   CSkedraHatchPattern pattern;
   bool solid = false;
@@ -269,148 +462,13 @@ void CDxfCanvasBuilder::ReadHatch(const CDxfEntity& e, CSkedraBase& target)
   {
     if (!c.SeekTo(70))
       return;
-    solid = _ttoi(need(70).strValue) == 1;
+    solid = reader.Int(70) == 1;
     if (!c.SeekTo(91))
       return;
-    const int loopCount = count(91);
-    for (int l = 0; l < loopCount; ++l)
-    {
-      std::vector<CDPoint> loop;
-      const int flags = _ttoi(need(92).strValue);
-      if (flags & 2)
-      {
-        const bool bulges = _ttoi(need(72).strValue) != 0;
-        c.Take(73);
-        const int n = count(93);
-        std::vector<BulgeVertex> vertices;
-        for (int k = 0; k < n; ++k)
-        {
-          BulgeVertex v;
-          v.p.x = number(10);
-          v.p.y = number(20);
-          if (bulges)
-            if (const CDxfGroup* b = c.Take(42))
-              v.dBulge = NumOf(*b);
-          vertices.push_back(v);
-        }
-        for (const CSkPolyVertex& v : Flatten(vertices, true).vertices)
-          loop.push_back(v.p);
-      }
-      else
-      {
-        const int edges = count(93);
-        for (int k = 0; k < edges; ++k)
-        {
-          const int kind = _ttoi(need(72).strValue);
-          std::vector<CDPoint> pts;
-          if (kind == 1)
-          {
-            const double x0 = number(10), y0 = number(20), x1 = number(11), y1 = number(21);
-            pts = {CDPoint(x0, y0), CDPoint(x1, y1)};
-          }
-          else if (kind == 2 || kind == 3)
-          {
-            const double cx = number(10), cy = number(20); // in file order
-            const CDPoint centre(cx, cy);
-            CDPoint major(1.0, 0.0);
-            double ratio = 1.0, radius = 1.0;
-            if (kind == 3)
-            {
-              const double mx = number(11), my = number(21);
-              major = CDPoint(mx, my);
-              ratio = number(40);
-            }
-            else
-              radius = number(40);
-            const double a0 = number(50), a1 = number(51);
-            // Clockwise edges store their angles mirrored: they run from -a0 back to -a1.
-            const CDxfGroup* direction = c.Take(73);
-            const bool counterClockwise = !direction || _ttoi(direction->strValue) != 0;
-            double sweep = a1 - a0;
-            while (sweep <= 0.0)
-              sweep += 360.0;
-            sweep = std::min(sweep, 360.0);
-            const double first = counterClockwise ? a0 : -a0;
-            const double turn = counterClockwise ? sweep : -sweep;
-            const int steps = std::clamp(static_cast<int>(std::ceil(sweep / kArcStep)), 1, kMaxArcSteps);
-            const CDPoint minor = CDPoint(-major.y, major.x) * ratio;
-            for (int s = 0; s <= steps; ++s)
-            {
-              const double t = ToRadian(first + turn * s / steps);
-              if (kind == 2)
-                pts.emplace_back(centre.x + radius * std::cos(t), centre.y + radius * std::sin(t));
-              else
-                pts.push_back(centre + major * std::cos(t) + minor * std::sin(t));
-            }
-          }
-          else if (kind == 4)
-          {
-            const int degree = _ttoi(need(94).strValue);
-            c.Take(73);
-            c.Take(74);
-            const int knotCount = count(95), controlCount = count(96);
-            std::vector<double> knots, weights;
-            std::vector<CDPoint> control, fit;
-            for (int q = 0; q < knotCount; ++q)
-              knots.push_back(number(40));
-            for (int q = 0; q < controlCount; ++q)
-            {
-              const double x = number(10), y = number(20);
-              control.emplace_back(x, y);
-              if (const CDxfGroup* w = c.Take(42))
-                weights.push_back(NumOf(*w));
-            }
-            if (c.Peek() == 97)
-            {
-              const int fits = count(97);
-              for (int q = 0; q < fits; ++q)
-              {
-                const double x = number(11), y = number(21);
-                fit.emplace_back(x, y);
-              }
-              for (int tangent : {12, 13})
-                if (c.Take(tangent))
-                  need(tangent + 10);
-            }
-            pts = SplinePoints(degree, knots, control, weights, fit);
-          }
-          else
-            throw MalformedHatch();
-          for (const CDPoint& p : pts)
-            if (loop.empty() || !(loop.back() == p))
-              loop.push_back(p);
-        }
-      }
-      if (const CDxfGroup* sources = c.Take(97))
-      {
-        const int n = _ttoi(sources->strValue.GetString());
-        for (int k = 0; k < n && c.Take(330); ++k)
-        {
-        }
-      }
-      loops.push_back(std::move(loop));
-    }
-    // The pattern lines (drawing units), when the file carries them.
+    loops = reader.Loops();
+    // The pattern lines, when the file carries them.
     if (!solid && c.SeekTo(78))
-    {
-      const int lines = count(78);
-      for (int k = 0; k < lines; ++k)
-      {
-        CSkedraHatchLine line;
-        line.dAngle = number(53);
-        line.dOriginX = number(43);
-        line.dOriginY = number(44);
-        const double ox = number(45), oy = number(46); // in file order
-        const CDPoint offset(ox, oy);
-        const double r = ToRadian(line.dAngle);
-        line.dShift = offset.x * std::cos(r) + offset.y * std::sin(r);
-        line.dSpacing = -offset.x * std::sin(r) + offset.y * std::cos(r);
-        const int dashes = count(79);
-        for (int q = 0; q < dashes; ++q)
-          line.dashes.push_back(number(49));
-        pattern.lines.push_back(std::move(line));
-      }
-    }
+      pattern.lines = reader.PatternLines();
   }
   catch (const MalformedHatch&)
   {

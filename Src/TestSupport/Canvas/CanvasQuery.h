@@ -1,6 +1,7 @@
 // Canvas query helpers for tests (header-only, in KsarCanvasTestSupport):
-// entities by kind, environment or text, a chain by side and row, a leader by text, exploded parts,
-// the equality of segment sets ignoring direction and order, and lines between two points.
+// entities by kind, environment or text, a chain by side and row and its texts, a leader by text,
+// exploded parts, the equality of segment sets ignoring direction and order, and lines between two
+// points.
 #pragma once
 
 #include "Geometry/Explode.h"
@@ -75,6 +76,26 @@ inline const CSkChain* FindChain(const CSkedraBase& canvas, ESkedraSide side, in
     if (const CSkChain* c = e.As<CSkChain>(); c && c->eSide == side && c->nRow == row)
       return c;
   return nullptr;
+}
+
+// The upper texts of the steps of every chain on the side, in canvas order; row -1 takes every row.
+inline std::vector<CString> ChainTexts(const CSkedraBase& canvas, ESkedraSide side, int row = -1)
+{
+  std::vector<CString> out;
+  for (const CSkedraEntity& e : canvas.GetEntities())
+    if (const CSkChain* c = e.As<CSkChain>(); c && c->eSide == side && (row < 0 || c->nRow == row))
+      for (const CSkChainStep& s : c->steps)
+        out.push_back(s.strUpper);
+  return out;
+}
+
+// The texts of a chain's steps: the upper one, or the lower where the upper is empty.
+inline std::vector<CString> ChainStepTexts(const CSkChain& chain)
+{
+  std::vector<CString> out;
+  for (const CSkChainStep& s : chain.steps)
+    out.push_back(s.strUpper.IsEmpty() ? s.strLower : s.strUpper);
+  return out;
 }
 
 inline const CSkedraEntity* FindLeader(const CSkedraBase& canvas, const CString& upper)

@@ -3,6 +3,7 @@
 // pages drawn beside it; the steel tally's member list of a site with struts and wales.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
+#include "ShownPage.h"
 
 #include "DeckFixture.h"
 #include "InputTestProject.h"
@@ -40,49 +41,12 @@ using namespace ksar::test;
 namespace
 {
 
-// Realises the page of the menu id in a frame of its own size and pumps until it is painted.
-class CShownPage
+// The page of the menu id, shown in a frame of its own size.
+CShownPage ShowMenuPage(CInputTestProject& project, UINT nMenuId)
 {
-public:
-  CShownPage(CInputTestProject& project, UINT nMenuId) : m_page(project.Page(nMenuId))
-  {
-    m_pFrame = new wxFrame(nullptr, wxID_ANY, "page", wxPoint(20, 20), wxSize(900, 400));
-    m_pFrame->Show();
-    m_host.Attach(m_pFrame);
-    project.Input().SetCurrentDialog(&m_page);
-    m_bCreated = m_page.Create(m_page.GetIDD(), &m_host);
-    m_page.RemoveCaptionBar();
-    CRect rcWindow;
-    m_page.GetWindowRect(&rcWindow);
-    m_pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
-    m_page.ShowWindow(SW_SHOW);
-    m_bPainted = CGuiTestSession::Get().PumpUntilPainted(m_page);
-    CGuiTestSession::Get().Pump(150);
-  }
-  ~CShownPage()
-  {
-    m_page.DestroyWindow();
-    m_host.DestroyWindow();
-    m_pFrame->Destroy();
-    CGuiTestSession::Get().Pump(50);
-  }
-  CShownPage(const CShownPage&) = delete;
-  CShownPage& operator=(const CShownPage&) = delete;
-
-  BOOL IsShown() const { return m_bCreated && m_bPainted; }
-  CScreenshotStats Capture(const char* pszFile)
-  {
-    return CaptureWindow(m_page, CGuiTestSession::Get().GetScreenshotFolder() + "/" + pszFile);
-  }
-  CKsarInputBaseDlg& Page() { return m_page; }
-
-private:
-  CKsarInputBaseDlg& m_page;
-  wxFrame* m_pFrame = nullptr;
-  CWxHostWnd m_host;
-  BOOL m_bCreated = FALSE;
-  BOOL m_bPainted = FALSE;
-};
+  CKsarInputBaseDlg& page = project.Page(nMenuId);
+  return CShownPage(project.Input(), page, page.GetIDD());
+}
 
 TEST(InputPagesGui, BearingBeamScreenshot)
 {
@@ -98,7 +62,7 @@ TEST(InputPagesGui, BearingBeamScreenshot)
   pDeck->AddBearingBeam(); // placed by hand
   ASSERT_EQ(pDeck->GetBearingSize(), 3);
 
-  CShownPage shown(project, 12021);
+  CShownPage shown = ShowMenuPage(project, 12021);
   ASSERT_TRUE(shown.IsShown());
   auto& page = static_cast<CInputLiningBearingBeam&>(shown.Page());
   const CScreenshotStats shot = shown.Capture("input-lining-bearing.png");
@@ -169,7 +133,7 @@ TEST(InputPagesGui, DeckZoneAndMainGirderScreenshots)
   for (const auto& p : pages)
   {
     SCOPED_TRACE(p.pszFile);
-    CShownPage shown(project, p.nMenuId);
+    CShownPage shown = ShowMenuPage(project, p.nMenuId);
     ASSERT_TRUE(shown.IsShown());
     const CScreenshotStats shot = shown.Capture(p.pszFile);
     ASSERT_GT(shot.nWidth, 0);
@@ -193,7 +157,7 @@ TEST(InputPagesGui, DeckMemberPagesKeepTheDetailSwitchRight)
   for (const auto& p : pages)
   {
     SCOPED_TRACE(p.nMenuId);
-    CShownPage shown(project, p.nMenuId);
+    CShownPage shown = ShowMenuPage(project, p.nMenuId);
     ASSERT_TRUE(shown.IsShown());
     CKsarInputBaseDlg& page = shown.Page();
     const auto rightMargin = [&page](UINT nId)
@@ -223,7 +187,7 @@ TEST(InputPagesGui, SteelTallyScreenshot)
   CGuiTestSession::Get();
   CInputTestProject project;
   AddQuantitySite(project.Project(), 0);
-  CShownPage shown(project, 12044);
+  CShownPage shown = ShowMenuPage(project, 12044);
   ASSERT_TRUE(shown.IsShown());
   auto& page = static_cast<CInputLiningSteelTally&>(shown.Page());
   page.CheckDlgButton(IDC_INPUT_SHOW_DETAIL, 1);
@@ -266,7 +230,7 @@ TEST(InputPagesGui, EarthworkScreenshot)
   pAction->SetLinkNumAll();
   pAction->FinishAction();
 
-  CShownPage shown(project, 12042);
+  CShownPage shown = ShowMenuPage(project, 12042);
   ASSERT_TRUE(shown.IsShown());
   auto& page = static_cast<CInputLiningUtility&>(shown.Page());
   page.CheckDlgButton(IDC_INPUT_SHOW_DETAIL, 1);
@@ -295,7 +259,7 @@ TEST(InputPagesGui, InstrumentScreenshot)
 {
   CGuiTestSession::Get();
   CInputTestProject project;
-  CShownPage shown(project, 12041);
+  CShownPage shown = ShowMenuPage(project, 12041);
   ASSERT_TRUE(shown.IsShown());
   shown.Page().CheckDlgButton(IDC_INPUT_SHOW_DETAIL, 1);
   shown.Page().OnCheckShowDetail();

@@ -3,6 +3,7 @@
 // database and the project's sites.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
+#include "ShownPage.h"
 
 #include "AlignmentFixture.h"
 #include "InputTestProject.h"
@@ -41,60 +42,6 @@
 
 namespace
 {
-// A page realised in a frame of its size and shown, as the pane shows it; destroyed with the object.
-class CShownPage
-{
-public:
-  CShownPage(CKsarInputStd& input, CKsarInputBaseDlg& page, UINT nIDD) : m_page(page)
-  {
-    m_pFrame = new wxFrame(nullptr, wxID_ANY, "page", wxPoint(20, 20), wxSize(400, 200));
-    m_pFrame->Show();
-    EXPECT_TRUE(m_host.Attach(m_pFrame));
-    input.SetCurrentDialog(&page);
-    EXPECT_TRUE(page.Create(nIDD, &m_host));
-    page.RemoveCaptionBar();
-    Fit();
-    page.ShowWindow(SW_SHOW);
-    EXPECT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
-    CGuiTestSession::Get().Pump(150);
-  }
-  ~CShownPage()
-  {
-    m_page.DestroyWindow();
-    m_host.DestroyWindow();
-    m_pFrame->Destroy();
-    CGuiTestSession::Get().Pump(50);
-  }
-  CShownPage(const CShownPage&) = delete;
-  CShownPage& operator=(const CShownPage&) = delete;
-
-  // The frame sized to the page again (after the page changed its own size).
-  void Fit()
-  {
-    CRect rcWindow;
-    m_page.GetWindowRect(&rcWindow);
-    m_pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
-    CGuiTestSession::Get().Pump(150);
-  }
-
-  // The page's screenshot, checked to have the page's size and more than a few colours.
-  void Capture(const char* pszShot)
-  {
-    const CScreenshotStats shot =
-        CaptureWindow(m_page, CGuiTestSession::Get().GetScreenshotFolder() + "/" + pszShot);
-    CRect rcPage;
-    m_page.GetClientRect(&rcPage);
-    EXPECT_EQ(shot.nWidth, rcPage.Width());
-    EXPECT_EQ(shot.nHeight, rcPage.Height());
-    EXPECT_GE(shot.nDistinctColours, 8) << "not a uniform image";
-  }
-
-private:
-  CKsarInputBaseDlg& m_page;
-  wxFrame* m_pFrame = nullptr;
-  CWxHostWnd m_host;
-};
-
 TEST(InputPagesGui, MaterialCatalogueScreenshot)
 {
   CGuiTestSession::Get();

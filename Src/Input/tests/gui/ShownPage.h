@@ -23,11 +23,13 @@ public:
     m_pFrame->Show();
     EXPECT_TRUE(m_host.Attach(m_pFrame));
     input.SetCurrentDialog(&page);
-    EXPECT_TRUE(page.Create(nIDD, &m_host));
+    m_bCreated = page.Create(nIDD, &m_host);
+    EXPECT_TRUE(m_bCreated);
     page.RemoveCaptionBar();
     Fit();
     page.ShowWindow(SW_SHOW);
-    EXPECT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
+    m_bPainted = CGuiTestSession::Get().PumpUntilPainted(page);
+    EXPECT_TRUE(m_bPainted);
     CGuiTestSession::Get().Pump(150);
   }
   ~CShownPage()
@@ -49,9 +51,14 @@ public:
     CGuiTestSession::Get().Pump(150);
   }
 
-  // The page's screenshot, checked to have the page's size and more than a few colours.
-  void Capture(const char* pszShot)
+  // Whether the page was made and painted.
+  bool IsShown() const { return m_bCreated && m_bPainted; }
+
+  // The page's screenshot, checked to have the page's size and more than a few colours; the frame
+  // is fitted to the page first (pages may grow once shown).
+  CScreenshotStats Capture(const char* pszShot)
   {
+    Fit();
     const CScreenshotStats shot =
         CaptureWindow(m_page, CGuiTestSession::Get().GetScreenshotFolder() + "/" + pszShot);
     CRect rcPage;
@@ -59,6 +66,7 @@ public:
     EXPECT_EQ(shot.nWidth, rcPage.Width());
     EXPECT_EQ(shot.nHeight, rcPage.Height());
     EXPECT_GE(shot.nDistinctColours, 8) << "not a uniform image";
+    return shot;
   }
 
   CKsarInputBaseDlg& Page() { return m_page; }
@@ -67,4 +75,6 @@ private:
   CKsarInputBaseDlg& m_page;
   wxFrame* m_pFrame = nullptr;
   CWxHostWnd m_host;
+  bool m_bCreated = false;
+  bool m_bPainted = false;
 };

@@ -89,6 +89,21 @@ private:
   std::vector<CSkedraEntity> LoadEntities();
   void StoreEntity(const CSkedraEntity& e);
   CSkedraEntity LoadEntity();
+  // The geometry of one entity kind, after its tag and attributes.
+  CSkPolyline LoadPolyline();
+  CSkArc LoadArc();
+  CSkCircle LoadCircle();
+  CSkEllipse LoadEllipse();
+  CSkSolid LoadSolid();
+  CSkHatch LoadHatch();
+  CSkText LoadText();
+  CSkTerminator LoadTerminator();
+  CSkInsert LoadInsert();
+  CSkChain LoadChain();
+  CSkLeader LoadLeader();
+  CSkPicture LoadPicture();
+  CSkTextCircle LoadTextCircle();
+  CSkBreakMark LoadBreakMark();
 
   CArchive& m_ar;
 };
@@ -378,6 +393,217 @@ void CSkedraArchiver::StoreEntity(const CSkedraEntity& e)
     std::visit(StoreVisitor{m_ar}, e.geom);
 }
 
+CSkPolyline CSkedraArchiver::LoadPolyline()
+{
+  CSkPolyline g;
+  g.bClosed = B();
+  const LONG n = Count(32);
+  for (LONG i = 0; i < n; ++i)
+  {
+    CSkPolyVertex v;
+    v.p = P();
+    v.dStartWidth = D();
+    v.dEndWidth = D();
+    g.vertices.push_back(v);
+  }
+  return g;
+}
+
+CSkArc CSkedraArchiver::LoadArc()
+{
+  CSkArc g;
+  g.c = P();
+  g.r = D();
+  g.dStart = D();
+  g.dSweep = D();
+  return g;
+}
+
+CSkCircle CSkedraArchiver::LoadCircle()
+{
+  CSkCircle g;
+  g.c = P();
+  g.r = D();
+  g.bFilled = B();
+  return g;
+}
+
+CSkEllipse CSkedraArchiver::LoadEllipse()
+{
+  CSkEllipse g;
+  g.c = P();
+  g.major = P();
+  g.dRatio = D();
+  g.dStart = D();
+  g.dEnd = D();
+  return g;
+}
+
+CSkSolid CSkedraArchiver::LoadSolid()
+{
+  CSkSolid g;
+  for (CDPoint& p : g.p)
+    p = P();
+  g.dParamA = D();
+  g.dParamB = D();
+  return g;
+}
+
+CSkHatch CSkedraArchiver::LoadHatch()
+{
+  CSkHatch g;
+  g.strPattern = S();
+  g.dScale = D();
+  g.dDimScale = D();
+  const LONG loops = Count(4);
+  for (LONG i = 0; i < loops; ++i)
+  {
+    std::vector<CDPoint> loop;
+    const LONG n = Count(16);
+    for (LONG k = 0; k < n; ++k)
+      loop.push_back(P());
+    g.loops.push_back(std::move(loop));
+  }
+  if (B())
+    g.ownPattern = LoadPattern();
+  return g;
+}
+
+CSkText CSkedraArchiver::LoadText()
+{
+  CSkText g;
+  g.p = P();
+  g.strText = S();
+  g.dHeight = D();
+  g.dWidthFactor = D();
+  g.dAngle = D();
+  g.nAlignH = Ranged(0, 2, "text alignment");
+  g.nAlignV = Ranged(0, 3, "vertical text alignment");
+  g.strFont = S();
+  return g;
+}
+
+CSkTerminator CSkedraArchiver::LoadTerminator()
+{
+  CSkTerminator g;
+  g.p = P();
+  g.dAngle = D();
+  g.dSize = D();
+  g.eKind = static_cast<ESkedraTerminator>(Ranged(0, 3, "terminator kind"));
+  g.nChainId = I();
+  g.nStep = I();
+  return g;
+}
+
+CSkInsert CSkedraArchiver::LoadInsert()
+{
+  CSkInsert g;
+  g.strBlock = S();
+  g.p = P();
+  g.dScaleX = D();
+  g.dScaleY = D();
+  g.dAngle = D();
+  const LONG n = Count(2);
+  for (LONG i = 0; i < n; ++i)
+  {
+    CSkAttribute a;
+    a.strTag = S();
+    a.strValue = S();
+    g.attributes.push_back(std::move(a));
+  }
+  return g;
+}
+
+CSkChain CSkedraArchiver::LoadChain()
+{
+  CSkChain g;
+  g.nId = I();
+  g.start = P();
+  g.eSide = static_cast<ESkedraSide>(Ranged(0, 3, "dimension side"));
+  g.nRow = I();
+  g.strTitle = S();
+  g.nTitleFlag = I();
+  g.style = LoadSnap();
+  g.place = LoadPlace();
+  const LONG n = Count(22);
+  for (LONG i = 0; i < n; ++i)
+  {
+    CSkChainStep s;
+    s.dLength = D();
+    s.nRow = I();
+    s.eKind = static_cast<ESkedraStepKind>(Ranged(0, 3, "dimension step kind"));
+    s.strUpper = S();
+    s.strLower = S();
+    s.nCode = I();
+    g.steps.push_back(std::move(s));
+  }
+  return g;
+}
+
+CSkLeader CSkedraArchiver::LoadLeader()
+{
+  CSkLeader g;
+  g.p = P();
+  g.dRise = D();
+  g.dShelf = D();
+  g.nCode = I();
+  g.strUpper = S();
+  g.strLower = S();
+  g.style = LoadSnap();
+  g.place = LoadPlace();
+  return g;
+}
+
+CSkPicture CSkedraArchiver::LoadPicture()
+{
+  CSkPicture g;
+  g.origin = P();
+  g.u = P();
+  g.v = P();
+  UINT size = 0;
+  m_ar >> size;
+  if (size > m_ar.GetBytesLeft())
+    m_ar.ThrowError(CArchiveException::endOfFile, "canvas: picture larger than the bytes left");
+  auto bytes = std::make_shared<std::vector<BYTE>>(size);
+  if (m_ar.Read(bytes->data(), size) != size)
+    m_ar.ThrowError(CArchiveException::endOfFile, "canvas: picture truncated");
+  CSkedraPictureInfo info;
+  if (!ReadPictureInfo(*bytes, info))
+    m_ar.ThrowError(CArchiveException::badSchema, "canvas: stored picture is not a PNG or JPEG");
+  g.bytes = std::move(bytes);
+  g.nFormat = info.nFormat;
+  g.nPixelWidth = info.nWidth;
+  g.nPixelHeight = info.nHeight;
+  return g;
+}
+
+CSkTextCircle CSkedraArchiver::LoadTextCircle()
+{
+  CSkTextCircle g;
+  g.c = P();
+  g.strText = S();
+  g.nKind = I();
+  g.dRadius = D();
+  g.dTextHeight = D();
+  g.dWidthFactor = D();
+  g.dAngle = D();
+  g.strFont = S();
+  g.nTextColour = I();
+  return g;
+}
+
+CSkBreakMark CSkedraArchiver::LoadBreakMark()
+{
+  CSkBreakMark g;
+  g.p1 = P();
+  g.p2 = P();
+  g.nKind = I();
+  g.dSize = D();
+  g.dHalfHeight = D();
+  g.nSense = I() < 0 ? -1 : 1;
+  return g;
+}
+
 CSkedraEntity CSkedraArchiver::LoadEntity()
 {
   WORD tag = 0;
@@ -405,219 +631,50 @@ CSkedraEntity CSkedraArchiver::LoadEntity()
     break;
   }
   case ESkedraKind::Polyline:
-  {
-    CSkPolyline g;
-    g.bClosed = B();
-    const LONG n = Count(32);
-    for (LONG i = 0; i < n; ++i)
-    {
-      CSkPolyVertex v;
-      v.p = P();
-      v.dStartWidth = D();
-      v.dEndWidth = D();
-      g.vertices.push_back(v);
-    }
-    e.geom = std::move(g);
+    e.geom = LoadPolyline();
     break;
-  }
   case ESkedraKind::Arc:
-  {
-    CSkArc g;
-    g.c = P();
-    g.r = D();
-    g.dStart = D();
-    g.dSweep = D();
-    e.geom = g;
+    e.geom = LoadArc();
     break;
-  }
   case ESkedraKind::Circle:
-  {
-    CSkCircle g;
-    g.c = P();
-    g.r = D();
-    g.bFilled = B();
-    e.geom = g;
+    e.geom = LoadCircle();
     break;
-  }
   case ESkedraKind::Ellipse:
-  {
-    CSkEllipse g;
-    g.c = P();
-    g.major = P();
-    g.dRatio = D();
-    g.dStart = D();
-    g.dEnd = D();
-    e.geom = g;
+    e.geom = LoadEllipse();
     break;
-  }
   case ESkedraKind::Solid:
-  {
-    CSkSolid g;
-    for (CDPoint& p : g.p)
-      p = P();
-    g.dParamA = D();
-    g.dParamB = D();
-    e.geom = g;
+    e.geom = LoadSolid();
     break;
-  }
   case ESkedraKind::Hatch:
-  {
-    CSkHatch g;
-    g.strPattern = S();
-    g.dScale = D();
-    g.dDimScale = D();
-    const LONG loops = Count(4);
-    for (LONG i = 0; i < loops; ++i)
-    {
-      std::vector<CDPoint> loop;
-      const LONG n = Count(16);
-      for (LONG k = 0; k < n; ++k)
-        loop.push_back(P());
-      g.loops.push_back(std::move(loop));
-    }
-    if (B())
-      g.ownPattern = LoadPattern();
-    e.geom = std::move(g);
+    e.geom = LoadHatch();
     break;
-  }
   case ESkedraKind::Point:
     e.geom = CSkPoint{P()};
     break;
   case ESkedraKind::Text:
-  {
-    CSkText g;
-    g.p = P();
-    g.strText = S();
-    g.dHeight = D();
-    g.dWidthFactor = D();
-    g.dAngle = D();
-    g.nAlignH = Ranged(0, 2, "text alignment");
-    g.nAlignV = Ranged(0, 3, "vertical text alignment");
-    g.strFont = S();
-    e.geom = std::move(g);
+    e.geom = LoadText();
     break;
-  }
   case ESkedraKind::Terminator:
-  {
-    CSkTerminator g;
-    g.p = P();
-    g.dAngle = D();
-    g.dSize = D();
-    g.eKind = static_cast<ESkedraTerminator>(Ranged(0, 3, "terminator kind"));
-    g.nChainId = I();
-    g.nStep = I();
-    e.geom = g;
+    e.geom = LoadTerminator();
     break;
-  }
   case ESkedraKind::Insert:
-  {
-    CSkInsert g;
-    g.strBlock = S();
-    g.p = P();
-    g.dScaleX = D();
-    g.dScaleY = D();
-    g.dAngle = D();
-    const LONG n = Count(2);
-    for (LONG i = 0; i < n; ++i)
-    {
-      CSkAttribute a;
-      a.strTag = S();
-      a.strValue = S();
-      g.attributes.push_back(std::move(a));
-    }
-    e.geom = std::move(g);
+    e.geom = LoadInsert();
     break;
-  }
   case ESkedraKind::Chain:
-  {
-    CSkChain g;
-    g.nId = I();
-    g.start = P();
-    g.eSide = static_cast<ESkedraSide>(Ranged(0, 3, "dimension side"));
-    g.nRow = I();
-    g.strTitle = S();
-    g.nTitleFlag = I();
-    g.style = LoadSnap();
-    g.place = LoadPlace();
-    const LONG n = Count(22);
-    for (LONG i = 0; i < n; ++i)
-    {
-      CSkChainStep s;
-      s.dLength = D();
-      s.nRow = I();
-      s.eKind = static_cast<ESkedraStepKind>(Ranged(0, 3, "dimension step kind"));
-      s.strUpper = S();
-      s.strLower = S();
-      s.nCode = I();
-      g.steps.push_back(std::move(s));
-    }
-    e.geom = std::move(g);
+    e.geom = LoadChain();
     break;
-  }
   case ESkedraKind::Leader:
-  {
-    CSkLeader g;
-    g.p = P();
-    g.dRise = D();
-    g.dShelf = D();
-    g.nCode = I();
-    g.strUpper = S();
-    g.strLower = S();
-    g.style = LoadSnap();
-    g.place = LoadPlace();
-    e.geom = std::move(g);
+    e.geom = LoadLeader();
     break;
-  }
   case ESkedraKind::Picture:
-  {
-    CSkPicture g;
-    g.origin = P();
-    g.u = P();
-    g.v = P();
-    UINT size = 0;
-    m_ar >> size;
-    if (size > m_ar.GetBytesLeft())
-      m_ar.ThrowError(CArchiveException::endOfFile, "canvas: picture larger than the bytes left");
-    auto bytes = std::make_shared<std::vector<BYTE>>(size);
-    if (m_ar.Read(bytes->data(), size) != size)
-      m_ar.ThrowError(CArchiveException::endOfFile, "canvas: picture truncated");
-    CSkedraPictureInfo info;
-    if (!ReadPictureInfo(*bytes, info))
-      m_ar.ThrowError(CArchiveException::badSchema, "canvas: stored picture is not a PNG or JPEG");
-    g.bytes = std::move(bytes);
-    g.nFormat = info.nFormat;
-    g.nPixelWidth = info.nWidth;
-    g.nPixelHeight = info.nHeight;
-    e.geom = std::move(g);
+    e.geom = LoadPicture();
     break;
-  }
   case ESkedraKind::TextCircle:
-  {
-    CSkTextCircle g;
-    g.c = P();
-    g.strText = S();
-    g.nKind = I();
-    g.dRadius = D();
-    g.dTextHeight = D();
-    g.dWidthFactor = D();
-    g.dAngle = D();
-    g.strFont = S();
-    g.nTextColour = I();
-    e.geom = std::move(g);
+    e.geom = LoadTextCircle();
     break;
-  }
   case ESkedraKind::BreakMark:
-  {
-    CSkBreakMark g;
-    g.p1 = P();
-    g.p2 = P();
-    g.nKind = I();
-    g.dSize = D();
-    g.dHalfHeight = D();
-    g.nSense = I() < 0 ? -1 : 1;
-    e.geom = g;
+    e.geom = LoadBreakMark();
     break;
-  }
   }
   return e;
 }

@@ -109,6 +109,15 @@ private:
   void ReadTableLine();
   void ReadTableEntry(DeckTable table, const CString& card, std::size_t first);
   void ReadStageCard();
+  // The stage's settings: output, wall tip, excavation depth, gaps, iteration, checks. FALSE when the card is
+  // none of them.
+  bool ReadStageSetting(const CString& card);
+  // The stage's earth and water pressures, slope, surcharge and loads. FALSE when the card is none of them.
+  bool ReadStageLoading(const CString& card);
+  // The members installed or removed in the stage. FALSE when the card is none of them.
+  bool ReadStageMembers(const CString& card);
+  // The cards accepted with a warning and not used. FALSE when the card is none of them.
+  bool ReadAcceptedCard(const CString& card);
   void ReadStep();
   void ReadMemberRef(const char* card, std::vector<WallDeckMemberRef>& refs);
   template <class T> void Once(const std::optional<T>& slot, const char* card) const
@@ -536,16 +545,10 @@ void CDeckReader::ReadMemberRef(const char* card, std::vector<WallDeckMemberRef>
   refs.push_back(ref);
 }
 
-void CDeckReader::ReadStageCard()
+bool CDeckReader::ReadStageSetting(const CString& card)
 {
-  m_nTable = DeckTable::None;
   WallDeckStage& s = *m_pStage;
-  const CString card(std::string(m_tokens[0].m_text));
-  if (Is(0, "STEP"))
-    ReadStep();
-  else if (Is(0, "END") && m_tokens.size() == 1)
-    m_bEnded = true;
-  else if (Is(0, "OUTPUT"))
+  if (Is(0, "OUTPUT"))
   {
     Once(s.m_nOutput, "OUTPUT");
     if (m_tokens.size() != 2)
@@ -566,7 +569,60 @@ void CDeckReader::ReadStageCard()
       Fail(card, "expected free, hinge or fix");
     s.m_nBottomLine = m_nLine;
   }
-  else if (Is(0, "RANKINE") || Is(0, "COULOMB"))
+  else if (IsWords({"MINIMUM", "-", "ACTIVE"}))
+  {
+    Once(s.m_dMinimumActive, "MINIMUM - ACTIVE");
+    s.m_dMinimumActive = Numbers("MINIMUM - ACTIVE", 3, 1, "the smallest active pressure")[0];
+    s.m_nMinimumActiveLine = m_nLine;
+  }
+  else if (Is(0, "EXCAVATION"))
+  {
+    Once(s.m_dExcavation, "EXCAVATION");
+    s.m_dExcavation = Numbers(card, 1, 1, "the excavation depth")[0];
+    s.m_nExcavationLine = m_nLine;
+  }
+  else if (Is(0, "GAP"))
+  {
+    Once(s.m_dGap, "GAP");
+    s.m_dGap = Numbers(card, 1, 1, "gap width")[0];
+    s.m_nGapLine = m_nLine;
+  }
+  else if (Is(0, "EGAP"))
+  {
+    Once(s.m_dEGap, "EGAP");
+    s.m_dEGap = Numbers(card, 1, 1, "gap modulus")[0];
+    s.m_nEGapLine = m_nLine;
+  }
+  else if (Is(0, "ITERATION"))
+  {
+    Once(s.m_nIteration, "ITERATION");
+    if (m_tokens.size() != 3)
+      Fail(card, "expected an iteration count and a tolerance");
+    s.m_nIteration = Integer(card, 1, "the iteration count");
+    s.m_dIterationTolerance = Number(card, 2, "the tolerance");
+    s.m_nIterationLine = m_nLine;
+  }
+  else if (IsWords({"DEPTH", "CHECK"}) && m_tokens.size() == 2)
+  {
+    if (s.m_bDepthCheck)
+      Fail("DEPTH CHECK", "given twice in one stage");
+    s.m_bDepthCheck = TRUE;
+  }
+  else if (IsWords({"GROUND", "SETTLEMENT"}) && m_tokens.size() == 2)
+  {
+    if (s.m_bGroundSettlement)
+      Fail("GROUND SETTLEMENT", "given twice in one stage");
+    s.m_bGroundSettlement = TRUE;
+  }
+  else
+    return false;
+  return true;
+}
+
+bool CDeckReader::ReadStageLoading(const CString& card)
+{
+  WallDeckStage& s = *m_pStage;
+  if (Is(0, "RANKINE") || Is(0, "COULOMB"))
   {
     Once(s.m_theory, "RANKINE/COULOMB");
     const std::vector<double> v = Numbers(card, 1, 3, "two theory values and the wall friction angle");
@@ -601,14 +657,6 @@ void CDeckReader::ReadStageCard()
     const std::vector<double> v = Numbers(card, 1, 2, "slope height and horizontal length");
     s.m_slope = WallDeckPair{v[0], v[1], m_nLine};
   }
-  else if (IsWords({"PROFILE", "CHANGE"}))
-  {
-    for (std::size_t i = 2; i < 5; ++i)
-      Integer("PROFILE CHANGE", i, "a whole number");
-    if (m_tokens.size() != 5)
-      Fail("PROFILE CHANGE", "expected three whole numbers");
-    Warn("PROFILE CHANGE", "accepted and not used by this version");
-  }
   else if (Is(0, "GWL"))
   {
     Once(s.m_water, "GWL");
@@ -637,17 +685,32 @@ void CDeckReader::ReadStageCard()
     Once(s.m_pressure, "PRESSURE");
     s.m_pressure = WallDeckDiagram{PairList(card, 1), m_nLine};
   }
-  else if (IsWords({"MINIMUM", "-", "ACTIVE"}))
+  else
+    return false;
+  return true;
+}
+
+bool CDeckReader::ReadStageMembers(const CString& card)
+{
+  WallDeckStage& s = *m_pStage;
+  if (Is(0, "CONSTRUCTION"))
+    ReadMemberRef("CONSTRUCTION", s.m_arrInstall);
+  else if (Is(0, "REMOVE"))
+    ReadMemberRef("REMOVE", s.m_arrRemove);
+  else
+    return false;
+  return true;
+}
+
+bool CDeckReader::ReadAcceptedCard(const CString& card)
+{
+  if (IsWords({"PROFILE", "CHANGE"}))
   {
-    Once(s.m_dMinimumActive, "MINIMUM - ACTIVE");
-    s.m_dMinimumActive = Numbers("MINIMUM - ACTIVE", 3, 1, "the smallest active pressure")[0];
-    s.m_nMinimumActiveLine = m_nLine;
-  }
-  else if (Is(0, "EXCAVATION"))
-  {
-    Once(s.m_dExcavation, "EXCAVATION");
-    s.m_dExcavation = Numbers(card, 1, 1, "the excavation depth")[0];
-    s.m_nExcavationLine = m_nLine;
+    for (std::size_t i = 2; i < 5; ++i)
+      Integer("PROFILE CHANGE", i, "a whole number");
+    if (m_tokens.size() != 5)
+      Fail("PROFILE CHANGE", "expected three whole numbers");
+    Warn("PROFILE CHANGE", "accepted and not used by this version");
   }
   else if (Is(0, "ARCHING"))
   {
@@ -671,43 +734,6 @@ void CDeckReader::ReadStageCard()
     Integer(card, 4, "a number");
     Warn(card, "accepted and not used by this version");
   }
-  else if (Is(0, "CONSTRUCTION"))
-    ReadMemberRef("CONSTRUCTION", s.m_arrInstall);
-  else if (Is(0, "REMOVE"))
-    ReadMemberRef("REMOVE", s.m_arrRemove);
-  else if (Is(0, "GAP"))
-  {
-    Once(s.m_dGap, "GAP");
-    s.m_dGap = Numbers(card, 1, 1, "gap width")[0];
-    s.m_nGapLine = m_nLine;
-  }
-  else if (Is(0, "EGAP"))
-  {
-    Once(s.m_dEGap, "EGAP");
-    s.m_dEGap = Numbers(card, 1, 1, "gap modulus")[0];
-    s.m_nEGapLine = m_nLine;
-  }
-  else if (Is(0, "ITERATION"))
-  {
-    Once(s.m_nIteration, "ITERATION");
-    if (m_tokens.size() != 3)
-      Fail(card, "expected an iteration count and a tolerance");
-    s.m_nIteration = Integer(card, 1, "the iteration count");
-    s.m_dIterationTolerance = Number(card, 2, "the tolerance");
-    s.m_nIterationLine = m_nLine;
-  }
-  else if (IsWords({"DEPTH", "CHECK"}) && m_tokens.size() == 2)
-  {
-    if (s.m_bDepthCheck)
-      Fail("DEPTH CHECK", "given twice in one stage");
-    s.m_bDepthCheck = TRUE;
-  }
-  else if (IsWords({"GROUND", "SETTLEMENT"}) && m_tokens.size() == 2)
-  {
-    if (s.m_bGroundSettlement)
-      Fail("GROUND SETTLEMENT", "given twice in one stage");
-    s.m_bGroundSettlement = TRUE;
-  }
   else if (Is(0, "SLIP"))
   {
     if (m_tokens.size() != 3)
@@ -716,6 +742,22 @@ void CDeckReader::ReadStageCard()
     Number(card, 2, "the slip value");
     Warn(card, "accepted and not used by this version");
   }
+  else
+    return false;
+  return true;
+}
+
+void CDeckReader::ReadStageCard()
+{
+  m_nTable = DeckTable::None;
+  const CString card(std::string(m_tokens[0].m_text));
+  if (Is(0, "STEP"))
+    ReadStep();
+  else if (Is(0, "END") && m_tokens.size() == 1)
+    m_bEnded = true;
+  else if (ReadStageSetting(card) || ReadStageLoading(card) || ReadStageMembers(card) ||
+           ReadAcceptedCard(card))
+    return;
   else if (Is(0, "PROJECT") || Is(0, "UNIT") || Is(0, "SOIL") || Is(0, "PROFILE") || Is(0, "VWALL") ||
            Is(0, "STRUT") || Is(0, "ANCHOR") || Is(0, "SLAB") || Is(0, "WALL") || Is(0, "DIVISION") ||
            Is(0, "MINKS") || Is(0, "POINT") || Is(0, "NO"))
