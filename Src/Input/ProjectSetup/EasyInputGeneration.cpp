@@ -142,7 +142,9 @@ void CInputBaseComposition::GenerateEasyInput()
     if (!pData->m_pMeshDataStd || !pPage)
       continue;
     CMeshLayer layer;
-    layer.MakeMeshDataAsBase(CDPoint(0.0, 0.0), surface.dElevation, S, S, 0.1 * S, 0.0);
+    // The second surface would be refused for the same reason: one message is enough.
+    if (!layer.MakeMeshDataAsBase(CDPoint(0.0, 0.0), surface.dElevation, S, S, 0.1 * S, 0.0))
+      break;
     pPage->ApplyMeshData("기본지반면", &layer);
   }
 
