@@ -204,7 +204,7 @@ const std::vector<UnstoredField> kFields = {
     {"CKsarInputStd", "m_nCurLinning", "the deck the deck pages show, chosen again on their deck list"},
     {"CKsarInputStd", "m_bScaleEnabled", "run-time switch of the scale commands, set by the program"},
     {"CKsarInputStd", "m_nOptionSheetPage", "the page the input-option sheet opened on last, for this session"},
-    {"CKsarInputStd", "m_nDetailTreeMode", "copy of the document's detail-tree mode, written by the document after load"},
+    {"CKsarInputStd", "m_nDetailTreeMode", "the document's detail-tree mode, handed over when the document makes the manager"},
     {"CKsarInputStd", "m_bDisplayFlag", "display toggle of the drawing view (command 4843), for this session"},
     {"CKsarInputStd", "m_dPickX, m_dPickY, m_nPickState", "the last pick of the 2-D view, written before every pick"},
     {"CKsarInputStd", "m_pDoc, m_pDataStd, m_pDBDataStd, m_pOptionStd, m_pOutBMStd", "links to the document's other parts, wired by the document"},
