@@ -1,6 +1,7 @@
-// The reviewed list of fields of persistent classes (Common, member catalogue, project model) that
-// their Serialize does not store, each with the reason it may be lost on save and reload. A field a
-// user sets and needs after a reload is stored instead; every new persistent class adds its rows.
+// The reviewed list of fields of persistent classes (Common, member catalogue, project model, drawing
+// options, quantity take-off root, input state) that their Serialize does not store, each with the
+// reason it may be lost on save and reload. A field a user sets and needs after a reload is stored
+// instead; every new persistent class adds its rows.
 #pragma once
 
 #include <string_view>

@@ -434,7 +434,7 @@ void CMainFrame::UpdateTitle()
 {
   wxString strTitle = wxString::FromUTF8(kProgramDisplayName);
   if (const CKsarDoc* pDoc = m_app.GetDocument())
-    strTitle += " - " + wxString::FromUTF8(pDoc->GetTitle().GetString());
+    strTitle += " - " + wxString::FromUTF8(pDoc->GetShownTitle().GetString());
   SetTitle(strTitle);
 }
 

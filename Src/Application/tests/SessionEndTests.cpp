@@ -2,8 +2,8 @@
 // 5 s, the changes of a modified project are in the autosave copy, and the next start offers the
 // copy back; printing from the command line shows no dialog and ends with the status of what
 // happened.
+#include "ProgramHomeTest.h"
 #include "ProgramOnPath.h"
-#include "TempDir.h"
 #include "TestFiles.h"
 
 #include "ChildProcess.h"
@@ -24,56 +24,10 @@ namespace
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// A home of its own (HOME and the XDG folders) with the program settings set up once, and the
-// fixture project in a folder of it.
-class SessionEnd : public ::testing::Test
+// The shared home with the fixture project.
+class SessionEnd : public CProgramHomeTest
 {
 protected:
-  void SetUp() override
-  {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
-    const std::string home = m_home.Path().string();
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-    setenv("XDG_STATE_HOME", (home + "/.local/state").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1); // the toolkit keeps allocations until exit
-    unsetenv("KSAR_TEST_READY_FILE");
-    unsetenv("KSAR_TEST_MODAL_FILE");
-    unsetenv("KSAR_TEST_COMMANDS");
-    WriteProfile();
-    m_project = m_home.Path() / "현장 자료" / "시험 현장.nvk";
-    fs::create_directories(m_project.parent_path());
-    CChildProcessStart fixture;
-    fixture.arrArgs = {KSAR_FIXTURE_PATH, m_project.c_str()};
-    fixture.strLogPath = m_home.File("fixture.log").c_str();
-    ASSERT_EQ(RunToEnd(fixture, 120s), 0) << ksar::test::ReadAll(m_home.File("fixture.log"));
-  }
-
-  // The program settings were set up once: the 2-D view opens without the settings sheet first.
-  void WriteProfile()
-  {
-    fs::create_directories(m_home.Path() / ".config/Quorin");
-    std::ofstream(m_home.Path() / ".config/Quorin/ksar.ini") << ";ksar-profile 1\n\n[Settings]\nEnv0=1\n";
-  }
-
-  // Runs a program to its end; its exit code, or -1 when it did not end within the time.
-  static int RunToEnd(const CChildProcessStart& start, std::chrono::seconds timeout)
-  {
-    CChildProcess child;
-    if (!child.Start(start))
-      return -1;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (child.IsRunning())
-    {
-      if (std::chrono::steady_clock::now() > deadline)
-        return -1;
-      std::this_thread::sleep_for(50ms);
-    }
-    return child.GetExitCode();
-  }
-
   // Starts the program on the project with the test commands, waits until it shows the state (its
   // ready file, or the modal file when bModal), sends SIGTERM and returns how it ended: the exit
   // code, -1 when it did not end within 5 s, -2 when it never reached the state. strState gets the
@@ -116,9 +70,6 @@ protected:
   {
     return ksar::test::ReadAll((Copy().parent_path() / "AutoSave.source").string());
   }
-
-  ksar::test::TempDir m_home;
-  fs::path m_project;
 };
 
 TEST_F(SessionEnd, SigtermInEveryStateEndsTheProgramAndKeepsTheChanges)

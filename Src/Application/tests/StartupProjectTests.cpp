@@ -1,9 +1,9 @@
 // Starts the program on a project in a fresh profile under the virtual display: the frame, its
 // tabs and panes, the drawn 3-D model, the profile written at the end, and a second start that
 // restores the layout.
+#include "ProgramHomeTest.h"
 #include "ProgramOnPath.h"
 #include "Screenshot.h"
-#include "TempDir.h"
 #include "TestFiles.h"
 
 #include "ChildProcess.h"
@@ -41,48 +41,10 @@ std::map<std::string, std::string> ReadState(const std::string& path)
   return state;
 }
 
-// Runs a program to its end; its exit code, or -1 when it did not end by itself within the time.
-int RunToEnd(const CChildProcessStart& start, std::chrono::seconds timeout)
-{
-  CChildProcess child;
-  if (!child.Start(start))
-    return -1;
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (child.IsRunning())
-  {
-    if (std::chrono::steady_clock::now() > deadline)
-      return -1;
-    std::this_thread::sleep_for(50ms);
-  }
-  return child.GetExitCode();
-}
-
-// One profile folder in a temporary home: HOME and the XDG folders point into it.
-class StartupProject : public ::testing::Test
+// The shared home with the fixture project.
+class StartupProject : public CProgramHomeTest
 {
 protected:
-  void SetUp() override
-  {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
-    const std::string home = m_home.Path().string();
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-    setenv("XDG_STATE_HOME", (home + "/.local/state").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
-    // The toolkit's own libraries keep allocations until exit; leak checks belong to our tests.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    // The program settings were set up once: the 2-D view opens without the settings sheet first.
-    std::filesystem::create_directories(m_home.Path() / ".config/Quorin");
-    std::ofstream(m_home.Path() / ".config/Quorin/ksar.ini") << ";ksar-profile 1\n\n[Settings]\nEnv0=1\n";
-    m_strProject = home + "/현장 자료/시험 현장.nvk";
-    std::filesystem::create_directories(m_home.Path() / "현장 자료");
-    CChildProcessStart fixture;
-    fixture.arrArgs = {KSAR_FIXTURE_PATH, m_strProject.c_str()};
-    fixture.strLogPath = m_home.File("fixture.log").c_str();
-    ASSERT_EQ(RunToEnd(fixture, 120s), 0) << ksar::test::ReadAll(m_home.File("fixture.log"));
-  }
-
   // Starts the program, waits for its state file, takes the screenshot, ends it with SIGTERM and
   // returns the state; the exit code goes to nExit.
   std::map<std::string, std::string> RunProgram(const char* pszShot, int& nExit)
@@ -91,7 +53,7 @@ protected:
     setenv("KSAR_TEST_READY_FILE", ready.c_str(), 1);
     CChildProcess program;
     CChildProcessStart start;
-    start.arrArgs = {KSAR_PROGRAM_PATH, m_strProject.c_str()};
+    start.arrArgs = {KSAR_PROGRAM_PATH, m_project.c_str()};
     start.strLogPath = m_home.File(std::string(pszShot) + ".log").c_str();
     nExit = -1;
     if (!program.Start(start))
@@ -143,17 +105,15 @@ protected:
     ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
     if (!bWithoutNotice)
     {
-      std::filesystem::copy_file(sample, m_strProject, std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy_file(sample, m_project, std::filesystem::copy_options::overwrite_existing);
       return;
     }
     CChildProcessStart fixture;
-    fixture.arrArgs = {KSAR_FIXTURE_PATH, m_strProject.c_str(), sample.string().c_str()};
+    fixture.arrArgs = {KSAR_FIXTURE_PATH, m_project.c_str(), sample.string().c_str()};
     fixture.strLogPath = m_home.File("copy.log").c_str();
     ASSERT_EQ(RunToEnd(fixture, 120s), 0) << ksar::test::ReadAll(m_home.File("copy.log"));
   }
 
-  ksar::test::TempDir m_home;
-  std::string m_strProject;
   std::string m_strShot;
 };
 
@@ -400,13 +360,13 @@ TEST_F(StartupProject, PrintingFromTheCommandLineEndsWithItsStatus)
   unsetenv("KSAR_TEST_READY_FILE");
   if (!ksar::test::FindProgramOnPath("lp").empty())
     GTEST_SKIP() << "a print spooler is installed: the sheets would go to its printer";
-  const std::filesystem::path pdf = std::filesystem::path(m_strProject).parent_path() / "시험 현장.pdf";
+  const std::filesystem::path pdf = m_project.parent_path() / "시험 현장.pdf";
   for (const char* pszOption : {"/P", "-p"})
   {
     SCOPED_TRACE(pszOption);
     std::filesystem::remove(pdf);
     CChildProcessStart start;
-    start.arrArgs = {KSAR_PROGRAM_PATH, pszOption, m_strProject.c_str()};
+    start.arrArgs = {KSAR_PROGRAM_PATH, pszOption, m_project.c_str()};
     start.strLogPath = m_home.File("print.log").c_str();
     EXPECT_EQ(RunToEnd(start, 120s), 0) << ksar::test::ReadAll(m_home.File("print.log"));
     ASSERT_TRUE(std::filesystem::exists(pdf));
@@ -451,7 +411,7 @@ TEST_F(StartupProject, TheFirstSampleShowsItsModelInThe3DView)
   const std::filesystem::path sample =
       std::filesystem::path(KSAR_PROGRAM_PATH).parent_path() / "../share/ksar/Sample/Sample1.nvk";
   ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
-  std::filesystem::copy_file(sample, m_strProject, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(sample, m_project, std::filesystem::copy_options::overwrite_existing);
   int nExit = 0;
   std::map<std::string, std::string> state = RunProgramWithCommands("13025", "Sample1", nExit);
   ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("Sample1.log"));
@@ -542,7 +502,7 @@ TEST_F(StartupProject, APrintRunInAFreshProfileWaitsForNobody)
     GTEST_SKIP() << "a print spooler is installed: the sheets would go to its printer";
   std::filesystem::remove(m_home.File(".config/Quorin/ksar.ini"));
   CChildProcessStart start;
-  start.arrArgs = {KSAR_PROGRAM_PATH, "/P", m_strProject.c_str()};
+  start.arrArgs = {KSAR_PROGRAM_PATH, "/P", m_project.c_str()};
   start.strLogPath = m_home.File("print.log").c_str();
   EXPECT_EQ(RunToEnd(start, 120s), 0) << ksar::test::ReadAll(m_home.File("print.log"));
 }

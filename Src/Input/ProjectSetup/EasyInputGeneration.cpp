@@ -198,7 +198,9 @@ void CEasyInputRun::MakeGroundSurfaces()
     if (!m_pData->m_pMeshDataStd || !pPage)
       continue;
     CMeshLayer layer;
-    layer.MakeMeshDataAsBase(CDPoint(0.0, 0.0), surface.dElevation, m_dSize, m_dSize, 0.1 * m_dSize, 0.0);
+    // The second surface would be refused for the same reason: one message is enough.
+    if (!layer.MakeMeshDataAsBase(CDPoint(0.0, 0.0), surface.dElevation, m_dSize, m_dSize, 0.1 * m_dSize, 0.0))
+      break;
     pPage->ApplyMeshData("기본지반면", &layer);
   }
 }

@@ -389,7 +389,7 @@ void CInputBaseGround::OnButtonBand()
   }
   catch (const std::exception& e)
   {
-    ShowMessageBox(e.what(), kMeshErrorCaption, MB_OK | MB_ICONERROR);
+    ShowMessageBox(GetMeshFailureMessage(e.what()), kMeshErrorCaption, MB_OK | MB_ICONERROR);
     return;
   }
   ApplyMeshData("Alignedment", &layer);
@@ -426,7 +426,9 @@ void CInputBaseGround::OnButtonBase()
     SetDlgItemText(IDC_GROUND_BASE_WIDTH, m_strBaseWidth);
   }
   CMeshLayer layer;
-  layer.MakeMeshDataAsBase(CDPoint(dX, dY), dEl, dRounded, dRounded, dMin, dHeight);
+  // A refused mesh leaves the page's surface as it was.
+  if (!layer.MakeMeshDataAsBase(CDPoint(dX, dY), dEl, dRounded, dRounded, dMin, dHeight))
+    return;
   ApplyMeshData("기본지반면", &layer);
   if (CVxRenderWnd* pRender = m_kind.bNatural && m_pStd ? m_pStd->GetRenderWnd() : nullptr)
     pRender->ZoomAll(1);

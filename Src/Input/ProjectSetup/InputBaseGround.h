@@ -61,7 +61,7 @@ public:
   // The child of the ground item that holds its pieces.
   static constexpr const char* kPieceItemName = "Exterior";
   static constexpr const char* kMeshFileFilter = "KoMesh 파일 (*.msh)|*.msh||";
-  static constexpr const char* kMeshErrorCaption = "Creating Mesh";
+  static constexpr const char* kMeshErrorCaption = "메시 생성";
   static constexpr const char* kNoLineMessage = "선형기준 생성 : 입력된 선형이 없습니다.";
   static constexpr UINT kActionCreateMesh = 10068;
   static constexpr UINT kActionGroundMesh = 10034;

@@ -119,7 +119,7 @@ public:
   LONG m_nIdxProgress = 0;
   LONG m_nSizeCreate = 0;
   CLongArray m_nArrCalcBM;                     // per site: 1 compute, 0 leave out
-  int m_bAllCalc = 1;                          // 1 every site is computed and reported; not stored
+  int m_bAllCalc = 1;                          // 1 every site is computed and reported, 0 the flagged ones
   double m_dCasingAddWeatheredRock = 0.0;      // added casing length in weathered rock, mm; stored only
   CString m_strRakerFormwork = "합판6회";
   int m_nSitesPerSumTable = 0;                 // sites per project summary table

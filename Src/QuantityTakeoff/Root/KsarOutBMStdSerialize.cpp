@@ -6,7 +6,7 @@
 namespace
 {
 
-constexpr LONG kOutBMStdVersion = 2;
+constexpr LONG kOutBMStdVersion = 3;
 // The one word the project file holds in place of this part when it was saved without the take-off.
 constexpr LONG kAbsentMarker = -1;
 
@@ -32,6 +32,7 @@ void LoadFlags(CArchive& ar, CLongArray& flags)
 } // namespace
 
 // clang-format off
+// 3  the all-sites flag (older parts load it as 1, every site)
 // 2  the user's quantities: an int32 count of sites, then each site's records (CUserBMRecords)
 // 1  geometry flags
 // 0  computation flags, stored real, formwork text, sites per summary table
@@ -48,6 +49,7 @@ void CKsarOutBMStd::Serialize(CArchive& ar)
     ar << static_cast<int>(m_arrUserBM.size());
     for (CUserBMRecords& user : m_arrUserBM)
       user.Serialize(ar);
+    ar << m_bAllCalc;
     return;
   }
   int nVersion = 0;
@@ -73,10 +75,14 @@ void CKsarOutBMStd::Serialize(CArchive& ar)
     for (CUserBMRecords& u : user)
       u.Serialize(ar);
   }
+  int bAllCalc = 1;
+  if (nVersion > 2)
+    ar >> bAllCalc;
   m_nArrCalcBM = std::move(calc);
   m_dCasingAddWeatheredRock = dReal;
   m_strRakerFormwork = strFormwork;
   m_nSitesPerSumTable = nSitesPerTable;
   m_nArrCalcGeoBM = std::move(geo);
   m_arrUserBM = std::move(user);
+  m_bAllCalc = bAllCalc ? 1 : 0;
 }

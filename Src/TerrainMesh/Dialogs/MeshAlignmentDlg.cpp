@@ -18,8 +18,6 @@
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
 
-#include <cerrno>
-
 const CMessageMap* CMeshAlignmentDlg::GetThisMessageMap()
 {
   static const CMessageMap map = CMessageMapBuilder<CMeshAlignmentDlg>(CDialog::GetThisMessageMap())
@@ -127,12 +125,7 @@ void CMeshAlignmentDlg::CreateMesh(LONG nKind)
   }
   catch (const CException& e)
   {
-    CString text;
-    text.Format("Found Error(No. %ld) In Creating Mesh ...\r\n\r\nYon should change Minimun Length of MeshSize.",
-                static_cast<LONG>(errno));
-    text += "\r\n\r\n";
-    text += e.GetMessageText();
-    ShowMessageBox(text, "Creating Mesh", MB_OK | MB_ICONERROR);
+    ShowMessageBox(GetMeshFailureMessage(e.GetMessageText()), "메시 생성", MB_OK | MB_ICONERROR);
     return;
   }
   m_pMeshData->RedrawMeshLayer(*pLayer);

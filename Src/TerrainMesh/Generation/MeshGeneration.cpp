@@ -11,7 +11,6 @@
 
 #include "Text/Rounding.h"
 
-#include <cerrno>
 #include <cmath>
 #include <memory>
 
@@ -197,7 +196,15 @@ void CMeshLayer::SetNodeConvToM()
   }
 }
 
-void CMeshLayer::MakeMeshDataAsBase(const CDPoint& ptCentre, double dElevation, double dWidth, double dHeight,
+CString GetMeshFailureMessage(const CString& strReason)
+{
+  CString text;
+  text.Format("메시를 만들 수 없습니다: %s\r\n메시 크기(최소 길이)를 바꾸어 다시 만드십시오.",
+              strReason.GetString());
+  return text;
+}
+
+BOOL CMeshLayer::MakeMeshDataAsBase(const CDPoint& ptCentre, double dElevation, double dWidth, double dHeight,
                                     double dSize, double dRipple)
 {
   try
@@ -217,13 +224,11 @@ void CMeshLayer::MakeMeshDataAsBase(const CDPoint& ptCentre, double dElevation, 
       for (CMapPtrToPtr::CPair* p = m_mapNode.PGetFirstAssoc(); p; p = m_mapNode.PGetNextAssoc(p))
         static_cast<CMeshRecNode*>(p->value)->m_vPoint.z += (++j % 3) * dRipple;
     }
+    return TRUE;
   }
-  catch (const std::exception&)
+  catch (const std::exception& e)
   {
-    CString text;
-    text.Format(
-        "Found Error(No. %ld) In Creating Mesh ...\r\n\r\nYon should change Minimun Length of MeshSize.",
-        static_cast<LONG>(errno));
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(GetMeshFailureMessage(e.what()), MB_OK | MB_ICONERROR);
+    return FALSE;
   }
 }

@@ -33,6 +33,10 @@ class CVxProgressBar;
 class CXTPPropertyGrid;
 class CXTPPropertyGridItem;
 
+// The one message of a mesh the generator refused: what went wrong (the generator's reason) and what
+// to do.
+CString GetMeshFailureMessage(const CString& strReason);
+
 // Units: the layer keeps the caller's units (metres in the model); corridor generation works in the
 // alignment's millimetres and converts the finished nodes to metres.
 class CMeshLayer
@@ -131,8 +135,9 @@ public:
   // node at dElevation. Throws CException when the polygon cannot be meshed.
   void CreateMeshDataGeneralWithEL(const CVectorArray& arrPolygon, double dSize, double dElevation);
   // A flat triangle mesh over the rectangle dWidth × dHeight around ptCentre at dElevation, nodes raised
-  // by (j mod 3) × dRipple (j counting nodes from 1). Errors are shown in a message box.
-  void MakeMeshDataAsBase(const CDPoint& ptCentre, double dElevation, double dWidth, double dHeight,
+  // by (j mod 3) × dRipple (j counting nodes from 1). A generator error is shown in one message box
+  // (GetMeshFailureMessage) and gives FALSE with the layer empty.
+  BOOL MakeMeshDataAsBase(const CDPoint& ptCentre, double dElevation, double dWidth, double dHeight,
                           double dSize, double dRipple);
 
   // Contour meshing (Generation/MeshContours.cpp): each polyline (open; a closed one repeats its first

@@ -76,6 +76,11 @@ void CKsarDoc::SetPathName(LPCTSTR pszPathName)
   m_strTitle = GetPathFileName(m_strPathName);
 }
 
+CString CKsarDoc::GetShownTitle() const
+{
+  return m_bReadOnly ? GetTitle() + " [읽기 전용]" : GetTitle();
+}
+
 BOOL CKsarDoc::PromptSavePath(CString& strPath) const
 {
   CFileDialogRequest request;

@@ -63,6 +63,8 @@ public:
   // A project opened while another program has it open: saving under its own path is refused.
   BOOL IsReadOnly() const { return m_bReadOnly; }
   void SetReadOnly(BOOL bReadOnly) { m_bReadOnly = bReadOnly; }
+  // The title as the frame shows it: the document's title, with " [읽기 전용]" while read-only.
+  CString GetShownTitle() const;
   // The lock file of the project while this document has it open (ProjectLock.h).
   CProjectLock& GetProjectLock() { return m_projectLock; }
 

@@ -59,23 +59,26 @@ void ApplyBorings(CKsarDataStd& root, COrbentStd& orbent, const CHalvernExg& exg
 }
 
 // The ground's surface, else a flat mesh over the sized rectangle handed to its page; nothing
-// without a rectangle.
-void ApplyGround(CKsarDoc& doc, const CHvxSurface& surface, double dElevation, BOOL bNatural,
+// without a rectangle. FALSE when the flat mesh was refused (its message shown).
+bool ApplyGround(CKsarDoc& doc, const CHvxSurface& surface, double dElevation, BOOL bNatural,
                  const CDRect* pRect)
 {
   if (surface.points.GetSize() > 0)
   {
     doc.m_pOrbentStd->MakeSurface(surface.points, surface.triangles,
                                   bNatural ? kOrbentSurfaceNatural : kOrbentSurfaceExcavation);
-    return;
+    return true;
   }
   if (!pRect)
-    return;
+    return true;
   const double dSize = kHvxFlatMeshScale *
                        std::max(std::fabs(pRect->right - pRect->left), std::fabs(pRect->bottom - pRect->top));
   CMeshLayer layer;
-  layer.MakeMeshDataAsBase(pRect->GetCenter(), dElevation, dSize, dSize, kHvxFlatMeshSpacing * dSize, 0.0);
+  if (!layer.MakeMeshDataAsBase(pRect->GetCenter(), dElevation, dSize, dSize, kHvxFlatMeshSpacing * dSize,
+                                0.0))
+    return false;
   doc.GetInputLink().ApplyMeshData(bNatural, kFlatMeshName, &layer);
+  return true;
 }
 } // namespace
 
@@ -105,8 +108,9 @@ void ApplyHvx(CKsarDoc& doc, const CHalvernExg& exg, const CString& strFileName)
   // Without outlines a flat mesh would have no size: none is made, and the user is told.
   if (bNeedsRect && !bRect)
     SendMessage(GetMainWindow(), WM_KSAR_SET_STATUS_MESSAGE, 0, 0, CString(kHvxNoFlatMeshText));
-  ApplyGround(doc, exg.m_natural, exg.m_dElevNatural, TRUE, bRect ? &rect : nullptr);
-  ApplyGround(doc, exg.m_excavation, exg.m_dElevExcavation, FALSE, bRect ? &rect : nullptr);
+  // The second flat mesh over the same rectangle would be refused for the same reason: one message.
+  const bool bFlatMade = ApplyGround(doc, exg.m_natural, exg.m_dElevNatural, TRUE, bRect ? &rect : nullptr);
+  ApplyGround(doc, exg.m_excavation, exg.m_dElevExcavation, FALSE, bRect && bFlatMade ? &rect : nullptr);
   if (CVxRenderWnd* pWnd = pOrbent->GetViewRenderWnd())
     pWnd->InvalidateAllWnd();
 }

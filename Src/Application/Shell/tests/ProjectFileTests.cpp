@@ -140,18 +140,37 @@ TEST_F(ProjectFileTest, LeadingBytesAreSkippedWhateverTheyHold)
   EXPECT_TRUE(loaded.m_bProjectReady);
 }
 
-TEST_F(ProjectFileTest, NewDocumentArchive)
+namespace
 {
-  // A new document's archive, every entry object's item with its stream.
+// The document's archive, every entry object's item with its stream, against the golden of a new
+// document's.
+void ExpectNewDocumentArchive(CKsarDoc& doc)
+{
   CMemFile archive;
   {
     CArchive ar(&archive, CArchive::store);
-    Doc().SerializeArchive(ar);
+    doc.SerializeArchive(ar);
   }
   const std::vector<BYTE> stored = archive.GetBytes();
   const ksar::test::GoldenResult golden = ksar::test::CompareWithGolden(
       KSAR_TEST_DATA_DIR, "new-document-archive.bin", std::string(stored.begin(), stored.end()));
   EXPECT_TRUE(golden.bMatches) << golden.strMessage;
+}
+} // namespace
+
+TEST_F(ProjectFileTest, NewDocumentArchive)
+{
+  ExpectNewDocumentArchive(Doc());
+}
+
+// A new document's project file as an earlier writer packed it (data/migration, never regenerated):
+// loaded and stored again, it is today's archive of a new document.
+TEST_F(ProjectFileTest, AFrozenProjectFileStoresAsTheCurrentArchive)
+{
+  const std::vector<BYTE> frozen = ReadAll(std::string(KSAR_TEST_DATA_DIR) + "/migration/new-document.nvk");
+  ASSERT_GT(frozen.size(), kProjectMinimumSize);
+  Doc().LoadProjectFile(frozen);
+  ExpectNewDocumentArchive(Doc());
 }
 
 TEST_F(ProjectFileTest, DrawingSetIsStoredWithTheProject)

@@ -129,6 +129,7 @@ TEST_F(ProjectLockDocTest, AProjectOpenElsewhereOpensReadOnlyAndIsSavedUnderAnot
   CKsarDoc* pDoc = m_app.OpenDocumentFile(m_strProject.c_str());
   ASSERT_NE(pDoc, nullptr);
   EXPECT_TRUE(pDoc->IsReadOnly());
+  EXPECT_EQ(pDoc->GetShownTitle(), "현장.nvk [읽기 전용]");
   const std::string before = ksar::test::ReadAll(m_strProject);
   pDoc->m_byProjectFlag = 5;
   EXPECT_FALSE(pDoc->OnSaveDocument(m_strProject.c_str()));
@@ -139,6 +140,7 @@ TEST_F(ProjectLockDocTest, AProjectOpenElsewhereOpensReadOnlyAndIsSavedUnderAnot
   const std::string copy = m_dir.File("현장 사본.nvk");
   ASSERT_TRUE(m_app.SaveDocumentAs(copy.c_str()));
   EXPECT_FALSE(pDoc->IsReadOnly());
+  EXPECT_EQ(pDoc->GetShownTitle(), "현장 사본.nvk");
   EXPECT_EQ(ksar::test::ReadAll(CProjectLock::GetLockPath(copy.c_str()).str()), OwnLockText());
   // The other program's project is refused as a target too.
   const std::size_t nBoxes = m_pBox->Calls().size();

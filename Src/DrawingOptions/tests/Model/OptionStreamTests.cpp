@@ -1,26 +1,25 @@
-// The option root's and the record's streams: golden bytes, the round trip, the older versions
-// with the values they leave alone, array resizing and the damaged-stream table.
+// The option root's and the record's streams: golden bytes, the round trip, the frozen older
+// versions with the values they leave alone, array resizing and the damaged-stream table.
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OutDrawingOptionData.h"
 
 #include "Fixture/TinyProject.h"
 
+#include "GoldenExpect.h"
 #include "GoldenFile.h"
 #include "HexBytes.h"
 #include "StreamBytes.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 using namespace ksar::test;
 
 namespace
 {
-
-// Bytes each later record version appends: rotation (3 ints), profile, key stand, hatch, and the
-// version 5 settings (2 doubles and 7 ints).
-constexpr std::size_t kRecordTailBytes[] = {12, 4, 4, 4, 2 * 8 + 7 * 4};
-// Bytes root version 1 appends: the notation and seven scales.
-constexpr std::size_t kRootTailBytes = 4 + 7 * 8;
 
 Bytes WithVersion(Bytes bytes, std::size_t at, LONG version)
 {
@@ -29,16 +28,17 @@ Bytes WithVersion(Bytes bytes, std::size_t at, LONG version)
   return bytes;
 }
 
-// A record stored by this build, cut back to an older version's layout (the older layouts are
-// prefixes of the current one).
-Bytes RecordOfVersion(COutDrawingOptionData& record, LONG version)
+// A frozen stream of data/migration: bytes an earlier writer stored, never regenerated.
+Bytes Frozen(const std::string& name)
 {
-  Bytes bytes = Stored(record);
-  std::size_t cut = 0;
-  for (LONG v = version; v < 5; ++v)
-    cut += kRecordTailBytes[v];
-  bytes.resize(bytes.size() - cut);
-  return WithVersion(std::move(bytes), 0, version);
+  return BytesFromHexLines(ReadAll(std::filesystem::path(KSAR_TEST_DATA_DIR) / "migration" / name));
+}
+
+Bytes FrozenRecord(LONG version)
+{
+  CString name;
+  name.Format("option-record_v%d.hex", static_cast<int>(version));
+  return Frozen(name.str());
 }
 
 // A record with a value in every stored field that differs from the defaults.
@@ -119,8 +119,8 @@ TEST(OptionStream, StoreLoadStoreGivesTheSameBytesAndValues)
   EXPECT_EQ(*pRecord->m_arrPlanLevel[1], 0.0);
 }
 
-// Stored fields are set to sentinels in the source, and the receiver holds other sentinels in the
-// fields the older version lacks: those must survive the load.
+// The frozen records hold FillRecord's values in the fields of their version, and the receiver
+// holds other sentinels in the fields the older version lacks: those must survive the load.
 TEST(OptionStream, OlderRecordVersionsLeaveTheFieldsTheyLackAlone)
 {
   COutDrawingOptionData source;
@@ -148,7 +148,7 @@ TEST(OptionStream, OlderRecordVersionsLeaveTheFieldsTheyLackAlone)
     receiver.m_dwSteel = 0x2;
     receiver.m_nBujeRows = 44;
     receiver.m_dBraceCutLength = 1000;
-    LoadInto(receiver, RecordOfVersion(source, c.version));
+    LoadInto(receiver, FrozenRecord(c.version));
     EXPECT_EQ(receiver.m_dwGeneral, 0x1234u);
     EXPECT_EQ(receiver.m_dScaleConOrder, source.m_dScaleConOrder);
     EXPECT_EQ(receiver.m_bRotatePlan, c.rotatePlan);
@@ -162,28 +162,51 @@ TEST(OptionStream, OlderRecordVersionsLeaveTheFieldsTheyLackAlone)
   }
 }
 
+// The frozen root of version 0 holds the scales 10, 11, ... and notation 2 of its writer, and two
+// records of version 4.
 TEST(OptionStream, RootVersion0KeepsTheNotationAndTheLastSevenScales)
 {
-  CTinyProject project(1);
-  CKsarOutDrawingOptionStd source;
-  source.SetDataStd(&project.Root());
-  source.m_nTypeEL = 2;
-  source.m_dScaleTotal[15] = 61;
-  source.m_dScaleTotal[16] = 62;
-  Bytes bytes = Stored(source);
-  bytes.resize(bytes.size() - kRootTailBytes);
-  bytes = WithVersion(std::move(bytes), 0, 0);
-
+  CTinyProject project(2);
   CKsarOutDrawingOptionStd receiver;
   receiver.SetDataStd(&project.Root());
   receiver.m_nTypeEL = 1;
   receiver.m_dScaleTotal[16] = 5;
   receiver.m_nActivePage = 3;
-  LoadInto(receiver, bytes);
-  EXPECT_EQ(receiver.m_dScaleTotal[15], 61);
+  LoadInto(receiver, Frozen("option-root_v0.hex"));
+  EXPECT_EQ(receiver.m_dScaleTotal[15], 25);
   EXPECT_EQ(receiver.m_dScaleTotal[16], 5);
   EXPECT_EQ(receiver.m_nTypeEL, 1);
   EXPECT_EQ(receiver.m_nActivePage, 3);
+  EXPECT_EQ(receiver.m_strDrawNumPrefix, "KS-");
+  ASSERT_EQ(receiver.GetDrawingOptionSize(), 2);
+  EXPECT_EQ(receiver.GetDrawingOption(1)->m_dScaleCIP, 33);
+}
+
+// Every frozen version loads into a fresh object and stores again as the current golden.
+TEST(OptionStream, FrozenVersionsStoreAsTheCurrentGoldens)
+{
+  const auto reloadRecord = [](const Bytes& bytes)
+  {
+    COutDrawingOptionData loaded;
+    LoadInto(loaded, bytes);
+    return Stored(loaded);
+  };
+  for (int v = 0; v <= 5; ++v)
+  {
+    CString frozen, golden;
+    frozen.Format("option-record_v%d.hex", v);
+    golden.Format("option-record-from-v%d.hex", v);
+    ExpectFrozenStoresAsGolden(frozen, golden, reloadRecord);
+  }
+  ExpectFrozenStoresAsGolden("option-root_v0.hex", "option-root-from-v0.hex",
+                             [](const Bytes& bytes)
+                             {
+                               CTinyProject project(2);
+                               CKsarOutDrawingOptionStd loaded;
+                               loaded.SetDataStd(&project.Root());
+                               LoadInto(loaded, bytes);
+                               return Stored(loaded);
+                             });
 }
 
 TEST(OptionStream, ArraysResizeToTheStoredCountBothWays)

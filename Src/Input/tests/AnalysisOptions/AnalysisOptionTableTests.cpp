@@ -12,11 +12,13 @@
 #include "Profile.h"
 
 #include "ArchiveBytes.h"
+#include "GoldenExpect.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -81,6 +83,28 @@ TEST(AnalysisOptionTable, EachOptionHasOneRootMemberOfItsKindAndTheProjectFileKe
   CAnalysisOptionValues back;
   SetOptionsFromRoot(back, reloaded);
   EXPECT_EQ(back, edited) << "every option, the stress increase and decrease included, survives the file";
+}
+
+// A value of the working copy that no table row reaches would be neither stored with the project
+// nor copied to the root: every member must be the working value of one row.
+TEST(AnalysisOptionTable, EveryMemberOfTheCopyIsARowOfTheTable)
+{
+  CAnalysisOptionValues values;
+  // The binding names every member: a member added to the copy stops this from compiling until it
+  // is added here (and to the table).
+  auto& [v0, v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v21,
+         v22, v23, v24, v25, v26, v27, v28, v29, v30, v31, v32, v33, v34, v35, v36, v37, v38] = values;
+  const void* const members[] = {&v0,  &v1,  &v2,  &v3,  &v4,  &v5,  &v6,  &v7,  &v8,  &v9,
+                                 &v10, &v11, &v12, &v13, &v14, &v15, &v16, &v17, &v18, &v19,
+                                 &v20, &v21, &v22, &v23, &v24, &v25, &v26, &v27, &v28, &v29,
+                                 &v30, &v31, &v32, &v33, &v34, &v35, &v36, &v37, &v38};
+  std::set<const void*> reached;
+  for (const CAnalysisOptionField& field : AnalysisOptionFields())
+    std::visit([&](auto* p) { EXPECT_TRUE(reached.insert(p).second) << field.pszName << " twice"; },
+               field.working(values));
+  for (std::size_t i = 0; i < std::size(members); ++i)
+    EXPECT_EQ(reached.count(members[i]), 1u) << "member " << i << " of the copy has no row";
+  EXPECT_EQ(reached.size(), std::size(members));
 }
 
 TEST(AnalysisOptionTable, RegistryDefaultsAreWrittenInKeyOrderAndReadBackWithMissingKeysKept)
@@ -155,6 +179,18 @@ TEST(AnalysisOptionTable, RegistryDefaultsAreWrittenInKeyOrderAndReadBackWithMis
   int nCheck = 5;
   EXPECT_FALSE(LoadOptionRegistry(untouched, nCheck, empty)) << "no IS_SAVE: nothing read";
   EXPECT_EQ(nCheck, 5);
+}
+
+// The frozen stream of the first writer (data/migration) loads and stores again as the current form.
+TEST(AnalysisOptionFile, TheFrozenVersionStoresAsTheCurrentGolden)
+{
+  ExpectFrozenStoresAsGolden("analysis-options_v1.hex", "analysis-options.hex",
+                             [](const Bytes& bytes)
+                             {
+                               CAnalysisOptionValues loaded;
+                               LoadBytes(bytes, [&](CArchive& ar) { SerializeOptions(ar, loaded); });
+                               return StoreBytes([&](CArchive& ar) { SerializeOptions(ar, loaded); });
+                             });
 }
 
 TEST(AnalysisOptionFile, RoundTripAndDamagedFilesLeaveTheValues)

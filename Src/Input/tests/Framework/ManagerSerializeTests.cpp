@@ -5,6 +5,7 @@
 #include "KsarInputBaseDlg.h"
 
 #include "Exceptions.h"
+#include "GoldenExpect.h"
 #include "StreamBytes.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,25 @@ TEST(InputManagerSerialize, DamagedRecordsAreRefusedAndChangeNothing)
     }
     EXPECT_EQ(Stored(target), before);
     EXPECT_EQ(target.GetSaveMenuID(), 12001u);
+  }
+}
+
+// Frozen records of the earlier writers (data/migration) load into a fresh manager and store again
+// as the current form.
+TEST(InputManagerSerialize, FrozenVersionsStoreAsTheCurrentGoldens)
+{
+  for (int v = 0; v <= 1; ++v)
+  {
+    CString frozen, golden;
+    frozen.Format("input-state_v%d.hex", v);
+    golden.Format("input-state-from-v%d.hex", v);
+    ksar::test::ExpectFrozenStoresAsGolden(frozen, golden,
+                                           [](const Bytes& bytes)
+                                           {
+                                             CKsarInputStd loaded;
+                                             LoadInto(loaded, bytes);
+                                             return Stored(loaded);
+                                           });
   }
 }
 

@@ -9,6 +9,7 @@
 #include "Analysis/SoilSpring.h"
 #include "Analysis/StageLoads.h"
 #include "Analysis/WallUnits.h"
+#include "Deck/DeckText.h"
 #include "Solver/WallBeam.h"
 #include "WallEngineErrors.h"
 
@@ -312,14 +313,16 @@ void CWallAnalysis::IterateStage(StageState& state, const CWallPressures& pressu
     {
       problem = "the wall is not held at this stage (the soil beside it is at its limits";
       if (balance)
-        problem.AppendFormat(" and leaves %.3f %s per metre of wall out of balance",
-                             std::fabs(balance->m_dResidual), GetForceUnitName(m_deck.m_nUnit));
+        problem.AppendFormat(" and leaves %s %s per metre of wall out of balance",
+                             GetShownDeckNumber(std::fabs(balance->m_dResidual), 3).c_str(),
+                             GetForceUnitName(m_deck.m_nUnit));
       problem += ": the embedment is too short or the supports too weak)";
     }
     else if (beyond)
-      problem.Format("the wall moves more than %g m (%.3f m at %.2f m): the model is unstable at this stage "
+      problem.Format("the wall moves more than %g m (%s m at %s m): the model is unstable at this stage "
                      "(too few supports or too soft springs)",
-                     MAX_WALL_DISPLACEMENT, beyond->m_dValue, beyond->m_dDepth);
+                     MAX_WALL_DISPLACEMENT, GetShownDeckNumber(beyond->m_dValue, 3).c_str(),
+                     GetShownDeckNumber(beyond->m_dDepth, 2).c_str());
     else
       problem.Format("the soil and support states do not settle within %d iterations (ITERATION, "
                      "tolerance %g): the wall is near failure or the iteration count is too small",

@@ -2,6 +2,7 @@
 // ends, then the depths the deck names, then the division grid), and the element properties.
 #include "Analysis/WallMesh.h"
 
+#include "Deck/DeckText.h"
 #include "Deck/WallDeckException.h"
 
 #include <algorithm>
@@ -76,8 +77,8 @@ CWallMesh::CWallMesh(const CWallDeck& deck)
   if (length / deck.m_dDivision > nLimit)
   {
     CString problem;
-    problem.Format("a division of %g m gives more than %d nodes on the %.2f m wall", deck.m_dDivision, nLimit,
-                   length);
+    problem.Format("a division of %g m gives more than %d nodes on the %s m wall", deck.m_dDivision, nLimit,
+                   GetShownDeckNumber(length, 2).c_str());
     throw CWallDeckException(deck.m_nDivisionLine, "DIVISION", problem,
                              deck.m_arrLine[deck.m_nDivisionLine - 1]);
   }

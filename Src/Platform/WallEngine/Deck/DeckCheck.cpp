@@ -1,6 +1,7 @@
 // Checks of a read deck, table by table and then stage by stage, each fault reported on its line.
 #include "Deck/DeckCheck.h"
 
+#include "Deck/DeckText.h"
 #include "Deck/WallDeckException.h"
 
 #include <algorithm>
@@ -223,8 +224,9 @@ void CheckMemberRefs(CWallDeck& deck, const WallDeckStage& stage, double excavat
         if (depth > excavation + kDepthTolerance)
         {
           // Unusual (the support is set in the ground) but possible to analyse: said, not refused.
-          problem.Format("%s %d at %.3f m lies below the excavation level %.3f m; it is installed as given",
-                         GetWallMemberWord(ref.m_nKind), ref.m_nNumber, depth, excavation);
+          problem.Format("%s %d at %s m lies below the excavation level %s m; it is installed as given",
+                         GetWallMemberWord(ref.m_nKind), ref.m_nNumber, GetShownDeckNumber(depth, 3).c_str(),
+                         GetShownDeckNumber(excavation, 3).c_str());
           Warn(deck, ref.m_nLine, card, problem.GetString());
         }
         state = true;
@@ -269,9 +271,9 @@ void CheckStages(CWallDeck& deck)
       if (d < excavation - kDepthTolerance)
       {
         CString problem;
-        problem.Format("the excavation depth %.3f m is shallower than the %.3f m reached before (refilling "
+        problem.Format("the excavation depth %s m is shallower than the %s m reached before (refilling "
                        "is not modelled)",
-                       d, excavation);
+                       GetShownDeckNumber(d, 3).c_str(), GetShownDeckNumber(excavation, 3).c_str());
         Fail(deck, stage.m_nExcavationLine, "EXCAVATION", problem);
       }
       excavation = std::max(excavation, d);

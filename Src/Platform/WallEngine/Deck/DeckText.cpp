@@ -13,6 +13,9 @@
 namespace
 {
 
+// Values from this size on are written with an exponent in messages.
+constexpr double kPlainNumberLimit = 1e9;
+
 // The first of the code points the CP949 conversion gives to bytes that are not CP949.
 constexpr std::uint32_t kRawByteBase = 0x10FF00;
 
@@ -181,4 +184,14 @@ std::string GetShownDeckText(std::string_view cp949)
     i += length == 0 ? 1 : length;
   }
   return shown;
+}
+
+std::string GetShownDeckNumber(double value, int decimals)
+{
+  CString text;
+  if (std::isfinite(value) && std::fabs(value) < kPlainNumberLimit)
+    text.Format("%.*f", decimals, value);
+  else
+    text.Format("%.6g", value);
+  return text.str();
 }

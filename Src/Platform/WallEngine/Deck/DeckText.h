@@ -27,6 +27,9 @@ bool ReadDeckNumber(std::string_view token, double& value);
 bool IsNonFiniteDeckNumber(std::string_view token);
 // A whole number of at most nine digits with an optional sign.
 bool ReadDeckInteger(std::string_view token, int& value);
+// A number of a message: "%.*f" with the decimals while |value| < 1e9, else six significant digits
+// ("1e+300", "inf", "nan"), so that a runaway value cannot fill a message with hundreds of digits.
+std::string GetShownDeckNumber(double value, int decimals);
 // Deck bytes (CP949) as UTF-8 for a one-line message: control characters other than the tab, and
 // bytes that are not CP949, as \xNN, so that a NUL cannot cut the message and no raw byte reaches the
 // terminal.

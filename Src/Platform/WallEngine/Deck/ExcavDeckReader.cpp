@@ -308,7 +308,8 @@ void CExcavReader::ReadLayers()
     if (std::fabs(top - previous) > kLayerGap)
     {
       CString problem;
-      problem.Format("the layer starts at %.3f m, but the layer above ends at %.3f m", top, previous);
+      problem.Format("the layer starts at %s m, but the layer above ends at %s m",
+                     GetShownDeckNumber(top, 3).c_str(), GetShownDeckNumber(previous, 3).c_str());
       Fail("LAYER/", problem);
     }
     if (bottom <= top)

@@ -14,14 +14,12 @@
 #include "Fixture/TinyProject.h"
 
 #include "ArchiveBytes.h"
-#include "GoldenFile.h"
+#include "GoldenExpect.h"
 #include "Guid.h"
 #include "HexBytes.h"
-#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -85,16 +83,10 @@ TEST_F(FrozenStream, EveryFrozenVersionLoadsAndStoresAsTheCurrentGolden)
       {"support level", "support-level-all-kinds_v3.hex", "support-level-all-kinds.hex", &ReloadSupportLevel},
       {"wall", "wall-two-segments_v4.hex", "wall-two-segments.hex", &ReloadAlone<CKsarRetainingWall>},
   };
-  const std::filesystem::path dataDir = KSAR_TEST_DATA_DIR;
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    const std::filesystem::path frozenPath = dataDir / "migration" / c.frozen;
-    ASSERT_TRUE(std::filesystem::exists(frozenPath)) << frozenPath;
-    const Bytes frozen = BytesFromHexLines(ReadAll(frozenPath));
-    ASSERT_FALSE(frozen.empty());
-    const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, c.golden, HexLines(c.reload(frozen)));
-    EXPECT_TRUE(result.bMatches) << result.strMessage;
+    ExpectFrozenStoresAsGolden(c.frozen, c.golden, c.reload);
   }
 }
 

@@ -1,9 +1,10 @@
-// The take-off's part of the project file: its exact bytes, the round trip, the version-0 and
-// version-1 files, the marker of a project saved without the take-off, and damaged parts that leave
+// The take-off's part of the project file: its exact bytes, the round trip, the version-0 to
+// version-2 files, the marker of a project saved without the take-off, and damaged parts that leave
 // the root as it was.
 #include "Root/KsarOutBMStd.h"
 
 #include "ArchiveBytes.h"
+#include "GoldenExpect.h"
 #include "StreamBytes.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +48,19 @@ Bytes ExpectedVersion1()
 }
 
 // Version 2: the version word, the fields of version 1, no site with user quantities.
-Bytes Expected()
+Bytes ExpectedVersion2()
 {
   Bytes b = ExpectedVersion1();
   b.erase(b.begin(), b.begin() + 4);
   return Concat(Concat(Int32Bytes(2), b), Int32Bytes(0));
+}
+
+// Version 3: the fields of version 2, then the all-sites flag.
+Bytes Expected(int nAllCalc = 1)
+{
+  Bytes b = ExpectedVersion2();
+  b.erase(b.begin(), b.begin() + 4);
+  return Concat(Concat(Int32Bytes(3), b), Int32Bytes(nAllCalc));
 }
 
 TEST(BMRootStream, GoldenBytesAndRoundTrip)
@@ -69,12 +78,35 @@ TEST(BMRootStream, GoldenBytesAndRoundTrip)
   EXPECT_EQ(loaded.m_dCasingAddWeatheredRock, 250.0);
   EXPECT_EQ(loaded.CheckCalcBM(1), 0);
   EXPECT_EQ(loaded.CheckCalcGeoBM(0), 1);
+  EXPECT_EQ(loaded.m_bAllCalc, 1);
+}
+
+// "선택 가시설 출력" with its flags: the choice comes back with the project; parts written before the
+// flag was stored load as "모든 가시설 출력", as those versions always did.
+TEST(BMRootStream, TheAllSitesChoiceIsStored)
+{
+  CKsarOutBMStd root;
+  Fill(root);
+  root.m_bAllCalc = 0;
+  const Bytes stored = Stored(root);
+  EXPECT_EQ(stored, Expected(0));
+  CKsarOutBMStd loaded;
+  LoadInto(loaded, stored);
+  EXPECT_EQ(loaded.m_bAllCalc, 0);
+
+  for (const Bytes& older : {ExpectedVersion1(), ExpectedVersion2()})
+  {
+    CKsarOutBMStd target;
+    target.m_bAllCalc = 0;
+    LoadInto(target, older);
+    EXPECT_EQ(target.m_bAllCalc, 1);
+  }
 }
 
 TEST(BMRootStream, NewRootStoresItsDefaults)
 {
   CKsarOutBMStd root;
-  Bytes b = Int32Bytes(2);
+  Bytes b = Int32Bytes(3);
   b = Concat(b, Int32Bytes(0));
   b = Concat(b, DoubleBytes(0.0));
   // "합판6회" in CP949: 7 bytes.
@@ -82,6 +114,7 @@ TEST(BMRootStream, NewRootStoresItsDefaults)
   b = Concat(b, Int32Bytes(0));
   b = Concat(b, Int32Bytes(0));
   b = Concat(b, Int32Bytes(0));
+  b = Concat(b, Int32Bytes(1));
   EXPECT_EQ(Stored(root), b);
   // The formwork text survives a reload in any case.
   CKsarOutBMStd loaded;
@@ -119,7 +152,7 @@ TEST(BMRootStream, VersionOneReadsWithoutUserQuantities)
   EXPECT_EQ(root.CheckCalcGeoBM(0), 1);
   EXPECT_EQ(root.FindUserBM(0), nullptr);
   EXPECT_TRUE(root.m_arrUserBM.empty());
-  // Stored again it is the version-2 form of the same values.
+  // Stored again it is the current form of the same values.
   EXPECT_EQ(Stored(root), Expected());
 }
 
@@ -140,10 +173,10 @@ TEST(BMRootStream, DamagedPartsAreRefusedAndChangeNothing)
   };
   Bytes negative = Concat(Int32Bytes(1), Int32Bytes(-3));
   Bytes beyond = Concat(Int32Bytes(1), Int32Bytes(1000));
-  Bytes badGeo = Expected();
+  Bytes badGeo = ExpectedVersion2();
   badGeo.resize(badGeo.size() - 12);
   badGeo = Concat(badGeo, Int32Bytes(-1));
-  Bytes badUserCount = Expected();
+  Bytes badUserCount = ExpectedVersion2();
   badUserCount.resize(badUserCount.size() - 4);
   Bytes badGroup = Concat(badUserCount, Int32Bytes(1));
   badUserCount = Concat(badUserCount, Int32Bytes(-1));
@@ -155,7 +188,7 @@ TEST(BMRootStream, DamagedPartsAreRefusedAndChangeNothing)
   badGroup = Concat(badGroup, Bytes(16, 0));
   const Case cases[] = {
       {"empty", Bytes()},
-      {"newer version", Concat(Int32Bytes(3), Expected())},
+      {"newer version", Concat(Int32Bytes(4), Expected())},
       {"negative version other than the marker", Int32Bytes(-2)},
       {"negative count", negative},
       {"count beyond the end", beyond},
@@ -177,12 +210,31 @@ TEST(BMRootStream, DamagedPartsAreRefusedAndChangeNothing)
   ExpectTruncationsRejectedInto(root, Expected(), TruncationCuts::Every);
 }
 
+// Frozen parts of the earlier writers (data/migration) load into a fresh root and store again as
+// the current form.
+TEST(BMRootStream, FrozenVersionsStoreAsTheCurrentGoldens)
+{
+  for (int v = 0; v <= 2; ++v)
+  {
+    CString frozen, golden;
+    frozen.Format("bm-root_v%d.hex", v);
+    golden.Format("bm-root-from-v%d.hex", v);
+    ExpectFrozenStoresAsGolden(frozen, golden,
+                               [](const Bytes& bytes)
+                               {
+                                 CKsarOutBMStd loaded;
+                                 LoadInto(loaded, bytes);
+                                 return Stored(loaded);
+                               });
+  }
+}
+
 TEST(BMRootStream, NewerVersionMessageNamesTheClass)
 {
   CKsarOutBMStd root;
   try
   {
-    LoadInto(root, Concat(Int32Bytes(3), Expected()));
+    LoadInto(root, Concat(Int32Bytes(4), Expected()));
     FAIL() << "no exception";
   }
   catch (const CArchiveException& e)

@@ -129,14 +129,14 @@ TEST_F(MeshAlignmentDlgTest, RefusedCorridorShowsTheBoxAndKeepsTheMesh)
     ASSERT_TRUE(driver.Click(IDC_BUTTON_CREATE_NORMAL));
     ASSERT_EQ(boxes->Calls().size(), before + 1);
     const CMessageBoxCall& box = boxes->Calls().back();
-    EXPECT_EQ(box.caption, "Creating Mesh");
+    EXPECT_EQ(box.caption, "메시 생성");
     EXPECT_EQ(box.type & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
     const std::string text = box.text.GetString();
-    EXPECT_EQ(text.rfind("Found Error(No. ", 0), 0u) << text;
-    EXPECT_NE(text.find(") In Creating Mesh ...\r\n\r\nYon should change Minimun Length of MeshSize.\r\n\r\n"),
-              std::string::npos)
-        << text;
-    EXPECT_GT(text.size(), text.find("MeshSize.\r\n\r\n") + 13) << "the generator's reason follows";
+    const std::string head = "메시를 만들 수 없습니다: ";
+    const std::string tail = "\r\n메시 크기(최소 길이)를 바꾸어 다시 만드십시오.";
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    ASSERT_GT(text.size(), head.size() + tail.size()) << "the generator's reason stands between";
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
     EXPECT_EQ(data.GetMeshLayer("")->GetCellCount(), cells);
     EXPECT_EQ(MeshFaces(), cells);
   }

@@ -180,11 +180,10 @@ TEST(MeshGeneration, BaseMeshReportsGeneratorErrors)
   CRecordingMessageBox* calls = box.get();
   CScopedMessageBoxService scoped(std::move(box));
   CMeshLayer layer;
-  layer.MakeMeshDataAsBase(CDPoint(0, 0), 0.0, 10.0, 6.0, 0.0, 0.0);
+  EXPECT_FALSE(layer.MakeMeshDataAsBase(CDPoint(0, 0), 0.0, 10.0, 6.0, 0.0, 0.0));
   ASSERT_EQ(calls->Calls().size(), 1u);
-  EXPECT_NE(
-      calls->Texts()[0].Find("In Creating Mesh ...\r\n\r\nYon should change Minimun Length of MeshSize."),
-      -1);
+  EXPECT_EQ(calls->Texts()[0], "메시를 만들 수 없습니다: 메시 크기는 0보다 커야 합니다.\r\n"
+                               "메시 크기(최소 길이)를 바꾸어 다시 만드십시오.");
   EXPECT_EQ(calls->Calls()[0].type & MB_ICONMASK, MB_ICONERROR);
   EXPECT_EQ(layer.GetCellCount(), 0);
 }

@@ -1,11 +1,13 @@
 // The member entity's stream: it keeps the smart entity's references and cut-backs (a strut's
-// wales), and a stream written before it kept them loads with none; likewise the connections.
+// wales), and a stream written before it kept them loads with none; likewise the connections; the
+// frozen streams of every version store as today's form.
 #include "Commands/StrutEntity.h"
 #include "Commands/WaleEntity.h"
 
 #include "Command/MemberEttKinds.h"
 
 #include "ArchiveBytes.h"
+#include "GoldenExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +86,27 @@ TEST(MemberEntityStream, AStreamWrittenBeforeConnectionsWereKeptLoadsWithNone)
   CPtrList connected;
   back.GetListConnectedObj(connected);
   EXPECT_TRUE(connected.IsEmpty());
+}
+
+// Frozen streams (data/migration): a member entity of version 0, one of version 1 over the smart
+// entity's version 0 (no connections), and one of today's writer; each loads into a fresh strut and
+// stores again as the current form.
+TEST(MemberEntityStream, FrozenVersionsStoreAsTheCurrentGoldens)
+{
+  struct Case
+  {
+    const char* frozen;
+    const char* golden;
+  };
+  for (const Case& c : {Case{"strut-entity_v0.hex", "strut-entity-from-v0.hex"},
+                        Case{"strut-entity_v1.hex", "strut-entity-from-v1.hex"},
+                        Case{"strut-entity_now.hex", "strut-entity.hex"}})
+    ksar::test::ExpectFrozenStoresAsGolden(
+        c.frozen, c.golden,
+        [](const ksar::test::Bytes& bytes)
+        {
+          CSmartBeamStrut loaded;
+          ksar::test::LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+          return ksar::test::StoreBytes([&](CArchive& ar) { loaded.Serialize(ar); });
+        });
 }

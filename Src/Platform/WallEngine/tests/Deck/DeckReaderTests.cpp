@@ -245,6 +245,26 @@ TEST(DeckReader, MessagesNameTheValueAndShowTheLinePrintably)
   }
 }
 
+// A wall of 1e300 m: the refusal of its division names the length as "1e+300", not as the 301
+// digits "%.2f" gives.
+TEST(DeckReader, AHugeValueInAMessageStaysShort)
+{
+  std::vector<std::string> lines = BaseLines();
+  lines[4] = "PROFILE   1 1e300  1  1";
+  lines[5] = "VWALL    1   1e300 0.0119000 0.0002040 21000000.00 1.00 1.00 1.00 0.00";
+  try
+  {
+    ReadCheckAndMesh(Join(lines));
+    ADD_FAILURE() << "accepted";
+  }
+  catch (const CException& e)
+  {
+    const std::string message = e.GetMessageText().str();
+    EXPECT_NE(message.find("1e+300 m"), std::string::npos) << message;
+    EXPECT_LT(message.size(), 300u) << message;
+  }
+}
+
 TEST(DeckReader, FuzzedDecksNeverCrashOrHang)
 {
   // Some damage (a changed digit) leaves a valid deck: the analysis ran for those too.
