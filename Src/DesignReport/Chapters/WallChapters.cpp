@@ -11,6 +11,7 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 #include "Wall/KsarCalcCIP.h"
 #include "Wall/KsarCalcEarthWall.h"
 #include "Wall/KsarCalcSCW.h"
@@ -296,8 +297,12 @@ void COutDesignWriter::SetExcelSidePile(CXLFormatText* pText, LONG, LONG nAnaly,
   CXLFormatText& text = *pText;
   if (pCheck->GetSectionName().IsEmpty())
   {
-    WriteMissingData(text);
-    return;
+    // Nothing to show without the section: the reason on one line, not judged.
+    if (pCheck->m_strReason.IsEmpty())
+      WriteMissingData(text);
+    else
+      WriteNotJudgedLine(text, pCheck->m_strReason);
+    return AddVerdict(kNotJudged);
   }
   // The spacing of the wall's top part, else the side's.
   const CString strTopKey = pWall->GetBitKeyOfTopElev();
@@ -331,6 +336,6 @@ void COutDesignWriter::SetExcelSidePile(CXLFormatText* pText, LONG, LONG nAnaly,
     pCheck->WriteCalcCheckDisSidePile(pText, nChapter, nSub + 5, 1, nCol);
     text.AddText("$h$n");
   }
-  if (pCheck->IsChecked())
-    AddVerdict(CKsarCalcSidePile::LimitJudge().GetVerdict(pCheck->IsCombinedOk()));
+  AddVerdict(pCheck->IsChecked() ? CKsarCalcSidePile::LimitJudge().GetVerdict(pCheck->IsCombinedOk())
+                                 : CString(kNotJudged));
 }

@@ -38,22 +38,22 @@ void WriteStressVerdict(CXLFormatText& text, const char* szAllow, double dAllow,
   if (strName == "fbagy")
   {
     if (bPass)
-      text.AddFormatText("$hfbagy$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me1$f3%.3f$m+"
-                         "02$me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
+      text.AddFormatText("$hfbagy$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me2$f3%.3f$m+"
+                         "03$me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
                          dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
     else
-      text.AddFormatText("$hfbagy$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me1$f3%.3f$m+"
-                         "02$me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
+      text.AddFormatText("$hfbagy$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me2$f3%.3f$m+"
+                         "03$me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
                          dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
   }
   else if (strName == "fcaz")
   {
     if (bPass)
-      text.AddFormatText("$hfcaz$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fc$m+02=$m+01$me1$f3%.3f$m+02$"
+      text.AddFormatText("$hfcaz$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fc$m+02=$m+01$me2$f3%.3f$m+03$"
                          "me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
                          dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
     else
-      text.AddFormatText("$hfcaz$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fc$m+02=$m+01$me1$f3%.3f$m+02$"
+      text.AddFormatText("$hfcaz$m+02=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fc$m+02=$m+01$me2$f3%.3f$m+03$"
                          "me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
                          dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
   }
@@ -71,12 +71,12 @@ void WriteStressVerdict(CXLFormatText& text, const char* szAllow, double dAllow,
   else if (strName == "fba")
   {
     if (bPass)
-      text.AddFormatText("$hfba$m+02$c=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me1$f3%.3f$m+"
-                         "02$me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
+      text.AddFormatText("$hfba$m+02$c=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me2$f3%.3f$m+"
+                         "03$me1%s$m+02$r$r$me1$a$#05%s$m+02$n",
                          dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
     else
-      text.AddFormatText("$hfba$m+02$c=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me1$f3%.3f$m+"
-                         "02$me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
+      text.AddFormatText("$hfba$m+02$c=$m+01$me1$f1%.1f$m+02$me1%s$m+02%s$m+01fbcy$m+02=$m+01$me2$f3%.3f$m+"
+                         "03$me1%s$m+02$r$r$me1$a$#03%s$m+02$n",
                          dAllow, strUnit, judge.GetSign(bPass), dStress, strUnit, judge.GetVerdict(bPass));
   }
   else if (strName == "τa")
@@ -165,9 +165,9 @@ BOOL CKsarCalcStrut::WriteNotChecked(CXLFormatText& text, LONG c) const
   return TRUE;
 }
 
-void CKsarCalcStrut::WriteCalcBuckling(CXLFormatText& text, LONG a, LONG b, LONG c) const
+void CKsarCalcStrut::WriteCalcBuckling(CXLFormatText& text, LONG a, LONG b, LONG c, LONG nItem) const
 {
-  CCalcHeading h = CCalcHeading::Section(a, b, c);
+  CCalcHeading h = CCalcHeading::Chapter(a, b, nItem, c);
   h.GoHeading(text);
   text.AddFormatText("$h%d.%d.%d 압 축 좌 굴 장  $m+05$n", h.A(), h.B(), h.Next());
   if (WriteNotChecked(text, c))
