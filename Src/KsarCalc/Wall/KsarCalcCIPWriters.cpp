@@ -148,7 +148,7 @@ void CKsarCalcCIP::WriteCalcAllowStressCIP(CXLFormatText* pText, LONG a, LONG b,
   text.AddFormatText("$hfsa$m+02=$m+01$me1보정계수$m+02×$m+01$c$f1%.1f$m+01$c×$m+01$cfy$m+01$n", rs);
   text.AddFormatText(
       "$h$m+02=$m+01$f1%.1f$m+01$c×$m+01$cMin.$m+01($m+01$c$f1%.1f$m+01$c×$m+01$me2$f2%.2f$m+03,$m+"
-      "01$me2$f2%.2f$m+03%s$m+01)$m+01$n",
+      "01$me2$f2%.2f$m+03%s$m+02)$m+01$n",
       kTemporaryIncrease, rs, root.GetValueUnitKg_Cm2(m_dFy), root.GetValueUnitKg_Cm2(kRebarTensionCap),
       szStress);
   text.AddFormatText("$h$m+02=$m+01$me2$f3%.3f$m+03%s$n$n", m_dfsa, szStress);
