@@ -55,13 +55,15 @@ CString ThereforeVerdict(BOOL bPass)
   return kJudge.GetVerdict(bPass);
 }
 
+// A figure beside the design data takes the columns left of its text (lagging from column 7, CIP
+// 9, side pile 8), so the two never overlap.
 // clang-format off
-constexpr CWallFigureForm kLaggingFigure   {40,  100, 0.5, 1, 0, 1, 12, 14, true};
+constexpr CWallFigureForm kLaggingFigure   {40,  100, 0.5, 1, 0, 1, 12, 7,  true};
 constexpr CWallFigureForm kEarthWallFigure {50,  150, 1.0, 0, 0, 1, 15, 13, false};
-constexpr CWallFigureForm kCipFigure       {50,  150, 0.5, 1, 0, 1, 12, 14, true};
+constexpr CWallFigureForm kCipFigure       {50,  150, 0.5, 1, 0, 1, 12, 9,  true};
 constexpr CWallFigureForm kScwFigure       {50,  150, 1.0, 1, 0, 1, 15, 13, false};
 constexpr CWallFigureForm kSlurryFigure    {100, 150, 1.0, 1, 0, 1, 15, 14, false};
-constexpr CWallFigureForm kSidePileFigure  {50,  0,   0.5, 1, 1, 1, 12, 14, true};
+constexpr CWallFigureForm kSidePileFigure  {50,  0,   0.5, 1, 1, 1, 12, 8,  true};
 // clang-format on
 } // namespace
 
