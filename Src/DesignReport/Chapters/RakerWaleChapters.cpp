@@ -176,12 +176,12 @@ void COutDesignWriter::SetExcelRakerBlock(CXLFormatText* pText, LONG, LONG nAnal
   text.AddFormatText("$h%d.%d.%d 전도에 대한 검토$n", a, s5, 2);
   figure(1);
   text.GoPosition(text.GetRowPostion() + 25, nCol + 2);
-  pCheck->WriteCalcJewondo_RakerPile(pText, nChapter, nSub + 5, 3, nCol);
+  pCheck->WriteCalcJewondo_RakerPile(pText, nChapter, nSub + 5, 2, nCol);
   text.AddText("$h$n");
   text.GoPosition(-1, nCol + 1);
-  text.AddFormatText("$h%d.%d.%d 지지력에 대한 검토$n", a, s5, 4);
+  text.AddFormatText("$h%d.%d.%d 지지력에 대한 검토$n", a, s5, 3);
   text.GoPosition(-1, nCol + 2);
-  pCheck->WriteCalcGigi_RakerPile(pText, nChapter, nSub + 5, 5, nCol);
+  pCheck->WriteCalcGigi_RakerPile(pText, nChapter, nSub + 5, 3, nCol);
   if (pCheck->IsChecked())
     AddVerdict(pCheck->m_strBearingReason.IsEmpty()
                    ? CKsarCalcRakerBlock::BearingJudge().GetVerdict(pCheck->IsBearingOk())

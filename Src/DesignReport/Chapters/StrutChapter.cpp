@@ -108,26 +108,26 @@ void COutDesignWriter::SetExcelStrut(CXLFormatText* pText, LONG, LONG, LONG nCha
   text.GoPosition(-1, nCol + 2);
   WriteProperties(text, *pRecord, root);
 
-  pCheck->WriteCalcBuckling(text, nChapter, nSub, nCol);
+  pCheck->WriteCalcBuckling(text, nChapter, nSub, nCol, 3);
   text.GoPosition(-1, nCol + 1);
   text.AddText("$n$h");
   // The spacing the check used: the member's own, else the layout's; nothing is written back.
-  text.AddFormatText("$h%d.%d.%d 버팀보의 수평간격 : $m+08$me1$f3%.3f$m+02 m$n$n", a, s, 3, pCheck->m_dCtc);
+  text.AddFormatText("$h%d.%d.%d 버팀보의 수평간격 : $m+08$me1$f3%.3f$m+02 m$n$n", a, s, 4, pCheck->m_dCtc);
   if (IsNewSteel(root))
-    text.AddFormatText("$h%d.%d.%d 사 용 강 재       : $m+08신강재$n$n", a, s, 4);
+    text.AddFormatText("$h%d.%d.%d 사 용 강 재       : $m+08신강재$n$n", a, s, 5);
   else
-    text.AddFormatText("$h%d.%d.%d 사 용 강 재       : $m+08구강재$n$n", a, s, 4);
+    text.AddFormatText("$h%d.%d.%d 사 용 강 재       : $m+08구강재$n$n", a, s, 5);
   text.AddFormatText(
-      "$h%d.%d.%d 버팀보와 띠장과의 단면상$m+08 설치 각도(예각) : $m+05$me1$f2%.2f$m+02 도$n$n", a, s, 5,
+      "$h%d.%d.%d 버팀보와 띠장과의 단면상$m+08 설치 각도(예각) : $m+05$me1$f2%.2f$m+02 도$n$n", a, s, 6,
       90.0);
   // The plan angle and the force are the check's own, so this item and the check's sections agree.
   const double dAngle = pCheck->m_dAnglePlan;
   text.AddFormatText(
-      "$h%d.%d.%d 버팀보와 띠장과의 평면상$m+08 설치 각도(예각) : $m+05$me1$f2%.2f$m+02 도$n$n", a, s, 6,
+      "$h%d.%d.%d 버팀보와 띠장과의 평면상$m+08 설치 각도(예각) : $m+05$me1$f2%.2f$m+02 도$n$n", a, s, 7,
       dAngle);
   const CString strForce = root.GetStringUnitType("tonf");
   const double dRmax = pCheck->m_dAxialForce;
-  text.AddFormatText("$h%d.%d.%d 버팀보에 작용하는 축력 $m+08$me2$c$f3%.3f$m+03 %s$n", a, s, 7, dRmax,
+  text.AddFormatText("$h%d.%d.%d 버팀보에 작용하는 축력 $m+08$me2$c$f3%.3f$m+03 %s$n", a, s, 8, dRmax,
                      strForce);
   const double dN = dRmax * std::fabs(std::sin(dAngle * kRadPerDeg));
   CString strSin;

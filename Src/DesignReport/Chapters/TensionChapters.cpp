@@ -148,6 +148,19 @@ void COutDesignWriter::SetExcelRockBolt(CXLFormatText* pText, LONG, LONG, LONG n
     Section(text, nCol, nChapter, nSection, szTitle, "$n");
     text.GoPosition(-1, nCol + 1);
   };
+  BOOL bAnyChecked = FALSE;
+  for (LONG i = 0; i < pCheck->GetLevelSize(); ++i)
+    bAnyChecked = bAnyChecked || pCheck->IsChecked(i);
+  if (!bAnyChecked)
+  {
+    // No level could be computed (never installed in the analysis, say): one line each says why,
+    // in place of tables of zeros.
+    text.GoPosition(-1, nCol + 1);
+    pCheck->WriteCalcNotCheckedRock(pText);
+    for (LONG i = 0; i < pCheck->GetLevelSize(); ++i)
+      AddVerdict(kNotJudged);
+    return;
+  }
   section(nSub + 1, "ROCK BOLT 길이");
   pCheck->WriteCalcLengthRock(pText, nChapter, nSub + 1, 1, nCol);
   text.AddText("$h$n");

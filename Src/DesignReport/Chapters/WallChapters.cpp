@@ -11,6 +11,7 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 #include "Wall/KsarCalcCIP.h"
 #include "Wall/KsarCalcEarthWall.h"
 #include "Wall/KsarCalcSCW.h"
@@ -54,13 +55,15 @@ CString ThereforeVerdict(BOOL bPass)
   return kJudge.GetVerdict(bPass);
 }
 
+// A figure beside the design data takes the columns left of its text (lagging from column 7, CIP
+// 9, side pile 8), so the two never overlap.
 // clang-format off
-constexpr CWallFigureForm kLaggingFigure   {40,  100, 0.5, 1, 0, 1, 12, 14, true};
+constexpr CWallFigureForm kLaggingFigure   {40,  100, 0.5, 1, 0, 1, 12, 7,  true};
 constexpr CWallFigureForm kEarthWallFigure {50,  150, 1.0, 0, 0, 1, 15, 13, false};
-constexpr CWallFigureForm kCipFigure       {50,  150, 0.5, 1, 0, 1, 12, 14, true};
+constexpr CWallFigureForm kCipFigure       {50,  150, 0.5, 1, 0, 1, 12, 9,  true};
 constexpr CWallFigureForm kScwFigure       {50,  150, 1.0, 1, 0, 1, 15, 13, false};
 constexpr CWallFigureForm kSlurryFigure    {100, 150, 1.0, 1, 0, 1, 15, 14, false};
-constexpr CWallFigureForm kSidePileFigure  {50,  0,   0.5, 1, 1, 1, 12, 14, true};
+constexpr CWallFigureForm kSidePileFigure  {50,  0,   0.5, 1, 1, 1, 12, 8,  true};
 // clang-format on
 } // namespace
 
@@ -296,8 +299,12 @@ void COutDesignWriter::SetExcelSidePile(CXLFormatText* pText, LONG, LONG nAnaly,
   CXLFormatText& text = *pText;
   if (pCheck->GetSectionName().IsEmpty())
   {
-    WriteMissingData(text);
-    return;
+    // Nothing to show without the section: the reason on one line, not judged.
+    if (pCheck->m_strReason.IsEmpty())
+      WriteMissingData(text);
+    else
+      WriteNotJudgedLine(text, pCheck->m_strReason);
+    return AddVerdict(kNotJudged);
   }
   // The spacing of the wall's top part, else the side's.
   const CString strTopKey = pWall->GetBitKeyOfTopElev();
@@ -331,6 +338,6 @@ void COutDesignWriter::SetExcelSidePile(CXLFormatText* pText, LONG, LONG nAnaly,
     pCheck->WriteCalcCheckDisSidePile(pText, nChapter, nSub + 5, 1, nCol);
     text.AddText("$h$n");
   }
-  if (pCheck->IsChecked())
-    AddVerdict(CKsarCalcSidePile::LimitJudge().GetVerdict(pCheck->IsCombinedOk()));
+  AddVerdict(pCheck->IsChecked() ? CKsarCalcSidePile::LimitJudge().GetVerdict(pCheck->IsCombinedOk())
+                                 : CString(kNotJudged));
 }

@@ -12,11 +12,11 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
-#include "Section/KsarDanmyun.h"
-#include "Section/KsarMapSoilAnalysis.h"
 #include "Sections/DBMatBeam.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Text/CommaText.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <cmath>
@@ -81,11 +81,6 @@ const CKsarRetainingWall* SideWall(const CKsarOutDesignStd& std, LONG nAnaly)
 }
 } // namespace
 
-double COutDesignCondWriter::GetExcavationDepth(double z1, double z2, double a, double b)
-{
-  return (std::fabs(1000.0 * z1 + a - (1000.0 * z2 - b)) - (a + b)) / 1000.0;
-}
-
 CString COutDesignCondWriter::Coefficient(double dSI) const
 {
   return GetStringPlainNumber(m_pStd->m_pDataStd->m_nUnitType ? dSI : dSI * 10.0);
@@ -129,16 +124,14 @@ void COutDesignCondWriter::SetExcelGeneral(CXLFormatText* pText, LONG, LONG nAna
         strParts += ",";
       strParts += strPart;
     }
-    const CKsarMapSoilAnalysis* pSection = pSite->GetAnalysisByElas(nAnaly);
-    const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-    if (pDanmyun && pInfo)
-      dDepth = GetExcavationDepth(pDanmyun->GetSoilWallPos(pInfo, 1).z, pDanmyun->GetSoilWallPos(pInfo, 0).z,
-                                  pWall->GetTopExtension(), pWall->GetBottomExtension());
+    // The depth the analysis digs to: its final excavation, not the wall's height.
+    if (const CKsarSoilElasticAnalySis* pInput = pSite->GetSoilElasticAnalySis(nAnaly))
+      dDepth = pInput->m_dDepthFinal * kMPerMm;
   }
   pText->GoPosition(-1, nCol);
   pText->AddFormatText("$h%d.%d.%d  흙 막 이 벽     : $m+07%s$n", static_cast<int>(nChapter),
                        static_cast<int>(nSub), 1, MarkupLiteral(strParts));
-  pText->AddFormatText("$h%d.%d.%d  굴 착 깊 이     : $m+07 H = $f3%.3f m$n", static_cast<int>(nChapter),
+  pText->AddFormatText("$h%d.%d.%d  굴 착 깊 이     : $m+07 H = $f2%.2f m$n", static_cast<int>(nChapter),
                        static_cast<int>(nSub), 2, dDepth);
   pText->AddText("$n$n");
 }

@@ -39,9 +39,6 @@ public:
   void SetExcelSectionForce(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
                             LONG nCol) const;
 
-  // The excavation depth (m) between the wall's top z1 and bottom z2 (m) with the side pile's
-  // protrusion a and embedment b (mm): (|1000 z1 + a - (1000 z2 - b)| - (a + b)) / 1000.
-  static double GetExcavationDepth(double z1, double z2, double a, double b);
   // A coefficient of the steel formulas, given in N/mm², in the project's stress unit: as given in
   // SI, ten times in kgf/cm² ("1.3" -> "13").
   CString Coefficient(double dSI) const;

@@ -110,7 +110,7 @@ void CRectBeam::MakeOutputDesignExcelFile(CXLFormatText* pText, LONG nColumn, in
       m_dH - m_dD, m_dD);
   text.AddFormatText("$h$cfck$m+02$c=$m+01$me1$c$f1%.1f$m+02%s$m+03$cfy$m+02$c=$m+01$me1$c$f1%.1f$m+02%s$n",
                      m_dFck * dStress, szStress, m_dFy * dStress, szStress);
-  text.AddFormatText("$h$cMu$m+02$c=$m+01$me1$c$f3%.3f$m+02%s$m+03$cφ$m+02$c=$m+01$me1$c$f2%.2f$m+02$m+01$"
+  text.AddFormatText("$h$cMu$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+02$cφ$m+02$c=$m+01$me1$c$f2%.2f$m+02$m+01$"
                      "cβ1$m+02$c=$m+01$me1$c$f3%.3f$m+02$n",
                      m_dMu * dForce, szMoment, kPhiFlexure, m_dBeta1);
   if (!m_bValid)
@@ -125,27 +125,27 @@ void CRectBeam::MakeOutputDesignExcelFile(CXLFormatText* pText, LONG nColumn, in
   text.AddFormatText(
       "$h$cρ$m+02$c=$m+01$me6$c0.85·fck/fy·(1 - √(1 - 2·Rn/(0.85·fck)))$m+07$c=$m+01$me1$c$f5%.5f$m+02$n",
       m_dRho);
-  text.AddFormatText("$h$cAs,req$m+02$c=$m+01$me3$cρ·b·d$m+04$c=$m+01$me1$c$f3%.3f$m+02%s$n",
+  text.AddFormatText("$h$cAs,req$m+02$c=$m+01$me3$cρ·b·d$m+04$c=$m+01$me2$c$f3%.3f$m+03%s$n",
                      m_dAsReq * dArea, szArea);
   text.AddFormatText(
-      "$h$cAs,min$m+02$c=$m+01$me6$cmax(0.25·√fck/fy, 1.4/fy)·b·d$m+07$c=$m+01$me1$c$f3%.3f$m+02%s$n",
+      "$h$cAs,min$m+02$c=$m+01$me6$cmax(0.25·√fck/fy, 1.4/fy)·b·d$m+07$c=$m+01$me2$c$f3%.3f$m+03%s$n",
       m_dAsMin * dArea, szArea);
   if (m_bMinRule)
     text.AddFormatText(
-        "$h$cAs,req$m+02$c=$m+01$me6$cmin(As,min, 4/3·As,req)$m+07$c=$m+01$me1$c$f3%.3f$m+02%s$n",
+        "$h$cAs,req$m+02$c=$m+01$me6$cmin(As,min, 4/3·As,req)$m+07$c=$m+01$me2$c$f3%.3f$m+03%s$n",
         m_dAsGov * dArea, szArea);
   CString strBars;
   strBars.Format("D%.0f × %.3f", m_dDia, m_dBarsPerM * m_dB / kMmPerM);
   strBars = MarkupLiteral(strBars);
-  text.AddFormatText("$h$cAs$m+02$c=$m+01$me3$c%s$m+04$c=$m+01$me1$c$f3%.3f$m+02%s$n", strBars.GetString(),
+  text.AddFormatText("$h$cAs$m+02$c=$m+01$me3$c%s$m+04$c=$m+01$me2$c$f3%.3f$m+03%s$n", strBars.GetString(),
                      m_dAsUse * dArea, szArea);
   text.AddFormatText("$h$ca$m+02$c=$m+01$me3$cAs·fy / (0.85·fck·b)$m+04$c=$m+01$me1$c$f3%.3f$m+02$cmm$n",
                      m_dA);
-  text.AddFormatText("$h$cφMn$m+02$c=$m+01$me3$cφ·As·fy·(d - a/2)$m+04$c=$m+01$me1$c$f3%.3f$m+02%s$n",
+  text.AddFormatText("$h$cφMn$m+02$c=$m+01$me3$cφ·As·fy·(d - a/2)$m+04$c=$m+01$me2$c$f3%.3f$m+03%s$n",
                      m_dPhiMn * dForce, szMoment);
   const BOOL bPass = IsOkMoment() ? TRUE : FALSE;
-  text.AddFormatText("$h$cφMn$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$cMu$m+01$c=$m+01$me1$c$f3%.3f$m+02%s$m+"
-                     "03$r$me1$a%s%s$m+02$n",
+  text.AddFormatText("$h$cφMn$m+02$c=$m+01$me2$c$f3%.3f$m+03$c%s$m+01$cMu$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+"
+                     "02$r$me1$a%s%s$m+02$n",
                      m_dPhiMn * dForce, kMomentJudge.GetSign(bPass).GetString(), m_dMu * dForce, szMoment,
                      CCalcJudge::GetColour(bPass), kMomentJudge.GetVerdict(bPass).GetString());
   text.AddFormatText("$h$cS.F$m+02$c=$m+01$me2$cφMn / Mu$m+03$c=$m+01$me1$c$f3%.3f$m+02$n", m_dSafety);

@@ -183,7 +183,7 @@ void CKsarCalcHeaving::WriteBearing(CXLFormatText& text, int na, int nc, LONG d)
     text.AddFormatText("$n$h%d.%d.%d 안전율$n", na, nc, 3);
     text.GoPosition(-1, d + 3);
     text.AddFormatText("$h$cS.F$m+02$c=$m+01$me4$c%s$m+05$n", "cu×Nc / (γ×H＋q)");
-    text.AddFormatText("$h$m+02$c=$m+01$c$me1$f3%.3f$m+02$c/$m+01$me1$c$f3%.3f$m+02$n", dTop, dBottom);
+    text.AddFormatText("$h$m+02$c=$m+01$c$me2$f3%.3f$m+03$c/$m+01$me1$c$f3%.3f$m+02$n", dTop, dBottom);
     text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a%s%s$m+02$n",
                        dSafety, IsPassBearing() ? "≥" : "＜", GetRequiredBearing(),
                        CCalcJudge::GetColour(IsPassBearing()), IsPassBearing() ? "∴O.K" : "∴N.G");

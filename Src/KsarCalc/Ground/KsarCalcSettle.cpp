@@ -3,6 +3,7 @@
 #include "Ground/KsarCalcSettle.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Ground/SettleReportLine.h"
 #include "Text/CalcJudge.h"
 #include "Text/NoResultLine.h"
 
@@ -146,7 +147,7 @@ void CKsarCalcSettle::WriteCalcSettle(CXLFormatText* pText, LONG /*a*/, LONG /*b
       continue;
     if (strLine.Find("Settlement(mm)") >= 0)
       text.AddFormatText("$h$n");
-    text.AddFormatText("$h%s$n", MarkupLiteral(strLine).GetString());
+    text.AddFormatText("$h%s$n", MarkupLiteral(GetSettleReportLine(strLine)).GetString());
     if (strLine.Find("Settlement at wall Sw") >= 0)
       text.AddFormatText("$h$n");
   }
@@ -191,7 +192,7 @@ void CKsarCalcSettle::WriteCalcSettle(CXLFormatText* pText, LONG /*a*/, LONG /*b
 
   const BOOL bSettle = IsPassSettlement();
   strAllow.Format("허용침하량(%.1f ㎜)", GetAllowSettlement());
-  text.AddFormatText("$h최대침하량$m+03$c=$m+01$me1$c$f3%.3f$m+02㎜$m+02$c%s$m+02$me4%s$m+05$r$r$a%s%s$n",
+  text.AddFormatText("$h최대침하량$m+03$c=$m+01$me2$c$f3%.3f$m+03㎜$m+01$c%s$m+02$me4%s$m+05$r$r$a%s%s$n",
                      m_dMaxSettlement, kSettleJudge.GetSign(bSettle).GetString(), strAllow.GetString(),
                      CCalcJudge::GetColour(bSettle), kSettleJudge.GetVerdict(bSettle).GetString());
 }

@@ -127,7 +127,8 @@ CSummaryBlock SidePileBlock(const CKsarCalcSidePile& pile, const CCalcUnitTexts&
                   SummaryRow("수평변위", "mm", pile.m_dDisplace, pile.m_dDisplaceAllow, pile.IsDisplaceOk())};
   for (CSummaryRow& r : block.arrRow)
     r.nActingDecimals = r.nAllowDecimals = 3;
-  MarkNotJudged(block, pile.m_strReason);
+  // A pile not checked (its section not found, say) shows why in place of its section and spacing.
+  MarkNotJudged(block, pile.IsChecked() ? CString() : pile.m_strReason);
   return block;
 }
 // The embedment by the analysis's DEPTH CHECK stages: the stage of the smallest |Mp / Ma| against

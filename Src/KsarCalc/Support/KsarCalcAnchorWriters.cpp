@@ -136,22 +136,26 @@ void CKsarCalcAnchor::WriteCalcAllowTension(CXLFormatText* pText, LONG a, LONG b
       text.AddFormatText("$h%d)$m+01%s$n", I(i + 1), StrandText(level));
     if (bSI)
     {
-      text.AddFormatText("$h$me1$cPa1$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f8%.8f$m+03$c×$m+01$me1$c1000$m+02$c=$m+01$me1$f3%.3f$m+02%s/ea$m+02$n",
+      text.AddFormatText("$h$me1$cPa1$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f8%."
+                         "8f$m+03$c×$m+01$me1$c1000$m+02$c=$m+01$me2$f3%.3f$m+03%s/ea$m+02$n",
                          c1, fpu, level.dArea, m_arrTensionFpu[i], unit.m_strForce);
-      text.AddFormatText("$h$me1$cPa2$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f8%.8f$m+03$c×$m+01$me1$c1000$m+02$c=$m+01$me1$f3%.3f$m+02%s/ea$m+02$n",
+      text.AddFormatText("$h$me1$cPa2$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f8%."
+                         "8f$m+03$c×$m+01$me1$c1000$m+02$c=$m+01$me2$f3%.3f$m+03%s/ea$m+02$n",
                          c2, fpy, level.dArea, m_arrTensionFpy[i], unit.m_strForce);
     }
     else
     {
-      text.AddFormatText("$h$me1$cPa1$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c1/1000$m+02$c=$m+01$me1$f3%.3f$m+02%s/ea$m+02$n",
+      text.AddFormatText("$h$me1$cPa1$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me1$f3%."
+                         "3f$m+02$c×$m+01$me1$c1/1000$m+02$c=$m+01$me2$f3%.3f$m+03%s/ea$m+02$n",
                          c1, fpu, level.dArea, m_arrTensionFpu[i], unit.m_strForce);
-      text.AddFormatText("$h$me1$cPa2$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c1/1000$m+02$c=$m+01$me1$f3%.3f$m+02%s/ea$m+02$n",
+      text.AddFormatText("$h$me1$cPa2$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me1$f3%."
+                         "3f$m+02$c×$m+01$me1$c1/1000$m+02$c=$m+01$me2$f3%.3f$m+03%s/ea$m+02$n",
                          c2, fpy, level.dArea, m_arrTensionFpy[i], unit.m_strForce);
     }
     CString strMin;
     strMin.Format("Min(%.3f,%.3f)", m_arrTensionFpu[i], m_arrTensionFpy[i]);
-    text.AddFormatText("$h$c∴$m+01$me3허용인장력(Pa)$m+04$c=$m+01$me5%s$m+06$c=$m+01$me1$f3%.3f$m+02%s/ea$n", strMin,
-                       std::min(m_arrTensionFpu[i], m_arrTensionFpy[i]), unit.m_strForce);
+    text.AddFormatText("$h$c∴$m+01$me3허용인장력(Pa)$m+04$c=$m+01$me5%s$m+06$c=$m+01$me2$f3%.3f$m+03%s/ea$n",
+                       strMin, std::min(m_arrTensionFpu[i], m_arrTensionFpy[i]), unit.m_strForce);
   }
   if (!bCondition)
   {
@@ -256,11 +260,20 @@ void CKsarCalcAnchor::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG b
     return;
   const CAnchorLevel& first = m_arrLevel[0];
   text.GoPosition(-1, w + 2);
-  text.AddFormatText("$hΔfps = Ep × ΔL / L $m+06 $c=$m+01$me1$f0%.0f$m+02$c×$m+01$c$f1%.1f$m+01$c/$m+01$me1$f0%.0f$m+02$c=$m+01$me1$f0%.0f$m+02%s$n",
-                     m_pRoot->GetValueUnitKg_Cm2(kStrandEpCgs), bSI ? 3.0 : 0.3,
-                     GetSlipLength(0) * (bSI ? 1.0 : 0.1), m_arrFps[0], unit.m_strStress);
-  text.AddFormatText("$hΔPp  = Δfps × A × N $m+06 $c=$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f7%.7f$m+03$c×$m+01%d$m+01$c=$m+01$me2$f3%.3f$m+03%s$n",
-                     m_arrFps[0] * k, first.dArea, I(first.nWireSu), m_arrPp[0], unit.m_strForce);
+  text.AddFormatText(
+      "$hΔfps = Ep × ΔL / L $m+06 "
+      "$c=$m+01$me2$f0%.0f$m+03$c×$m+01$c$f1%.1f$m+01$c/$m+01$me1$f0%.0f$m+02$c=$m+01$me1$f0%.0f$m+02%s$n",
+      m_pRoot->GetValueUnitKg_Cm2(kStrandEpCgs), bSI ? 3.0 : 0.3, GetSlipLength(0) * (bSI ? 1.0 : 0.1),
+      m_arrFps[0], unit.m_strStress);
+  // Δfps in kN/m² (SI) or tonf/cm² (a fraction, so three decimals to reproduce the product).
+  CString strFps;
+  if (bSI)
+    strFps.Format("$f0%.0f", m_arrFps[0] * k);
+  else
+    strFps.Format("$f3%.3f", m_arrFps[0] * k);
+  text.AddFormatText("$hΔPp  = Δfps × A × N $m+06 "
+                     "$c=$m+01$me1%s$m+02$c×$m+01$me2$f7%.7f$m+03$c×$m+01%d$m+01$c=$m+01$me2$f3%.3f$m+03%s$n",
+                     strFps, first.dArea, I(first.nWireSu), m_arrPp[0], unit.m_strForce);
   WriteSlipLossLegend(text, unit.m_strStress, unit.m_strForce, "(=0.3cm)");
   text.AddFormatText("$h$m+02$me1$cN$m+02$c:$m+01사용 P.C강선의 강선수$n");
   text.AddFormatText("$h$m+02$me1$cL$m+02$c:$m+01자유장 ＋ 0.5(m)$n$n");

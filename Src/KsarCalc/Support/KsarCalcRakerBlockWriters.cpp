@@ -152,7 +152,7 @@ void CKsarCalcRakerBlock::WriteCalcPp_RakerPile(CXLFormatText* pText, LONG /*a*/
   strRoot.Format("√%.3f", m_dKp);
   text.AddFormatText("$h     $m+02＋$m+01$c2$m+01×$m+01$me1$f3%.3f$m+02×$m+01$me1%s$m+02×$m+01$me1$f3%.3f$m+02×$m+01$me1$f3%.3f$m+02$n",
                      m_dCohesion, strRoot, m_in.dHeight, m_in.dLength);
-  text.AddFormatText("$h    =$m+02$me1$f3%.3f$m+02%s$n", m_dPp, unit.m_strForce);
+  text.AddFormatText("$h    =$m+02$me2$f3%.3f$m+03%s$n", m_dPp, unit.m_strForce);
 }
 
 void CKsarCalcRakerBlock::WriteCalcPa_RakerPile(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/, LONG d) const
@@ -286,7 +286,7 @@ void CKsarCalcRakerBlock::WriteCalcJewondo_RakerPile(CXLFormatText* pText, LONG 
                      1, m_dArmV, B / 2, H / 3);
   text.AddFormatText("$h$m+05$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$f3%.3f$m+02$c＋$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$n",
                      m_dPv, m_dArmV, m_dWeight, B / 2);
-  text.AddFormatText("$h$m+06$c＋$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$n", m_dPp, H / 3);
+  text.AddFormatText("$h$m+06$c＋$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f3%.3f$m+02$n", m_dPp, H / 3);
   text.AddFormatText("$h$m+05$c=$m+01$me2$f3%.3f$m+03%s$n", m_dMr, unit.m_strMoment);
   text.AddFormatText("$h(%d) 전도모멘트(Mo)$m+05$c=$m+01$cPh$m+01$c×$m+01$me1$f3%.3f$m+02$c＋$m+01$cPa$m+01$c×$m+01$me1$f3%.3f$m+02$n",
                      2, m_dArmH, H / 3);

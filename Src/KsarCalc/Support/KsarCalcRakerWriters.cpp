@@ -125,7 +125,8 @@ void CKsarCalcRaker::WriteCalcStressRaker(CXLFormatText* pText, LONG a, LONG b, 
   text.AddFormatText("$hfb   =$m+02$me1$cMmax$m+02$c/$m+01Zx$m+01$n");
   // The moment of one member over one member's section modulus.
   if (bSI)
-    text.AddFormatText("$h     =$m+02$me1$f3%.3f$m+02$c×$m+01$me1$c1000$m+02$c/$m+01$me2$f5%.5f$m+03$n", m_dMmax, beam.m_dZx);
+    text.AddFormatText("$h     =$m+02$me2$f3%.3f$m+03$c×$m+01$me1$c1000$m+02$c/$m+01$me2$f5%.5f$m+03$n",
+                       m_dMmax, beam.m_dZx);
   else
     text.AddFormatText("$h     =$m+02$me1$f3%.3f$m+02$c×$m+01$me1$c100000$m+02$c/$m+01$me2$f5%.5f$m+03$n", m_dMmax,
                        beam.m_dZx);
@@ -136,9 +137,10 @@ void CKsarCalcRaker::WriteCalcStressRaker(CXLFormatText* pText, LONG a, LONG b, 
   text.AddFormatText("$hfc   =$m+02$me1$cPmax$m+02$c/$m+01$cA$m+01$n");
   const double dArea = m_nMember * beam.m_dArea;
   if (bSI)
-    text.AddFormatText("$h     =$m+02$me1$f3%.3f$m+02$c×$c10$c/$m+01$me2$f5%.5f$m+03$n", m_dPmax, dArea);
+    text.AddFormatText("$h     =$m+02$me2$f3%.3f$m+03$c×$c10$c/$m+01$me2$f5%.5f$m+03$n", m_dPmax, dArea);
   else
-    text.AddFormatText("$h     =$m+02$me1$f3%.3f$m+02$c×$me1$c1000$m+02$c/$m+01$me2$f5%.5f$m+03$n", m_dPmax, dArea);
+    text.AddFormatText("$h     =$m+02$me2$f3%.3f$m+03$c×$me1$c1000$m+02$c/$m+01$me2$f5%.5f$m+03$n", m_dPmax,
+                       dArea);
   text.AddFormatText("$h     =$m+02$me2$co$me1$f2$f3%.3f$m+03%s$n$n", m_dFc, unit.m_strStress);
 }
 

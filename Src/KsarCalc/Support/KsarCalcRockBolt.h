@@ -68,6 +68,8 @@ public:
   void WriteCalcJewonRock(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG w) const;
   void WriteCalcLengthRock(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG w) const;
   void WriteCalcCheckLengthRock(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG w) const;
+  // One line per level not checked: "RB-n : 검토 불가 - <reason>".
+  void WriteCalcNotCheckedRock(CXLFormatText* pText) const;
   void WriteCalcCheckStressRock(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG w) const;
 
   CKsarCalcStd* m_pCalcStd = nullptr;

@@ -68,6 +68,10 @@ void CKsarCalcRockBolt::WriteCalcLengthRock(CXLFormatText* pText, LONG a, LONG b
     return;
   const CCalcUnitTexts unit(*m_pRoot);
   const LONG n = GetLevelSize();
+  // The tables list the levels that were computed; the others are named after the length check.
+  LONG nChecked = 0;
+  for (LONG i = 0; i < n; ++i)
+    nChecked += IsChecked(i) ? 1 : 0;
   text.GoPosition(-1, w + 2);
   text.AddFormatText("$h▶ L1 = T×Fs / (π×D×τu)$n");
   text.AddFormatText("$h▶ L2 = 0.6×fy×As / (Fs×γ×(A×B))$n$n");
@@ -85,41 +89,45 @@ void CKsarCalcRockBolt::WriteCalcLengthRock(CXLFormatText* pText, LONG a, LONG b
   text.GoPosition(-1, w + 2);
   text.AddFormatText("$h(1) L1의 길이 산정$n");
   text.GoPosition(-1, w);
-  WriteLevelTableHeader(text, n + 1, 23,
-              {{"락볼트\nNO.", 2},
-               {"설치위치 \n(EL.m)", 3},
-               {"경사각\n(deg)", 3},
-               {TitleWithUnit("T", unit.m_strForce), 3},
-               {"수평간격\n(m)", 3},
-               {"Fs", 2},
-               {"D\n(mm)", 2},
-               {TitleWithUnit("τu", unit.m_strPressure), 3},
-               {"L1\n(m)", 3}});
+  WriteLevelTableHeader(text, nChecked + 1, 23,
+                        {{"락볼트\nNO.", 2},
+                         {"설치위치 \n(EL.m)", 3},
+                         {"경사각\n(deg)", 3},
+                         {TitleWithUnit("T", unit.m_strForce), 3},
+                         {"수평간격\n(m)", 3},
+                         {"Fs", 2},
+                         {"D\n(mm)", 2},
+                         {TitleWithUnit("τu", unit.m_strPressure), 3},
+                         {"L1\n(m)", 3}});
   for (LONG i = 0; i < n; ++i)
-    text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+03$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+"
-                       "03$me1$c$f1%.1f$m+02$me1$c$f1%.1f$m+02$me2$c$f1%.1f$m+03$me2$c$f3%.3f$m+03$n",
-                       LevelName(i), m_arrEl[i], m_arrAngle[i], m_arrAxialForce[i], m_arrCtc[i], m_dSafety,
-                       m_arrDia[i], m_arrTau[i], m_arrL1[i]);
+    if (IsChecked(i))
+      text.AddFormatText(
+          "$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+03$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+"
+          "03$me1$c$f1%.1f$m+02$me1$c$f1%.1f$m+02$me2$c$f1%.1f$m+03$me2$c$f3%.3f$m+03$n",
+          LevelName(i), m_arrEl[i], m_arrAngle[i], m_arrAxialForce[i], m_arrCtc[i], m_dSafety, m_arrDia[i],
+          m_arrTau[i], m_arrL1[i]);
   text.AddFormatText("$h$n");
 
   text.GoPosition(-1, w + 2);
   text.AddFormatText("$h(2) L2의 길이 산정$n");
   text.GoPosition(-1, w);
-  WriteLevelTableHeader(text, n + 1, 23,
-              {{"락볼트\nNO.", 2},
-               {"설치위치 \n(EL.m)", 3},
-               {"경사각\n(deg)", 3},
-               {TitleWithUnit("fy", unit.m_strStress), 3},
-               {"As\n(㎟)", 3},
-               {"Fs", 2},
-               {TitleWithUnit("γ", unit.m_strUnitWeight), 2},
-               {"A×B", 3},
-               {"L2\n(m)", 3}});
+  WriteLevelTableHeader(text, nChecked + 1, 23,
+                        {{"락볼트\nNO.", 2},
+                         {"설치위치 \n(EL.m)", 3},
+                         {"경사각\n(deg)", 3},
+                         {TitleWithUnit("fy", unit.m_strStress), 3},
+                         {"As\n(㎟)", 3},
+                         {"Fs", 2},
+                         {TitleWithUnit("γ", unit.m_strUnitWeight), 2},
+                         {"A×B", 3},
+                         {"L2\n(m)", 3}});
   for (LONG i = 0; i < n; ++i)
-    text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+03$me2$c$f2%.2f$m+"
-                       "03$me1$c$f1%.1f$m+02$me1$c$f1%.1f$m+02$me2$c$f1%.1f$m+03$me2$c$f3%.3f$m+03$n",
-                       LevelName(i), m_arrEl[i], m_arrAngle[i], m_arrFy[i], m_arrAs[i], m_dSafety,
-                       m_arrGamma[i], m_arrArea[i], m_arrL2[i]);
+    if (IsChecked(i))
+      text.AddFormatText(
+          "$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+03$me2$c$f2%.2f$m+"
+          "03$me1$c$f1%.1f$m+02$me1$c$f1%.1f$m+02$me2$c$f1%.1f$m+03$me2$c$f3%.3f$m+03$n",
+          LevelName(i), m_arrEl[i], m_arrAngle[i], m_arrFy[i], m_arrAs[i], m_dSafety, m_arrGamma[i],
+          m_arrArea[i], m_arrL2[i]);
 }
 
 void CKsarCalcRockBolt::WriteCalcCheckLengthRock(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
@@ -151,9 +159,14 @@ void CKsarCalcRockBolt::WriteCalcCheckLengthRock(CXLFormatText* pText, LONG /*a*
                          LevelName(i), m_arrEl[i], m_arrName[i], m_arrL1[i], m_arrL2[i], GetLmax(i),
                          m_arrLength[i], CCalcJudge::GetColour(bPass), judge.GetVerdict(bPass));
   }
-  for (LONG i = 0; i < n; ++i)
+  WriteCalcNotCheckedRock(pText);
+}
+
+void CKsarCalcRockBolt::WriteCalcNotCheckedRock(CXLFormatText* pText) const
+{
+  for (LONG i = 0; i < GetLevelSize(); ++i)
     if (!IsChecked(i))
-      text.AddFormatText("$h%s : %s - %s$n", LevelName(i), CString(kNotJudged), m_arrReason[i]);
+      pText->AddFormatText("$h%s : %s - %s$n", LevelName(i), CString(kNotJudged), m_arrReason[i]);
 }
 
 void CKsarCalcRockBolt::WriteCalcCheckStressRock(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,

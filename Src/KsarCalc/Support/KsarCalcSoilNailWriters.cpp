@@ -107,9 +107,9 @@ void CKsarCalcSoilNail::WriteCalcCheckAllowStress(CXLFormatText* pText, LONG a, 
                      I(c + 1));
   text.AddFormatText("$h▶$m+01$me5허용인장강도(Rn)$m+06$c=$m+01$c$me1fa$m+02$c×$m+01$c$me1As$m+02$n");
   text.AddFormatText("$h$m+01$m+06$c=$m+01$c$me1$f0%.0f$m+02$c×$m+01$me1$f3%.3f$m+02$n", m_dfa, m_dAs);
-  text.AddFormatText("$h$m+01$m+06$c=$m+01$c$me1$f3%.3f$m+02%s$n", m_dRn, unit.m_strForce);
+  text.AddFormatText("$h$m+01$m+06$c=$m+01$c$me2$f3%.3f$m+03%s$n", m_dRn, unit.m_strForce);
   text.AddFormatText("$h▶$m+01$me5허용전단강도(Rc)$m+06$c=$m+01$c$me1Rn$m+02$c/$m+01 2$m+01$n");
-  text.AddFormatText("$h$m+01$m+06$c=$m+01$c$me1$f3%.3f$m+02%s$n$n", m_dRc, unit.m_strForce);
+  text.AddFormatText("$h$m+01$m+06$c=$m+01$c$me2$f3%.3f$m+03%s$n$n", m_dRc, unit.m_strForce);
 
   text.AddFormatText("$h%d.%d.%d 가상파괴면과 Nail의 교점에서 발생된 최대전단력(Vmax)의 검토$n", I(a), I(b),
                      I(c + 2));
@@ -243,10 +243,10 @@ void CKsarCalcSoilNail::WriteCalcCheckLength(CXLFormatText* pText, LONG a, LONG 
   text.AddFormatText("$h$r$cLa$m+01$c≥$m+01$c3$m+01$c×$m+01$c$me1$f3%.3f$m+02$c=$m+01$c$me2$f3%.3f$m+03m$n$n",
                      m_dLo, m_dLengthMin);
   text.AddFormatText("$h(2) 마찰저항력에 따른 Nail의 정착길이$n");
-  text.AddFormatText("$h$r$cLa$m+01$c=$m+01$c($m+01$c$me1Tmax$m+02$c×$m+01$cFs$m+01$c)$m+01$c/"
-                     "$m+01$c($m+01$cπ$m+01$c×$m+01$cD$m+01$c×$m+01$cτ$m+01$c)$m+01$n");
-  text.AddFormatText("$h$r$c$m+01$c=$m+01$c($m+01$c$me1$f3%.3f$m+02$c×$m+01$c$f1%.1f$m+01$c)$m+01$c/"
-                     "$m+01$c($m+01$cπ$m+01$c×$m+01$c$f3%.3f$m+01$c×$m+01$c$f0%.0f$m+01$c)$m+01$n",
+  text.AddFormatText("$h$r$cLa$m+01$c=$m+01$c($m+01$c$me2Tmax$m+03$c×$m+01$cFs$m+01$c)$m+01$c/"
+                     "$m+01$c($m+01$cπ$m+01$c×$m+01$c$me1D$m+02$c×$m+01$cτ$m+01$c)$m+01$n");
+  text.AddFormatText("$h$r$c$m+01$c=$m+01$c($m+01$c$me2$f3%.3f$m+03$c×$m+01$c$f1%.1f$m+01$c)$m+01$c/"
+                     "$m+01$c($m+01$cπ$m+01$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$c$f0%.0f$m+01$c)$m+01$n",
                      GetDesignForce(), 2.0, m_dD * kMPerMm, m_dSkinFriction);
   text.AddFormatText("$h$r$m+01$c=$m+01$c$me2$f3%.3f$m+03$cm$m+01$n", m_dLengthFriction);
   text.AddFormatText("$h$r여기서 Fs(안전율)$m+08$c=$m+01$c$me1$f1%.1f$m+02$n$n", 2.0);

@@ -65,7 +65,8 @@ public:
   BOOL IsPipe() const { return m_bPipe; }
 
   // ---- the chapter (a, b, c: heading numbers a.b.x at column c + 1, lines at c + 2) ------------
-  void WriteCalcBuckling(CXLFormatText& text, LONG a, LONG b, LONG c) const;
+  // The buckling lengths under heading a.b.nItem (the items of the design data before it come first).
+  void WriteCalcBuckling(CXLFormatText& text, LONG a, LONG b, LONG c, LONG nItem = 1) const;
   void WriteCalcSectionForce(CXLFormatText& text, LONG a, LONG b, LONG c) const;
   void WriteCalcStress(CXLFormatText& text, LONG a, LONG b, LONG c) const;
   void WriteCalcAllowStree(CXLFormatText& text, LONG a, LONG b, LONG c) const;

@@ -45,13 +45,14 @@ void WriteStressVerdict(CXLFormatText& text, const char* szAllow, double dAllow,
     int nAllowDecimals;
     const char* szActingLabel;
     int nActingDecimals;
+    int nActingCells;
   };
   static const CShape kShapes[] = {
-      {"fbagy", nullptr, "fbagy$m+02", 1, "fbcy$m+02", 3}, {"fcaz", nullptr, "fcaz$m+02", 1, "fc$m+02", 3},
-      {"fca", "fc", "fca$m+02", 3, "fc$m+02", 3},          {"fba", nullptr, "fba$m+02$c", 1, "fbcy$m+02", 3},
-      {"τa", nullptr, "τa$m+02$c", 3, "τ$m+02", 3},
+      {"fbagy", nullptr, "fbagy$m+02", 1, "fbcy$m+02", 3, 3}, {"fcaz", nullptr, "fcaz$m+02", 1, "fc$m+02", 3, 3},
+      {"fca", "fc", "fca$m+02", 3, "fc$m+02", 3, 2},          {"fba", nullptr, "fba$m+02$c", 1, "fbcy$m+02", 3, 3},
+      {"τa", nullptr, "τa$m+02$c", 3, "τ$m+02", 3, 2},
   };
-  static const CShape kBracket = {nullptr, nullptr, "fca$m+01", 1, "fc$m+01", 1};
+  static const CShape kBracket = {nullptr, nullptr, "fca$m+01", 1, "fc$m+01", 1, 2};
   const CString strName = szAllow, strActing = szStress;
   const CShape* pShape = &kBracket;
   for (const CShape& shape : kShapes)
@@ -63,7 +64,7 @@ void WriteStressVerdict(CXLFormatText& text, const char* szAllow, double dAllow,
   const CCalcJudge& judge = CKsarCalcStrut::StressJudge();
   WriteVerdictLine(text,
                    {pShape->szAllowLabel, dAllow, pShape->nAllowDecimals, pShape->szActingLabel, dStress,
-                    pShape->nActingDecimals, strUnit},
+                    pShape->nActingDecimals, strUnit, pShape->nActingCells},
                    judge, judge.IsPass(dStress, dAllow));
 }
 
@@ -113,9 +114,9 @@ BOOL CKsarCalcStrut::WriteNotChecked(CXLFormatText& text, LONG c) const
   return TRUE;
 }
 
-void CKsarCalcStrut::WriteCalcBuckling(CXLFormatText& text, LONG a, LONG b, LONG c) const
+void CKsarCalcStrut::WriteCalcBuckling(CXLFormatText& text, LONG a, LONG b, LONG c, LONG nItem) const
 {
-  CCalcHeading h = CCalcHeading::Section(a, b, c);
+  CCalcHeading h = CCalcHeading::Chapter(a, b, nItem, c);
   h.GoHeading(text);
   text.AddFormatText("$h%d.%d.%d 압 축 좌 굴 장  $m+05$n", h.A(), h.B(), h.Next());
   if (WriteNotChecked(text, c))

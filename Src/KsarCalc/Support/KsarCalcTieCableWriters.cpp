@@ -111,22 +111,26 @@ void CKsarCalcTieCable::WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, 
   const double fpu = m_pRoot->GetValueUnitKg_Cm2(kFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(kFpy);
   if (bSI)
   {
-    text.AddFormatText("$h$me1$cPa1$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f8%.8f$m+03$c×$m+01$me1$c1000$m+02$c=$m+01$me1$f3%.3f$m+02%s/ea$m+02$n",
+    text.AddFormatText("$h$me1$cPa1$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f8%.8f$"
+                       "m+03$c×$m+01$me1$c1000$m+02$c=$m+01$me2$f3%.3f$m+03%s/ea$m+02$n",
                        dU, fpu, A, m_dPa1, unit.m_strForce);
-    text.AddFormatText("$h$me1$cPa2$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f8%.8f$m+03$c×$m+01$me1$c1000$m+02$c=$m+01$me1$f3%.3f$m+02%s/ea$m+02$n",
+    text.AddFormatText("$h$me1$cPa2$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f8%.8f$"
+                       "m+03$c×$m+01$me1$c1000$m+02$c=$m+01$me2$f3%.3f$m+03%s/ea$m+02$n",
                        dY, fpy, A, m_dPa2, unit.m_strForce);
   }
   else
   {
-    text.AddFormatText("$h$me1$cPa1$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c1/1000$m+02$c=$m+01$me1$f3%.3f$m+02%s/ea$m+02$n",
+    text.AddFormatText("$h$me1$cPa1$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me1$f3%.3f$"
+                       "m+02$c×$m+01$me1$c1/1000$m+02$c=$m+01$me2$f3%.3f$m+03%s/ea$m+02$n",
                        dU, fpu, A, m_dPa1, unit.m_strForce);
-    text.AddFormatText("$h$me1$cPa2$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c1/1000$m+02$c=$m+01$me1$f3%.3f$m+02%s/ea$m+02$n",
+    text.AddFormatText("$h$me1$cPa2$m+02$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me1$f0%.0f$m+02$c×$m+01$me1$f3%.3f$"
+                       "m+02$c×$m+01$me1$c1/1000$m+02$c=$m+01$me2$f3%.3f$m+03%s/ea$m+02$n",
                        dY, fpy, A, m_dPa2, unit.m_strForce);
   }
   CString strMin;
   strMin.Format("Min(%.3f,%.3f)", m_dPa1, m_dPa2);
-  text.AddFormatText("$h$c∴$m+01$me3허용인장력(Pa)$m+04$c=$m+01$me5%s$m+06$c=$m+01$me1$f3%.3f$m+02%s/ea$n$n", strMin, m_dPa,
-                     unit.m_strForce);
+  text.AddFormatText("$h$c∴$m+01$me3허용인장력(Pa)$m+04$c=$m+01$me5%s$m+06$c=$m+01$me2$f3%.3f$m+03%s/ea$n$n",
+                     strMin, m_dPa, unit.m_strForce);
   if (!m_strReason.IsEmpty())
     text.AddFormatText("$h%s$n", m_strReason);
 
@@ -160,9 +164,10 @@ void CKsarCalcTieCable::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG
     const LONG m = m_nMaxIndex;
     const double L = GetLossLength(m_arrFreeLength[m], m_arrSpareLength[m]);
     text.GoPosition(-1, d + 2);
-    text.AddFormatText("$hΔfps = Ep × ΔL / L $m+06 $c=$m+01$me1$f0%.0f$m+02$c×$m+01$c$f1%.1f$m+01$c/$m+01$me1$f0%.0f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
-                       bSI ? kStrandEpSi : kStrandEpCgs, bSI ? 5.0 : 0.5, bSI ? L : L * 0.1, m_arrFps[m],
-                       unit.m_strStress);
+    text.AddFormatText(
+        "$hΔfps = Ep × ΔL / L $m+06 "
+        "$c=$m+01$me2$f0%.0f$m+03$c×$m+01$c$f1%.1f$m+01$c/$m+01$me1$f0%.0f$m+02$c=$m+01$me2$f3%.3f$m+03%s$n",
+        bSI ? kStrandEpSi : kStrandEpCgs, bSI ? 5.0 : 0.5, bSI ? L : L * 0.1, m_arrFps[m], unit.m_strStress);
     text.AddFormatText("$hΔPp  = Δfps × A $m+05 $c=$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f7%.7f$m+03$c=$m+01$me2$f3%.3f$m+03%s$n",
                        m_arrFps[m] * g, m_arrArea[m], m_arrPp[m], unit.m_strForce);
     WriteSlipLossLegend(text, unit.m_strStress, unit.m_strForce, "(=0.5cm)");

@@ -56,7 +56,7 @@ void CKsarCalcWale::WriteCalcJewonWale(CXLFormatText* pText, LONG /*a*/, LONG /*
     text.AddFormatText("$h$me3$cAw(㎠)$m+04$me4$c$f2%.2f$m+05$n", m_dAw);
     text.AddFormatText("$h$me3$cRx(㎝)$m+04$me4$c$f2%.2f$m+05$n", m_in.dRx);
   }
-  text.AddFormatText("$h$me3$c띠장 부재수(m)$m+04$me4$c$f0%d$m+05$n", static_cast<int>(m_nSystemMembers));
+  text.AddFormatText("$h$me3$c띠장 부재수$m+04$me4$c$f0%d$m+05$n", static_cast<int>(m_nSystemMembers));
   if (m_nKind == kStrut)
     text.AddFormatText("$h$me3$c버팀보 간격(m)$m+04$me4$c$f3%.3f$m+05$n", m_dSpacing);
   text.AddFormatText("$h$me3$c띠장 계산지간(m)$m+04$me4$c$f3%.3f$m+05$n", m_dSpan);

@@ -18,6 +18,7 @@ struct CVerdictLine
   double dActing = 0;
   int nActingDecimals = 3;
   CString strUnit; // of both values
+  int nActingCells = 2; // the cells the acting value spans (3 for values that need the room)
 };
 
 // "<allowable> = a unit  sign  <acting> = b unit    verdict", a and b with their decimals, the

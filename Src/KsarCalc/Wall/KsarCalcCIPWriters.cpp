@@ -98,16 +98,16 @@ void CKsarCalcCIP::WriteCalcLoadCIP(CXLFormatText* pText, LONG a, LONG b, LONG /
   const double D = m_dDiameter;
   const double dMomentPerM = D > 0 ? m_dMmax / D : 0;
   const double dShearPerM = D > 0 ? m_dSmax / D : 0;
-  text.AddFormatText("$hMmax$m+02=$m+01$me1$f3%.3f$m+02%s/m$m+01$n", dMomentPerM,
+  text.AddFormatText("$hMmax$m+02=$m+01$me2$f3%.3f$m+03%s/m$m+01$n", dMomentPerM,
                      units.m_strMoment.GetString());
-  text.AddFormatText("$h$m+02=$m+01$me2$c$f3%.3f$m+03×$m+01$me1$f3%.3f$m+02=$m+01$me1$f3%.3f$m+02%s$n",
+  text.AddFormatText("$h$m+02=$m+01$me2$c$f3%.3f$m+03×$m+01$me1$f3%.3f$m+02=$m+01$me2$f3%.3f$m+03%s$n",
                      dMomentPerM, D, m_dMmax, units.m_strMoment.GetString());
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 최대 전단력(Smax)$n", na, nb, 2);
   text.GoPosition(-1, d + 2);
-  text.AddFormatText("$hSmax$m+02=$m+01$me1$f3%.3f$m+02%s/m$m+01$n", dShearPerM,
+  text.AddFormatText("$hSmax$m+02=$m+01$me2$f3%.3f$m+03%s/m$m+01$n", dShearPerM,
                      units.m_strForce.GetString());
-  text.AddFormatText("$h$m+02=$m+01$me2$c$f3%.3f$m+03×$m+01$me1$f3%.3f$m+02=$m+01$me1$f3%.3f$m+02%s$n",
+  text.AddFormatText("$h$m+02=$m+01$me2$c$f3%.3f$m+03×$m+01$me1$f3%.3f$m+02=$m+01$me2$f3%.3f$m+03%s$n",
                      dShearPerM, D, m_dSmax, units.m_strForce.GetString());
 }
 
@@ -131,7 +131,7 @@ void CKsarCalcCIP::WriteCalcAllowStressCIP(CXLFormatText* pText, LONG a, LONG b,
       "$h$cfca$m+02=$m+01$me1보정계수$m+02$c×$m+01$c$f1%.1f$m+01$c×$m+01$cfck$m+01=$m+01$f1%.1f$m+01×$"
       "m+01$c$f1%.1f$m+01×$m+01$me1$f3%.3f$m+02$n",
       rc, kTemporaryIncrease, rc, dFck);
-  text.AddFormatText("$h$m+02=$m+01$me1$f3%.3f$m+02%s$n$n", m_dfca, szStress);
+  text.AddFormatText("$h$m+02=$m+01$me2$f3%.3f$m+03%s$n$n", m_dfca, szStress);
 
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 콘크리트 허용전단강도 (τa)$n", na, nb, 2);
@@ -149,8 +149,8 @@ void CKsarCalcCIP::WriteCalcAllowStressCIP(CXLFormatText* pText, LONG a, LONG b,
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$hfsa$m+02=$m+01$me1보정계수$m+02×$m+01$c$f1%.1f$m+01$c×$m+01$cfy$m+01$n", rs);
   text.AddFormatText(
-      "$h$m+02=$m+01$f1%.1f$m+01$c×$m+01$cMin.$m+01($m+01$c$f1%.1f$m+01$c×$m+01$me1$f2%.2f$m+02,$m+"
-      "01$me1$f2%.2f$m+02%s$m+01)$m+01$n",
+      "$h$m+02=$m+01$f1%.1f$m+01$c×$m+01$cMin.$m+01($m+01$c$f1%.1f$m+01$c×$m+01$me2$f2%.2f$m+03,$m+"
+      "01$me2$f2%.2f$m+03%s$m+02)$m+01$n",
       kTemporaryIncrease, rs, root.GetValueUnitKg_Cm2(m_dFy), root.GetValueUnitKg_Cm2(kRebarTensionCap),
       szStress);
   text.AddFormatText("$h$m+02=$m+01$me2$f3%.3f$m+03%s$n$n", m_dfsa, szStress);
@@ -183,8 +183,8 @@ void CKsarCalcCIP::WriteCalcRebarCheckCIP(CXLFormatText* pText, LONG a, LONG b, 
       m_dWidth, m_dWidth, m_dCover, m_dDepth);
   text.AddFormatText("$h$cko$m+01$c=$m+01n×fca / (n×fca＋fsa)$n");
   text.AddFormatText(
-      "$h$m+01$c=$m+01$f0%.0f$m+01$c×$m+01$me1$f3%.3f$m+02$c/$m+01$c($m+01$f0%.0f$m+01$c×$m+01$me1$f3%"
-      ".3f$m+02$c＋$m+01$me1$f3%.3f$m+02$c)$m+01$n",
+      "$h$m+01$c=$m+01$f0%.0f$m+01$c×$m+01$me2$f3%.3f$m+03$c/$m+01$c($m+01$f0%.0f$m+01$c×$m+01$me2$f3%"
+      ".3f$m+03$c＋$m+01$me2$f3%.3f$m+03$c)$m+01$n",
       m_dN, m_dfca, m_dN, m_dfca, m_dfsa);
   text.AddFormatText("$h$m+01$c=$m+01$me1$f3%.3f$m+02$n", m_dK0);
   text.AddFormatText(
@@ -196,12 +196,12 @@ void CKsarCalcCIP::WriteCalcRebarCheckCIP(CXLFormatText* pText, LONG a, LONG b, 
   text.AddFormatText("$h$me2소요철근량$m+03$c=$m+01Mmax / (fsa×j×d)$n");
   if (m_bSI)
     text.AddFormatText(
-        "$h$m+03$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c10^6$m+02$c/$m+01$c($m+01$me1$f2%.2f$m+02$c×$m+"
+        "$h$m+03$c=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$c10^6$m+02$c/$m+01$c($m+01$me2$f2%.2f$m+03$c×$m+"
         "01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
         m_dMmax, m_dfsa, m_dJ0, m_dDepth);
   else
     text.AddFormatText(
-        "$h$m+03$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c10^8$m+02$c/$m+01$c($m+01$me1$f2%.2f$m+02$c×$m+"
+        "$h$m+03$c=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$c10^8$m+02$c/$m+01$c($m+01$me2$f2%.2f$m+03$c×$m+"
         "01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
         m_dMmax, m_dfsa, m_dJ0, m_dDepth);
   text.AddFormatText("$h$m+03$c=$m+01$me2$f3%.3f$m+03㎟$n", m_dAsReq);
@@ -216,12 +216,12 @@ void CKsarCalcCIP::WriteCalcRebarCheckCIP(CXLFormatText* pText, LONG a, LONG b, 
   text.GoPosition(-1, d + 2);
   if (m_bSI)
     text.AddFormatText(
-        "$h$cτ$m+01$c=$m+01Smax/(b×d)$m+03$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c1000$m+02$c/$m+01$c$"
+        "$h$cτ$m+01$c=$m+01Smax/(b×d)$m+03$c=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$c1000$m+02$c/$m+01$c$"
         "me1($f1%.1f$m+02$c×$m+01$me1$f1%.1f)$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
         m_dSmax, m_dWidth, m_dDepth, m_dTau, szStress);
   else
     text.AddFormatText(
-        "$h$cτ$m+01$c=$m+01Smax/(b×d)$m+03$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c100000$m+02$c/$m+01$"
+        "$h$cτ$m+01$c=$m+01Smax/(b×d)$m+03$c=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$c100000$m+02$c/$m+01$"
         "me1($f1%.1f$m+02$c×$m+01$me1$f1%.1f)$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
         m_dSmax, m_dWidth, m_dDepth, m_dTau, szStress);
   const BOOL bConcreteAlone = !IsShearRebarNeeded();
@@ -249,7 +249,7 @@ void CKsarCalcCIP::WriteCalcRebarCheckCIP(CXLFormatText* pText, LONG a, LONG b, 
                      IsPassShearRebar() ? "∴O.K" : "∴N.G");
   text.AddFormatText("$h$cτsa$m+02$c=$m+01Av×fsa / (s×b)$m+05$n");
   text.AddFormatText(
-      "$h$m+02$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c/$m+01$c($m+01$me1$f1%.1f$m+02$c×$m+"
+      "$h$m+02$c=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f1%.1f$m+02$c/$m+01$c($m+01$me1$f1%.1f$m+02$c×$m+"
       "01$me1$f1%.1f$m+02$c)$m+01$c=$m+01$me1$f3%.3f$m+02%s$n",
       m_dAv, m_dfsa, m_dTieCtc, m_dWidth, m_dTausa, szStress);
   text.AddFormatText(
@@ -287,15 +287,15 @@ void CKsarCalcCIP::WriteCalcStressCheckCIP(CXLFormatText* pText, LONG /*a*/, LON
   text.AddFormatText("$h$cfc$m+01$c=$m+01$me6%s$m+07$n", "2·Mmax / (k·j·b·d²)");
   if (m_bSI)
     text.AddFormatText(
-        "$h$m+01$c=$m+01$c2$m+01$c×$m+01$me1$f3%.3f$m+02$me2$c×1000000$m+03$c/($m+01$me1$f3%.3f$m+02$c×$"
+        "$h$m+01$c=$m+01$c2$m+01$c×$m+01$me2$f3%.3f$m+03$me2$c×1000000$m+03$c/($m+01$me1$f3%.3f$m+02$c×$"
         "m+01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c×$m+01$me1$f1%.1f²)$m+02$n",
         m_dMmax, m_dK, m_dJ, m_dWidth, m_dDepth);
   else
     text.AddFormatText(
-        "$h$m+01$c=$m+01$c2$m+01$c×$m+01$me1$f3%.3f$m+02$me2$c×100000000$m+03$c/($m+01$me1$f3%.3f$m+02$"
+        "$h$m+01$c=$m+01$c2$m+01$c×$m+01$me2$f3%.3f$m+03$me2$c×100000000$m+03$c/($m+01$me1$f3%.3f$m+02$"
         "c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c×$m+01$me1$f1%.1f²)$m+02$n",
         m_dMmax, m_dK, m_dJ, m_dWidth, m_dDepth);
-  text.AddFormatText("$h$m+01$c=$m+01$me1$f3%.3f$m+02%s$n", m_dfc, szStress);
+  text.AddFormatText("$h$m+01$c=$m+01$me2$f3%.3f$m+03%s$n", m_dfc, szStress);
   text.AddFormatText("$h$r$c∴$m+01fc$m+02$c%s$m+01fca$m+02→$m+01$a%s%s$n$n", IsPassConc() ? "＜" : "≥",
                      CCalcJudge::GetColour(IsPassConc()), IsPassConc() ? "∴O.K" : "∴N.G");
 
@@ -306,12 +306,12 @@ void CKsarCalcCIP::WriteCalcStressCheckCIP(CXLFormatText* pText, LONG /*a*/, LON
                      "Mmax / (As·j·d)");
   if (m_bSI)
     text.AddFormatText(
-        "$h$m+01$c=$m+01$me1$f3%.3f$m+02$me2$c×1000000$m+03$c/($m+01$me1$f2%.2f$m+02$c×$m+01$me1$f3%.3f$"
+        "$h$m+01$c=$m+01$me2$f3%.3f$m+03$me2$c×1000000$m+03$c/($m+01$me2$f2%.2f$m+03$c×$m+01$me1$f3%.3f$"
         "m+02$c×$m+01$me2$f3%.3f)$m+03$n",
         m_dMmax, m_dAs, m_dJ, m_dDepth);
   else
     text.AddFormatText(
-        "$h$m+01$c=$m+01$me1$f3%.3f$m+02$me2$c×100000000$m+03$c/($m+01$me1$f2%.2f$m+02$c×$m+01$me1$f3%."
+        "$h$m+01$c=$m+01$me2$f3%.3f$m+03$me2$c×100000000$m+03$c/($m+01$me2$f2%.2f$m+03$c×$m+01$me1$f3%."
         "3f$m+02$c×$m+01$me2$f3%.3f)$m+03$n",
         m_dMmax, m_dAs, m_dJ, m_dDepth);
   text.AddFormatText("$h$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dfs, szStress);

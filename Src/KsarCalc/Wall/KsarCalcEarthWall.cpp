@@ -171,7 +171,7 @@ void CKsarCalcEarthWall::WriteCalcDesignL(CXLFormatText* pText, LONG a, LONG b, 
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 최대하중(W)$n", na, nb, nc + 1);
   text.GoPosition(-1, d + 2);
-  text.AddFormatText("$h$cW$m+02=$m+01$me1$f3%.3f$m+02%s$n$n", m_dLoad, units.m_strPressure.GetString());
+  text.AddFormatText("$h$cW$m+02=$m+01$me2$f3%.3f$m+03%s$n$n", m_dLoad, units.m_strPressure.GetString());
 }
 
 void CKsarCalcEarthWall::WriteCalcConc(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
@@ -197,7 +197,7 @@ void CKsarCalcEarthWall::WriteCalcConc(CXLFormatText* pText, LONG a, LONG b, LON
   text.GoPosition(-1, d + 2);
   text.AddFormatText(
       "$h$cfsa$m+02=$m+01$c0.5×1.5$m+01×$m+01$cfy$m+01=$m+01$c0.5×1.5$m+01×$m+01$me1$f1%.1f$m+02=$"
-      "m+01$me1$f3%.3f$m+02%s$n$n",
+      "m+01$me2$f3%.3f$m+03%s$n$n",
       root.GetValueUnitKg_Cm2(m_dFy), m_dfsa, szStress);
   text.GoPosition(-1, d + 4);
   text.AddFormatText("$h$me3탄성계수비(n)$m+04$c=$m+01$me5%s$m+06$c≒$m+01$f0%.0f$m+01$n",
@@ -219,12 +219,12 @@ void CKsarCalcEarthWall::WriteCalcRebar(CXLFormatText* pText, LONG a, LONG b, LO
   const char* szStress = units.m_strStress.GetString();
   const char* szArea = m_bSI ? "㎡" : "㎠";
   text.AddFormatText(
-      "$hMmax$m+02$c=$m+01$me2%s$m+03$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f²$m+02$c/$m+01$c8$m+"
+      "$hMmax$m+02$c=$m+01$me2%s$m+03$c=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f3%.3f²$m+02$c/$m+01$c8$m+"
       "01$c=$m+01$me1$f3%.3f$m+02%s$n",
       "wℓ²/ 8", m_dLoad, m_dSpan, m_dMmax, units.m_strMoment.GetString());
   text.AddFormatText(
-      "$hSmax$m+02$c=$m+01$me2%s$m+03$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c/$m+01$c2$m+"
-      "01$c=$m+01$me1$f3%.3f$m+02%s$n$n",
+      "$hSmax$m+02$c=$m+01$me2%s$m+03$c=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f3%.3f$m+02$c/$m+01$c2$m+"
+      "01$c=$m+01$me2$f3%.3f$m+03%s$n$n",
       "wℓ/ 2", m_dLoad, m_dSpan, m_dSmax, units.m_strForce.GetString());
 
   // Main rebar: a header row and one data row of four cells.

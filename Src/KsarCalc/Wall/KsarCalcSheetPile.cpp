@@ -180,10 +180,10 @@ void CKsarCalcSheetPile::WriteCalcLoadSheet(CXLFormatText* pText, LONG /*a*/, LO
     return;
   }
   const CCalcUnitTexts units(*m_pCalcStd->m_pDataStd);
-  text.AddFormatText("$h- 단위폭당 최대 휨모멘트(Mmax)$m+08$c=$m+01$me1$f3%.3f$m+02%s$m+01$n$n", m_dMmax,
+  text.AddFormatText("$h- 단위폭당 최대 휨모멘트(Mmax)$m+08$c=$m+01$me2$f3%.3f$m+03%s$m+01$n$n", m_dMmax,
                      units.m_strMoment.GetString());
   text.GoPosition(-1, d + 1);
-  text.AddFormatText("$h- 단위폭당 최대 전단력(Smax)$m+08$c=$m+01$me1$f3%.3f$m+02%s$m+01$n$n", m_dSmax,
+  text.AddFormatText("$h- 단위폭당 최대 전단력(Smax)$m+08$c=$m+01$me2$f3%.3f$m+03%s$m+01$n$n", m_dSmax,
                      units.m_strForce.GetString());
 }
 
@@ -233,12 +233,12 @@ void CKsarCalcSheetPile::WriteCalcCheckAllowSheet(CXLFormatText* pText, LONG a, 
   const CCalcUnitTexts units(*m_pCalcStd->m_pDataStd);
   const char* szStress = units.m_strStress.GetString();
   if (m_bSI)
-    text.AddFormatText("$hfb$m+01$c=$m+01$me2%s$m+03$c=$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$c0.001$m+02)$"
-                       "m+01$c/$m+01$me2$f6%.6f$m+03$c=$m+01$me1$f3%.3f$m+02%s$n",
+    text.AddFormatText("$hfb$m+01$c=$m+01$me2%s$m+03$c=$m+01($m+01$me2$f3%.3f$m+03$c×$m+01$me1$c0.001$m+02)$"
+                       "m+01$c/$m+01$me2$f6%.6f$m+03$c=$m+01$me2$f3%.3f$m+03%s$n",
                        "Mmax / Zx", m_dMmax, m_dZxReduced * kCm3ToM3, m_dfb, szStress);
   else
     text.AddFormatText("$hfb$m+01$c=$m+01$me2%s$m+03$c=$m+01$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c100000$m+02$c/"
-                       "$m+01$me1$f1%.1f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
+                       "$m+01$me1$f1%.1f$m+02$c=$m+01$me2$f3%.3f$m+03%s$n",
                        "Mmax / Zx", m_dMmax, m_dZxReduced, m_dfb, szStress);
   text.AddFormatText("$hfb$m+01$c%s$m+01fba'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a%s%s$n$n",
                      kStressJudge.GetSign(IsPassBending()).GetString(), m_dfbaCorrected, szStress,
@@ -249,11 +249,11 @@ void CKsarCalcSheetPile::WriteCalcCheckAllowSheet(CXLFormatText* pText, LONG a, 
   text.AddFormatText("$h%d.%d.%d 전단응력(τ)$n", na, nb, nc + 1);
   text.GoPosition(-1, d + 2);
   if (m_bSI)
-    text.AddFormatText("$hτ$m+02$c=$m+01$me2%s$m+03$c=$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$c0.001$m+02)$m+"
+    text.AddFormatText("$hτ$m+02$c=$m+01$me2%s$m+03$c=$m+01($m+01$me2$f3%.3f$m+03$c×$m+01$me1$c0.001$m+02)$m+"
                        "01$c/$m+01$me2$f6%.6f$m+03$c=$m+01$me1$f3%.3f$m+02%s$n",
                        "Smax / Aw", m_dSmax, m_dAw, m_dTau, szStress);
   else
-    text.AddFormatText("$hτ$m+02$c=$m+01$me2%s$m+03$c=$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$c1000$m+02)$m+"
+    text.AddFormatText("$hτ$m+02$c=$m+01$me2%s$m+03$c=$m+01($m+01$me2$f3%.3f$m+03$c×$m+01$me1$c1000$m+02)$m+"
                        "01$c/$m+01$me1$f1%.1f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
                        "Smax / Aw", m_dSmax, m_dAw, m_dTau, szStress);
   const BOOL bShear = IsPassShear();

@@ -298,7 +298,8 @@ void CKsarCalcSidePile::WriteCalcCheckDisSidePile(CXLFormatText* pText, LONG a, 
     return;
   CCalcHeading h = CCalcHeading::Chapter(a, b, c, d);
   h.GoHeading(text);
-  text.AddFormatText("$h%d.%d.%d  최대수평변위  =$m+06$me1$f3%.3f$m+02 mm $n", h.A(), h.B(), h.Next(), m_dDisplace);
+  text.AddFormatText("$h%d.%d.%d  최대수평변위  =$m+06$me2$f3%.3f$m+03 mm $n", h.A(), h.B(), h.Next(),
+                     m_dDisplace);
   if (m_nDisplaceMode == kLimitDepthRatio)
   {
     text.AddFormatText("$h%d.%d.%d  허용수평변위  =$m+06최종 굴착깊이의 %s $n", h.A(), h.B(), h.Next(),

@@ -168,7 +168,7 @@ void CKsarCalcToryoPan::WriteCalcThick(CXLFormatText* pText, LONG a, LONG b, LON
         m_dMmax, m_dAllowBend);
   else
     text.AddFormatText("$h$m+06=$m+01√($m+01($m+01$c6×$m+01$me1$f3%.3f$m+02×$m+01$me1$c1000)$m+02$m+01 $c/$m+"
-                       "01$me1$f3%.3f$m+02)$m+01$n",
+                       "01$me2$f3%.3f$m+03)$m+01$n",
                        m_dMmax, m_dAllowBend);
   text.AddFormatText("$h$m+06$c=$m+01$me1$f3%.3f$m+02 cm$n", m_dThickReq);
   text.AddFormatText("$h%d.%d.%d 토류판 사용두께 $m+06=$m+01$me1$f3%.3f$m+02 "
@@ -292,11 +292,20 @@ void CKsarCalcToryoPan::WriteCalcTable(CXLFormatText* pText, LONG /*a*/, LONG /*
   text.AddFormatText("$n$n$n$h");
   for (INT_PTR i = 0; i < GetRowCount(); ++i)
   {
-    text.AddFormatText(
-        "$h$c$me2%s$m+03$me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me2$c$f3%.3f$m+03$"
-        "me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02",
-        LevelText(m_arrEL[i]).GetString(), m_arrLoad[i], m_arrThickReq[i], m_arrThickUsed[i], m_arrMmax[i],
-        m_arrSmax[i], m_arrBendStress[i], m_arrShearStress[i]);
+    // Stresses in kgf/cm² take one decimal, as the chapter's other kgf/cm² stresses: three would not
+    // fit their column.
+    if (m_bSI)
+      text.AddFormatText(
+          "$h$c$me2%s$m+03$me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me2$c$f3%.3f$m+03$"
+          "me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02",
+          LevelText(m_arrEL[i]).GetString(), m_arrLoad[i], m_arrThickReq[i], m_arrThickUsed[i], m_arrMmax[i],
+          m_arrSmax[i], m_arrBendStress[i], m_arrShearStress[i]);
+    else
+      text.AddFormatText(
+          "$h$c$me2%s$m+03$me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me2$c$f3%.3f$m+03$"
+          "me2$c$f3%.3f$m+03$me1$c$f1%.1f$m+02$me1$c$f1%.1f$m+02",
+          LevelText(m_arrEL[i]).GetString(), m_arrLoad[i], m_arrThickReq[i], m_arrThickUsed[i], m_arrMmax[i],
+          m_arrSmax[i], m_arrBendStress[i], m_arrShearStress[i]);
     WriteRowVerdict(text, IsPassThick(i));
     WriteRowVerdict(text, IsPassBend(i));
     WriteRowVerdict(text, IsPassShear(i));

@@ -10,6 +10,7 @@
 #include "Markup/XLFormatText.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Workbook/SheetData.h"
@@ -197,20 +198,19 @@ TEST(DesignConditions, FormulaCoefficientsFollowTheUnitSystemAsTheCalculationDoe
   }
 }
 
-TEST(DesignConditions, ExcavationDepthOfTheWallTopAndBottom)
+// The excavation depth is the one the analysis digs to (its final excavation, 7500 mm), not the
+// 10 m wall's height, with two decimals as the chapter's other values.
+TEST(DesignConditions, ExcavationDepthIsTheAnalysisFinalExcavation)
 {
-  struct Case
-  {
-    const char* name;
-    double z1, z2, a, b, H;
-  };
-  const Case cases[] = {
-      {"top above bottom", 10.0, 2.5, 500, 2500, 7.5},
-      {"no protrusion or embedment", 3.0, 0.0, 0, 0, 3.0},
-  };
-  for (const Case& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    EXPECT_NEAR(COutDesignCondWriter::GetExcavationDepth(c.z1, c.z2, c.a, c.b), c.H, 1e-12);
-  }
+  CReportRun run{std::make_shared<CCalcSection>()};
+  run.Section().Input().m_dDepthFinal = 7500;
+  CXLControl xl;
+  xl.NewXL();
+  CXLFormatText text(&xl, 0, 0);
+  COutDesignCondWriter(&run.m_std, run.m_pCalc.get())
+      .SetExcelGeneral(&text, 0, run.Section().SideIndex(), 1, 1, 2);
+  bool bDepth = false;
+  for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
+    bDepth = bDepth || cell.strText == " H = 7.50 m";
+  EXPECT_TRUE(bDepth);
 }

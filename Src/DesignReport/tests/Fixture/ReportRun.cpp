@@ -1,6 +1,10 @@
 // The analysed report fixture.
 #include "Fixture/ReportRun.h"
 
+#include "Generator/OutDesignReport.h"
+#include "Options/OutDesignOptionSheet.h"
+
+#include "Control/XLControl.h"
 #include "Fem/KsarSectionFem.h"
 #include "RunProgram.h"
 #include "Root/KsarDataStd.h"
@@ -36,6 +40,12 @@ std::string CReportRun::File(AnalysisFileKind kind) const
       .str();
 }
 
+void CReportRun::SetUnitType(LONG nUnit)
+{
+  m_pSection->Root().m_nUnitType = nUnit;
+  m_pSection->Root().SetStringUnitType();
+}
+
 bool CReportRun::Analyse()
 {
   const std::string deck = File(AnalysisFileKind::Input);
@@ -50,6 +60,19 @@ bool CReportRun::Analyse()
     ADD_FAILURE() << "sxr: exit " << run.m_nExitCode << "\n" << run.m_strStderr;
     return false;
   }
+  return true;
+}
+
+bool CReportRun::WriteReport(CXLControl& xl, const std::string& path)
+{
+  m_std.m_pOptionSheet->SetAppendix(FALSE);
+  const LONG nSide = m_pSection->SideIndex();
+  xl.NewXL();
+  const EDesignReportResult result = m_std.m_pReport->MakeDesignReport(&xl, m_std.GetAnalysis(nSide), nSide);
+  EXPECT_EQ(result, EDesignReportResult::Written);
+  if (result != EDesignReportResult::Written)
+    return false;
+  xl.SaveAs(path.c_str());
   return true;
 }
 

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+class CXLControl;
+
 namespace ksar::test
 {
 
@@ -36,8 +38,13 @@ public:
   CKsarObj& Site() { return m_pSection->Site(); }
   // The analysis file of the kind of the fixture's side.
   std::string File(AnalysisFileKind kind) const;
+  // The project's unit system: SI (1) or gravitational (0); before Analyse.
+  void SetUnitType(LONG nUnit);
   // Writes the side's deck and runs the engine on it; FALSE (with test failures) when it failed.
   bool Analyse();
+  // The analysed side's whole report (listings as chapters, no appendix) written into a new workbook
+  // of xl and saved as the file path; FALSE (with test failures) when the report was not written.
+  bool WriteReport(CXLControl& xl, const std::string& path);
 
   std::shared_ptr<CCalcSection> m_pSection; // shared: its deleter keeps the fixture's own type
   TempDir m_dir;

@@ -2,11 +2,11 @@
 // sheets in plan order, titles numbered as the contents, re-opened with openpyxl. With
 // KSAR_REPORT_OUT set the workbooks are kept there with a manifest of their chapter plan.
 #include "Generator/OutDesignReport.h"
-#include "Options/OutDesignOptionSheet.h"
 #include "Root/OutDesignItemList.h"
 
 #include "Fixture/CheckedSections.h"
 #include "Fixture/ReportRun.h"
+#include "Fixture/ReportSections.h"
 
 #include "Control/XLControl.h"
 #include "Deck/KsarLinning.h"
@@ -16,6 +16,7 @@
 #include "Site/KsarObj.h"
 #include "Workbook/SheetData.h"
 #include "Workbook/SheetWorkbook.h"
+#include "GoldenFile.h"
 #include "XlsxDump.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 
 using namespace ksar::test;
@@ -62,13 +63,12 @@ void WriteManifest(const std::vector<CDesignChapter>& plan, const std::string& p
   out << "]}\n";
 }
 
-struct CCase
+// The member chapter sheets a section's workbook must get, and of them the sheets whose chapters
+// must list verdicts.
+struct CExpected
 {
-  const char* name;
-  std::function<std::shared_ptr<CCalcSection>()> make;
-  std::vector<const char*> members; // member chapter sheets the section must get
-  std::vector<const char*> judged;  // of them, the sheets whose chapters must list verdicts
-  bool bSIOnly = false;             // a variant of a section run in both: one unit system is enough
+  std::vector<const char*> members;
+  std::vector<const char*> judged;
 };
 
 // The dimension values of the deck chapters stand inside the box of the template picture the
@@ -123,140 +123,182 @@ int TitleNumber(const XlsxDump& dump, const std::string& sheet)
   }
   return 0;
 }
+// The sub-chapter titles of a chapter's sheet ("12.3 ...", "12.3.2 ..."), read row by row, number
+// on from 1 without a gap or a repeat under each parent, and each starts with the chapter's number.
+void ExpectSubChaptersNumberedOn(const CSheetData& sheet, int nChapter)
+{
+  static const std::regex kSub("^\\s*([0-9]+)\\.([0-9]+)(\\.([0-9]+))?\\.?\\s+(?!×)[^0-9=+\\-*/(]");
+  std::map<std::pair<LONG, LONG>, std::string> titles; // (row, column) -> text, in reading order
+  for (const auto& [pos, cell] : sheet.GetCells())
+    if (cell.kind != ESheetCellKind::Number)
+      titles[pos] = cell.strText.str();
+  int nSection = 0;
+  std::map<int, int> last; // section -> its last sub-section
+  for (const auto& [pos, text] : titles)
+  {
+    std::smatch m;
+    if (!std::regex_search(text, m, kSub) || LeadingNumber(m[1].str()) != nChapter)
+      continue;
+    const int nTitleSection = LeadingNumber(m[2].str());
+    if (!m[4].matched)
+    {
+      EXPECT_EQ(nTitleSection, nSection + 1) << "after " << nSection << ": " << text;
+      nSection = nTitleSection;
+      continue;
+    }
+    const int nSubSection = LeadingNumber(m[4].str());
+    EXPECT_EQ(nTitleSection, nSection) << "a sub-section outside its section: " << text;
+    EXPECT_EQ(nSubSection, last[nTitleSection] + 1) << "after " << last[nTitleSection] << ": " << text;
+    last[nTitleSection] = nSubSection;
+  }
+}
 } // namespace
 
 TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
 {
-  const CCase cases[] = {
+  const std::map<std::string, CExpected> expected = {
       {"A",
-       []
-       {
-         auto pSection = std::make_shared<CStrutDeckSection>();
-         pSection->AddHalfwayDeckMidPile();
-         return pSection;
-       },
-       {"지보재설계-버팀보1", "흙막이벽-측면파일", "토류판_흙막이벽 설계", "띠장설계_연속보",
-        "띠장설계_단순보", "복공중간파일설계1"},
-       {"복공중간파일설계1"}},
+       {{"지보재설계-버팀보1", "흙막이벽-측면파일", "토류판_흙막이벽 설계", "띠장설계_연속보",
+         "띠장설계_단순보", "복공중간파일설계1"},
+        {"복공중간파일설계1"}}},
       {"B",
-       [] { return std::make_shared<CAnchoredCipSection>(); },
-       {"지보재설계-앵커", "지보재설계-레이커1", "지보재설계-받침블럭1", "지보재설계-록볼트",
-        "지보재설계-타이케이블", "지보재설계-소일네일1", "C.I.P_흙막이벽 설계", "띠장설계_연속보",
-        "띠장설계_단순보"},
-       {}},
-      {"B-earth-wall",
-       [] { return std::make_shared<CAnchoredCipSection>(0, CKsarCalcSoilWall::kEarthWall); },
-       {"토류벽_흙막이벽 설계"},
-       {"토류벽_흙막이벽 설계"},
-       true},
-      {"B-slurry-wall",
-       [] { return std::make_shared<CAnchoredCipSection>(0, CKsarCalcSoilWall::kSlurryWall); },
-       {"slurry Wall_흙막이벽 설계"},
-       {"slurry Wall_흙막이벽 설계"},
-       true},
-      {"B-sheet-pile",
-       [] { return std::make_shared<CAnchoredCipSection>(0, CKsarCalcSoilWall::kSheetPile); },
-       {"SheetPile_흙막이벽 설계"},
-       {"SheetPile_흙막이벽 설계"},
-       true},
+       {{"지보재설계-앵커", "지보재설계-레이커1", "지보재설계-받침블럭1", "지보재설계-록볼트",
+         "지보재설계-타이케이블", "지보재설계-소일네일1", "C.I.P_흙막이벽 설계", "띠장설계_연속보",
+         "띠장설계_단순보"},
+        {}}},
+      {"B-earth-wall", {{"토류벽_흙막이벽 설계"}, {"토류벽_흙막이벽 설계"}}},
+      {"B-slurry-wall", {{"slurry Wall_흙막이벽 설계"}, {"slurry Wall_흙막이벽 설계"}}},
+      {"B-sheet-pile", {{"SheetPile_흙막이벽 설계"}, {"SheetPile_흙막이벽 설계"}}},
+      {"A-deep", {{"히빙검토"}, {}}},
   };
-  for (const CCase& c : cases)
-    for (const LONG nUnit : {1, 0})
+  for (const CReportCase& c : ReportCases())
+  {
+    SCOPED_TRACE(c.Name());
+    CReportRun run(c.pSection->make());
+    run.SetUnitType(c.nUnit);
+    ASSERT_TRUE(run.Analyse());
+    const char* keep = std::getenv("KSAR_REPORT_OUT");
+    const std::string stem = c.Stem();
+    const std::filesystem::path folder = keep && *keep ? std::filesystem::path(keep) : run.m_dir.Path();
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (stem + ".xlsx")).string();
+    CXLControl xl;
+    ASSERT_TRUE(run.WriteReport(xl, path));
+    COutDesignReport& report = *run.m_std.m_pReport;
+    for (INT_PTR i = 0; i < report.GetMessages().GetSize(); ++i)
+      ADD_FAILURE() << report.GetMessages()[i].str();
+    const std::vector<CDesignChapter>& plan = report.GetPlan();
+    ASSERT_EQ(xl.GetSheetsu(), static_cast<int>(plan.size())) << "exactly the planned sheets";
+    WriteManifest(plan, (folder / (stem + ".json")).string());
+
+    const XlsxDump dump = DumpXlsx(path);
+    if (dump.skipped)
+      GTEST_SKIP() << dump.error;
+    ASSERT_TRUE(dump.error.empty()) << dump.error;
+    const std::vector<XlsxRecord> sheets = dump.Find("sheet");
+    ASSERT_EQ(sheets.size(), plan.size());
+    std::map<int, int> contents; // entry number -> row order seen
+    for (const XlsxRecord& cell : dump.Find("cell", {{"sheet", "목차"}}))
     {
-      if (c.bSIOnly && nUnit != 1)
+      const std::string& v = cell.at("value");
+      if (v.size() > 3 && v.substr(v.size() - 3) == "．")
+        contents[LeadingNumber(v)] = 1;
+    }
+    for (std::size_t i = 0; i < plan.size(); ++i)
+    {
+      SCOPED_TRACE(plan[i].strSheet.str());
+      EXPECT_EQ(sheets[i].at("name"), plan[i].strSheet.str()) << "plan order";
+      if (plan[i].nContents == 0)
         continue;
-      SCOPED_TRACE(c.name);
-      SCOPED_TRACE(nUnit == 1 ? "SI" : "gravitational");
-      CReportRun run(c.make());
-      run.m_pSection->Root().m_nUnitType = nUnit;
-      run.m_pSection->Root().SetStringUnitType();
-      ASSERT_TRUE(run.Analyse());
-      run.m_std.m_pOptionSheet->SetAppendix(FALSE);
-      COutDesignReport& report = *run.m_std.m_pReport;
-      const LONG nSide = run.Section().SideIndex();
-      CXLControl xl;
-      xl.NewXL();
-      ASSERT_EQ(report.MakeDesignReport(&xl, run.m_std.GetAnalysis(nSide), nSide),
-                EDesignReportResult::Written);
-      for (INT_PTR i = 0; i < report.GetMessages().GetSize(); ++i)
-        ADD_FAILURE() << report.GetMessages()[i].str();
-      const std::vector<CDesignChapter>& plan = report.GetPlan();
-      ASSERT_EQ(xl.GetSheetsu(), static_cast<int>(plan.size())) << "exactly the planned sheets";
+      EXPECT_EQ(TitleNumber(dump, plan[i].strSheet.str()), plan[i].nNumber) << "the title's number";
+      EXPECT_EQ(plan[i].nContents, plan[i].nNumber) << "every item on: contents and chapters agree";
+      EXPECT_TRUE(contents.count(static_cast<int>(plan[i].nContents))) << "listed in the contents";
+    }
+    EXPECT_EQ(contents.size(), plan.size() - 2);
+    // The chapters of the checks the fixture's sections get.
+    EXPECT_TRUE(dump.One("sheet", {{"name", "보일링검토"}}));
+    EXPECT_TRUE(dump.One("sheet", {{"name", "INPUT"}}));
+    const CExpected& e = expected.at(c.pSection->name);
+    for (const char* name : e.members)
+      EXPECT_TRUE(dump.One("sheet", {{"name", name}})) << name;
 
-      const char* keep = std::getenv("KSAR_REPORT_OUT");
-      const std::string stem = std::string("report-") + c.name + (nUnit == 1 ? "-1" : "-1-kgf");
-      const std::filesystem::path folder = keep && *keep ? std::filesystem::path(keep) : run.m_dir.Path();
-      std::filesystem::create_directories(folder);
-      const std::string path = (folder / (stem + ".xlsx")).string();
-      xl.SaveAs(path.c_str());
-      WriteManifest(plan, (folder / (stem + ".json")).string());
-
-      const XlsxDump dump = DumpXlsx(path);
-      if (dump.skipped)
-        GTEST_SKIP() << dump.error;
-      ASSERT_TRUE(dump.error.empty()) << dump.error;
-      const std::vector<XlsxRecord> sheets = dump.Find("sheet");
-      ASSERT_EQ(sheets.size(), plan.size());
-      std::map<int, int> contents; // entry number -> row order seen
-      for (const XlsxRecord& cell : dump.Find("cell", {{"sheet", "목차"}}))
+    // Every verdict a member chapter's checks gave stands on its sheet; no mark or non-finite
+    // number leaks into a cell.
+    static const std::regex kNonFinite("\\b(nan|inf)\\b", std::regex::icase);
+    bool bTherefore = false;
+    for (const CDesignChapter& chapter : plan)
+    {
+      SCOPED_TRACE(chapter.strSheet.str());
+      std::string blob;
+      for (const XlsxRecord& cell : dump.Find("cell", {{"sheet", chapter.strSheet.str()}}))
       {
         const std::string& v = cell.at("value");
-        if (v.size() > 3 && v.substr(v.size() - 3) == "．")
-          contents[LeadingNumber(v)] = 1;
+        blob += v + "\n";
+        EXPECT_EQ(v.find('$'), std::string::npos) << v;
+        EXPECT_FALSE(std::regex_search(v, kNonFinite)) << v;
       }
-      for (std::size_t i = 0; i < plan.size(); ++i)
+      bTherefore =
+          bTherefore || blob.find("∴O.K") != std::string::npos || blob.find("∴N.G") != std::string::npos;
+      if (chapter.kind == EChapterKind::Whole && chapter.item != EDesignItem::WaleContinuous &&
+          chapter.item != EDesignItem::WaleSimple)
+        continue;
+      for (const CString& v : chapter.arrVerdict)
+        EXPECT_NE(blob.find(v.str()), std::string::npos) << v.str();
+      const bool bJudged = std::any_of(e.judged.begin(), e.judged.end(),
+                                       [&](const char* name) { return chapter.strSheet.str() == name; });
+      EXPECT_TRUE(!bJudged || !chapter.arrVerdict.empty()) << "the chapter lists its checks' verdicts";
+    }
+    EXPECT_TRUE(bTherefore);
+    // The member chapters' mark-up is clean and every figure they insert draws.
+    for (const CSheetDiagnostic& d : xl.GetWorkbook()->GetDiagnostics())
+    {
+      const bool bMember =
+          d.strWhere.Find("지보재") == 0 || d.strWhere.Find("흙막이") == 0 || d.strWhere.Find("띠장") == 0;
+      EXPECT_FALSE(bMember) << d.strWhere.str() << ": " << d.strWhat.str();
+    }
+    ExpectTemplateValuesInsidePictures(xl);
+    for (std::size_t i = 0; i < plan.size(); ++i)
+      if (plan[i].nNumber > 0 && !plan[i].bAppendix)
       {
         SCOPED_TRACE(plan[i].strSheet.str());
-        EXPECT_EQ(sheets[i].at("name"), plan[i].strSheet.str()) << "plan order";
-        if (plan[i].nContents == 0)
-          continue;
-        EXPECT_EQ(TitleNumber(dump, plan[i].strSheet.str()), plan[i].nNumber) << "the title's number";
-        EXPECT_EQ(plan[i].nContents, plan[i].nNumber) << "every item on: contents and chapters agree";
-        EXPECT_TRUE(contents.count(static_cast<int>(plan[i].nContents))) << "listed in the contents";
+        ExpectSubChaptersNumberedOn(*xl.GetWorkbook()->GetSheet(static_cast<int>(i)),
+                                    static_cast<int>(plan[i].nNumber));
       }
-      EXPECT_EQ(contents.size(), plan.size() - 2);
-      // The chapters of the checks the fixture's sections get.
-      EXPECT_TRUE(dump.One("sheet", {{"name", "보일링검토"}}));
-      EXPECT_TRUE(dump.One("sheet", {{"name", "INPUT"}}));
-      for (const char* name : c.members)
-        EXPECT_TRUE(dump.One("sheet", {{"name", name}})) << name;
+  }
+}
 
-      // Every verdict a member chapter's checks gave stands on its sheet; no mark or non-finite
-      // number leaks into a cell.
-      static const std::regex kNonFinite("\\b(nan|inf)\\b", std::regex::icase);
-      bool bTherefore = false;
-      for (const CDesignChapter& chapter : plan)
-      {
-        SCOPED_TRACE(chapter.strSheet.str());
-        std::string blob;
-        for (const XlsxRecord& cell : dump.Find("cell", {{"sheet", chapter.strSheet.str()}}))
-        {
-          const std::string& v = cell.at("value");
-          blob += v + "\n";
-          EXPECT_EQ(v.find('$'), std::string::npos) << v;
-          EXPECT_FALSE(std::regex_search(v, kNonFinite)) << v;
-        }
-        bTherefore =
-            bTherefore || blob.find("∴O.K") != std::string::npos || blob.find("∴N.G") != std::string::npos;
-        if (chapter.kind == EChapterKind::Whole && chapter.item != EDesignItem::WaleContinuous &&
-            chapter.item != EDesignItem::WaleSimple)
-          continue;
-        for (const CString& v : chapter.arrVerdict)
-          EXPECT_NE(blob.find(v.str()), std::string::npos) << v.str();
-        const bool bJudged = std::any_of(c.judged.begin(), c.judged.end(),
-                                         [&](const char* name) { return chapter.strSheet.str() == name; });
-        EXPECT_TRUE(!bJudged || !chapter.arrVerdict.empty()) << "the chapter lists its checks' verdicts";
-      }
-      EXPECT_TRUE(bTherefore);
-      // The member chapters' mark-up is clean and every figure they insert draws.
-      for (const CSheetDiagnostic& d : xl.GetWorkbook()->GetDiagnostics())
-      {
-        const bool bMember =
-            d.strWhere.Find("지보재") == 0 || d.strWhere.Find("흙막이") == 0 || d.strWhere.Find("띠장") == 0;
-        EXPECT_FALSE(bMember) << d.strWhere.str() << ": " << d.strWhat.str();
-      }
-      ExpectTemplateValuesInsidePictures(xl);
-    }
+// The narrow deep cut over clay (H 7.5 m ≥ B 6.75 m) reaches the Bjerrum & Eide branch of the
+// heaving chapter in a whole workbook: the chapter's cells against their reviewed dump.
+TEST(ReportEndToEnd, DeepNarrowCutChecksHeavingByBjerrumAndEide)
+{
+  const auto deep = std::find_if(ReportSections().begin(), ReportSections().end(),
+                                 [](const CReportSection& c) { return std::string(c.name) == "A-deep"; });
+  ASSERT_NE(deep, ReportSections().end());
+  CReportRun run(deep->make());
+  ASSERT_TRUE(run.Analyse());
+  CXLControl xl;
+  ASSERT_TRUE(run.WriteReport(xl, run.m_dir.File("report.xlsx")));
+  const std::vector<CDesignChapter>& plan = run.m_std.m_pReport->GetPlan();
+  const auto heaving = std::find_if(plan.begin(), plan.end(),
+                                    [](const CDesignChapter& c) { return c.item == EDesignItem::Heaving; });
+  ASSERT_NE(heaving, plan.end());
+  const CSheetData& sheet = *xl.GetWorkbook()->GetSheet(static_cast<int>(heaving - plan.begin()));
+  std::ostringstream dump;
+  bool bDeep = false;
+  for (const auto& [pos, cell] : sheet.GetCells())
+  {
+    CString strValue = cell.strText;
+    if (cell.kind == ESheetCellKind::Number)
+      strValue.Format("%.*f", std::max(cell.nDecimals, 0), cell.dValue);
+    dump << pos.first << ' ' << pos.second << ' ' << strValue.str() << '\n';
+    bDeep = bDeep || cell.strText.Find("Bjerrum & Eide") >= 0;
+  }
+  for (const CString& v : heaving->arrVerdict)
+    dump << "verdict " << v.str() << '\n';
+  EXPECT_TRUE(bDeep);
+  const GoldenResult golden = CompareWithGolden(std::string(KSAR_TEST_DATA_DIR) + "/chapters",
+                                                "heaving-deep-cut-si.cells", dump.str());
+  EXPECT_TRUE(golden.bMatches) << golden.strMessage;
 }
 
 TEST(ReportEndToEnd, OnlyTheBoilingCheckGivesAWorkbookOfOneSheet)
@@ -320,12 +362,9 @@ TEST(ReportEndToEnd, DeckChecksWithoutTheirTruckAreNotJudged)
   pDeck->SetLoadAdd(0);
   pDeck->SetWeightTotal(0);
   ASSERT_TRUE(run.Analyse());
-  run.m_std.m_pOptionSheet->SetAppendix(FALSE);
-  COutDesignReport& report = *run.m_std.m_pReport;
-  const LONG nSide = run.Section().SideIndex();
   CXLControl xl;
-  xl.NewXL();
-  ASSERT_EQ(report.MakeDesignReport(&xl, run.m_std.GetAnalysis(nSide), nSide), EDesignReportResult::Written);
+  ASSERT_TRUE(run.WriteReport(xl, run.m_dir.File("report.xlsx")));
+  COutDesignReport& report = *run.m_std.m_pReport;
   const CSheetWorkbook& book = *xl.GetWorkbook();
   const auto sheetTexts = [&](const CString& strName)
   {

@@ -179,7 +179,7 @@ void CKsarCalcJuHyeung::WriteCalcCheckEtcJuHyeung(CXLFormatText* pText, LONG a, 
                        "$m+01$c×$m+01$cE$m+01$c×$m+01$cIx$m+01$c)$m+01$n");
   pText->AddFormatText(
       "$h$m+02$c=$m+01$c5$m+01$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f⁴$m+02$c/($m+01$c384"
-      "$m+01$c×$m+01$me1$c$f0%.0f$m+02$c×$m+01$me2$c$f0%.0f)$m+03$c×$m+01$me1%s$m+02$n",
+      "$m+01$c×$m+01$me2$c$f0%.0f$m+03$c×$m+01$me2$c$f0%.0f)$m+03$c×$m+01$me1%s$m+02$n",
       W, L, E, m_dIx, szPower);
   pText->AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03$c㎜$n", m_dDelta);
   pText->AddFormatText("$h$n");

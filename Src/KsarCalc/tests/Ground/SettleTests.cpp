@@ -1,6 +1,7 @@
 // The settlement check: the profile's distortions by the spacing of neighbouring points, points
 // without a difference, the verdicts at equality, the chapter, and a run without results.
 #include "Ground/KsarCalcSettle.h"
+#include "Ground/SettleReportLine.h"
 
 #include "Driver/KsarCalcStd.h"
 #include "Fixture/CalcSection.h"
@@ -135,8 +136,8 @@ TEST(CalcSettle, Chapter)
   CChapterSheet sheet;
   s.Settle().WriteCalcSettle(sheet.text.get(), 1, 1, 2);
   sheet.ExpectNoMarkup();
-  EXPECT_EQ(sheet.Find("Settlement at wall Sw = 30.0").size(), 1u);
-  EXPECT_EQ(sheet.Find("Settlement(mm) of the ground").size(), 1u);
+  EXPECT_EQ(sheet.Find("벽체 위치의 침하량 Sw = 30.0").size(), 1u);
+  EXPECT_EQ(sheet.Find("침하량 (㎜) of the ground").size(), 1u);
   EXPECT_EQ(sheet.Find("NO.").size(), 1u);
   EXPECT_EQ(sheet.Find("-").size(), 1u) << "the point without a difference";
   EXPECT_EQ(sheet.Find("1/500").size(), 2u) << "the row and the largest distortion, as texts";
@@ -160,12 +161,40 @@ TEST(CalcSettle, ReportLinesStayText)
   EXPECT_EQ(sheet.Find("Sw $h$n 12").size(), 1u);
 }
 
+// The wall engine's settlement report (heading, settlement at the wall, distance and settlement rows)
+// prints in Korean with its numbers; a line of another program stands as it is.
+TEST(CalcSettle, EngineReportLinesInKorean)
+{
+  struct CLine
+  {
+    const char* name;
+    const char* szEngine;
+    const char* szChapter;
+  };
+  // Sw = 3 Vs / D = 3 × 0.041150 / 10.000 = 0.012345 m = 12.345 mm.
+  const CLine lines[] = {
+      {"heading", "   GROUND SETTLEMENT behind the wall (for structures see FOUNDATION ANALYSIS)",
+       "   굴착 주변의 지반침하 예측"},
+      {"settlement at the wall",
+       "   Settlement at wall Sw = 3 Vs / D = 12.345 mm; deflection area Vs of the final stage 0.041150 m2, "
+       "influence distance D 10.000 m",
+       "   벽체 위치의 침하량 Sw = 3 Vs / D = 12.345 ㎜, 최종 단계의 벽체 변위 면적 Vs = 0.041150 ㎡, 영향 "
+       "거리 D = "
+       "10.000 m"},
+      {"distances", "   Distance ( m )   0.000   2.000", "   벽면으로부터 거리 (m)   0.000   2.000"},
+      {"settlements", " Settlement(mm)   12.345   7.901", " 침하량 (㎜)   12.345   7.901"},
+      {"another program's line", "  지표 침하량 12.0", "  지표 침하량 12.0"},
+  };
+  for (const CLine& line : lines)
+    EXPECT_EQ(GetSettleReportLine(line.szEngine), line.szChapter) << line.name;
+}
+
 TEST(CalcSettle, ExcavResultsCopyTheLinesOnly)
 {
   CSettleCase s({0, 2}, {10, 6}, 1);
   CChapterSheet sheet;
   s.Settle().WriteCalcSettle(sheet.text.get(), 1, 1, 1);
-  EXPECT_EQ(sheet.Find("Settlement(mm) of the ground").size(), 1u);
+  EXPECT_EQ(sheet.Find("침하량 (㎜) of the ground").size(), 1u);
   EXPECT_TRUE(sheet.Find("NO.").empty());
   EXPECT_TRUE(sheet.Find("∴O.K").empty());
 }

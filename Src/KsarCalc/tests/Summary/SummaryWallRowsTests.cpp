@@ -194,6 +194,25 @@ TEST(CalcSummary, WallBitBlocksAndTheSectionVerdictFollowTheBitsChecks)
   EXPECT_EQ(w.Summary().m_bAllOk, 1);
 }
 
+// A side pile whose section is not found is not judged: its five rows say "검토 불가" and its remark
+// gives the reason in place of a section and a spacing of 0.
+TEST(CalcSummary, SidePileWithoutItsSectionIsNotJudged)
+{
+  CWallBitCase w(CKsarCalcSoilWall::kTimberLagging);
+  CSidePileInput in = PassingPile();
+  in.strMissing = "측면말뚝의 단면을 단면 자료에서 찾을 수 없어 검토하지 않았습니다.";
+  w.calc.m_pCalcSidePile->Calculate(w.fx.Root(), in);
+  CChapterSheet sheet;
+  w.Summary().WriteSummarySoilWall(sheet.text.get(), 0, 1, 1, 1);
+  const LONG nRow = RowOf(sheet, "측면\n파일\n");
+  ASSERT_GE(nRow, 0);
+  for (LONG r = 0; r < 5; ++r)
+    EXPECT_EQ(VerdictInRow(sheet, nRow + r), "검토 불가") << r;
+  EXPECT_EQ(sheet.Find(in.strMissing).size(), 1u);
+  for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+    EXPECT_EQ(cell.strText.Find("CTC"), -1) << cell.strText.GetString();
+}
+
 // The embedment of the analysis's DEPTH CHECK stages gets its row: the stage of the smallest
 // |Mp / Ma| against 1.2 (a passive 27 against an active 100 gives 0.27, N.G).
 TEST(CalcSummary, EmbedmentRowOfTheDepthCheck)
