@@ -1,11 +1,10 @@
 // The whole output of a 10-site project, as a user who asks for everything waits for it: the drawing
 // set's every sheet exported to one PDF, the ten sections' calculation workbooks saved, and the
 // quantity workbook with its figures saved, all as real files in a private folder. The argument is
-// the number of cores the process may use while writing. The writers themselves run one after the
-// other, each on the calling thread; the only parallelism they offer is the workbook savers' picture
-// rendering, whose threads share whatever cores the process is given. So one core times today's
-// serial path, and two cores time what that rendering gains from a second core. Each writer's share
-// is a counter, in seconds per run.
+// the number of workers: the writers paint the PDF's pages and render the workbooks' pictures on that
+// many threads, and the process is held to that many cores while writing (so one worker times the
+// serial path on one core, two workers what a second core gives). The writers run one after the
+// other. Each writer's share is a counter, in seconds per run.
 #include "Fixture/DesignReportOutput.h"
 #include "Fixture/DrawingSetOutput.h"
 #include "Fixture/QuantityOutput.h"
@@ -66,7 +65,8 @@ void BM_WholeOutput(benchmark::State& state)
   const std::vector<const BMTREE_INFO*> nodes = AllNodes(*pDlg);
   const ksar::test::TempDir dir;
 
-  const CCoreLimit cores(static_cast<int>(state.range(0)));
+  const int nWorkers = static_cast<int>(state.range(0));
+  const CCoreLimit cores(nWorkers);
   double dPdf = 0.0, dDesign = 0.0, dQuantity = 0.0;
   double dPages = 0.0, dSheets = 0.0, dPictures = 0.0;
   for (auto _ : state)
@@ -77,20 +77,20 @@ void BM_WholeOutput(benchmark::State& state)
     state.ResumeTiming();
 
     auto start = std::chrono::steady_clock::now();
-    dPages = static_cast<double>(ExportSetPdf(drawings, dir.File("drawings.pdf")));
+    dPages = static_cast<double>(ExportSetPdf(drawings, dir.File("drawings.pdf"), nWorkers));
     dPdf += SecondsSince(start);
 
     start = std::chrono::steady_clock::now();
     dSheets = dPictures = 0.0;
     for (auto& p : sections.m_arrSection)
-      WriteDesignWorkbook(*p, true, dSheets, dPictures);
+      WriteDesignWorkbook(*p, true, dSheets, dPictures, nWorkers);
     dDesign += SecondsSince(start);
 
     start = std::chrono::steady_clock::now();
-    WriteWorkbook(state, quantities, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), nullptr);
+    WriteWorkbook(state, quantities, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), nullptr, nWorkers);
     dQuantity += SecondsSince(start);
   }
-  state.counters["cores"] = static_cast<double>(state.range(0));
+  state.counters["workers"] = static_cast<double>(nWorkers);
   state.counters["pages"] = dPages;
   state.counters["report_sheets"] = dSheets;
   state.counters["report_pictures"] = dPictures;
