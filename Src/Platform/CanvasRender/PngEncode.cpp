@@ -76,7 +76,7 @@ void UnpremultiplyRow(const unsigned char* argbRow, int width, bool withAlpha, B
     for (int c = 0; c < 3; ++c)
     {
       const unsigned v = (argb >> (16 - 8 * c)) & 0xFF;
-      p[c] = static_cast<BYTE>(a == 0 ? 0 : (v * 255 + a / 2) / a);
+      p[c] = static_cast<BYTE>(a == 255 ? v : a == 0 ? 0 : (v * 255 + a / 2) / a); // (v 255 + 127) / 255 = v
     }
     if (withAlpha)
       p[3] = static_cast<BYTE>(a);
