@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <exception>
 
 namespace
 {
@@ -125,9 +126,9 @@ void CPdfPartPainter::Work()
         PaintPdfPage(surface, page->canvas, page->dWidthPt, page->dHeightPt, page->view, page->options);
       }
     }
-    catch (const CException& e)
+    catch (const std::exception& e) // a worker's failure ends the export, never the program
     {
-      error = e.GetMessageText();
+      error = e.what();
     }
     cairo_surface_finish(surface);
     if (error.IsEmpty() && cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
