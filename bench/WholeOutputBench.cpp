@@ -1,60 +1,40 @@
 // The whole output of a 10-site project, as a user who asks for everything waits for it: the drawing
 // set's every sheet exported to one PDF, the ten sections' calculation workbooks saved, and the
 // quantity workbook with its figures saved, all as real files in a private folder. The argument is
-// the number of cores the process may use while writing. The writers themselves run one after the
-// other, each on the calling thread; the only parallelism they offer is the workbook savers' picture
-// rendering, whose threads share whatever cores the process is given. So one core times today's
-// serial path, and two cores time what that rendering gains from a second core. Each writer's share
-// is a counter, in seconds per run.
+// the number of workers: the writers paint the PDF's pages and render the workbooks' pictures on that
+// many threads, and the process is held to that many cores while writing (so one worker times the
+// serial path on one core, two workers what a second core gives). The writers run one after the
+// other. Each writer's share is a counter, in wall and in CPU seconds (all threads) per run.
 #include "Fixture/DesignReportOutput.h"
 #include "Fixture/DrawingSetOutput.h"
 #include "Fixture/QuantityOutput.h"
 
+#include "CoreLimit.h"
 #include "TempDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sched.h>
-
 #include <chrono>
-#include <stdexcept>
+#include <ctime>
 #include <vector>
 
 namespace
 {
 using namespace ksar::bench;
 
-// Holds the calling thread, and the threads it starts, to its first nCores allowed cores.
-class CCoreLimit
+// Wall and process CPU seconds from a start; the CPU time (every thread's) shows the work done
+// when a shared machine makes the wall time noisy.
+struct CClock
 {
-public:
-  explicit CCoreLimit(int nCores)
+  std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+  std::clock_t cpu = std::clock();
+
+  void AddTo(double& dWall, double& dCpu) const
   {
-    if (sched_getaffinity(0, sizeof(m_allowed), &m_allowed) != 0)
-      throw std::runtime_error("the process's cores could not be read");
-    cpu_set_t limited;
-    CPU_ZERO(&limited);
-    for (int c = 0, n = 0; c < CPU_SETSIZE && n < nCores; ++c)
-      if (CPU_ISSET(c, &m_allowed))
-      {
-        CPU_SET(c, &limited);
-        ++n;
-      }
-    if (sched_setaffinity(0, sizeof(limited), &limited) != 0)
-      throw std::runtime_error("the process could not be held to its cores");
+    dWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    dCpu += static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
   }
-  ~CCoreLimit() { sched_setaffinity(0, sizeof(m_allowed), &m_allowed); }
-  CCoreLimit(const CCoreLimit&) = delete;
-  CCoreLimit& operator=(const CCoreLimit&) = delete;
-
-private:
-  cpu_set_t m_allowed{};
 };
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void BM_WholeOutput(benchmark::State& state)
 {
@@ -66,8 +46,10 @@ void BM_WholeOutput(benchmark::State& state)
   const std::vector<const BMTREE_INFO*> nodes = AllNodes(*pDlg);
   const ksar::test::TempDir dir;
 
-  const CCoreLimit cores(static_cast<int>(state.range(0)));
+  const int nWorkers = static_cast<int>(state.range(0));
+  const ksar::test::CCoreLimit cores(nWorkers);
   double dPdf = 0.0, dDesign = 0.0, dQuantity = 0.0;
+  double dPdfCpu = 0.0, dDesignCpu = 0.0, dQuantityCpu = 0.0;
   double dPages = 0.0, dSheets = 0.0, dPictures = 0.0;
   for (auto _ : state)
   {
@@ -76,27 +58,30 @@ void BM_WholeOutput(benchmark::State& state)
     ReadAndCalculate(sections);
     state.ResumeTiming();
 
-    auto start = std::chrono::steady_clock::now();
-    dPages = static_cast<double>(ExportSetPdf(drawings, dir.File("drawings.pdf")));
-    dPdf += SecondsSince(start);
+    const CClock pdf;
+    dPages = static_cast<double>(ExportSetPdf(drawings, dir.File("drawings.pdf"), nWorkers));
+    pdf.AddTo(dPdf, dPdfCpu);
 
-    start = std::chrono::steady_clock::now();
+    const CClock design;
     dSheets = dPictures = 0.0;
     for (auto& p : sections.m_arrSection)
-      WriteDesignWorkbook(*p, true, dSheets, dPictures);
-    dDesign += SecondsSince(start);
+      WriteDesignWorkbook(*p, true, dSheets, dPictures, nWorkers);
+    design.AddTo(dDesign, dDesignCpu);
 
-    start = std::chrono::steady_clock::now();
-    WriteWorkbook(state, quantities, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), nullptr);
-    dQuantity += SecondsSince(start);
+    const CClock quantity;
+    WriteWorkbook(state, quantities, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), nullptr, nWorkers);
+    quantity.AddTo(dQuantity, dQuantityCpu);
   }
-  state.counters["cores"] = static_cast<double>(state.range(0));
+  state.counters["workers"] = static_cast<double>(nWorkers);
   state.counters["pages"] = dPages;
   state.counters["report_sheets"] = dSheets;
   state.counters["report_pictures"] = dPictures;
   state.counters["pdf_s"] = benchmark::Counter(dPdf, benchmark::Counter::kAvgIterations);
   state.counters["design_s"] = benchmark::Counter(dDesign, benchmark::Counter::kAvgIterations);
   state.counters["quantity_s"] = benchmark::Counter(dQuantity, benchmark::Counter::kAvgIterations);
+  state.counters["pdf_cpu_s"] = benchmark::Counter(dPdfCpu, benchmark::Counter::kAvgIterations);
+  state.counters["design_cpu_s"] = benchmark::Counter(dDesignCpu, benchmark::Counter::kAvgIterations);
+  state.counters["quantity_cpu_s"] = benchmark::Counter(dQuantityCpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeOutput)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 } // namespace

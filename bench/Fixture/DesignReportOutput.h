@@ -131,11 +131,14 @@ inline double ReadAndCalculate(CBenchProject& project)
 }
 
 // One section's workbook, every item on, written and, with bSave, saved as report.xlsx in the
-// section's folder; adds its sheets and pictures to the counts.
-inline void WriteDesignWorkbook(CBenchSection& p, bool bSave, double& dSheets, double& dPictures)
+// section's folder with its pictures rendered on nWorkers threads; adds its sheets and pictures to
+// the counts.
+inline void WriteDesignWorkbook(CBenchSection& p, bool bSave, double& dSheets, double& dPictures,
+                                int nWorkers = GetOutputWorkers())
 {
   CXLControl xl;
   xl.NewXL();
+  xl.GetWorkbook()->GetContext().nPictureWorkers = nWorkers;
   const LONG nSide = p.Fx().SideIndex();
   if (p.std.m_pReport->MakeDesignReport(&xl, p.std.GetAnalysis(nSide), nSide) != EDesignReportResult::Written)
     throw std::runtime_error("a workbook was not written");

@@ -36,10 +36,11 @@ struct CTenSiteSet
   CKsarOutDrawStd set;
 };
 
-// Every page of the set into one PDF at strPath; returns the number of pages written.
-inline LONG ExportSetPdf(CTenSiteSet& fixture, const std::string& strPath)
+// Every page of the set into one PDF at strPath, painted by nWorkers threads; returns the number of
+// pages written.
+inline LONG ExportSetPdf(CTenSiteSet& fixture, const std::string& strPath, int nWorkers = 1)
 {
-  CPdfPageSink sink(CString(strPath.c_str()), CRenderOptions());
+  CPdfPageSink sink(CString(strPath.c_str()), CRenderOptions(), nullptr, nWorkers);
   fixture.set.ExportPages(sink, CDrawingExportScope());
   return sink.GetPageCount();
 }

@@ -84,16 +84,18 @@ inline std::vector<const BMTREE_INFO*> AllNodes(CKsarOutBMDlg& dlg)
 }
 
 // One output as the dialog makes it: the job frozen (with the figures drawn), the workbook written
-// and saved. With pRender, the pictures are rendered once more, untimed, and that time added to it.
+// and saved with its pictures rendered on nWorkers threads. With pRender, the pictures are rendered
+// once more, untimed, and that time added to it.
 inline void WriteWorkbook(benchmark::State& state, CQuantityProject& p, CKsarOutBMDlg& dlg,
                           const std::vector<const BMTREE_INFO*>& nodes, const CString& strPath,
-                          double* pRender)
+                          double* pRender, int nWorkers = GetOutputWorkers())
 {
   const CBMWorkbookJob job = dlg.MakeWorkbookJob(nodes, strPath);
   const CWorkbookJobOutcome outcome = WriteWorkbookJob(
       job.strPath,
       [&](CXLControl& control)
       {
+        control.GetWorkbook()->GetContext().nPictureWorkers = nWorkers;
         const bool bFilled = WriteBMWorkbook(control, *p.root.m_pQnBaseBM, job, {});
         if (!pRender)
           return bFilled;

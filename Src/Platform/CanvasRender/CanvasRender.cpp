@@ -3,6 +3,7 @@
 #include "CanvasRender.h"
 
 #include "CanvasRenderCairo.h"
+#include "PngEncode.h"
 #include "RenderPainter.h"
 #include "SaveFile.h"
 
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 namespace
 {
@@ -146,20 +145,8 @@ std::vector<BYTE> RenderRgba(const CSkedraBase& canvas, const CRenderOptions& op
   const unsigned char* data = cairo_image_surface_get_data(surface);
   std::vector<BYTE> rgba(static_cast<std::size_t>(nWidth) * static_cast<std::size_t>(nHeight) * 4);
   for (int y = 0; y < nHeight; ++y)
-    for (int x = 0; x < nWidth; ++x)
-    {
-      // Premultiplied native-endian ARGB: undo the premultiplication.
-      std::uint32_t argb = 0;
-      std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
-      const unsigned a = (argb >> 24) & 0xFF;
-      BYTE* out = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth) + x) * 4];
-      for (int c = 0; c < 3; ++c)
-      {
-        const unsigned v = (argb >> (16 - 8 * c)) & 0xFF;
-        out[c] = static_cast<BYTE>(a ? std::min(255u, (v * 255 + a / 2) / a) : 0);
-      }
-      out[3] = static_cast<BYTE>(a);
-    }
+    UnpremultiplyRow(data + static_cast<std::ptrdiff_t>(y) * stride, nWidth, true,
+                     &rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth) * 4]);
   cairo_surface_destroy(surface);
   return rgba;
 }
@@ -167,10 +154,11 @@ std::vector<BYTE> RenderRgba(const CSkedraBase& canvas, const CRenderOptions& op
 std::vector<BYTE> RenderPng(const CSkedraBase& canvas, const CRenderOptions& options)
 {
   cairo_surface_t* surface = RenderSurface(canvas, options);
-  std::string bytes;
-  cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
+  std::vector<BYTE> bytes = EncodePngSurface(surface);
   cairo_surface_destroy(surface);
-  return std::vector<BYTE>(bytes.begin(), bytes.end());
+  if (bytes.empty())
+    throw CRenderException("그림을 PNG로 저장할 수 없습니다.");
+  return bytes;
 }
 
 void RenderPngFile(const CSkedraBase& canvas, const CString& path, const CRenderOptions& options)

@@ -4,16 +4,16 @@
 #include "Skedra/SkedraBase.h"
 
 CPdfPageSink::CPdfPageSink(const CString& path, const CRenderOptions& options,
-                           const std::vector<CPrintPlanPage>* plan)
-    : m_strPath(path), m_options(options), m_pPlan(plan)
+                           const std::vector<CPrintPlanPage>* plan, int nWorkers)
+    : m_strPath(path), m_options(options), m_pPlan(plan), m_writer(nWorkers)
 {
 }
 
-void CPdfPageSink::Begin(const CPageSetInfo&)
+void CPdfPageSink::Begin(const CPageSetInfo& setInfo)
 {
   m_nNext = 0;
   m_nPages = 0;
-  m_writer.Begin(m_strPath);
+  m_writer.Begin(m_strPath, setInfo.nPageCount);
 }
 
 void CPdfPageSink::Page(const CString&, LONG, const CString&, const CSkedraBase& canvas, double paperWidthMm,

@@ -2,6 +2,7 @@
 // 1 : S, or the paper and placement of a print plan.
 #pragma once
 
+#include "OutputWorkers.h"
 #include "PageSink.h"
 #include "PdfWriter.h"
 #include "PrintPlan.h"
@@ -13,9 +14,10 @@ class CPdfPageSink : public IPageSink
 {
 public:
   // options: background, monochrome, hatch patterns (the symbol layer's) and fonts; the view, size and
-  // units are set per page. plan: when given, page i prints with entry i (a print job).
+  // units are set per page. plan: when given, page i prints with entry i (a print job). nWorkers:
+  // the threads that paint the pages (CPdfWriter).
   CPdfPageSink(const CString& path, const CRenderOptions& options,
-               const std::vector<CPrintPlanPage>* plan = nullptr);
+               const std::vector<CPrintPlanPage>* plan = nullptr, int nWorkers = GetOutputWorkers());
 
   void Begin(const CPageSetInfo& setInfo) override;
   void Page(const CString& pageKey, LONG sequence, const CString& title, const CSkedraBase& canvas,

@@ -2,9 +2,8 @@
 // sizes with their titles, and print direct without a printer.
 #include "ViewCoreRig.h"
 
-#include "ProgramOnPath.h"
-#include "RunProgram.h"
 #include "TempDir.h"
+#include "ToolOutput.h"
 
 #include "DrawStd.h"
 
@@ -15,6 +14,7 @@
 using namespace view2d;
 using ksar::test::CFakePage;
 using ksar::test::CViewCoreRig;
+using ksar::test::RunTool;
 
 namespace
 {
@@ -40,14 +40,6 @@ void MakeSecondSheetTall(CViewCoreRig& rig)
   };
 }
 
-std::string RunTool(const std::string& program, const std::vector<std::string>& args)
-{
-  std::vector<std::string> argv{ksar::test::FindProgramOnPath(program)};
-  argv.insert(argv.end(), args.begin(), args.end());
-  const ksar::test::ProgramOutcome outcome = ksar::test::RunProgram(argv, std::chrono::seconds(30));
-  EXPECT_TRUE(outcome.m_bExited && outcome.m_nExitCode == 0) << program << ": " << outcome.m_strStderr;
-  return outcome.m_strStdout;
-}
 } // namespace
 
 TEST(Printing, TheSheetsBecomeOnePdfPageEachAtTheirPaperWithTheirTitles)

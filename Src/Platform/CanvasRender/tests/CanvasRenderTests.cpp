@@ -1,11 +1,14 @@
 // Tests of the headless canvas renderers: PNG size and ink inside every entity's box, RGBA pixels, Hangul
-// texts in a Nanum font, height-0 texts without ink, monochrome, the pixel cap, determinism across threads,
-// SVG and multi-page PDF. KSAR_REVIEW_PNG=1 writes the pictures into the build folder for review.
+// texts in a Nanum font, height-0 texts without ink, monochrome, the PNG encoder's pixels, the pixel cap,
+// determinism across threads, SVG and multi-page PDF. KSAR_REVIEW_PNG=1 writes the pictures into the build
+// folder for review.
 #include "CanvasKitchenSink.h"
 #include "CanvasRender.h"
+#include "CanvasRenderCairo.h"
 #include "Numbers.h"
 #include "PaperColours.h"
 #include "PdfWriter.h"
+#include "PngEncode.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 
@@ -246,6 +249,53 @@ TEST(CanvasRender, RgbaPixelsAreThePngsPixelsRowsFromTheTop)
   for (std::size_t i = 0; i < clear.size(); i += 4)
     bRed = bRed || (clear[i] == 255 && clear[i + 1] == 0 && clear[i + 2] == 0 && clear[i + 3] == 255);
   EXPECT_TRUE(bRed);
+}
+
+cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int length)
+{
+  auto* out = static_cast<std::vector<BYTE>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The fast PNG encoder gives the pixels cairo's own writer gives, RGB for an opaque picture and RGBA
+// for a translucent one, with cairo's rounding when it undoes the premultiplication.
+TEST(CanvasRender, PngEncoderKeepsThePixelsOfCairosWriter)
+{
+  // Premultiplied (a 0x80, r 0x40, g 0x20, b 0): r = (64 x 255 + 64) / 128 = 128,
+  // g = (32 x 255 + 64) / 128 = 64.25 -> 64; a fully transparent pixel is all 0.
+  const std::uint32_t half = 0x80402000u, none = 0x00000000u;
+  BYTE straight[8] = {};
+  unsigned char row[8];
+  std::memcpy(row, &half, 4);
+  std::memcpy(row + 4, &none, 4);
+  UnpremultiplyRow(row, 2, true, straight);
+  EXPECT_EQ(std::vector<BYTE>(straight, straight + 8), (std::vector<BYTE>{128, 64, 0, 128, 0, 0, 0, 0}));
+
+  for (const bool transparent : {false, true})
+  {
+    CRenderOptions options;
+    options.bTransparent = transparent;
+    options.nPixelWidth = 300;
+    CSkedra canvas;
+    ksar::test::DrawKitchenSink(canvas, 1.0);
+    const CRenderLayout layout = ComputeRenderLayout(canvas, options);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, layout.nWidth, layout.nHeight);
+    cairo_t* cr = cairo_create(surface);
+    RenderToCairo(cr, canvas, layout.transform, options);
+    cairo_destroy(cr);
+    std::vector<BYTE> theirs;
+    cairo_surface_write_to_png_stream(surface, AppendPng, &theirs);
+    const std::vector<BYTE> ours = EncodePngSurface(surface);
+    cairo_surface_destroy(surface);
+    ASSERT_GT(ours.size(), 26u);
+    EXPECT_EQ(ours[25], transparent ? 6 : 2) << "PNG colour type: RGBA or RGB";
+    const Image a = Decode(theirs), b = Decode(ours);
+    ASSERT_EQ(a.width, layout.nWidth);
+    EXPECT_EQ(b.width, a.width);
+    EXPECT_EQ(b.height, a.height);
+    EXPECT_TRUE(b.pixels == a.pixels) << (transparent ? "translucent" : "opaque");
+  }
 }
 
 TEST(CanvasRender, AJpegHoldsTheRenderAndReadsBackAsAPicture)

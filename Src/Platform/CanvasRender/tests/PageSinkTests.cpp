@@ -1,21 +1,28 @@
 // The PDF and PNG page sinks over a small drawing set: page count and paper size of the PDF, a print
-// plan fitted to A3, and one picture per page.
+// plan fitted to A3, the pages painted by workers equal to one worker's, a stopped export, and one
+// picture per page.
 #include "DrawStd.h"
 #include "Numbers.h"
 #include "PdfPageSink.h"
+#include "PngCompare.h"
 #include "PngPageSink.h"
+#include "ProgramOnPath.h"
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "ToolOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace
 {
 
-// A part of count pages at the scale: the border and one line across the sheet.
+// A part of count pages at the scale: the border, one line across the sheet and the page number as
+// "쪽<n>".
 class CBorderPage : public CDrawPage
 {
 public:
@@ -28,6 +35,10 @@ public:
     CSkedra child(page);
     GetOwner()->GetZoraz().Add(&child, n, m_dScale, CString(), "P-", "sheet", 0, CString(), TRUE);
     child.LineTo(100.0 * m_dScale, 100.0 * m_dScale, 700.0 * m_dScale, 500.0 * m_dScale);
+    child.SetTextHeight(20.0 * m_dScale);
+    CString text;
+    text.Format("쪽%d", static_cast<int>(n));
+    child.TextOut(100.0 * m_dScale, 300.0 * m_dScale, text);
     *page << child;
     return TRUE;
   }
@@ -101,6 +112,91 @@ TEST(PageSinks, PrintJobFollowsThePlanFittedToA3)
     EXPECT_NEAR(w, 420.0, 0.01);
     EXPECT_NEAR(h, 297.0, 0.01);
   }
+}
+
+std::string Decimal(int n)
+{
+  CString text;
+  text.Format("%d", n);
+  return text.str();
+}
+
+// pdfinfo's "Page N size" lines of the pages from 1 to count.
+std::string PageSizeLines(const std::string& path, int count)
+{
+  const std::string info = ksar::test::RunTool("pdfinfo", {"-f", "1", "-l", Decimal(count), path});
+  std::string lines;
+  const std::regex size(R"(Page +\d+ size:[^\n]*)");
+  for (auto it = std::sregex_iterator(info.begin(), info.end(), size); it != std::sregex_iterator(); ++it)
+    lines += it->str() + "\n";
+  return lines;
+}
+
+std::vector<BYTE> PageRaster(const std::string& path, int page, const std::string& prefix)
+{
+  ksar::test::RunTool("pdftoppm", {"-r", "20", "-f", Decimal(page), "-l", Decimal(page), "-png",
+                                   "-singlefile", path, prefix});
+  const std::string bytes = ksar::test::ReadAll(prefix + ".png");
+  return std::vector<BYTE>(bytes.begin(), bytes.end());
+}
+
+TEST(PageSinks, PdfPaintedByWorkersHasTheSerialPagesInOrder)
+{
+  for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm"})
+    if (ksar::test::FindProgramOnPath(tool).empty())
+      GTEST_SKIP() << "poppler-utils (" << tool << ") are not installed";
+  ksar::test::TempDir dir;
+  SmallSet f;
+  const std::string serial = dir.File("serial.pdf"), parallel = dir.File("parallel.pdf");
+  for (const auto& [path, workers] : {std::pair{serial, 1}, std::pair{parallel, 3}})
+  {
+    CPdfPageSink sink(path.c_str(), CRenderOptions(), nullptr, workers);
+    f.set.MakeTotalDomPage(sink, nullptr);
+    EXPECT_EQ(sink.GetPageCount(), 5);
+  }
+  // Five pages of 841 x 594 mm: 2383.94 x 1683.78 pt.
+  const std::string sizes = PageSizeLines(serial, 5);
+  EXPECT_EQ(std::count(sizes.begin(), sizes.end(), '\n'), 5) << sizes;
+  EXPECT_NE(sizes.find("2383.94 x 1683.78 pts"), std::string::npos) << sizes;
+  EXPECT_EQ(PageSizeLines(parallel, 5), sizes);
+  EXPECT_NE(ksar::test::RunTool("pdfinfo", {parallel}).find("Pages:           5"), std::string::npos);
+  for (int page = 1; page <= 5; ++page)
+  {
+    const std::string n = Decimal(page);
+    const std::string text = ksar::test::RunTool("pdftotext", {"-f", n, "-l", n, serial, "-"});
+    EXPECT_NE(text.find("쪽" + n), std::string::npos) << text;
+    EXPECT_EQ(ksar::test::RunTool("pdftotext", {"-f", n, "-l", n, parallel, "-"}), text) << "page " << n;
+    const CPngComparison same =
+        ComparePngImages(PageRaster(serial, page, dir.File("s" + n)),
+                         PageRaster(parallel, page, dir.File("p" + n)), CPngTolerance{0, 0.0});
+    EXPECT_TRUE(same.bMatches) << "page " << n << ": " << same.strMessage.str();
+  }
+}
+
+// A stopped export (the sink dropped before its end) leaves the earlier file as it was and no worker
+// behind.
+TEST(PageSinks, AStoppedPdfExportKeepsTheEarlierFile)
+{
+  ksar::test::TempDir dir;
+  const std::string path = dir.File("set.pdf");
+  {
+    std::ofstream earlier(path);
+    earlier << "earlier";
+  }
+  SmallSet f;
+  for (int workers : {1, 2})
+  {
+    CPdfPageSink sink(path.c_str(), CRenderOptions(), nullptr, workers);
+    sink.Begin(CPageSetInfo{"set", 5});
+    CSkedra canvas;
+    canvas.Rectangle(0, 0, 100, 100);
+    for (int i = 0; i < 3; ++i)
+      sink.Page("k", i + 1, "t", canvas, 100.0, 100.0, 1.0);
+  }
+  EXPECT_EQ(ksar::test::ReadAll(path), "earlier");
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
+      1);
 }
 
 TEST(PageSinks, PngSinkWritesOnePicturePerPage)

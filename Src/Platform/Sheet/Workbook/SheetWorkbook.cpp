@@ -14,6 +14,7 @@ CSheetWorkbook::CSheetWorkbook(const CSheetWorkbook& other) : m_nActive(other.m_
   m_context.strTemplateSheet = other.m_context.strTemplateSheet;
   m_context.render = other.m_context.render;
   m_context.tCreated = other.m_context.tCreated;
+  m_context.nPictureWorkers = other.m_context.nPictureWorkers;
 }
 
 CSheetData* CSheetWorkbook::GetSheet(int index) const

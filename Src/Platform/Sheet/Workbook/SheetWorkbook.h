@@ -3,6 +3,7 @@
 // time, diagnostics). Nothing here is shared between workbooks, so two can be filled at once.
 #pragma once
 
+#include "OutputWorkers.h"
 #include "RenderOptions.h"
 #include "Workbook/SheetData.h"
 
@@ -27,6 +28,8 @@ struct CSheetContext
   CString strTemplateSheet; // its sheet
   CRenderOptions render;    // canvases of this workbook
   std::time_t tCreated = 0; // 0: the time of the save
+  // Threads the pictures are rendered on when the workbook is saved.
+  int nPictureWorkers = GetOutputWorkers();
   // Template workbooks looked up for pictures, by file name.
   std::map<CString, std::shared_ptr<const class CSheetWorkbook>> templates;
 };

@@ -1,5 +1,6 @@
 // Rendering of the workbook's pictures. RenderPng makes its own surfaces and font map per call,
-// so the pictures are rendered on worker threads, each taking the next picture in turn. A canvas
+// so the pictures are rendered on the context's number of threads (the calling one among them), each
+// taking the next picture in turn. A canvas
 // placed again in a box of the same size (a template picture on every chapter that shows it) is
 // rendered once and its raster reused.
 #include "Xlsx/PictureRaster.h"
@@ -20,8 +21,6 @@ namespace
 
 // The longest side of a rendered picture, in pixels.
 constexpr double kMaxPictureSide = 4096.0;
-// Render threads of one save: a few, so that two workbooks saved at once share the machine.
-constexpr unsigned kMaxRenderThreads = 4;
 
 struct CJob
 {
@@ -123,11 +122,10 @@ std::vector<std::vector<CPictureRaster>> RenderWorkbookPictures(const CSheetWork
     for (std::size_t i = next++; i < jobs.size(); i = next++)
       Render(jobs[i], options);
   };
-  const unsigned threads =
-      std::min<unsigned>({kMaxRenderThreads, std::max(1u, std::thread::hardware_concurrency()),
-                          static_cast<unsigned>(jobs.size())});
+  const std::size_t threads = std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(1, workbook.GetContext().nPictureWorkers)), jobs.size());
   std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t)
+  for (std::size_t t = 1; t < threads; ++t)
     pool.emplace_back(work);
   work();
   for (std::thread& t : pool)

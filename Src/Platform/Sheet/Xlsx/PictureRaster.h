@@ -1,5 +1,5 @@
 // The pictures of a workbook rendered to PNG for the file: each canvas at twice the pixel size of
-// its box in cells, keeping its shape, on a few threads at once.
+// its box in cells, keeping its shape, on the workbook context's picture workers.
 #pragma once
 
 #include "String.h"

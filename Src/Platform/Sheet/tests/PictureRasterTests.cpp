@@ -1,5 +1,6 @@
 // The pictures of a workbook rendered for its file: a canvas placed again in a box of the same size
-// gets the same raster as a copy of it placed alone; another box gets its own.
+// gets the same raster as a copy of it placed alone; another box gets its own; several workers give
+// the bytes one worker gives.
 #include "Xlsx/PictureRaster.h"
 
 #include "Skedra/Skedra.h"
@@ -41,4 +42,41 @@ TEST(PictureRaster, APlacedAgainCanvasKeepsTheRasterOfItsBox)
   EXPECT_LT(rasters[1][1].png.size(), a.png.size()) << "the smaller box has its own, smaller raster";
   EXPECT_TRUE(rasters[1][3].png.empty());
   EXPECT_FALSE(rasters[1][3].strProblem.IsEmpty());
+}
+
+TEST(PictureRaster, WorkersGiveTheRastersOfOneWorkerInTheirPlaces)
+{
+  CSheetWorkbook book;
+  for (int s = 0; s < 3; ++s)
+  {
+    CString name;
+    name.Format("sheet%d", s);
+    CSheetData& sheet = *book.InsertSheet(s, name);
+    for (int i = 0; i < 4; ++i)
+    {
+      auto figure = std::make_shared<CSkedra>();
+      figure->Rectangle(0, 0, 80 + 10 * i, 40);
+      figure->Circle(40, 20, 5 + 3 * s + i);
+      figure->TextOut(10, 30, name);
+      sheet.AddPicture({"p", 10 * i, 0, 6 + i, 8, figure});
+    }
+  }
+  book.GetContext().nPictureWorkers = 1;
+  const auto one = RenderWorkbookPictures(book);
+  book.GetContext().nPictureWorkers = 3;
+  const auto three = RenderWorkbookPictures(book);
+  ASSERT_EQ(one.size(), 3u);
+  ASSERT_EQ(three.size(), 3u);
+  for (std::size_t s = 0; s < 3; ++s)
+  {
+    ASSERT_EQ(one[s].size(), 4u);
+    ASSERT_EQ(three[s].size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+      EXPECT_FALSE(one[s][i].png.empty());
+      EXPECT_EQ(three[s][i].png, one[s][i].png) << "sheet " << s << ", picture " << i;
+      EXPECT_DOUBLE_EQ(three[s][i].dScale, one[s][i].dScale);
+    }
+    EXPECT_NE(one[s][0].png, one[s][1].png) << "each picture its own raster";
+  }
 }

@@ -1,0 +1,20 @@
+// Output worker count from the calling thread's CPU affinity.
+#include "OutputWorkers.h"
+
+#include <sched.h>
+
+#include <algorithm>
+
+int GetUsableCoreCount()
+{
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
+    return 1;
+  return std::max(1, CPU_COUNT(&allowed));
+}
+
+int GetOutputWorkers()
+{
+  return std::min(GetUsableCoreCount(), kMaxOutputWorkers);
+}
