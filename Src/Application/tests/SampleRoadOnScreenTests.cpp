@@ -142,7 +142,7 @@ protected:
     EXPECT_GE(nChapters, 3) << "a support chapter and both wale chapters";
   }
 
-  // The lines where two dumps differ, both sides, and how many; empty when they are equal.
+  // The first ten lines where two dumps differ, both sides, and how many differ; empty when equal.
   static std::string Differences(const std::string& a, const std::string& b)
   {
     std::istringstream x(a), y(b);
@@ -155,7 +155,7 @@ protected:
         break;
       if (bx == by && lx == ly)
         continue;
-      if (++nDiffering <= 5)
+      if (++nDiffering <= 10)
       {
         CString strLine;
         strLine.Format("line %d:", n);
