@@ -34,7 +34,7 @@ const CSampleLayer kLayers[] = {
 };
 
 // The first level 1.0 m (1.5 m for the anchors) below the ground, so that the first excavation
-// leaves a short cantilever, and the levels below 2.5-3.5 m apart down to 2-3 m above the bottom.
+// leaves a short cantilever, and the levels below 2.5-3.5 m apart down to 1.5-3 m above the bottom.
 // Side piles at the 2.0 m the quick input lays them at (H-300; H-400 in the 20 m pit) with 10 cm
 // lagging (12 cm in the 10 m pit, 15 cm in the 20 m pit); embedment
 // about half the excavation depth in soil, less where the toe stands in rock. Struts longer than
@@ -79,7 +79,7 @@ const CSampleSite kSites[] = {
      10.0,
      80.0,
      20.0,
-     {{1.0, kStrut}, {3.0, kStrut}, {3.0, kStrut}},
+     {{1.0, kStrut}, {2.5, kStrut}, {2.5, kStrut}, {2.5, kStrut}},
      kSidePileH300,
      2000.0,
      0.12,
