@@ -1,9 +1,10 @@
 // KsarMakeSamples: writes the four sample projects "Sample1.nvk" ... "Sample4.nvk" into a folder,
 // each made as a user makes it: the site list page's quick-input generation from a record (the
 // ground surfaces, the outline faces, the geological columns and strata, the walls, the support
-// levels, the wales and the supports), then the side piles on the side-pile page, the
-// design sections across the pit on the analysis-section page and the earthwork sections on the
-// earthwork page. Keys follow a fixed sequence, so the files are the same on every build.
+// levels, the wales and the supports), then the side piles on the side-pile page, the middle piles
+// under the struts on the middle-pile page, the design sections across the pit on the
+// analysis-section page and the earthwork sections on the earthwork page. Keys follow a fixed
+// sequence, so the files are the same on every build.
 // Usage: KsarMakeSamples <folder>
 #include "Document/KsarDoc.h"
 
@@ -14,149 +15,43 @@
 #include "Commands/DesignSectionAction.h"
 #include "Commands/EarthWorkSection.h"
 #include "QuantityEntry.h"
-#include "Ground/KsarGeologicColSec.h"
+#include "Samples/SampleRecords.h"
 #include "KsarInputStd.h"
-#include "ProjectSetup/InputBaseComposition.h"
 #include "StructureLayout/Deck/InputLiningUtility.h"
+#include "StructureLayout/InputLayoutMidPile.h"
 #include "StructureLayout/InputLayoutSidePile.h"
 #include "Root/KsarDataStd.h"
-#include "Root/KsarEasyBaseTempConst.h"
 #include "Script/DialogDriver.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Site/KsarObj.h"
+#include "Member/SmartContainers.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
 
-#include "BoringData.h"
 #include "Grid/GridDriver.h"
 #include "Resources/TemplateLayout.h"
-#include "BoringSoilValues.h"
 #include "Guid.h"
 #include "MessageBox.h"
 #include "VxRenderWnd.h"
 
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
 namespace
 {
 
-// Support kinds of a level in the quick-input record.
-constexpr LONG kStrut = 0;
-constexpr LONG kAnchor = 1;
-// Site kinds of the record.
-constexpr LONG kOneSided = 0;
-constexpr LONG kTwoSided = 1;
-constexpr UINT kSiteListPage = 12007;
+using samples::CSampleSite;
+
 constexpr UINT kSidePilePage = 12012;
+constexpr UINT kMidPilePage = 12017;
 constexpr UINT kEarthworkPage = 12042;
 constexpr UINT kSectionPage = 12050;
 // The pages the quick input's Apply marks done.
 constexpr UINT kFirstWorkflowPage = 12001;
 constexpr UINT kLastQuickInputPage = 12015;
-
-struct CSampleLevel
-{
-  double dSpacing; // below the level above (m)
-  LONG nKind;
-};
-
-struct CSample
-{
-  const char* pszProject;
-  const char* pszSite;
-  LONG nSiteKind;
-  double dDepth;
-  double dLength;
-  double dWidth;
-  std::vector<CSampleLevel> levels;
-  const char* pszSidePile;         // the side piles' section
-  double dSidePileSpacing;         // mm
-  double dLagging;                 // timber lagging thickness (m)
-  double dEmbedment;               // of the side piles below the excavation bottom (mm)
-  std::vector<double> arrSections; // plan y (m) of the design sections across the pit
-};
-
-// A layer of the samples' ground, in the stored units (tonf, m).
-struct CSampleLayer
-{
-  const char* pszName;
-  LONG nSoilCode;
-  LONG nNValue;
-  double dDepth; // of the layer's bottom below the ground surface
-  double dGammaT;
-  double dGammaSub;
-  double dCohesion;
-  double dPhi;
-  double dKs;
-  double dFriction; // skin friction (tonf/m²)
-};
-
-// The ground of an urban site in Korean practice: silty sand over weathered soil, weathered rock
-// and soft rock, with the usual design values (N, γt and γsub in tonf/m³, c in tonf/m², φ in
-// degrees, Ks in tonf/m³: 2 000 tonf/m³ = 20 MN/m³).
-const CSampleLayer kLayers[] = {
-    {"실트질 모래", 2, 12, 5.0, 1.8, 0.9, 0.0, 28.0, 1500.0, 2.0}, // loose to medium
-    {"풍화토", 15, 35, 10.0, 1.9, 1.0, 1.0, 32.0, 3000.0, 4.0},    // dense
-    {"풍화암", 8, 50, 16.0, 2.0, 1.0, 3.0, 33.0, 6000.0, 8.0},     // N 50/10
-    {"연암", 9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 15000.0, 15.0},
-};
-
-// H-300 side piles at 1.8 m (1.5 m in the deep pit) with 10 cm lagging (12 cm); embedment
-// about half the excavation depth in soil, less where the toe stands in rock.
-constexpr const char* kSidePileH300 = "H-300x300x10x15";
-const CSample kSamples[] = {
-    {"건축(1st)",
-     "건축 1공구",
-     kTwoSided,
-     8.0,
-     24.0,
-     16.0,
-     {{2.5, kStrut}, {3.0, kStrut}},
-     kSidePileH300,
-     1800.0,
-     0.10,
-     4000.0,
-     {0.0}},
-    {"건축(2nd)",
-     "건축 2공구",
-     kOneSided,
-     9.0,
-     30.0,
-     12.0,
-     {{2.5, kAnchor}, {3.0, kAnchor}},
-     kSidePileH300,
-     1800.0,
-     0.10,
-     4500.0,
-     {0.0}},
-    {"지하차도",
-     "지하차도 본선",
-     kTwoSided,
-     10.0,
-     80.0,
-     20.0,
-     {{2.0, kStrut}, {3.5, kStrut}},
-     kSidePileH300,
-     1800.0,
-     0.10,
-     5000.0,
-     {-20.0, 20.0}},
-    {"지하철",
-     "지하철 정거장",
-     kTwoSided,
-     20.0,
-     40.0,
-     22.0,
-     {{3.0, kStrut}, {5.0, kStrut}, {5.0, kStrut}},
-     kSidePileH300,
-     1500.0,
-     0.12,
-     6000.0,
-     {0.0}},
-};
 
 // The page of the menu id made current and its window made (hidden from no one: the pages run
 // without a frame), as the input pane shows it.
@@ -177,7 +72,7 @@ template <class T> T* OpenPage(CKsarInputStd& input, UINT nMenuId)
 
 // Every wall's side piles get the sample's section, spacing and embedment, entered in the per-wall
 // table and applied to the walls in 3-D; its wall type the same spacing and the lagging thickness.
-BOOL SetSidePiles(CKsarInputStd& input, CKsarObj& site, const CSample& sample)
+BOOL SetSidePiles(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sample)
 {
   auto* pPage = OpenPage<CInputLayoutSidePile>(input, kSidePilePage);
   if (!pPage)
@@ -204,15 +99,41 @@ BOOL SetSidePiles(CKsarInputStd& input, CKsarObj& site, const CSample& sample)
   return CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY);
 }
 
+// Middle piles under every strut, as a user places them: every strut selected in the 3-D view, the
+// automatic spacing typed on the middle-pile page and its automatic placement (권고안) started; the
+// piles stand along each strut at the spacing from its start, one pile carrying every level above it.
+BOOL PlaceMiddlePiles(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sample)
+{
+  if (sample.dMidPileSpacing <= 0.0)
+    return TRUE;
+  auto* pPage = OpenPage<CInputLayoutMidPile>(input, kMidPilePage);
+  CCmdManage* pManage = input.GetManage();
+  if (!pPage || !pManage)
+    return FALSE;
+  CString strSpacing;
+  strSpacing.Format("%.0f", sample.dMidPileSpacing);
+  CDialogDriver page(*pPage);
+  if (!page.SetText(IDC_MIDPILE_SPACING, strSpacing) || !page.KillFocus(IDC_MIDPILE_SPACING))
+    return FALSE;
+  pManage->m_mapSelected.RemoveAll();
+  for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(site.m_mapSppStep))
+    for (const CKsarStrut& strut : SmartItems<const CKsarStrut>(step.m_mapStrut))
+      if (CVxEntityObj* pEtt = pManage->GetEtt(strut.GetKeyEtt()))
+        pManage->m_mapSelected.SetAt(pEtt->GetKey(), pEtt);
+  const BOOL bPlaced = page.Click(IDC_INPUT_BUTTON_BB) && site.GetSizeDataMidPile() > 0;
+  pManage->m_mapSelected.RemoveAll();
+  return bPlaced && page.Click(IDC_BUTTON_APPLY);
+}
+
 // The design sections across the pit, each placed by the page's section command from two points
 // beyond the walls, as a user picks them; the command builds each section from the members it meets.
-BOOL PlaceDesignSections(CKsarInputStd& input, CKsarObj& site, const CSample& sample)
+BOOL PlaceDesignSections(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sample)
 {
   auto* pPage = OpenPage<CInputFemSection01>(input, kSectionPage);
   CCmdManage* pManage = input.GetManage();
   if (!pPage || !pManage)
     return FALSE;
-  const double dHalf = sample.nSiteKind == kOneSided ? 5.0 : sample.dWidth / 2.0 + 3.0;
+  const double dHalf = sample.nSiteKind == samples::kOneSided ? 5.0 : sample.dWidth / 2.0 + 3.0;
   for (double y : sample.arrSections)
   {
     pPage->ExecuteActionAA();
@@ -237,7 +158,7 @@ void EnterSoilLayers(CKsarObj& site)
       p->RemoveAll();
     in.m_arrSoilName.RemoveAll();
     in.m_arrLayerChange.RemoveAll();
-    for (const CSampleLayer& layer : kLayers)
+    for (const samples::CSampleLayer& layer : samples::GetSampleLayers())
     {
       in.m_arrSoilName.Add(layer.pszName);
       in.m_arrN.Add(static_cast<double>(layer.nNValue));
@@ -255,7 +176,7 @@ void EnterSoilLayers(CKsarObj& site)
 
 // Earthwork sections across the pit every quarter of its length, made by the earthwork page's
 // command, with their quantity data, then the page's Apply.
-BOOL PlaceEarthworkSections(CKsarInputStd& input, const CSample& sample)
+BOOL PlaceEarthworkSections(CKsarInputStd& input, const CSampleSite& sample)
 {
   auto* pPage = OpenPage<CInputLiningUtility>(input, kEarthworkPage);
   CCmdManage* pManage = input.GetManage();
@@ -265,7 +186,7 @@ BOOL PlaceEarthworkSections(CKsarInputStd& input, const CSample& sample)
   auto* pAction = dynamic_cast<CCmdActEarthWorkSec*>(pManage->GetCurAction());
   if (!pAction)
     return FALSE;
-  const double dHalf = sample.nSiteKind == kOneSided ? 8.0 : sample.dWidth / 2.0 + 5.0;
+  const double dHalf = sample.nSiteKind == samples::kOneSided ? 8.0 : sample.dWidth / 2.0 + 5.0;
   std::vector<std::pair<CVector, CVector>> segments;
   std::vector<double> stations;
   for (int i = 1; i <= 3; ++i)
@@ -286,7 +207,7 @@ BOOL PlaceEarthworkSections(CKsarInputStd& input, const CSample& sample)
 }
 
 // The sample made in a fresh document and saved under strPath; FALSE when a step failed.
-BOOL WriteSample(const CSample& sample, const CString& strPath)
+BOOL WriteSample(const CSampleSite& sample, const CString& strPath)
 {
   CKsarDoc doc;
   doc.OnNewDocument();
@@ -301,59 +222,15 @@ BOOL WriteSample(const CSample& sample, const CString& strPath)
   pInput->m_nCurTempObj = 0;
 
   root.m_strProject[0] = sample.pszProject;
-  // The page as the input pane shows it, without a frame around it.
-  auto* pPage = pInput->GetDialogAs<CInputBaseComposition>(kSiteListPage);
-  if (!pPage)
+  CKsarObj* pSite = samples::GenerateQuickInputSite(*pInput, sample);
+  if (!pSite)
     return FALSE;
-  pInput->SetCurrentDialog(pPage);
-  pInput->SetCurrentInputMenuID(kSiteListPage);
-  if (!pPage->Create(pPage->GetIDD(), nullptr))
-    return FALSE;
-  pPage->ShowWindow(SW_SHOW);
-  // The page's first opening in a project made its site.
-  if (root.GetTempObjSize() != 1)
-    return FALSE;
-  CKsarObj& site = *root.GetTempObj(0);
-  site.SetName(sample.pszSite);
-  CDialogDriver driver(*pPage);
-  if (!driver.Check(IDC_COMPOSITION_WIZARD, 1))
-    return FALSE;
-
-  CKsarEasyBaseTempConst& record = *site.GetEasyBaseTempConst();
-  record.m_nTempType = sample.nSiteKind;
-  record.m_nTypeRetWall = 0; // H-pile with lagging
-  record.m_dELTop = 10.0;
-  record.m_dDepth = sample.dDepth;
-  record.m_dLength = sample.dLength;
-  record.m_dWidth = sample.dWidth;
-  record.m_bWater = 1;
-  record.m_dDepthWater = 3.0;
-  record.m_xyArrSppStep.RemoveAll();
-  for (const CSampleLevel& level : sample.levels)
-    record.m_xyArrSppStep.Add(CDPoint(level.dSpacing, static_cast<double>(level.nKind)));
-  // Soil over weathered and soft rock, each layer with the values the page's layer grid asks for.
-  CKsarGeologicColSec& column = *record.GetGeoColSec();
-  column.MakeBoring(static_cast<LONG>(std::size(kLayers)));
-  for (LONG i = 0; i < column.GetSizeBoring(); ++i)
-  {
-    const CSampleLayer& from = kLayers[i];
-    CBoringData& layer = *column.GetBoringDataEx()->GetBoringByIndex(i);
-    layer.m_nSoilCode = from.nSoilCode;
-    layer.m_nType = CKsarDataStd::GetBoringType(from.nSoilCode);
-    layer.m_nNValue = from.nNValue;
-    layer.m_dDepth = from.dDepth;
-    layer.m_dFrictionAngle = from.dPhi;
-    BoringSoilValue(layer, EBoringSoilValue::GammaT) = from.dGammaT;
-    BoringSoilValue(layer, EBoringSoilValue::Cohesion) = from.dCohesion;
-    BoringSoilValue(layer, EBoringSoilValue::Ks) = from.dKs;
-    column.m_dArrGammaSub[i] = from.dGammaSub;
-  }
-  pPage->GenerateEasyInput();
+  CKsarObj& site = *pSite;
   // What the page's Apply does after the generation.
   pInput->SetUseFlagRange(kFirstWorkflowPage, kLastQuickInputPage);
   pInput->OpenWorkflowPages();
-  if (!SetSidePiles(*pInput, site, sample) || !PlaceDesignSections(*pInput, site, sample) ||
-      !PlaceEarthworkSections(*pInput, sample))
+  if (!SetSidePiles(*pInput, site, sample) || !PlaceMiddlePiles(*pInput, site, sample) ||
+      !PlaceDesignSections(*pInput, site, sample) || !PlaceEarthworkSections(*pInput, sample))
     return FALSE;
   EnterSoilLayers(site);
   pInput->HideDialog();
@@ -373,11 +250,10 @@ int main(int argc, char** argv)
   }
   SetGuidTestSequence(true, 1);
   CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
-  int nIndex = 0;
-  for (const CSample& sample : kSamples)
+  for (const CSampleSite& sample : samples::GetSampleSites())
   {
     CString strPath;
-    strPath.Format("%s/Sample%d.nvk", argv[1], ++nIndex);
+    strPath.Format("%s/%s.nvk", argv[1], sample.pszFile);
     if (!WriteSample(sample, strPath))
     {
       std::cerr << "KsarMakeSamples: " << strPath.GetString() << " could not be made\n";

@@ -11,6 +11,7 @@
 #include "Deck/KsarCalcBokgongMid.h"
 #include "Deck/KsarCalcJuHyeung.h"
 #include "Driver/KsarCalcStd.h"
+#include "Fem/KsarSectionFem.h"
 #include "Markup/XLFormatText.h"
 #include "Model/TDM_Manager.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -168,6 +169,13 @@ EDesignReportResult COutDesignReport::MakeDesignReport(CXLControl* pControl, LON
     return EDesignReportResult::NotWritten;
   }
   pResult->SetSolver(pRoot->m_nAnalysisProgram);
+  // A project opened again keeps no analysis model: it is built as the run built it, so that the
+  // reader knows the stages that carry the embedment check and the settlement.
+  if (pResult->m_arrStepDAVOR.GetSize() == 0 && pCalc->m_pSectionFem)
+  {
+    pCalc->m_pTempObj = pSite;
+    pCalc->m_pSectionFem->BuildInputModel(m_bConstruction ? 1 : 0);
+  }
   const TDMReadStatus status = pResult->ReadOutput(strOut, FALSE);
   if (status != TDMReadStatus::Read || !pResult->m_bResult)
   {

@@ -146,7 +146,12 @@ BOOL CExcavationAnalysisRunner::ReadStoredResults(LONG g)
     strListing = CAnalysisRun::GetOutPath(strDeck);
   if (strListing.IsEmpty())
     return FALSE;
+  // The model the listing was written from, as a run builds it: its stages tell the reader which
+  // of them carry the embedment check and the settlement.
+  PointDriver(g, t);
   t.pModel->SetSolver(nProgram);
+  if (!m_calc.m_pSectionFem->BuildInputModel(0))
+    return FALSE;
   if (t.pModel->ReadOutput(strListing, FALSE) != TDMReadStatus::Read || !t.pModel->m_bResult)
   {
     ForgetAnalysisResults(*t.pModel);

@@ -13,6 +13,7 @@
 #include "Ground/KsarGeologicColSec.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
+#include "Samples/SampleRecords.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 
@@ -58,21 +59,11 @@ TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
 {
   CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
   ksar::test::TempDir dir;
-  struct Case
+  for (const samples::CSampleSite& c : samples::GetSampleSites())
   {
-    const char* pszProject;
-    LONG nLevels;
-    BOOL bAnchors;
-  };
-  const Case cases[] = {
-      {"건축(1st)", 2, FALSE}, {"건축(2nd)", 2, TRUE}, {"지하차도", 2, FALSE}, {"지하철", 3, FALSE}};
-  for (int i = 0; i < 4; ++i)
-  {
-    const Case& c = cases[i];
     SCOPED_TRACE(c.pszProject);
-    CString strSampleName;
-    strSampleName.Format("%s/Sample%d.nvk", KSAR_SAMPLE_DIR, i + 1);
-    const std::string strSample = strSampleName.str();
+    const BOOL bAnchors = c.levels.front().nKind == samples::kAnchor;
+    const std::string strSample = std::string(KSAR_SAMPLE_DIR) + "/" + c.pszFile + ".nvk";
     CKsarDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(strSample.c_str()));
     const CKsarDataStd& root = *doc.m_pDataStd;
@@ -80,11 +71,11 @@ TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
     ASSERT_EQ(root.GetTempObjSize(), 1);
     const CKsarObj& site = *root.GetTempObj(0);
     EXPECT_GT(site.GetRetainingWallSize(), 0);
-    ASSERT_EQ(site.GetSizeDataSppStep(), c.nLevels);
-    for (LONG k = 0; k < c.nLevels; ++k)
+    ASSERT_EQ(site.GetSizeDataSppStep(), static_cast<LONG>(c.levels.size()));
+    for (LONG k = 0; k < static_cast<LONG>(c.levels.size()); ++k)
     {
       const CKsarSppStep& level = *site.GetDataSppStep(k);
-      EXPECT_GT(c.bAnchors ? level.GetSizeDataEarthAnchor() : level.GetSizeDataStrut(), 0) << "level " << k;
+      EXPECT_GT(bAnchors ? level.GetSizeDataEarthAnchor() : level.GetSizeDataStrut(), 0) << "level " << k;
     }
     EXPECT_GT(root.GetGeoColSecCount(), 0);
     // The quick-input record passes the check the site list page makes on Next, Prev and Apply, and
@@ -101,7 +92,7 @@ TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
     EXPECT_EQ(CountSmartWithoutMember(manage), 0);
     EXPECT_GT(CountDrawn(manage, kEttKindWallSegment), 0);
     EXPECT_GT(CountDrawn(manage, kEttKindWale), 0);
-    EXPECT_GT(CountDrawn(manage, c.bAnchors ? kEttKindEarthAnchor : kEttKindStrut), 0);
+    EXPECT_GT(CountDrawn(manage, bAnchors ? kEttKindEarthAnchor : kEttKindStrut), 0);
     // Stored, opened and stored again, the project keeps its bytes.
     const std::string strOnce = dir.File("once.nvk");
     const std::string strTwice = dir.File("twice.nvk");

@@ -1,5 +1,5 @@
 // The quantity take-off of the four sample sites against hand counts. Each site is made here by the
-// site list page's quick-input generation from the samples' quick-input records (the values the
+// site list page's quick-input generation from the samples' quick-input records (the records the
 // sample tool uses), computed, and compared with the hand-count table data/sample-quantities.txt,
 // which writes out the hand calculation of every line; sums agree to the printed rounding.
 #include "Document/KsarDoc.h"
@@ -7,12 +7,8 @@
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 
-#include "Ground/KsarGeologicColSec.h"
 #include "KsarInputStd.h"
-#include "ProjectSetup/InputBaseComposition.h"
-#include "Root/KsarDataStd.h"
-#include "Root/KsarEasyBaseTempConst.h"
-#include "Script/DialogDriver.h"
+#include "Samples/SampleRecords.h"
 #include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
@@ -24,8 +20,6 @@
 #include "Root/KsarOutBMStd.h"
 #include "Site/KsarOutBMObj.h"
 
-#include "BoringData.h"
-#include "BoringSoilValues.h"
 #include "Guid.h"
 #include "MessageBox.h"
 #include "Numbers.h"
@@ -37,7 +31,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -47,56 +40,11 @@
 namespace
 {
 
-constexpr UINT kSiteListPage = 12007;
-
-struct CQuickLevel
-{
-  double dSpacing; // m below the level above
-  LONG nKind;      // 0 struts, 1 anchors
-};
-
-struct CQuickSite
-{
-  const char* pszName;
-  LONG nSiteKind; // 0 one wall, 1 two facing walls
-  double dDepth;
-  double dLength;
-  double dWidth;
-  std::vector<CQuickLevel> levels;
-};
-
-struct CQuickLayer
-{
-  LONG nSoilCode;
-  LONG nNValue;
-  double dDepth; // of the layer's bottom below the ground surface
-  double dGammaT;
-  double dGammaSub;
-  double dCohesion;
-  double dPhi;
-  double dKs;
-};
-
-// The samples' quick-input records: top el. 10.0 m, water 3.0 m down, an H-pile wall with lagging,
-// silty sand to 6 m, weathered rock to 14 m, soft rock to 40 m.
-const CQuickLayer kLayers[] = {
-    {2, 15, 6.0, 1.8, 0.9, 0.0, 30.0, 2000.0},
-    {8, 50, 14.0, 2.0, 1.0, 3.0, 33.0, 5000.0},
-    {9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 10000.0},
-};
-
-const CQuickSite kSites[] = {
-    {"Sample1", 1, 8.0, 24.0, 16.0, {{2.5, 0}, {3.0, 0}}},
-    {"Sample2", 0, 9.0, 30.0, 12.0, {{2.5, 1}, {3.0, 1}}},
-    {"Sample3", 1, 10.0, 80.0, 20.0, {{2.0, 0}, {3.5, 0}}},
-    {"Sample4", 1, 20.0, 40.0, 22.0, {{3.0, 0}, {5.0, 0}, {5.0, 0}}},
-};
-
-// The site of the record generated into the fresh document; FALSE when a step failed.
-BOOL GenerateSite(CKsarDoc& doc, const CQuickSite& sample)
+// The sample's site generated into the fresh document from its quick-input record; FALSE when a step
+// failed.
+BOOL GenerateSite(CKsarDoc& doc, const samples::CSampleSite& sample)
 {
   doc.OnNewDocument();
-  CKsarDataStd& root = *doc.m_pDataStd;
   CKsarInputStd* pInput = doc.m_pInputStd;
   if (!pInput)
     return FALSE;
@@ -104,52 +52,9 @@ BOOL GenerateSite(CKsarDoc& doc, const CQuickSite& sample)
   render.m_pVxManage = doc.m_pOrbentStd->GetCmdManage();
   pInput->OnChangeRender(&render);
   pInput->m_nCurTempObj = 0;
-  auto* pPage = pInput->GetDialogAs<CInputBaseComposition>(kSiteListPage);
-  if (!pPage)
-    return FALSE;
-  pInput->SetCurrentDialog(pPage);
-  pInput->SetCurrentInputMenuID(kSiteListPage);
-  if (!pPage->Create(pPage->GetIDD(), nullptr))
-    return FALSE;
-  pPage->ShowWindow(SW_SHOW);
-  if (root.GetTempObjSize() != 1)
-    return FALSE;
-  CKsarObj& site = *root.GetTempObj(0);
-  site.SetName(sample.pszName);
-  CDialogDriver driver(*pPage);
-  if (!driver.Check(IDC_COMPOSITION_WIZARD, 1))
-    return FALSE;
-  CKsarEasyBaseTempConst& record = *site.GetEasyBaseTempConst();
-  record.m_nTempType = sample.nSiteKind;
-  record.m_nTypeRetWall = 0;
-  record.m_dELTop = 10.0;
-  record.m_dDepth = sample.dDepth;
-  record.m_dLength = sample.dLength;
-  record.m_dWidth = sample.dWidth;
-  record.m_bWater = 1;
-  record.m_dDepthWater = 3.0;
-  record.m_xyArrSppStep.RemoveAll();
-  for (const CQuickLevel& level : sample.levels)
-    record.m_xyArrSppStep.Add(CDPoint(level.dSpacing, static_cast<double>(level.nKind)));
-  CKsarGeologicColSec& column = *record.GetGeoColSec();
-  column.MakeBoring(static_cast<LONG>(std::size(kLayers)));
-  for (LONG i = 0; i < column.GetSizeBoring(); ++i)
-  {
-    const CQuickLayer& from = kLayers[i];
-    CBoringData& layer = *column.GetBoringDataEx()->GetBoringByIndex(i);
-    layer.m_nSoilCode = from.nSoilCode;
-    layer.m_nType = CKsarDataStd::GetBoringType(from.nSoilCode);
-    layer.m_nNValue = from.nNValue;
-    layer.m_dDepth = from.dDepth;
-    layer.m_dFrictionAngle = from.dPhi;
-    BoringSoilValue(layer, EBoringSoilValue::GammaT) = from.dGammaT;
-    BoringSoilValue(layer, EBoringSoilValue::Cohesion) = from.dCohesion;
-    BoringSoilValue(layer, EBoringSoilValue::Ks) = from.dKs;
-    column.m_dArrGammaSub[i] = from.dGammaSub;
-  }
-  pPage->GenerateEasyInput();
+  const BOOL bMade = samples::GenerateQuickInputSite(*pInput, sample) != nullptr;
   pInput->OnChangeRender(nullptr);
-  return TRUE;
+  return bMade;
 }
 
 // One line of the hand-count table.
@@ -288,20 +193,20 @@ TEST(SampleQuantities, EveryKindAgreesWithItsHandCount)
   const std::vector<CHandCount> counts =
       ReadHandCounts(std::string(KSAR_TEST_DATA_DIR) + "/sample-quantities.txt");
   ASSERT_FALSE(counts.empty());
-  for (const CQuickSite& sample : kSites)
+  for (const samples::CSampleSite& sample : samples::GetSampleSites())
   {
-    SCOPED_TRACE(sample.pszName);
+    SCOPED_TRACE(sample.pszFile);
     CKsarDoc doc;
     ASSERT_TRUE(GenerateSite(doc, sample));
     CKsarOutBMStd& bm = *doc.m_pOutBMStd;
     bm.MakeTmpOutBMObj();
     ASSERT_EQ(bm.ComputeAll(0), 1);
     const CKsarOutBMObj& obj = *bm.GetTempOutBMObj(0);
-    WriteSums(sample.pszName, obj);
+    WriteSums(sample.pszFile, obj);
     int nLines = 0;
     for (const CHandCount& c : counts)
     {
-      if (c.sample != sample.pszName)
+      if (c.sample != sample.pszFile)
         continue;
       ++nLines;
       SCOPED_TRACE(c.calculation);

@@ -1,5 +1,5 @@
 // The road of a new small project as a user takes it through the pages: the quick-input wizard of
-// the site list page (two walls across a pit, two strut levels, three strata in the column), a
+// the site list page (two walls across a pit, two strut levels, the samples' four strata in the column), a
 // design section placed by the section page's command and applied, its analyses run from the
 // excavation page through the shipped engine, and the calculation workbook written from the
 // results. Nothing on the way is made by a fixture, and no message is shown.
@@ -9,6 +9,7 @@
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
 #include "ExcavationStage/InputFemExcavation.h"
 #include "ProjectSetup/InputBaseComposition.h"
+#include "Samples/SampleRecords.h"
 
 #include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
@@ -16,7 +17,6 @@
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcStrut.h"
 #include "Generator/OutDesignReport.h"
-#include "Ground/KsarGeologicColSec.h"
 #include "Model/TDM_Manager.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
@@ -29,8 +29,6 @@
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 
-#include "BoringData.h"
-#include "BoringSoilValues.h"
 #include "MessageBox.h"
 #include "ProgramFolders.h"
 #include "TempDir.h"
@@ -40,27 +38,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 namespace
 {
 constexpr UINT kSiteListPage = 12007;
 constexpr UINT kSectionPage = 12050;
 constexpr UINT kExcavationPage = 12052;
-
-// A layer of the ground the user types into the wizard's column, in the stored units (tonf, m).
-struct CLayer
-{
-  LONG nSoilCode;
-  LONG nNValue;
-  double dDepth; // of its bottom below the ground surface
-  double dGammaT, dGammaSub, dCohesion, dPhi, dKs;
-};
-// Silty sand over weathered and soft rock.
-const CLayer kLayers[] = {
-    {2, 15, 6.0, 1.8, 0.9, 0.0, 30.0, 2000.0},
-    {8, 50, 14.0, 2.0, 1.0, 3.0, 33.0, 5000.0},
-    {9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 10000.0},
-};
 
 class WizardRoad : public ::testing::Test
 {
@@ -77,8 +61,8 @@ protected:
   CRecordingMessageBox& Boxes() { return *m_pBoxes; }
 
   // The site list page makes the project's first site when it first opens; then its wizard: a
-  // two-sided pit 8 m deep, 12 m wide and 20 m long from a
-  // ground at EL. 10 m, two strut levels 2 m and 3 m apart, the three layers; then Apply.
+  // two-sided pit 8 m deep, 12 m wide and 20 m long from a ground at EL. 10 m, two strut levels
+  // 2 m and 3 m apart, the samples' four layers and their water 3 m down; then Apply.
   void BuildSiteByWizard()
   {
     CDialogDriver list = m_project.Open(kSiteListPage);
@@ -94,22 +78,9 @@ protected:
     record.m_xyArrSppStep.RemoveAll();
     record.m_xyArrSppStep.Add(CDPoint(2.0, 0));
     record.m_xyArrSppStep.Add(CDPoint(3.0, 0));
-    CKsarGeologicColSec& column = *record.GetGeoColSec();
-    column.MakeBoring(static_cast<LONG>(std::size(kLayers)));
-    for (LONG i = 0; i < column.GetSizeBoring(); ++i)
-    {
-      const CLayer& from = kLayers[i];
-      CBoringData& layer = *column.GetBoringDataEx()->GetBoringByIndex(i);
-      layer.m_nSoilCode = from.nSoilCode;
-      layer.m_nType = CKsarDataStd::GetBoringType(from.nSoilCode);
-      layer.m_nNValue = from.nNValue;
-      layer.m_dDepth = from.dDepth;
-      layer.m_dFrictionAngle = from.dPhi;
-      BoringSoilValue(layer, EBoringSoilValue::GammaT) = from.dGammaT;
-      BoringSoilValue(layer, EBoringSoilValue::Cohesion) = from.dCohesion;
-      BoringSoilValue(layer, EBoringSoilValue::Ks) = from.dKs;
-      column.m_dArrGammaSub[i] = from.dGammaSub;
-    }
+    record.m_bWater = 1;
+    record.m_dDepthWater = samples::kWaterDepth;
+    samples::FillQuickInputColumn(*record.GetGeoColSec(), samples::GetSampleLayers());
     // The wizard's grids show the record as typed; Apply reads them back and generates.
     m_project.Page(kSiteListPage).SetDataInit();
     list.Click(IDC_BUTTON_APPLY);
@@ -154,15 +125,17 @@ TEST_F(WizardRoad, ASectionPlacedByItsCommandRunsThroughTheEngineAndWritesItsWor
   {
     SCOPED_TRACE(g);
     const CKsarSoilElasticAnalySis& input = *Site().GetSoilElasticAnalySis(g);
-    ASSERT_EQ(input.m_arrSoilName.GetSize(), 3);
-    for (INT_PTR k = 0; k < 3; ++k)
+    const std::span<const samples::CSampleLayer> layers = samples::GetSampleLayers();
+    ASSERT_EQ(input.m_arrSoilName.GetSize(), static_cast<INT_PTR>(layers.size()));
+    for (INT_PTR k = 0; k < input.m_arrSoilName.GetSize(); ++k)
     {
-      EXPECT_DOUBLE_EQ(input.m_arrDepth[k], kLayers[k].dDepth);
-      EXPECT_DOUBLE_EQ(input.m_arrGammaT[k], kLayers[k].dGammaT);
-      EXPECT_DOUBLE_EQ(input.m_arrGammaSub[k], kLayers[k].dGammaSub);
-      EXPECT_DOUBLE_EQ(input.m_arrCohesion[k], kLayers[k].dCohesion);
-      EXPECT_DOUBLE_EQ(input.m_arrPhi[k], kLayers[k].dPhi);
-      EXPECT_DOUBLE_EQ(input.m_arrKs[k], kLayers[k].dKs);
+      const samples::CSampleLayer& layer = layers[static_cast<std::size_t>(k)];
+      EXPECT_DOUBLE_EQ(input.m_arrDepth[k], layer.dDepth);
+      EXPECT_DOUBLE_EQ(input.m_arrGammaT[k], layer.dGammaT);
+      EXPECT_DOUBLE_EQ(input.m_arrGammaSub[k], layer.dGammaSub);
+      EXPECT_DOUBLE_EQ(input.m_arrCohesion[k], layer.dCohesion);
+      EXPECT_DOUBLE_EQ(input.m_arrPhi[k], layer.dPhi);
+      EXPECT_DOUBLE_EQ(input.m_arrKs[k], layer.dKs);
     }
   }
 

@@ -25,6 +25,11 @@ struct CWallSoilPoint
   CWallSideLimits m_limits;
   double m_dKs = 0;
   double m_dWidth = 0;  // 0 above the excavation level
+  // The part of the start pressure p0 over the width that the load width does not carry: the
+  // point pushes on the wall with s (width p - relief), so that p0 acts over the load width and
+  // what the point takes beyond it over the resisting width (the retained side below the
+  // excavation level of an H-pile wall).
+  double m_dRelief = 0;
   double m_dExcess = 0; // of the iteration before: trial pressure beyond the limit reached
 };
 

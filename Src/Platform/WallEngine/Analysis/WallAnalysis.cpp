@@ -421,9 +421,10 @@ double CWallAnalysis::SearchStep(const StageState& state, const CWallPressures& 
           const CWallSoilPoint& point =
               state.m_arrSoil[static_cast<std::size_t>(e)]
                              [static_cast<std::size_t>(side * WALL_GAUSS_POINTS + g)];
-          force +=
-              point.m_dSense * point.m_dWidth *
-              std::clamp(GetTrialPressure(point, u), point.m_limits.m_dActive, point.m_limits.m_dPassive);
+          force += point.m_dSense *
+                   (point.m_dWidth * std::clamp(GetTrialPressure(point, u), point.m_limits.m_dActive,
+                                                point.m_limits.m_dPassive) -
+                    point.m_dRelief);
         }
         work += GetWallGaussWeight(g) * el.m_dLength * du * force;
       }
@@ -490,7 +491,10 @@ void CWallAnalysis::PrepareSoil(const CWallPressures& pressures, StageState& sta
       ret.m_dSense = -1;
       ret.m_limits = pressures.GetRetainedLimits(z);
       ret.m_dKs = pressures.GetRetainedSpringModulus(z);
-      ret.m_dWidth = below ? el.m_dLoadWidth : 1.0;
+      // Below the excavation level the retained soil loads the wall over the load width and resists
+      // a wall pushed back into it over the resisting width, as the excavation side does.
+      ret.m_dWidth = below ? el.m_dSpringWidth : 1.0;
+      ret.m_dRelief = below ? (el.m_dSpringWidth - el.m_dLoadWidth) * ret.m_limits.m_dAtRest : 0.0;
     }
   }
 }
@@ -597,7 +601,7 @@ void CWallAnalysis::BuildStageSystem(const StageState& state, const CWallPressur
         const double constant = !elastic ? GetSoilPointPressure(point, 0.0)
                                          : point.m_limits.m_dAtRest - point.m_dKs * point.m_dSlip -
                                                (bIterating ? point.m_dExcess : 0.0);
-        load -= point.m_dSense * constant * point.m_dWidth;
+        load -= point.m_dSense * (constant * point.m_dWidth - point.m_dRelief);
         spring += elastic ? point.m_dKs * point.m_dWidth : 0.0;
       }
       system.m_arrLoad[static_cast<std::size_t>(e)][g] = load;
@@ -770,7 +774,7 @@ CWallAnalysis::StageBalance CWallAnalysis::GetBalance(const StageState& state,
       const auto& points = state.m_arrSoil[static_cast<std::size_t>(e)];
       const CWallSoilPoint& exc = points[static_cast<std::size_t>(g)];
       const CWallSoilPoint& ret = points[static_cast<std::size_t>(WALL_GAUSS_POINTS + g)];
-      const double retained = weight * ret.m_dWidth * GetSoilPointPressure(ret, u);
+      const double retained = weight * (ret.m_dWidth * GetSoilPointPressure(ret, u) - ret.m_dRelief);
       balance.m_dLoad += water + retained;
       balance.m_dReaction += weight * exc.m_dWidth * GetSoilPointPressure(exc, u);
       balance.m_dTotalLoad += std::fabs(water) + std::fabs(retained);

@@ -177,6 +177,64 @@ TEST(Failure, WallsJustAbleToStandSettle)
   }
 }
 
+// A 3 m cantilever of H-piles (spacing w1 1.8 m, 3B = w2 0.9 m, B = w3 0.3 m) with 6.5 m embedment in
+// dry φ30 sand (γ 18 kN/m³, Ka 1/3, Kp 3), excavated in one stage. With its subgrade modulus on both
+// sides the wall is held, and its free-earth factor about the toe is the hand value (L = 9.5 m):
+//   Ma = Ka γ (L H²/2 - H³/3) + (w3/w1) Ka γ (L (L² - H²)/2 - (L³ - H³)/3)
+//      = 6 × 33.75 + 1 × (385.9375 - 276.7917) = 202.5 + 109.146 = 311.646 kN·m/m
+//   Mp = (w2/w1) Kp γ D³/6 = 0.5 × 54 × 274.625/6 = 1235.81 kN·m/m, factor 3.966.
+// Without a modulus on the retained side its soil cannot resist the toe kicking back, and the
+// excavation side alone cannot balance the wall: the retained loads, 27 kN/m at 2 m above the
+// excavation level and (1/6) × 6 × (L² - H²)/2 = 40.625 kN/m at 6.813 m below it, sum to 67.625 kN/m
+// at 4.891 m (330.8 kN·m/m about the top), while the excavation side's least pressure, the active
+// (w2/w1) Ka γ D²/2 = 63.375 kN/m at 7.333 m, already gives 464.7 kN·m/m about the top, and the
+// remaining 4.25 kN/m below 3 m cannot bring the moment down to 330.8: no equilibrium exists, and
+// the stage fails as not held. Without a modulus on the excavation side nothing resists at all.
+TEST(Failure, AThreeMetreHPileCantileverIsHeldOnlyWithItsSubgradeModulus)
+{
+  constexpr double kPhi = 30.0, kGamma = 18.0, kHeight = 3.0, kEmbed = 6.5, kKs = 2.0e4;
+  const auto build = [&](double dKsRetained, double dKsExcavation)
+  {
+    return [=](CTDM_Manager& m)
+    {
+      m.m_nUnit = 1;
+      m.AddSoil("sand", kGamma, kGamma - 10.0, 0.0, kPhi, dKsRetained, 0.0, kPhi, dKsExcavation);
+      m.AddProfile(0, 20.0, 0, 0);
+      m.AddVWall(kHeight + kEmbed, 0.01198, 2.04e-4, 2.1e8, 1.8, 0.9, 0.3, 0.0);
+      m.m_dDivision = 0.1;
+      CStepData_DAVOR* pStage = AddStage(m, "excavation");
+      SetExcavation(pStage, kHeight);
+      pStage->m_bDepthCheck = TRUE;
+    };
+  };
+  {
+    CTDM_Manager m;
+    TempDir dir;
+    const CSxrOutcome outcome = RunCase(build(kKs, kKs), m, dir);
+    ASSERT_EQ(outcome.m_nExit, SxrExit::Done) << outcome.m_strError;
+    const auto run = AnalyseModel(m);
+    const CWallDepthCheck& check = run->m_arrResult.at(0).m_depthCheck;
+    EXPECT_NEAR(check.m_dActive, 311.646, 0.001);
+    EXPECT_NEAR(check.m_dPassive, 1235.81, 0.01);
+    EXPECT_NEAR(check.m_dPassive / check.m_dActive, 3.966, 0.001);
+  }
+  const struct
+  {
+    const char* name;
+    double dRetained, dExcavation;
+  } refused[] = {{"no modulus on the retained side", 0.0, kKs},
+                 {"no modulus on the excavation side", kKs, 0.0}};
+  for (const auto& c : refused)
+  {
+    SCOPED_TRACE(c.name);
+    CTDM_Manager m;
+    TempDir dir;
+    const CSxrOutcome outcome = RunCase(build(c.dRetained, c.dExcavation), m, dir);
+    EXPECT_EQ(outcome.m_nExit, SxrExit::Analysis) << outcome.m_strError;
+    EXPECT_NE(outcome.m_strError.find("the wall is not held"), std::string::npos) << outcome.m_strError;
+  }
+}
+
 // The iterations of every stage as the listing prints them, in stage order.
 std::vector<int> IterationsPerStage(const std::string& listing)
 {

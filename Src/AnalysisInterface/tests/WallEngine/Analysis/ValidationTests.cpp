@@ -302,6 +302,33 @@ TEST(Validation, HPileWidthsActBelowTheExcavationLevelOnly)
   EXPECT_LT(rb.m_dLoad, ra.m_dLoad);
 }
 
+TEST(Validation, TheRetainedSoilResistsOverTheResistingWidthBelowTheExcavationLevel)
+{
+  // An H-pile wall (spacing w1 2.0 m, 3B = w2 0.9 m, B = w3 0.3 m), 10 m long, all of it below the
+  // excavation level (nothing excavated), pushed back into the retained soil by a strut at mid-depth
+  // with a prestress of 100 kN per strut at 2.0 m and next to no stiffness (E A / (L s) = 1 kN/m²
+  // against the soil's 45 000). In the light clay (γ 1 kN/m³,
+  // φ 0, c 100 kPa) the active pressure γ z - 2c is 0 down the whole wall, so both sides start at
+  // 0: the excavation side lets go of the wall and only the retained soil resists, elastically
+  // (Ks u = 11 kPa, far below its passive γ z + 2c), as the excavation side would: over the
+  // resisting width min(w2, w1) / w1 = 0.45 per metre. The wall is
+  // rigid (E I / w1 = 1e9 kN m²/m), so it translates by
+  //   u = (P / s) / (Ks (w2 / w1) L) = 50 / (10 000 × 0.45 × 10) = 1.1111 mm
+  // towards the retained side (not 3.3333 mm, the load width w3 / w1 = 0.15).
+  CTDM_Manager m;
+  m.m_nUnit = 1;
+  m.AddSoil("clay", 1.0, 1.0, 100.0, 0.0, 1.0e4);
+  m.AddProfile(0, 20.0, 0, 0);
+  m.AddVWall(10.0, 0.02, 10.0, 2.0e8, 2.0, 0.9, 0.3, 0.0);
+  m.m_dDivision = 0.1;
+  m.AddStrut(5.0, 1.0e-7, 10.0, 2.0, 100.0, 0.0, 0.0, 0.0, 0, 0, 0);
+  SetSupportCard(AddStage(m, "prestressed strut"), false, 0, 1);
+  const auto run = AnalyseModel(m);
+  const CWallStageResult& r = run->m_arrResult.at(0);
+  for (const CWallNodeResult& n : r.m_arrNode)
+    EXPECT_NEAR(n.m_dDisplacement, -1.1111e-3, 0.002 * 1.1111e-3) << n.m_dDepth;
+}
+
 TEST(Validation, UnitSystemsDifferByTenExactly)
 {
   // The same wall in "m" and in "SI" (every force-based value ten times): displacements equal,

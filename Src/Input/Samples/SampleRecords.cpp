@@ -1,0 +1,175 @@
+// The sample projects' records and their entry into the quick-input wizard.
+#include "Samples/SampleRecords.h"
+
+#include "KsarInputStd.h"
+#include "ProjectSetup/InputBaseComposition.h"
+#include "Resources/TemplateLayout.h"
+#include "Script/DialogDriver.h"
+
+#include "Ground/KsarGeologicColSec.h"
+#include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
+#include "Site/KsarObj.h"
+
+#include "BoringData.h"
+#include "BoringSoilValues.h"
+
+#include <iterator>
+
+namespace samples
+{
+namespace
+{
+
+constexpr UINT kSiteListPage = 12007;
+
+// The ground of an urban site in Korean practice: silty sand over weathered soil, weathered rock
+// and soft rock, with the usual design values (N, γt and γsub in tonf/m³, c in tonf/m², φ in
+// degrees, Ks in tonf/m³: 2 000 tonf/m³ = 20 MN/m³).
+const CSampleLayer kLayers[] = {
+    {"실트질 모래", 2, 12, 5.0, 1.8, 0.9, 0.0, 28.0, 1500.0, 2.0}, // loose to medium
+    {"풍화토", 15, 35, 10.0, 1.9, 1.0, 1.0, 32.0, 3000.0, 4.0},    // dense
+    {"풍화암", 8, 50, 16.0, 2.0, 1.0, 3.0, 33.0, 6000.0, 8.0},     // N 50/10
+    {"연암", 9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 15000.0, 15.0},
+};
+
+// The first level 1.0 m (1.5 m for the anchors) below the ground, so that the first excavation
+// leaves a short cantilever, and the levels below 2.5-3.5 m apart down to 1.5-3 m above the bottom.
+// Side piles at the 2.0 m the quick input lays them at (H-300; H-400 in the 20 m pit) with 10 cm
+// lagging (12 cm in the 10 m pit, 15 cm in the 20 m pit); embedment
+// about half the excavation depth in soil, less where the toe stands in rock. Struts longer than
+// 30 flange widths of their H-300 (9 m) get middle piles, so that no span between supports passes
+// that: one pile in the middle of the 15.45 m struts of the 16 m pit, two along the 19.45 m of the
+// 20 m pit, and three along the 21.45 m of the 22 m pit, whose heavily loaded struts buckle on
+// shorter spans.
+constexpr const char* kSidePileH300 = "H-300x300x10x15";
+const CSampleSite kSites[] = {
+    {"Sample1",
+     "건축(1st)",
+     "건축 1공구",
+     kTwoSided,
+     8.0,
+     24.0,
+     16.0,
+     {{1.0, kStrut}, {2.5, kStrut}, {2.5, kStrut}},
+     kSidePileH300,
+     2000.0,
+     0.10,
+     4000.0,
+     7800.0,
+     {0.0}},
+    {"Sample2",
+     "건축(2nd)",
+     "건축 2공구",
+     kOneSided,
+     9.0,
+     30.0,
+     12.0,
+     {{1.5, kAnchor}, {2.5, kAnchor}, {2.5, kAnchor}},
+     kSidePileH300,
+     2000.0,
+     0.10,
+     4500.0,
+     0.0,
+     {0.0}},
+    {"Sample3",
+     "지하차도",
+     "지하차도 본선",
+     kTwoSided,
+     10.0,
+     80.0,
+     20.0,
+     {{1.0, kStrut}, {2.5, kStrut}, {2.5, kStrut}, {2.5, kStrut}},
+     kSidePileH300,
+     2000.0,
+     0.12,
+     5000.0,
+     6500.0,
+     {-20.0, 20.0}},
+    {"Sample4",
+     "지하철",
+     "지하철 정거장",
+     kTwoSided,
+     20.0,
+     40.0,
+     22.0,
+     {{1.0, kStrut}, {3.5, kStrut}, {3.5, kStrut}, {3.5, kStrut}, {3.5, kStrut}, {3.0, kStrut}},
+     "H-400x400x13x21",
+     2000.0,
+     0.15,
+     6000.0,
+     5400.0,
+     {0.0}},
+};
+
+} // namespace
+
+std::span<const CSampleLayer> GetSampleLayers()
+{
+  return kLayers;
+}
+
+std::span<const CSampleSite> GetSampleSites()
+{
+  return kSites;
+}
+
+void FillQuickInputColumn(CKsarGeologicColSec& column, std::span<const CSampleLayer> layers)
+{
+  column.MakeBoring(static_cast<LONG>(layers.size()));
+  for (LONG i = 0; i < column.GetSizeBoring(); ++i)
+  {
+    const CSampleLayer& from = layers[static_cast<std::size_t>(i)];
+    CBoringData& layer = *column.GetBoringDataEx()->GetBoringByIndex(i);
+    layer.m_nSoilCode = from.nSoilCode;
+    layer.m_nType = CKsarDataStd::GetBoringType(from.nSoilCode);
+    layer.m_nNValue = from.nNValue;
+    layer.m_dDepth = from.dDepth;
+    layer.m_dFrictionAngle = from.dPhi;
+    BoringSoilValue(layer, EBoringSoilValue::GammaT) = from.dGammaT;
+    BoringSoilValue(layer, EBoringSoilValue::Cohesion) = from.dCohesion;
+    BoringSoilValue(layer, EBoringSoilValue::Ks) = from.dKs;
+    column.m_dArrGammaSub[i] = from.dGammaSub;
+  }
+}
+
+void FillQuickInputRecord(CKsarEasyBaseTempConst& record, const CSampleSite& sample)
+{
+  record.m_nTempType = sample.nSiteKind;
+  record.m_nTypeRetWall = 0; // H-pile with lagging
+  record.m_dELTop = kGroundLevel;
+  record.m_dDepth = sample.dDepth;
+  record.m_dLength = sample.dLength;
+  record.m_dWidth = sample.dWidth;
+  record.m_bWater = 1;
+  record.m_dDepthWater = kWaterDepth;
+  record.m_xyArrSppStep.RemoveAll();
+  for (const CSampleLevel& level : sample.levels)
+    record.m_xyArrSppStep.Add(CDPoint(level.dSpacing, static_cast<double>(level.nKind)));
+  FillQuickInputColumn(*record.GetGeoColSec(), kLayers);
+}
+
+CKsarObj* GenerateQuickInputSite(CKsarInputStd& input, const CSampleSite& sample)
+{
+  CKsarDataStd* pRoot = input.GetDataStd();
+  auto* pPage = input.GetDialogAs<CInputBaseComposition>(kSiteListPage);
+  if (!pRoot || !pPage)
+    return nullptr;
+  input.SetCurrentDialog(pPage);
+  input.SetCurrentInputMenuID(kSiteListPage);
+  if (!pPage->Create(pPage->GetIDD(), nullptr))
+    return nullptr;
+  pPage->ShowWindow(SW_SHOW);
+  // The page's first opening in a project made its site.
+  if (pRoot->GetTempObjSize() != 1)
+    return nullptr;
+  CKsarObj& site = *pRoot->GetTempObj(0);
+  site.SetName(sample.pszSite);
+  if (!CDialogDriver(*pPage).Check(IDC_COMPOSITION_WIZARD, 1))
+    return nullptr;
+  FillQuickInputRecord(*site.GetEasyBaseTempConst(), sample);
+  pPage->GenerateEasyInput();
+  return &site;
+}
+
+} // namespace samples
