@@ -633,3 +633,20 @@ TEST_F(StartupProject, TheRibbonsPageControlsChooseTheSheet)
   ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("SheetNumber.log"));
   EXPECT_EQ(state["pagecontrols"], "2|0/1|1/6");
 }
+
+// Every member-type page opened in turn and left for the next (each leaving saves its page) changes
+// nothing in the first sample: the project stays unmodified.
+TEST_F(StartupProject, LookingAtEveryMemberTypePageLeavesTheProjectUnmodified)
+{
+  UseFirstSample(true);
+  CString strSteps = "4793";
+  for (int nId = 12060; nId <= 12087; ++nId)
+    strSteps.AppendFormat(",%d", nId);
+  strSteps += ",12001";
+  int nExit = 0;
+  std::map<std::string, std::string> state =
+      RunProgramWithCommands(strSteps.GetString(), "MemberTypePages", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("MemberTypePages.log"));
+  EXPECT_EQ(state["inputpage"], "12001");
+  EXPECT_EQ(state["modified"], "0");
+}
