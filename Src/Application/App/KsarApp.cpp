@@ -9,6 +9,7 @@
 #include "Views/KsarView.h"
 #include "View2D/KsarViewCore.h"
 
+#include "Command/TextOutlineSource.h"
 #include "CommandNames/CommandNameTable.h"
 #include "Dialog/FileDialog.h"
 #include "DialogGate.h"
@@ -23,6 +24,7 @@
 #include "Startup/ShellFolders.h"
 #include "Startup/ShellSettings.h"
 #include "Startup/VersionSchedule.h"
+#include "TextOutlines.h"
 #include "View2D/PageSortDlg.h"
 #include "Viewer/FigureViewerWindow.h"
 #include "WxHostServices.h"
@@ -110,6 +112,7 @@ void CKsarApp::RunStartupSteps()
   InstallPageSortDlg();
   InstallFigureViewerWindow();
   InstallRender3D();
+  InstallTextOutlineSource(&GetTextGlyphOutlines); // the 3-D texts in the renderer's font
   PrepareProgramFolders();
   AddDocTemplateFilter("Norvik 파일 (*.nvk)", ".nvk");
 

@@ -22,6 +22,7 @@
 #include "Panes/QuantityOutputDlg.h"
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
+#include "View2D/View2DIds.h"
 
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
@@ -354,6 +355,12 @@ void CMainFrame::RunTestStep(const wxString& strStep)
       CDialogDriver(pPage->GetDialog()).Click(static_cast<UINT>(nId));
     return;
   }
+  // "f<id>=<value>": a ribbon field entered as the user would.
+  if (strStep.StartsWith("f", &strRest) && strRest.BeforeFirst('=').ToInt(&nId))
+  {
+    m_pRibbon->UserEnterField(static_cast<UINT>(nId), strRest.AfterFirst('='));
+    return;
+  }
   if (strStep.StartsWith("n", &strRest) && strRest.ToInt(&nId))
   {
     UserSelectNavigationItem(static_cast<UINT>(nId));
@@ -419,6 +426,10 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
   for (size_t i = 0; i < m_pRibbon->GetBar()->GetPageCount(); ++i)
     strList << (i ? "|" : "") << m_pRibbon->GetBar()->GetPage(i)->GetLabel();
   strText << "ribbon=" << strList << "\n";
+  strText << "pagecontrols="
+          << m_pRibbon->DescribeFields(view2d::kOutputPageEdit, view2d::kOutputSiteCombo,
+                                       view2d::kOutputCategoryCombo)
+          << "\n";
   strList.clear();
   for (size_t i = 0; i < GetMenuBar()->GetMenuCount(); ++i)
     strList << (i ? "|" : "") << GetMenuBar()->GetMenuLabelText(i);

@@ -65,6 +65,12 @@ void CFrameView3DLink::OpenRenderWnd(int nIndex, const CString& strCaption)
     pView->GetCore().OpenRenderWnd(nIndex, strCaption);
 }
 
+void CFrameView3DLink::SetCullingPlane(CVxLtEntityItem* pItem)
+{
+  if (CKsarView3D* pView = m_frame.GetView3D(); pView && pItem)
+    pView->GetCore().SetCullingPlaneFromItem(*pItem);
+}
+
 void CFrameView3DLink::OnRenderInfoChanged(UINT nCode, CXTPPropertyGridItem* pItem)
 {
   if (CKsarView3D* pView = m_frame.GetView3D())

@@ -1,5 +1,5 @@
-// The frame's two views as the message handlers reach them: the 2-D view's logic and the basic 3-D
-// view's render window; the calls they do not offer yet do nothing.
+// The frame's two views as the message handlers reach them: the 2-D view's logic and the 3-D view's
+// render window and logic.
 #pragma once
 
 #include "EntryLinks/ViewLinks.h"
@@ -29,7 +29,8 @@ public:
   // Redraws the model.
   void SetEttsInEyes(int nFlag) override;
   void PostSelectionChanged() override;
-  void SetCullingPlane(CVxLtEntityItem*) override {}
+  // The culling plane from the item, in the 3-D view.
+  void SetCullingPlane(CVxLtEntityItem* pItem) override;
   void OpenRenderWnd(int nIndex, const CString& strCaption) override;
   void OnRenderInfoChanged(UINT nCode, CXTPPropertyGridItem* pItem) override;
 

@@ -14,6 +14,7 @@
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
 #include "View2D/KsarViewCore.h"
+#include "View2D/View2DIds.h"
 #include "View3D/KsarView3DCore.h"
 #include "View3D/RenderSettingPane.h"
 #include "Panes/DrawTreeCtrl.h"
@@ -110,6 +111,13 @@ BOOL CMainFrame::LoadFrame()
   if (!GetStatusBar())
     return FALSE;
   m_pRibbon = std::make_unique<CRibbonRealiser>(this);
+  // The drawing-page edit and combos choose the sheet the 2-D view shows.
+  m_pRibbon->SetFieldHandler(
+      [this](UINT nId, const wxString& strText, int nSelection)
+      {
+        if (m_pView2D)
+          m_pView2D->GetCore().OnPageControl(nId, CString(strText.utf8_string().c_str()), nSelection);
+      });
   CreateMenuBar();
   wxToolTip::SetDelay(900);
 
@@ -197,6 +205,14 @@ void CMainFrame::CreateDockingPanes()
   m_pTabs->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_DOWN, &CMainFrame::OnTabRightDown, this);
   // The frame's own surface under the docking manager: pane captions, borders and sashes.
   Bind(wxEVT_RIGHT_DOWN, &CMainFrame::OnPaneRightDown, this);
+  // The input pane's close box closes its page too.
+  Bind(wxEVT_AUI_PANE_CLOSE,
+       [this](wxAuiManagerEvent& event)
+       {
+         event.Skip();
+         if (event.GetPane() && event.GetPane()->name == PaneName(kPaneInput) && m_pMessages)
+           m_pMessages->GetPageHost().CloseShownPage();
+       });
   m_pDocking = std::make_unique<CChildDocking>(*this);
   m_mgr.AddPane(m_pTabs, wxAuiPaneInfo().Name("workspace").CenterPane().PaneBorder(false));
   wxRibbonBar* pRibbon = m_pRibbon->GetBar();
@@ -405,9 +421,18 @@ void CMainFrame::CloseAllViewPages()
   m_pCurrentRenderWnd = nullptr;
 }
 
+void CMainFrame::SyncView2DShown()
+{
+  // The tab notebook's hiding sends the view no show event it can rely on: the view is in front
+  // when it is the active tab, or shown on screen elsewhere (docked in a pane).
+  if (m_pView2D)
+    m_pView2D->GetCore().OnViewShown(IsActiveViewOf(KsarViewKind::View2D) || m_pView2D->IsShownOnScreen());
+}
+
 void CMainFrame::OnPageChanged()
 {
   m_pTabs->UpdateContents();
+  SyncView2DShown();
   if (CChildFrame* pChild = m_pTabs->GetActiveChild(); pChild && pChild->GetActiveView())
     pChild->GetActiveView()->OnActivateView();
 }
@@ -521,6 +546,7 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
   {
     m_nLastRibbonUpdate = now;
     m_pRibbon->UpdateStates();
+    SyncView2DShown();
   }
 }
 
@@ -682,6 +708,22 @@ void CMainFrame::RedrawNavigation()
 {
   m_pNavBar->Refresh();
   m_pNavBar->Update();
+}
+
+void CMainFrame::SetDrawingPageControls(const CDrawingPageControls& controls)
+{
+  const auto texts = [](const std::vector<CString>& items)
+  {
+    std::vector<wxString> out;
+    for (const CString& item : items)
+      out.push_back(wxString::FromUTF8(item.GetString()));
+    return out;
+  };
+  if (!m_pRibbon)
+    return;
+  m_pRibbon->SetFieldText(view2d::kOutputPageEdit, wxString::FromUTF8(controls.strSubPage.GetString()));
+  m_pRibbon->SetFieldChoices(view2d::kOutputSiteCombo, texts(controls.sites), controls.nSite);
+  m_pRibbon->SetFieldChoices(view2d::kOutputCategoryCombo, texts(controls.categories), controls.nCategory);
 }
 
 void CMainFrame::TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget)

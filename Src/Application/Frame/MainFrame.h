@@ -113,7 +113,8 @@ public:
   void WriteStateFile(const wxString& strPath);
   // One step of the start-up test, as the user would take it: "<id>" a menu command, "n<id>" the
   // navigation item, "b<id>" a click on the button of the current input page, "o<name>" a click on
-  // the check box of the object tree's first row of that name.
+  // the check box of the object tree's first row of that name, "f<id>=<value>" a ribbon field entered
+  // (an edit's text, a combo's item index).
   void RunTestStep(const wxString& strStep);
 
   // IFrameSurface
@@ -160,8 +161,8 @@ public:
   // The input tree loses what pages hung under it; both trees draw their states again.
   void RefreshTreeStates() override;
   void RedrawNavigation() override;
-  // The ribbon's drawing-page group has no controls of its own yet.
-  void SetDrawingPageControls(const CDrawingPageControls&) override {}
+  // The ribbon's drawing-page edit (50152) and site and category combos (50153, 50154) show them.
+  void SetDrawingPageControls(const CDrawingPageControls& controls) override;
   void TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget) override;
   // The quantity pane comes with the quantity report; until then its tree is always empty, so the
   // take-off builds its objects each time the quantities come up.
@@ -217,6 +218,9 @@ private:
   void OnIdle(wxIdleEvent& event);
   void OnCharHook(wxKeyEvent& event);
   void OnPageChanged();
+  // The 2-D view's canvas shown while the view is in front, hidden behind the 3-D view (the input
+  // pages then draw into the 3-D view).
+  void SyncView2DShown();
   void RunCommand(int nId);
   void RunView3DCommand(UINT nId);
 

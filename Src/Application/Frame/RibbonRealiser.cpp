@@ -19,6 +19,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -126,11 +127,31 @@ CRibbonRealiser::CRibbonRealiser(wxFrame* pFrame) : m_pFrame(pFrame)
           auto* pLabel = new wxStaticText(pPanel, wxID_ANY, strCaption, wxDefaultPosition,
                                           wxSize(pFrame->FromDIP(56), -1));
           wxWindow* pField = nullptr;
+          const UINT nId = control.nId;
           if (control.kind == RibbonControlKind::Combo)
-            pField = new wxChoice(pPanel, wxID_ANY, wxDefaultPosition, wxSize(pFrame->FromDIP(130), -1));
+          {
+            auto* pChoice =
+                new wxChoice(pPanel, wxID_ANY, wxDefaultPosition, wxSize(pFrame->FromDIP(130), -1));
+            pChoice->Bind(wxEVT_CHOICE,
+                          [this, nId](wxCommandEvent& event)
+                          {
+                            if (m_fieldHandler)
+                              m_fieldHandler(nId, event.GetString(), event.GetSelection());
+                          });
+            pField = pChoice;
+          }
           else
-            pField = new wxTextCtrl(pPanel, wxID_ANY, "", wxDefaultPosition, wxSize(pFrame->FromDIP(60), -1),
-                                    wxTE_PROCESS_ENTER);
+          {
+            auto* pEdit = new wxTextCtrl(pPanel, wxID_ANY, "", wxDefaultPosition,
+                                         wxSize(pFrame->FromDIP(60), -1), wxTE_PROCESS_ENTER);
+            pEdit->Bind(wxEVT_TEXT_ENTER,
+                        [this, nId, pEdit](wxCommandEvent&)
+                        {
+                          if (m_fieldHandler)
+                            m_fieldHandler(nId, pEdit->GetValue(), -1);
+                        });
+            pField = pEdit;
+          }
           pField->SetToolTip(strCaption);
           pRow->Add(pLabel, 0, wxALIGN_CENTER_VERTICAL);
           pRow->Add(pField, 0, wxALIGN_CENTER_VERTICAL);
@@ -172,6 +193,29 @@ wxWindow* CRibbonRealiser::GetControlWindow(UINT nId) const
 {
   const auto it = m_controls.find(nId);
   return it == m_controls.end() ? nullptr : it->second;
+}
+
+void CRibbonRealiser::SetFieldText(UINT nId, const wxString& strText)
+{
+  if (auto* pEdit = dynamic_cast<wxTextCtrl*>(GetControlWindow(nId)); pEdit && pEdit->GetValue() != strText)
+    pEdit->ChangeValue(strText);
+}
+
+void CRibbonRealiser::SetFieldChoices(UINT nId, const std::vector<wxString>& items, int nSelection)
+{
+  auto* pChoice = dynamic_cast<wxChoice*>(GetControlWindow(nId));
+  if (!pChoice)
+    return;
+  const bool bSame = pChoice->GetCount() == items.size() &&
+                     std::equal(items.begin(), items.end(), pChoice->GetStrings().begin());
+  if (!bSame)
+  {
+    pChoice->Clear();
+    for (const wxString& item : items)
+      pChoice->Append(item);
+  }
+  pChoice->SetSelection(nSelection >= 0 && nSelection < static_cast<int>(items.size()) ? nSelection
+                                                                                       : wxNOT_FOUND);
 }
 
 void CRibbonRealiser::UpdateStates()
@@ -229,4 +273,35 @@ void CRibbonRealiser::SetColours(unsigned nPrimary, unsigned nSecondary, unsigne
     pArt->SetColour(wxRIBBON_ART_TAB_ACTIVE_LABEL_COLOUR, shownLabel);
   }
   m_pBar->Refresh();
+}
+
+void CRibbonRealiser::UserEnterField(UINT nId, const wxString& strValue)
+{
+  wxWindow* pWindow = GetControlWindow(nId);
+  if (auto* pEdit = dynamic_cast<wxTextCtrl*>(pWindow))
+  {
+    pEdit->ChangeValue(strValue);
+    if (m_fieldHandler)
+      m_fieldHandler(nId, strValue, -1);
+  }
+  else if (auto* pChoice = dynamic_cast<wxChoice*>(pWindow))
+  {
+    int nIndex = -1;
+    if (!strValue.ToInt(&nIndex) || nIndex < 0 || nIndex >= static_cast<int>(pChoice->GetCount()))
+      return;
+    pChoice->SetSelection(nIndex);
+    if (m_fieldHandler)
+      m_fieldHandler(nId, pChoice->GetString(static_cast<unsigned>(nIndex)), nIndex);
+  }
+}
+
+wxString CRibbonRealiser::DescribeFields(UINT nEdit, UINT nFirstCombo, UINT nSecondCombo) const
+{
+  wxString strText;
+  if (const auto* pEdit = dynamic_cast<const wxTextCtrl*>(GetControlWindow(nEdit)))
+    strText << pEdit->GetValue();
+  for (const UINT nId : {nFirstCombo, nSecondCombo})
+    if (const auto* pChoice = dynamic_cast<const wxChoice*>(GetControlWindow(nId)))
+      strText << "|" << pChoice->GetSelection() << "/" << pChoice->GetCount();
+  return strText;
 }

@@ -97,8 +97,8 @@ protected:
   std::string Profile() const { return ksar::test::ReadAll(m_home.File(".config/Quorin/ksar.ini")); }
 
   // The program's first sample as the project; bWithoutNotice: its detail pages open without the
-  // one-time notice box.
-  void UseFirstSample(bool bWithoutNotice)
+  // one-time notice box; bBracing: and the first site's struts have their horizontal bracing.
+  void UseFirstSample(bool bWithoutNotice, bool bBracing = false)
   {
     const std::filesystem::path sample =
         std::filesystem::path(KSAR_PROGRAM_PATH).parent_path() / "../share/ksar/Sample/Sample1.nvk";
@@ -110,6 +110,8 @@ protected:
     }
     CChildProcessStart fixture;
     fixture.arrArgs = {KSAR_FIXTURE_PATH, m_project.c_str(), sample.string().c_str()};
+    if (bBracing)
+      fixture.arrArgs.push_back("bracing");
     fixture.strLogPath = m_home.File("copy.log").c_str();
     ASSERT_EQ(RunToEnd(fixture, 120s), 0) << ksar::test::ReadAll(m_home.File("copy.log"));
   }
@@ -505,4 +507,106 @@ TEST_F(StartupProject, APrintRunInAFreshProfileWaitsForNobody)
   start.arrArgs = {KSAR_PROGRAM_PATH, "/P", m_project.c_str()};
   start.strLogPath = m_home.File("print.log").c_str();
   EXPECT_EQ(RunToEnd(start, 120s), 0) << ksar::test::ReadAll(m_home.File("print.log"));
+}
+
+// With the 3-D view in front the stiffener page draws the site's horizontal bracing as its preview
+// into the 3-D view's render window; opened behind the 2-D view it draws none there, and a site
+// without bracing has none to draw. (The preview beams lie on the model's own bracing members, so
+// the screen shows no more than the model: the count is what tells.)
+TEST_F(StartupProject, AnInputPagesPreviewDrawsTheBracingInThe3DView)
+{
+  UseFirstSample(true, true);
+  int nExit = 0;
+  std::map<std::string, std::string> state =
+      RunProgramWithCommands("4794,13025,12016", "PreviewBracing", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PreviewBracing.log"));
+  EXPECT_EQ(state["inputpage"], "12016");
+  EXPECT_EQ(state["inputrender"], "1");
+  EXPECT_NE(state["preview3d"], "0") << "the bracing is drawn as the page's preview";
+  EXPECT_FALSE(state["preview3d"].empty());
+  const CRect view = RectOf(state["view3d"]);
+  ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
+  EXPECT_GE(DrawnFraction(ReadScreenshot(m_strShot.c_str()), view), 0.005) << "the model with its preview";
+
+  state = RunProgramWithCommands("4794,13025,4793,12016,4794", "PreviewBehind2D", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PreviewBehind2D.log"));
+  EXPECT_EQ(state["preview3d"], "0") << "the page opened in front of the 2-D view draws there";
+
+  UseFirstSample(true);
+  state = RunProgramWithCommands("4794,13025,12016", "PreviewPlain", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PreviewPlain.log"));
+  EXPECT_EQ(state["preview3d"], "0") << "the sample has no bracing to preview";
+}
+
+// The excavation page's analysis run: the chosen stage's result sheet (moment, shear, displacement and
+// pressure diagrams) replaces the cross-section in the 2-D view and fills it.
+TEST_F(StartupProject, TheExcavationPagesResultDiagramFillsThe2DView)
+{
+  UseFirstSample(true);
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgramWithCommands("4793,12052", "ExcavationSection", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("ExcavationSection.log"));
+  EXPECT_EQ(state["inputpage"], "12052");
+  const CScreenshotStats section = ReadScreenshot(m_strShot.c_str());
+
+  state = RunProgramWithCommands("4793,12052,b14356", "ExcavationResult", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("ExcavationResult.log"));
+  const CScreenshotStats result = ReadScreenshot(m_strShot.c_str());
+  const CRect view = RectOf(state["view2d"]);
+  ASSERT_GT(view.Height(), 100) << "the 2-D view is not on screen";
+  EXPECT_GE(DrawnFraction(result, view), 0.02) << "the result sheet is drawn";
+  const CRect ink = InkBox(result, view);
+  EXPECT_TRUE(ink.Width() >= view.Width() * 7 / 10 || ink.Height() >= view.Height() * 7 / 10)
+      << "the sheet fills the view: ink " << ink.Width() << "x" << ink.Height() << " of " << view.Width()
+      << "x" << view.Height();
+  EXPECT_GE(FractionWhere(result, view, [&](std::uint32_t c, int x, int y) { return c != section.At(x, y); }),
+            0.02)
+      << "the result sheet replaced the cross-section";
+}
+
+// The output tab's drawing-page controls. The first sample's drawing set has one site and six
+// categories (조감도, 표지목차, 일반도, 단면도, 상세도, 재료표); sheet 1 (표지) is in 표지목차. Choosing
+// 단면도 shows its first sheet, 7 (토공 단면도-1), the page edit following; typing 2 in the edit shows
+// sheet 2, in 표지목차 again.
+TEST_F(StartupProject, TheRibbonsPageControlsChooseTheSheet)
+{
+  UseFirstSample(true);
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgramWithCommands("n50065,4793", "SheetFirst", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("SheetFirst.log"));
+  EXPECT_EQ(state["pagecontrols"], "1|0/1|1/6");
+  const CScreenshotStats firstShot = ReadScreenshot(m_strShot.c_str());
+
+  state = RunProgramWithCommands("n50065,4793,f50154=3", "SheetCategory", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("SheetCategory.log"));
+  EXPECT_EQ(state["pagecontrols"], "7|0/1|3/6");
+  const CRect view = RectOf(state["view2d"]);
+  ASSERT_GT(view.Height(), 100);
+  const CScreenshotStats chosenShot = ReadScreenshot(m_strShot.c_str());
+  EXPECT_GE(DrawnFraction(chosenShot, view), 0.02) << "a sheet is drawn";
+  EXPECT_GE(
+      FractionWhere(chosenShot, view, [&](std::uint32_t c, int x, int y) { return c != firstShot.At(x, y); }),
+      0.01)
+      << "the view shows the chosen category's sheet";
+
+  state = RunProgramWithCommands("n50065,4793,f50154=3,f50152=2", "SheetNumber", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("SheetNumber.log"));
+  EXPECT_EQ(state["pagecontrols"], "2|0/1|1/6");
+}
+
+// Every member-type page opened in turn and left for the next (each leaving saves its page) changes
+// nothing in the first sample: the project stays unmodified.
+TEST_F(StartupProject, LookingAtEveryMemberTypePageLeavesTheProjectUnmodified)
+{
+  UseFirstSample(true);
+  CString strSteps = "4793";
+  for (int nId = 12060; nId <= 12087; ++nId)
+    strSteps.AppendFormat(",%d", nId);
+  strSteps += ",12001";
+  int nExit = 0;
+  std::map<std::string, std::string> state =
+      RunProgramWithCommands(strSteps.GetString(), "MemberTypePages", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("MemberTypePages.log"));
+  EXPECT_EQ(state["inputpage"], "12001");
+  EXPECT_EQ(state["modified"], "0");
 }

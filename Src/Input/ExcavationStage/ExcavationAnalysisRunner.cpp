@@ -148,7 +148,7 @@ BOOL CExcavationAnalysisRunner::ReadStoredResults(LONG g)
     return FALSE;
   // The model the listing was written from, as a run builds it: its stages tell the reader which
   // of them carry the embedment check and the settlement.
-  PointDriver(g, t);
+  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
   t.pModel->SetSolver(nProgram);
   if (!m_calc.m_pSectionFem->BuildInputModel(0))
     return FALSE;

@@ -373,13 +373,17 @@ void CInputBaseMaterialDB::DrawInputSkedraView(BOOL bZoom)
     const int nRow = m_Grid.GetFocusCell().row;
     if (m_nCategory == 0 && m_nSubKind >= 0 && m_nSubKind <= 5)
     {
-      // The catalogue figures of the rolled shapes by the seam's kinds; the I shape has none yet.
+      // The catalogue figures of the rolled shapes: the I shape by its own routine, the others by
+      // the seam's kinds.
+      const CPelmoOptionStd* pOption = m_pStd ? m_pStd->GetOptionStd() : nullptr;
+      CKsarDBDataStd* pDB = m_pStd ? m_pStd->GetDBDataStd() : nullptr;
+      const LONG nRecord = nRow < 2 ? 1 : nRow - 1;
       const std::array<int, 6> kKinds = {0, 1, -1, 2, 3, 4};
       const int nKind = kKinds[static_cast<std::size_t>(m_nSubKind)];
       if (nKind >= 0)
-        drawing_entry::DrawCatalogueSection(m_pStd ? m_pStd->GetOptionStd() : nullptr, GetDataStd(),
-                                            m_pStd ? m_pStd->GetDBDataStd() : nullptr, pCanvas, nKind,
-                                            nRow < 2 ? 1 : nRow - 1);
+        drawing_entry::DrawCatalogueSection(pOption, GetDataStd(), pDB, pCanvas, nKind, nRecord);
+      else
+        drawing_entry::DrawDataBaseISteel(pOption, GetDataStd(), pDB, pCanvas, nRecord);
     }
     else if (m_nCategory == 4)
     {

@@ -133,6 +133,15 @@ void CInputPageHost::ShowPage(UINT nId, BOOL bSetup, BOOL bFit)
   m_surface.RedrawNavigation();
 }
 
+void CInputPageHost::CloseShownPage()
+{
+  CInputStdLink* pInput = GetInput();
+  if (!pInput || !pInput->GetCurrentDialog())
+    return;
+  pInput->HideDialog();
+  pInput->SetCurrentDialog(nullptr);
+}
+
 void CInputPageHost::OpenInputPage(UINT nId)
 {
   CKsarDoc* pDoc = m_surface.GetActiveChildDocument();

@@ -31,6 +31,10 @@ public:
   void OpenInputPage(UINT nId);
   // As OpenInputPage for a setup page, after the 2-D view is shown and the one-time notice.
   void OpenSetupPage(UINT nId);
+  // The input pane was closed by its close box: the page shown in it is closed as leaving it would
+  // (its window goes, its drawing leaves the 2-D view); the current menu ids stay, so the pane opens
+  // on that page again.
+  void CloseShownPage();
   // Pane 103 becomes 250 wide and the current page's window height + 25 high, the height fixed;
   // nothing without a current page with a window.
   void FitInputPane();

@@ -2,6 +2,7 @@
 #include "View3D/KsarView3DCore.h"
 
 #include "View3D/CullingPlaneDlg.h"
+#include "View3D/CullingPlaneOfItem.h"
 #include "View3D/KsarRenderWnd.h"
 #include "View3D/RenderInfoPane.h"
 #include "View3D/View3DCommandTable.h"
@@ -197,6 +198,16 @@ void CKsarView3DCore::PassKey(COrbentStd* pOrbent, CCmdRenderWnd& wnd, UINT nVk)
 }
 
 // --- extra render windows ---------------------------------------------------------------------------
+
+void CKsarView3DCore::SetCullingPlaneFromItem(const CVxLtEntityItem& item)
+{
+  CVector point;
+  CVector normal;
+  if (!GetCullingPlaneOfItem(item, point, normal))
+    return;
+  m_wnd.SetCullingPlane(point, normal);
+  m_wnd.InvalidateAllWnd();
+}
 
 void CKsarView3DCore::OpenRenderWnd(int nIndex, const CString& strTitle)
 {

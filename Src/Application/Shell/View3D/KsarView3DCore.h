@@ -23,6 +23,7 @@ class CKsarRenderWnd;
 class CWnd;
 class CMenu;
 class COrbentStd;
+class CVxLtEntityItem;
 class IFrameSurface;
 class CXTPPropertyGrid;
 class CXTPPropertyGridItem;
@@ -109,6 +110,9 @@ public:
   void SetExtraRenderWndParent(CWnd* pParent) { m_pExtraParent = pParent; }
   // Opens extra window nIndex (0-3; others are ignored) and gives it the caption.
   void OpenRenderWnd(int nIndex, const CString& strTitle);
+  // The culling plane from an object-tree item (GetCullingPlaneOfItem); an item that gives no plane
+  // leaves the view as it is.
+  void SetCullingPlaneFromItem(const CVxLtEntityItem& item);
   // The first extra render window without a window yet; 0 when all are open.
   int FindFreeRenderWnd() const;
   // The zoom to all of the first extra window sized with a positive width: TRUE once for the four.
@@ -132,6 +136,9 @@ private:
   BOOL OnSnapCommand(UINT nId);
   BOOL OnPageCommand(UINT nId);
   void SelectNextPrev(BOOL bNext);
+  // 5580: the workflow page of the last selected member entity opens (as its menu command), the
+  // entity staying selected and current; nothing when the last selected entity is no member's.
+  void OpenPageOfLastSelected();
   void ConvertToValidPlanes();
   void ModifyColor();
   void PassTextToAction(const CString& strText);

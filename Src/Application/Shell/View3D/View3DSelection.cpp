@@ -4,6 +4,7 @@
 #include "Command/Actions/CmdActHelpers.h"
 #include "Command/Actions/ViewActions.h"
 #include "Command/CmdManage.h"
+#include "Commands/SmartMemberEntity.h"
 #include "Frame/FrameSurface.h"
 #include "KsarMessages.h"
 #include "Layer/MeshLayer.h"
@@ -53,8 +54,14 @@ BOOL CKsarView3DCore::OnSelectionCommand(UINT nId)
     ModifyColor();
     return TRUE;
   case 5579:
+    if (pManage)
+      for (CVxEntityObj* pEtt : SelectedEntities(*pManage))
+        if (auto* pMember = dynamic_cast<CSmartMemberEntity*>(pEtt))
+          pMember->SetReferenceKey();
+    m_wnd.InvalidateAllWnd();
+    return TRUE;
   case 5580:
-    // The entities keep no reference key nor input page of their own yet: nothing to set or open.
+    OpenPageOfLastSelected();
     return TRUE;
   case 5575:
   case 5576:
@@ -63,6 +70,21 @@ BOOL CKsarView3DCore::OnSelectionCommand(UINT nId)
   default:
     return FALSE;
   }
+}
+
+void CKsarView3DCore::OpenPageOfLastSelected()
+{
+  CCmdManage* pManage = Manage();
+  const std::vector<CVxEntityObj*> etts = pManage ? SelectedEntities(*pManage) : std::vector<CVxEntityObj*>();
+  auto* pLast = etts.empty() ? nullptr : dynamic_cast<CSmartMemberEntity*>(etts.back());
+  const UINT nPage = pLast ? pLast->GetInputMenuID() : 0;
+  if (nPage == 0)
+    return;
+  m_surface.RunFrameCommand(nPage);
+  // Opening a page may clear the 3-D selection: the member stays selected and current on its page.
+  pLast->SetSelection(TRUE);
+  pManage->SetCurItem(pLast);
+  m_wnd.InvalidateAllWnd();
 }
 
 void CKsarView3DCore::ConvertToValidPlanes()

@@ -4,6 +4,7 @@
 #include "MessageRig.h"
 
 #include "View3D/CullingPlaneDlg.h"
+#include "View3D/CullingPlaneOfItem.h"
 #include "View3D/KsarView3DCore.h"
 
 #include "Command/CmdEttLine.h"
@@ -11,7 +12,9 @@
 #include "Command/OrbentStd.h"
 #include "Numbers.h"
 #include "Script/DialogDriver.h"
+#include "SmartEntity.h"
 #include "View/CmdRenderWnd.h"
+#include "VxEttFace.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,53 @@ TEST(CullingPlane, TheDialogAppliesAPlaneRefusesAZeroNormalAndTakesThePlaneOff)
     EXPECT_EQ(&CCullingPlaneDlg::Get(), &dlg) << "one dialog for the program";
   }
   EXPECT_EQ(dlg.GetSafeHwnd(), nullptr) << "closed with its view";
+}
+
+// An object-tree item gives the culling plane: a face its own plane through its area centroid, a
+// member without faces the plane across its axis at its middle, a layer the first such entity below
+// it; an item without faces or axis none, and the view's plane stays.
+TEST(CullingPlane, AnItemGivesThePlaneOfItsFaceOrAcrossItsMembersAxis)
+{
+  CMessageRig rig;
+  CCmdRenderWnd wnd;
+  COrbentStd& orbent = *rig.doc.m_pOrbentStd;
+  wnd.SetVxManage(orbent.GetCmdManage());
+  CVxLtEntityItem* pLayer = orbent.GetLtLineItem();
+  pLayer->TakeLtEtt(new CCmdEttLine(CVector(0, 0, 0), CVector(10, 4, 2)));
+  auto* pFace = new CVxEttFace();
+  // Counter-clockwise seen from +z: the normal is +z; the 4 × 2 rectangle's centroid is (2, 1, 5).
+  pFace->SetRectangle(CVector(0, 0, 5), CVector(4, 0, 5), CVector(4, 2, 5), CVector(0, 2, 5));
+  pLayer->TakeLtEtt(pFace);
+  CSmartEntity beam(CVector(1, 1, 0), CVector(1, 1, -6));
+
+  struct
+  {
+    const char* name;
+    const CVxLtEntityItem* pItem;
+    CVector point;
+    CVector normal;
+  } const cases[] = {
+      {"a face", pFace, CVector(2, 1, 5), CVector(0, 0, 1)},
+      {"a member: across its axis at its middle", &beam, CVector(1, 1, -3), CVector(0, 0, -1)},
+      {"a layer: its first entity with a plane, the face after the line", pLayer, CVector(2, 1, 5),
+       CVector(0, 0, 1)},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CVector point, normal;
+    ASSERT_TRUE(GetCullingPlaneOfItem(*c.pItem, point, normal));
+    EXPECT_NEAR((point - c.point).GetLength(), 0.0, 1e-12);
+    EXPECT_NEAR((normal - c.normal).GetLength(), 0.0, 1e-12);
+  }
+
+  CKsarView3DCore core(rig.doc, rig.surface, wnd);
+  core.SetCullingPlaneFromItem(*pFace);
+  EXPECT_TRUE(wnd.GetCullingPlane().bOn);
+  EXPECT_DOUBLE_EQ(wnd.GetCullingPlane().pt.z, 5.0);
+  // The line alone has no plane: the face's stays.
+  core.SetCullingPlaneFromItem(*pLayer->GetChildItem());
+  EXPECT_DOUBLE_EQ(wnd.GetCullingPlane().normal.z, 1.0);
 }
 
 } // namespace

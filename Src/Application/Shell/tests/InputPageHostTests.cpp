@@ -62,6 +62,22 @@ TEST_F(InputPageHost, OpeningTheCurrentPageOnlyShowsThePane)
   EXPECT_EQ(rig.surface.TakeCalls(), (std::vector<CString>{"ShowPane 103 1", "ActivatePane 103"}));
 }
 
+// Closing the pane by its close box closes the page; the pane opens on it again.
+TEST_F(InputPageHost, ClosingThePaneClosesItsPageAndReopeningShowsItAgain)
+{
+  Host().OpenInputPage(12010);
+  CFakeInputPage& page = *rig.input->m_pages[12010];
+  ASSERT_NE(page.m_dialog.GetSafeHwnd(), nullptr);
+  Host().CloseShownPage();
+  EXPECT_EQ(page.m_dialog.GetSafeHwnd(), nullptr) << "the page's window is gone";
+  EXPECT_EQ(rig.input->GetCurrentDialog(), nullptr);
+  EXPECT_EQ(rig.input->m_nInputMenuId, 12010U) << "the page to come back to";
+  Host().CloseShownPage(); // nothing shown: nothing to close
+
+  Host().OpenInputPage(rig.input->GetCurrentInputMenuID());
+  EXPECT_NE(page.m_dialog.GetSafeHwnd(), nullptr) << "the page is made again";
+}
+
 // The analysis pages of a site without a design section say why they cannot act and lead to the
 // page where the missing step is made; with a section they open as asked.
 TEST_F(InputPageHost, AnAnalysisPageThatCannotActSaysWhyAndShowsThePageOfTheMissingStep)

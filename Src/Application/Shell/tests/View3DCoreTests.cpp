@@ -7,6 +7,8 @@
 #include "View3D/View3DCommandTable.h"
 
 #include "CommandNames/CommandNameTable.h"
+#include "Commands/StiffenerEntities.h"
+#include "Support/KsarStiffner.h"
 #include "Command/AccelAliasTable.h"
 #include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
@@ -204,6 +206,39 @@ TEST(View3DSelection, NextAndPreviousWrapWithTheirTextsAndTellTheFrame)
   rig.Core().OnCommand(5525);
   const std::vector<CString> calls = rig.surface.TakeCalls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "ActivatePane 257"), calls.end());
+}
+
+// A strut bracing's entity selected last opens the stiffener page (12016); "참조키 설정" gives every
+// selected member entity its member's key.
+TEST(View3DSelection, ReferenceKeysAreSetAndTheLastSelectedMemberOpensItsPage)
+{
+  CView3DRig rig;
+  CKsarStrutBracing member;
+  auto* pMember =
+      static_cast<CSmartBeamStrutBracing*>(rig.LineLayer()->TakeLtEtt(new CSmartBeamStrutBracing()));
+  pMember->SetSyncData(&member);
+  pMember->SetKeyData("old key");
+  CVxEttWire* pPlain = rig.AddWire(0);
+  pMember->SetSelection(TRUE);
+  pPlain->SetSelection(TRUE);
+  rig.Core().OnCommand(5579);
+  EXPECT_EQ(pMember->GetKeyData(), member.GetKey());
+
+  // The plain wire was selected last: it has no page, nothing opens.
+  rig.surface.TakeCalls();
+  rig.Core().OnCommand(5580);
+  for (const CString& call : rig.surface.TakeCalls())
+    EXPECT_NE(call.Left(15), "RunFrameCommand") << call;
+
+  // The member selected last opens its page and stays selected as the current item.
+  pMember->SetSelection(FALSE);
+  pMember->SetSelection(TRUE);
+  rig.Core().OnCommand(5580);
+  const std::vector<CString> calls = rig.surface.TakeCalls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "RunFrameCommand 12016"), calls.end());
+  EXPECT_TRUE(pMember->IsSelected());
+  EXPECT_EQ(rig.Manage()->GetCurItem(), pMember);
+  pMember->SetSyncData(nullptr);
 }
 
 TEST(View3DSelection, ConvertingCountsOnlyThePieceThatWasNotPlanar)

@@ -12,6 +12,14 @@
 
 #include <vector>
 
+// The workflow input page (menu id) that edits the members of an entity kind: the ground 12010,
+// walls 12011, side piles and their bracing 12012, support levels 12013, wales 12014, struts, tie
+// cables and the inclined supports 12015, strut stiffeners and bracing 12016, middle piles with their
+// stiffeners and bracing 12017, the deck's members 12020-12025, grouting 12040, instruments 12041,
+// earthwork sections 12042; 0 for any other kind. A deck's middle-pile stiffeners and bracing are
+// the entity's (GetInputMenuID).
+UINT InputMenuIdOfKind(VxEttKind kind);
+
 class CSmartMemberEntity : public CSmartEntity
 {
 public:
@@ -34,6 +42,12 @@ public:
   const CString& GetKeyGroup() const { return m_strKeyGroup; }
   void SetKeyLinning(const CString& strKey) { m_strKeyLinning = strKey; }
   const CString& GetKeyLinning() const { return m_strKeyLinning; }
+  // The reference key (the member key) and the site from the linked member, as the 3-D view's "참조키
+  // 설정" asks; nothing without a member.
+  void SetReferenceKey();
+  // The workflow page of the entity's kind (InputMenuIdOfKind); a deck's middle-pile stiffeners and
+  // bracing (a deck key) 12026.
+  UINT GetInputMenuID() const;
 
   // Geometry from the member: Create makes it the first time, Make and Modify rebuild it; the base
   // keeps what it has. SetDataPosition writes the entity's position back into the member.

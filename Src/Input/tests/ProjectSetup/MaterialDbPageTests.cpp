@@ -14,6 +14,7 @@
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "DBControl.h"
+#include "DrawingEntry.h"
 #include "DxfCanvasReader.h"
 #include "DxfReader.h"
 #include "Grid/GridDriver.h"
@@ -25,6 +26,7 @@
 #include "Script/DialogDriver.h"
 #include "Script/ModalScript.h"
 #include "Skedra/Skedra.h"
+#include "SkedraGLView.h"
 #include "Window/Styles.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -405,6 +407,42 @@ TEST_F(MaterialDbPage, DeleteRemovesTheFocusRowAfterTheQuestion)
 
 namespace
 {
+// Each steel-shape tab draws the figure of the grid's focus row (record 1 for row 2) by its own
+// routine, the I shape included.
+TEST_F(MaterialDbPage, EachSteelShapeTabDrawsTheFigureOfItsRow)
+{
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(CRect(0, 0, 300, 200), nullptr, 1, WS_CHILD | WS_VISIBLE));
+  Page().SetView(&view);
+  std::vector<CDrawingEntryCall> log;
+  drawing_entry::SetTestLog(&log);
+  const struct
+  {
+    int nSubKind;
+    CDrawingEntryCall call;
+  } cases[] = {
+      {0, {"DrawCatalogueSection", {0, 1, -1, 1, 0, 1}, {}}},
+      {1, {"DrawCatalogueSection", {1, 1, -1, 1, 0, 1}, {}}},
+      {2, {"DrawDataBaseISteel", {1, -1}, {}}},
+      {3, {"DrawCatalogueSection", {2, 1, -1, 1, 0, 1}, {}}},
+      {4, {"DrawCatalogueSection", {3, 1, -1, 1, 0, 1}, {}}},
+      {5, {"DrawCatalogueSection", {4, 1, -1, 1, 0, 1}, {}}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.nSubKind);
+    Show(kSteelShapes, c.nSubKind);
+    Grid().SetFocusCell(2, 1);
+    log.clear();
+    Page().DrawInputSkedraView(TRUE);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), c.call);
+    EXPECT_GT(view.GetSkedra()->GetObjCount(), 0) << "the figure is drawn";
+  }
+  drawing_entry::SetTestLog(nullptr);
+  Page().SetView(nullptr);
+}
+
 TEST(TieRodDetail, TheBuiltDrawingReadsBackThroughTheDxfReaders)
 {
   const CString strPath = FindProgramFile("dxf\\Tierod.dxf");

@@ -2,6 +2,7 @@
 #include "Command/CmdEttText.h"
 
 #include "Command/CmdEttKinds.h"
+#include "Command/TextOutlineSource.h"
 
 #include "Archive.h"
 #include "PropertyGrid/PropertyGridItem.h"
@@ -81,6 +82,20 @@ void CCmdEttText::SetDirections(const CVector& vBase, const CVector& vUp)
 void CCmdEttText::GetRenderData(CVxRenderData& data) const
 {
   CVxEntityObj::GetRenderData(data);
+  const TextOutlineSource& source = GetTextOutlineSource();
+  const std::vector<CTextOutline> glyphs = source ? source(m_strText) : std::vector<CTextOutline>();
+  if (!glyphs.empty())
+  {
+    // Each outline on the text's plane: x along the baseline, y up, both in heights.
+    for (const CTextOutline& outline : glyphs)
+    {
+      CVectorArray points;
+      for (const CDPoint& p : outline)
+        points.Add(m_vPos + m_vBase * (p.x * m_dHeight) + m_vUp * (p.y * m_dHeight));
+      data.AddStrip(points, TRUE);
+    }
+    return;
+  }
   const double dLength = std::max(1, m_strText.GetLength()) * m_dHeight * kCharWidth;
   const CVector vAlong = m_vBase * dLength;
   const CVector vUp = m_vUp * m_dHeight;

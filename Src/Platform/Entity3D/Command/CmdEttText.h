@@ -30,8 +30,9 @@ public:
   const CVector& GetBaseDirection() const { return m_vBase; }
   const CVector& GetUpDirection() const { return m_vUp; }
 
-  // The text's box on its plane (length by character count, 0.8 height per character), as a closed
-  // strip, so the text shows and is picked where it stands.
+  // The glyph outlines of the installed source (TextOutlineSource.h) on the text's plane, each a
+  // closed strip; without a source, or for a text without glyphs, the text's box (length by
+  // character count, 0.8 height per character), so the text still shows and is picked where it stands.
   void GetRenderData(CVxRenderData& data) const override;
   // The text and its height (m, 3 decimals); an edited height that SetHeight refuses changes nothing.
   void AddOwnProperties(CXTPPropertyGridItem& category) override;

@@ -2,9 +2,11 @@
 // over feet and feet over the nearest point, hidden and unsnappable entities take nothing.
 #include "Command/ObjectSnap.h"
 
+#include "SmartEntity.h"
 #include "VxEttFace.h"
 #include "VxEttLines.h"
 #include "VxLtEntityItem.h"
+#include "VxRenderData.h"
 
 #include "Arrays/VectorArray.h"
 
@@ -97,13 +99,75 @@ TEST_F(ObjectSnap, NothingNearHiddenOrUnsnappableTakesNothing)
   CVector snapped(7, 7, 7);
   UINT nKind = 99;
   EXPECT_FALSE(FindObjectSnap(&m_root, CVector(5, 2, 0), nullptr, kCmdSnapResolved, 0.5, snapped, nKind));
-  EXPECT_FALSE(FindObjectSnap(&m_root, CVector(10, 0, 0), nullptr, 0x8000, 0.5, snapped, nKind))
+  EXPECT_FALSE(FindObjectSnap(&m_root, CVector(10, 0, 0), nullptr, 0x20, 0.5, snapped, nKind))
       << "a bit that is not resolved";
   EXPECT_FALSE(FindObjectSnap(nullptr, CVector(10, 0, 0), nullptr, kCmdSnapEnd, 0.5, snapped, nKind));
   m_root.GetChildItem()->SetLtState(VX_LT_STATE_SNAP, FALSE);
   EXPECT_FALSE(FindObjectSnap(&m_root, CVector(10, 0, 0), nullptr, kCmdSnapEnd, 0.5, snapped, nKind));
   EXPECT_EQ(nKind, 99u);
   EXPECT_EQ(snapped.x, 7.0);
+}
+
+// A member whose drawing is its top flange's edge, 0.3 above its axis.
+class CFlangedMember : public CSmartEntity
+{
+public:
+  using CSmartEntity::CSmartEntity;
+  void GetRenderData(CVxRenderData& data) const override
+  {
+    data.Clear();
+    data.AddLine(GetPositionStt() + CVector(0, 0, 0.3), GetPositionEnd() + CVector(0, 0, 0.3));
+  }
+};
+
+// The snaps on faces and members: a second face standing at x = 32 through the triangle, a 4 × 2
+// rectangle face, and a member along x = 50 drawn by its flange edge.
+TEST_F(ObjectSnap, FaceCrossingAnyPointCorePointAndCoreLine)
+{
+  auto* pStanding = new CVxEttFace();
+  pStanding->SetTriangle(CVector(32, -1, -1), CVector(32, 4, -1), CVector(32, 1.5, 3));
+  m_root.TakeLtEtt(pStanding);
+  auto* pRectangle = new CVxEttFace();
+  pRectangle->SetRectangle(CVector(40, 0, 0), CVector(44, 0, 0), CVector(44, 2, 0), CVector(40, 2, 0));
+  m_root.TakeLtEtt(pRectangle);
+  m_root.TakeLtEtt(new CFlangedMember(CVector(50, 0, 0), CVector(50, 10, 0)));
+  struct Case
+  {
+    const char* name;
+    DWORD dwMode;
+    CVector pt;
+    CVector expected;
+    double dTolerance = 0.5;
+  };
+  const Case cases[] = {
+      // The standing face's edge (32, 4, -1)-(32, 1.5, 3) meets z = 0 a quarter of the way up:
+      // y = 4 - 2.5 × 0.25 = 3.375, inside the triangle (32 + 3.375 <= 36).
+      {"face crossing: another face's edge through the face", kCmdSnapFaceCrossing, CVector(32.1, 3.3, 0.1),
+       CVector(32, 3.375, 0)},
+      // No other face's edge near: the pick's point on the face it lies 0.3 above.
+      {"face crossing: the pick on the face", kCmdSnapFaceCrossing, CVector(33, 1, 0.3), CVector(33, 1, 0)},
+      {"any point: on a line", kCmdSnapAnyPoint, CVector(7.3, 0.2, 0), CVector(7.3, 0, 0)},
+      {"any point: on a face", kCmdSnapAnyPoint, CVector(34, 1, 0.2), CVector(34, 1, 0)},
+      // Area centroid (42, 1); the two triangles' own centres are (42.67, 0.67) and (41.33, 1.33).
+      {"core point of the rectangle", kCmdSnapCorePoint, CVector(42.1, 1.1, 0), CVector(42, 1, 0)},
+      // On the flange edge 0.32 above the axis: the axis point below, though the axis itself is
+      // farther than the tolerance.
+      {"core line of the member picked", kCmdSnapCoreLine, CVector(50.05, 5, 0.32), CVector(50, 5, 0), 0.2},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CVector snapped(-1, -1, -1);
+    UINT nKind = 0;
+    ASSERT_TRUE(FindObjectSnap(&m_root, c.pt, nullptr, c.dwMode, c.dTolerance, snapped, nKind));
+    EXPECT_EQ(nKind, c.dwMode);
+    EXPECT_NEAR((snapped - c.expected).GetLength(), 0.0, 1e-9);
+  }
+  CVector snapped;
+  UINT nKind = 0;
+  EXPECT_FALSE(
+      FindObjectSnap(&m_root, CVector(50.05, 5, 1.0), nullptr, kCmdSnapCoreLine, 0.2, snapped, nKind))
+      << "away from the member nothing snaps to its axis";
 }
 
 } // namespace

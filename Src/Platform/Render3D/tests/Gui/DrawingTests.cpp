@@ -3,9 +3,12 @@
 // what is picked is what is seen, the preview over the model, lists shared by two canvases, and captures of any size.
 #include "RenderFixture.h"
 
+#include "Command/CmdEttText.h"
+#include "Command/TextOutlineSource.h"
 #include "GuiTestSession.h"
 #include "Hosting/WxHostWnd.h"
 #include "Screenshot.h"
+#include "TextOutlines.h"
 #include "View/RenderCtrl.h"
 #include "VxEttBeam.h"
 #include "VxEttSolid.h"
@@ -279,6 +282,48 @@ TEST_F(DrawnScene, PreviewBeamIsDrawnOverTheModelBeamAndHiddenByItsDisplayFlag)
   const CRgbaImage hidden = Capture();
   const Rgb under = PixelAt(hidden, crossing.x, crossing.y);
   EXPECT_TRUE(under.r > 2 * under.g) << "the model beam once the preview beam is off " << Describe(under);
+}
+
+// A 3-D text draws the glyphs of the program's font inside its box: "12.5", 4 m high from
+// (-10, 12), has a box 4 × 0.8 × 4 = 12.8 m long. Drawn as its box alone, nothing lies inside the box
+// away from its edges; with the glyphs the strokes of "1", "2" and "5" do.
+TEST_F(DrawnScene, ATextDrawsItsGlyphsInsideItsBox)
+{
+  auto* pText = new CCmdEttText;
+  pText->SetText("12.5");
+  pText->SetHeight(4.0);
+  pText->SetPosition(CVector(-10, 12, 0));
+  pText->SetDrawColor(1.0, 1.0, 0.0);
+  manage.GetRootItem()->TakeLtEtt(pText);
+  wnd->SetStandardView(0);
+  const CPoint a = PixelOf(CVector(-10, 12, 0));
+  const CPoint b = PixelOf(CVector(2.8, 16, 0));
+  const CRect inside(std::min(a.x, b.x) + 3, std::min(a.y, b.y) + 3, std::max(a.x, b.x) - 3,
+                     std::max(a.y, b.y) - 3);
+  ASSERT_GT(inside.Width(), 40) << "the text is large enough to look at";
+  const auto yellowInside = [&](const CRgbaImage& image)
+  {
+    int n = 0;
+    for (int y = inside.top; y < inside.bottom; ++y)
+      for (int x = inside.left; x < inside.right; ++x)
+      {
+        const Rgb c = PixelAt(image, x, y);
+        n += c.r > 150 && c.g > 150 && c.b < 100 ? 1 : 0;
+      }
+    return n;
+  };
+  const TextOutlineSource previous = InstallTextOutlineSource(TextOutlineSource());
+  pText->SetHeight(4.0); // the same height: the drawing is made again
+  const CRgbaImage box = Capture();
+  EXPECT_EQ(yellowInside(box), 0) << "without glyphs only the box's edges are drawn";
+
+  InstallTextOutlineSource(&GetTextGlyphOutlines);
+  pText->SetHeight(4.0);
+  wnd->InvalidateAllWnd();
+  const CRgbaImage glyphs = Capture();
+  SavePng(glyphs, ScreenshotPath("render3d-text.png"));
+  EXPECT_GT(yellowInside(glyphs), 60) << "the glyphs' strokes inside the box";
+  InstallTextOutlineSource(previous);
 }
 
 TEST_F(DrawnScene, ADisplayOffsetDrawsTheEntityShiftedAndItsResetDrawsItBack)
