@@ -223,6 +223,13 @@ int main(int argc, char** argv)
     const fs::path root(argv[1]);
     for (const char* szVariant : DrawingSetVariants())
       WriteVariant(root, szVariant);
+    // Sites from 10 m to 200 m long, whose sheets the PDF check keeps inside their frames.
+    for (const int nLength : {10, 40, 80, 200})
+    {
+      CString name;
+      name.Format("site-%dm", nLength);
+      WriteSet(root, name.GetString(), *MakeRealSiteSet(nLength));
+    }
     WriteReviewSheets(root);
   }
   catch (const std::exception& e)
