@@ -331,5 +331,5 @@ TEST(ElevationGround, TheGroundFiguresOfTwoWallsAreReviewed)
   s.Gen().DrawWater_Exp(&dom, -1, 0);
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   EXPECT_FALSE(TextsEqual(dom, "지반선").empty());
-  WritePlanReviewImage(dom, "developed-ground.png", 0.002);
+  ExpectPlanReviewImage(dom, "developed-ground", 0.002);
 }
