@@ -13,7 +13,6 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
@@ -81,14 +80,14 @@ double CKsarPageGeneral::GetSheetScale(const CKsarPageInfo& info) const
     return dScale;
   // A plan (of the levels, the girders, the deck plates or the instruments) or a longitudinal section
   // too large for its place is drawn, with its whole sheet, at the next standard scale that fits: the
-  // plan with the pit's longer side across the sheet, the section along the walls developed round
-  // the pit.
+  // plan as the site lies (its x span across the sheet, its y span up), the section along the walls
+  // developed round the pit.
   const CDRect range = pSite->GetSoilWallRange();
   const double a = std::fabs(range.right - range.left) * 1000.0;
   const double b = std::fabs(range.top - range.bottom) * 1000.0;
   if (info.m_nKind == kKindProfile)
     return FitStandardScale(dScale, 2.0 * (a + b), 0.0, kGeneralProfilePlace);
-  return FitStandardScale(dScale, std::max(a, b), std::min(a, b), kGeneralPlanPlace);
+  return FitStandardScale(dScale, a, b, kGeneralPlanPlace);
 }
 
 void CKsarPageGeneral::DrawBody(CSkedra& page, const CKsarPageInfo& info)

@@ -77,10 +77,10 @@ inline CKsarObj& GeneralSite(CDrawingSetHarness& h)
   return *h.project.Site(0);
 }
 
-// A site with a rectangular pit of L m x 15 m and 7 m deep, its walls, wales and struts, with the plan
-// (and its notes and table), the longitudinal section with its key plan, and the pile drilling table
-// switched on.
-inline std::unique_ptr<CDrawingSetHarness> MakeRealSiteSet(double dLengthM)
+// A site with a rectangular pit of L m along x and W m along y, 7 m deep, its walls, wales and struts,
+// with the plan (and its notes and table), the longitudinal section with its key plan, and the pile
+// drilling table switched on.
+inline std::unique_ptr<CDrawingSetHarness> MakeRealSiteSet(double dLengthM, double dWidthM = 15.0)
 {
   auto h = std::make_unique<CDrawingSetHarness>(1);
   h->options.m_strZorazFile.Empty(); // the code border
@@ -88,7 +88,7 @@ inline std::unique_ptr<CDrawingSetHarness> MakeRealSiteSet(double dLengthM)
   CKsarEasyBaseTempConst& pit = *GeneralSite(*h).GetEasyBaseTempConst();
   pit.m_nTempType = 1;
   pit.m_dLength = dLengthM;
-  pit.m_dWidth = 15.0;
+  pit.m_dWidth = dWidthM;
   pit.m_dELTop = 7.0;
   pit.m_dDepth = 7.0;
   root.m_nEasyInputWizard = 1; // the default outline follows the pit

@@ -136,25 +136,29 @@ TEST(SheetFit, ALongitudinalSectionSheetTooLongAtItsScaleIsDrawnAtTheSteppedScal
   EXPECT_LE(pSection->extent.right, (kZorazSheetWidth - kZorazFrameMargin) * S);
 }
 
-// Sites from 10 m to 200 m long: every general sheet (plans, longitudinal sections with their key
-// plans, pile drilling tables) keeps everything it draws inside the frame and clear of the title block,
-// at the sheet's own scale.
+// Sites from 10 m to 200 m long (and one 80 m long along y, as the plan keeps the site's lie): every
+// general sheet (plans, longitudinal sections with their key plans, pile drilling tables) keeps
+// everything it draws inside the frame and clear of the title block, at the sheet's own scale.
 TEST(SheetFit, EveryGeneralSheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
 {
-  for (const double dLengthM : {10.0, 40.0, 80.0, 200.0})
+  const struct
   {
-    auto h = MakeRealSiteSet(dLengthM);
+    double dLengthM, dWidthM;
+  } sites[] = {{10.0, 15.0}, {40.0, 15.0}, {80.0, 15.0}, {200.0, 15.0}, {15.0, 80.0}};
+  for (const auto& [dLengthM, dWidthM] : sites)
+  {
+    auto h = MakeRealSiteSet(dLengthM, dWidthM);
     LONG nChecked = 0;
     for (LONG k = 1; const CKsarPageInfo* pInfo = h->set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
     {
       const SDrawnPage page = DrawGeneralPage(*h, k);
       const double S = h->set.GetMovePoint(pInfo->m_nPage)->GetSheetScale();
       CString name;
-      name.Format("%g m, %s", dLengthM, pInfo->m_strTitle.GetString());
+      name.Format("%g x %g m, %s", dLengthM, dWidthM, pInfo->m_strTitle.GetString());
       ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
       ++nChecked;
     }
-    EXPECT_GE(nChecked, 3) << dLengthM << " m: a plan, a longitudinal section and a pile table";
+    EXPECT_GE(nChecked, 3) << dLengthM << " x " << dWidthM << " m: a plan, a section and a pile table";
   }
 }
 
