@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <vector>
 
 using namespace ksar::test;
@@ -80,9 +81,11 @@ void WriteSet(const fs::path& root, const char* szName, CDrawingSetHarness& h)
   WriteText(dir / "pages.txt", sink.Pages());
 }
 
+// The variant's whole set; the default one with every category's pages.
 void WriteVariant(const fs::path& root, const char* szVariant)
 {
-  WriteSet(root, szVariant, *MakeDrawingSetVariant(szVariant));
+  const bool bDefaults = std::string(szVariant) == "defaults";
+  WriteSet(root, szVariant, bDefaults ? *MakeWholeSetProject() : *MakeDrawingSetVariant(szVariant));
 }
 
 // One page of the harness drawn for output, as a DXF (unless bPngOnly) and a PNG named after the sheet.

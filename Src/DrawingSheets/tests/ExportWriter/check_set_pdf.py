@@ -2,7 +2,9 @@
 """Checks the exported drawing sets: each <dir>/<variant>/set.pdf has as many pages as pages.txt has
 lines (pdfinfo), and the title of every drawn page appears in the PDF's text (pdftotext). The cover
 sheet's border carries no title ("표 지"), so its title is not looked for. The detail set's PDF must
-also hold the figure and table titles of its sheets.
+also hold the figure and table titles of its sheets; the default project's set pages of every
+category of its drawing mode and the material sheets' "Sub-Total", the standard one its standard
+sheets.
 
 Usage: check_set_pdf.py <dir>. Exits 77 (skipped) when poppler-utils are missing.
 """
@@ -21,7 +23,13 @@ DETAIL_TEXTS = [
     "복공 외측 주형 받침보 측면도", "복공 외측 주형 받침보 정면도", "외측 피스-브라켓 (A-1 TYPE)",
     "주형보 토류용 L형강 설치", "U-볼트 (",
 ]
-EXPECTED_TEXTS = {"details": DETAIL_TEXTS}
+EXPECTED_TEXTS = {"details": DETAIL_TEXTS, "defaults": ["Sub-Total"]}
+# The categories a variant's whole set holds pages of: the default project every category of the
+# default drawing mode, the standard mode its standard sheets.
+EXPECTED_CATEGORIES = {
+    "defaults": ["조감도", "표지목차", "일반도", "단면도", "상세도", "재료표"],
+    "standard": ["표준도"],
+}
 
 # The code border's frame on its 841 x 594 mm sheet: the binding margin on the left, 10 mm elsewhere.
 SHEET_MM = (841.0, 594.0)
@@ -114,6 +122,11 @@ def main():
                 continue
             if title and title not in squeezed:
                 print(f"{variant.name}: title {line.split('|')[1]!r} not found in the PDF text")
+                ok = False
+        categories = {line.split("|")[2] for line in lines}
+        for category in EXPECTED_CATEGORIES.get(variant.name, []):
+            if category not in categories:
+                print(f"{variant.name}: no {category} page in the set")
                 ok = False
         for expected in EXPECTED_TEXTS.get(variant.name, []):
             if "".join(expected.split()) not in squeezed:
