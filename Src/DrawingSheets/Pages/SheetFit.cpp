@@ -58,3 +58,9 @@ void MoveToFrameUpperRight(CSkedra& piece, double W, double H, double S)
   const double corner = kZorazFrameMargin + kFrameCornerGap;
   piece.Move((W - corner) * S - e.right, (H - corner) * S - e.bottom);
 }
+
+CDRect FrameAboveTitleBlock(const CDRect& F, double S)
+{
+  return CDRect(F.left + kZorazFrameLeft * S, F.top + kZorazTitleBlockTop * S,
+                F.right - kZorazFrameMargin * S, F.bottom - kZorazFrameMargin * S);
+}

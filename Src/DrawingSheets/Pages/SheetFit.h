@@ -2,6 +2,8 @@
 // standard scales until it fits.
 #pragma once
 
+#include "Values/DRect.h"
+
 #include <functional>
 
 class CSkedra;
@@ -42,6 +44,11 @@ inline constexpr double kFrameCornerGap = 3.0;
 // site's key-plan reduction).
 CSkedra DrawFittedKeyPlan(const CSkedra& sheet, double S, double sk, double k, const CSheetPlace& room,
                           const std::function<void(CSkedra&)>& draw);
+
+// The part of the code border's frame above its title block on the sheet whose border extent is F
+// (drawing units at 1 : S; the extent's top is its lower side): the room of a drawing that fills its
+// sheet.
+CDRect FrameAboveTitleBlock(const CDRect& F, double S);
 
 // Moves the piece (drawn on the sheet) so that its upper-right corner lies kFrameCornerGap inside the
 // frame's upper-right corner; W and H are the sheet's paper size (mm), S its scale.
