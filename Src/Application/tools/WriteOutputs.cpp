@@ -28,7 +28,9 @@
 #include "Exceptions.h"
 #include "MessageBox.h"
 #include "Model/KsarOutDrawingOptionStd.h"
+#include "PaperColours.h"
 #include "PdfPageSink.h"
+#include "PelmoOptionStd.h"
 #include "Skedra/Skedra.h"
 #include "Viewer/WmfViewerDlg.h"
 
@@ -242,7 +244,11 @@ void WriteDrawings(CKsarDoc& doc, const fs::path& path)
   }
   try
   {
-    CPdfPageSink sink(PathText(path), CRenderOptions());
+    // Printed output: the drawing environment's paper colours, never the screen's.
+    CPdfPageSink sink(PathText(path),
+                      MakePaperRenderOptions(drawings.m_pPelmoOptionStd
+                                                 ? drawings.m_pPelmoOptionStd->GetPrintSettings()
+                                                 : CPrintSettings()));
     CPageSetInfo setInfo;
     setInfo.strTitle = doc.GetTitle();
     setInfo.nPageCount = static_cast<int>(drawings.GetTotalPage());

@@ -13,6 +13,8 @@
 #include "Driver/KsarCalcStd.h"
 #include "Fem/KsarSectionFem.h"
 #include "Markup/XLFormatText.h"
+#include "PaperColours.h"
+#include "PelmoOptionStd.h"
 #include "Model/TDM_Manager.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
@@ -194,6 +196,9 @@ EDesignReportResult COutDesignReport::MakeDesignReport(CXLControl* pControl, LON
     AddMessage("출력할 항목이 없습니다.");
     return EDesignReportResult::NotWritten;
   }
+  // The figures print in paper colours (the print settings' monochrome or dark on white), not the screen's.
+  if (m_pStd->m_pOptionStd)
+    pControl->SetRenderOptions(MakePaperRenderOptions(m_pStd->m_pOptionStd->GetPrintSettings()));
   // Exactly the planned sheets.
   while (pControl->GetSheetsu() < static_cast<int>(m_plan.size()))
     pControl->AddSheet();

@@ -11,6 +11,7 @@
 #include "ProgramFolders.h"
 #include "Pages/BlockPlacement.h"
 #include "Pages/KsarPageInfo.h"
+#include "Pages/SheetFit.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Site/SkedraDetailType.h"
@@ -114,8 +115,8 @@ void CKsarPageDetail::DrawSheetUserDetail(CSkedra* pDom)
     return;
   drawing.SetCalcExtRect();
   const CDRect r = drawing.GetExtRect();
-  const CDRect& F = m_rcSheet;
-  // Fitted into the frame less the margin; a drawing without size keeps its size.
+  // Fitted into the frame above the title block less the margin; a drawing without size keeps its size.
+  const CDRect F = FrameAboveTitleBlock(m_rcSheet, b);
   if (HasSize(r) && HasSize(F))
   {
     const double m = kUserDetailMargin * b;

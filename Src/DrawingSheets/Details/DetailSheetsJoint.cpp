@@ -87,7 +87,10 @@ void CKsarPageDetail::DrawSheetWeldJoint(CSkedra* pDom)
     run.Figure(DrawFigureWeldJoint(run.F(), 2, p, run.Key(1020), x0 + 280.0, 500.0, run.Label("단면 A-A_%d")));
     run.Title("단면 A-A", x0 + 310.0, 520.0, 1021, "단면 A-A 제목_%d", 1);
     run.Progress("3D 단면 출력중....", 80);
-    run.Figure(DrawFigureWeldJoint(run.F(), 3, p, run.Key(1030), x0 + 250.0, 350.0, run.Label("용접이음 3D_%d")));
+    // A wale's splice runs along the wale: its 3-D view starts further left to end inside the frame
+    // in the right-hand slot (about 200 mm wide at 1/20, from 570 mm to 771 mm).
+    run.Figure(DrawFigureWeldJoint(run.F(), 3, p, run.Key(1030), x0 + (bWale ? 130.0 : 250.0), 350.0,
+                                   run.Label("용접이음 3D_%d")));
     run.Progress("수량 테이블 출력중....", 90);
     run.Table(DrawTableWeldJoint(run.F(), p, slot.nSlot, x0, 200.0));
   }

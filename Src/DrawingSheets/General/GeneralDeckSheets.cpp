@@ -10,6 +10,8 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 
+#include <algorithm>
+
 namespace
 {
 // clang-format off
@@ -27,7 +29,7 @@ void CKsarPageGeneral::DrawDeckSheet(CSkedra& sheet, const CKsarPageInfo& info)
   const double W = SheetWidth();
   const double H = SheetHeight();
 
-  const double s = GetScaleByKind(kScaleKindGirder);
+  const double s = std::max(GetScaleByKind(kScaleKindGirder), m_dFitScale);
   CSkedra plan = NewPieceCanvas(sheet, s);
   if (bDeckPlate)
     DrawDeckPlatePlan(&plan);

@@ -12,6 +12,8 @@
 #include "Support/KsarSppStep.h"
 #include "Skedra/Skedra.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr DWORD kGeneralTelemeterTable = 1u << 6;
@@ -27,7 +29,7 @@ CDRect CKsarPageGeneral::DrawInstrumentPlan(CDRect& rc, CSkedra* pDom, const CSt
     return rc;
   CKsarOutDrawStd& set = *GetSet();
   const double S = m_dSheetScale;
-  const double p = GetScaleByKind(kScaleKindTelemeter);
+  const double p = std::max(GetScaleByKind(kScaleKindTelemeter), m_dFitScale);
   CSkedra plan = NewPieceCanvas(*pDom, p);
   MakeComposer().DrawInstrumentFigure(&plan, strKey);
   // The plan hangs below the point: its upper-left corner goes there.

@@ -13,7 +13,6 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
@@ -75,17 +74,20 @@ double CKsarPageGeneral::GetSheetScale(const CKsarPageInfo& info) const
       pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
   const double dScale = GetDrawingScale(GeneralScaleOfKind(pOpt, kScaleKindSheet, 100.0), 100.0);
   const CKsarObj* pSite = pSet && pSet->m_pDataStd ? pSet->m_pDataStd->GetTempObj(nTemp) : nullptr;
-  if ((info.m_nKind != kKindPlan && info.m_nKind != kKindProfile) || !pSite)
+  const bool bPlan = info.m_nKind == kKindPlan || info.m_nKind == kKindGirderPlan ||
+                     info.m_nKind == kKindDeckPlate || info.m_nKind == kKindInstrument;
+  if ((!bPlan && info.m_nKind != kKindProfile) || !pSite)
     return dScale;
-  // A plan or longitudinal section too large for its place is drawn, with its whole sheet, at the next
-  // standard scale that fits: the plan with the pit's longer side across the sheet, the section
-  // along the walls developed round the pit.
+  // A plan (of the levels, the girders, the deck plates or the instruments) or a longitudinal section
+  // too large for its place is drawn, with its whole sheet, at the next standard scale that fits: the
+  // plan as the site lies (its x span across the sheet, its y span up), the section along the walls
+  // developed round the pit.
   const CDRect range = pSite->GetSoilWallRange();
   const double a = std::fabs(range.right - range.left) * 1000.0;
   const double b = std::fabs(range.top - range.bottom) * 1000.0;
   if (info.m_nKind == kKindProfile)
     return FitStandardScale(dScale, 2.0 * (a + b), 0.0, kGeneralProfilePlace);
-  return FitStandardScale(dScale, std::max(a, b), std::min(a, b), kGeneralPlanPlace);
+  return FitStandardScale(dScale, a, b, kGeneralPlanPlace);
 }
 
 void CKsarPageGeneral::DrawBody(CSkedra& page, const CKsarPageInfo& info)

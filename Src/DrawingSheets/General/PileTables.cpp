@@ -16,6 +16,7 @@
 #include "Site/KsarPile.h"
 #include "Skedra/Skedra.h"
 #include "Table/GridSkedraEx.h"
+#include "ZorazBorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +125,8 @@ void CKsarPageGeneral::DrawPileTableSheet(CSkedra& sheet, const CKsarPageInfo& i
   if (RebuildPileRecords(site, k) == 0)
     return;
   const double s = GetScaleByKind(kScaleKindPileTable);
-  CDPoint origin(0.0, 550.0 * S);
+  // Without the section the table's label column starts 10 mm inside the frame.
+  CDPoint origin((kZorazFrameLeft + 10.0) * S, 550.0 * S);
   if (opt.m_bDrawProPile)
   {
     CSkedra section = NewPieceCanvas(sheet, s);

@@ -9,11 +9,13 @@
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
 #include "Pages/KsarPageInfo.h"
+#include "Pages/SheetFit.h"
 #include "PelmoOptionStd.h"
 #include "Sections/KsarDrawGen.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
+#include "ZorazBorder.h"
 
 #include <algorithm>
 
@@ -48,6 +50,11 @@ CString ProfileTitle(const CKsarObj& site, const COutDrawingOptionData& opt, con
 // The section's lower-left corner on the sheet (paper mm): the title rule (1.2 h + 300) and the
 // ground block (its top at 200) frame a section standing on this line.
 const CDPoint kSectionOrigin(50.0, 300.0);
+// The key plan's room (paper mm): at most this wide, from above the section's title (the title's
+// height and a gap) up to the frame, and never less than the smallest height given here.
+constexpr double kTitleRoom = 15.0;
+constexpr double kKeyPlanRoomWidth = 400.0;
+constexpr double kKeyPlanRoomMinHeight = 60.0;
 
 double HeightOf(CSkedra& canvas)
 {
@@ -246,17 +253,21 @@ void CKsarPageGeneral::DrawProfileSheet(CSkedra& sheet, const CKsarPageInfo& inf
 
   if (opt.m_dwGeneral & kGeneralKeyPlan)
   {
-    const double s5 = GetScaleByKind(kScaleKindKeyPlan);
-    CSkedra key = NewPieceCanvas(sheet, s5);
-    DrawKeyPlan(&key, CString());
     const double dKeyScale = site.GetKeyPlanScale();
-    if (dKeyScale > 0.0 && key.GetObjCount() > 0)
+    if (dKeyScale > 0.0)
     {
-      key.RedrawByScale(S / s5 / dKeyScale, 1);
-      key.SetCalcExtRect();
-      const CDRect e = key.GetExtRect();
-      // Its upper-right corner 3 mm below the sheet's upper-right corner.
-      PlaceMovedPiece(set, sheet, key, CDPoint(W * S - e.right, (H - 3.0) * S - e.bottom), 10081, "KEY PLAN");
+      // In the frame's upper-right corner above the section's title: a key plan too large for that
+      // room at its scale is drawn at the next standard scale that fits.
+      const double dBelow = 1.2 * h + 300.0 + kTitleRoom;
+      const CSheetPlace room{kKeyPlanRoomWidth, std::max(kKeyPlanRoomMinHeight,
+                                                         H - kZorazFrameMargin - kFrameCornerGap - dBelow)};
+      CSkedra key = DrawFittedKeyPlan(sheet, S, GetScaleByKind(kScaleKindKeyPlan) * dKeyScale, dKeyScale,
+                                      room, [&](CSkedra& canvas) { DrawKeyPlan(&canvas, CString()); });
+      if (key.GetObjCount() > 0)
+      {
+        MoveToFrameUpperRight(key, W, H, S);
+        PlaceMovedPiece(set, sheet, key, CDPoint(0.0, 0.0), 10081, "KEY PLAN");
+      }
     }
   }
   if (info.m_arrExtraction.GetSize() > 0)

@@ -1,6 +1,10 @@
 // The standard-scale step of figures too large for their place.
 #include "Pages/SheetFit.h"
 
+#include "Pages/BlockPlacement.h"
+#include "Skedra/Skedra.h"
+#include "ZorazBorder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -26,4 +30,37 @@ double FitStandardScale(double dConfigured, double dModelWidthMm, double dModelH
     if (s > configured && Fits(s, w, h, place))
       return s;
   return std::max(configured, kStandardScales[std::size(kStandardScales) - 1]);
+}
+
+CSkedra DrawFittedKeyPlan(const CSkedra& sheet, double S, double sk, double k, const CSheetPlace& room,
+                          const std::function<void(CSkedra&)>& draw)
+{
+  CSkedra plan = NewPieceCanvas(sheet, sk / k);
+  draw(plan);
+  plan.SetCalcExtRect();
+  const CDRect e = plan.GetExtRect();
+  const double fitted = FitStandardScale(sk, e.right - e.left, e.bottom - e.top, room);
+  if (fitted > sk)
+  {
+    plan = NewPieceCanvas(sheet, fitted / k);
+    draw(plan);
+  }
+  plan.RedrawByScale(S / std::max(sk, fitted), 1);
+  return plan;
+}
+
+void MoveToFrameUpperRight(CSkedra& piece, double W, double H, double S)
+{
+  if (piece.GetObjCount() == 0)
+    return;
+  piece.SetCalcExtRect();
+  const CDRect e = piece.GetExtRect(); // left, lower, right, upper
+  const double corner = kZorazFrameMargin + kFrameCornerGap;
+  piece.Move((W - corner) * S - e.right, (H - corner) * S - e.bottom);
+}
+
+CDRect FrameAboveTitleBlock(const CDRect& F, double S)
+{
+  return CDRect(F.left + kZorazFrameLeft * S, F.top + kZorazTitleBlockTop * S,
+                F.right - kZorazFrameMargin * S, F.bottom - kZorazFrameMargin * S);
 }

@@ -2,6 +2,12 @@
 // standard scales until it fits.
 #pragma once
 
+#include "Values/DRect.h"
+
+#include <functional>
+
+class CSkedra;
+
 // The standard scales (denominators) a figure steps up through.
 inline constexpr double kStandardScales[] = {100.0, 200.0, 300.0, 500.0, 600.0, 1000.0};
 
@@ -27,3 +33,23 @@ inline constexpr CSheetPlace kGeneralProfilePlace{740.0, 1.0e9};
 // A configured scale that is not positive is taken as the smallest standard one.
 double FitStandardScale(double dConfigured, double dModelWidthMm, double dModelHeightMm,
                         const CSheetPlace& place);
+
+// The gap (paper mm) between the frame and a piece set into one of its corners.
+inline constexpr double kFrameCornerGap = 3.0;
+
+// A key plan at its scale sk (paper 1 : sk), or, when its drawn extent does not fit the room at sk,
+// drawn once more at the first larger standard scale that fits (its heading keeps its paper size);
+// redrawn onto the sheet at 1 : S and returned on a fresh child of the sheet. draw draws the key
+// plan on the canvas it is given (whose dimension scale is the piece scale sk / k, k being the
+// site's key-plan reduction).
+CSkedra DrawFittedKeyPlan(const CSkedra& sheet, double S, double sk, double k, const CSheetPlace& room,
+                          const std::function<void(CSkedra&)>& draw);
+
+// The part of the code border's frame above its title block on the sheet whose border extent is F
+// (drawing units at 1 : S; the extent's top is its lower side): the room of a drawing that fills its
+// sheet.
+CDRect FrameAboveTitleBlock(const CDRect& F, double S);
+
+// Moves the piece (drawn on the sheet) so that its upper-right corner lies kFrameCornerGap inside the
+// frame's upper-right corner; W and H are the sheet's paper size (mm), S its scale.
+void MoveToFrameUpperRight(CSkedra& piece, double W, double H, double S);

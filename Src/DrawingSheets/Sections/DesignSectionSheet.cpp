@@ -4,12 +4,16 @@
 
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
+#include "Pages/SheetFit.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Sections/SectionScales.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
+#include "ZorazBorder.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -23,6 +27,14 @@ constexpr LONG  kStandStrut        = 0;
 constexpr LONG  kStandAnchor       = 2;
 // A section of this many supports or more puts the anchor table 100 mm higher.
 constexpr INT_PTR kTallSectionSupports = 5;
+// The key plan's room (paper mm): at most this wide, from this gap above the section up to the frame,
+// and never less than the smallest height given here.
+constexpr double kKeyPlanGap = 10.0;
+// The cross section's room (paper mm): from its origin (50, 200) to 5 mm inside the frame's right side
+// and up to 10 mm below the sheet title (at 544).
+constexpr CSheetPlace kSectionFigurePlace{776.0, 334.0};
+constexpr double kKeyPlanRoomWidth = 300.0;
+constexpr double kKeyPlanRoomMinHeight = 60.0;
 // clang-format on
 
 double Width(const CDRect& r)
@@ -50,29 +62,51 @@ void CKsarPageDanmyun::DrawDesignSectionSheet(CSkedra& sheet, LONG nSec)
   set.m_nTableScale = static_cast<LONG>(GetScaleByKind(kSectionScaleTable));
   const CString strLevel = FirstLevelKey();
 
+  double dFigureTop = 0.0; // paper mm
   if (dw & kSectionFigure)
   {
+    // A section too large for its room at its scale is drawn at the next standard scale that fits
+    // (its dimension texts keep their paper size, so the drawn extent is measured at each step).
+    const double s = GetScaleByKind(kSectionScaleFigure);
+    m_dFigureFitScale = 0.0;
     CSkedra figure = NewPieceCanvas(sheet, S);
     CDRect rc;
-    DrawSectionFigure(rc, &figure, nSec);
-    PlaceMovedPiece(set, sheet, figure, CDPoint(50.0 * S, 200.0 * S), 20000, "단면도");
+    CDRect drawn = DrawSectionFigure(rc, &figure, nSec);
+    for (const double next : kStandardScales)
+    {
+      const double used = std::max(s, m_dFigureFitScale);
+      if (next <= used || (Width(drawn) / S <= kSectionFigurePlace.dWidthMm &&
+                           Height(drawn) / S <= kSectionFigurePlace.dHeightMm))
+        continue;
+      m_dFigureFitScale = next;
+      figure = NewPieceCanvas(sheet, S);
+      drawn = DrawSectionFigure(rc, &figure, nSec);
+    }
+    const double dFigureScale = std::max(s, m_dFigureFitScale);
+    const CDRect placed = PlaceMovedPiece(set, sheet, figure, CDPoint(50.0 * S, 200.0 * S), 20000, "단면도");
+    dFigureTop = placed.bottom / S;
     CString title;
     title.Format("%s-%s", site.GetName().GetString(), pSection->GetName().GetString());
     CSkedra titleCanvas = NewPieceCanvas(sheet, S);
-    PlaceSheetTitle(set, sheet, titleCanvas, title, GetScaleByKind(kSectionScaleFigure), 1,
-                    CDPoint(W / 2.0, H - 50.0), S, 21000, "단면도 제목");
+    PlaceSheetTitle(set, sheet, titleCanvas, title, dFigureScale, 1, CDPoint(W / 2.0, H - 50.0), S, 21000,
+                    "단면도 제목");
     Progress("단면도 출력 완료  ...", (dw & kSectionKeyPlan) ? 50 : 100);
   }
-  if (dw & kSectionKeyPlan)
+  const double k = site.GetKeyPlanScale();
+  if ((dw & kSectionKeyPlan) && k > 0.0)
   {
-    const double s = GetScaleByKind(kSectionScaleKeyPlan);
-    const double k = site.GetKeyPlanScale();
-    CSkedra plan = NewPieceCanvas(sheet, s);
-    CDRect rc;
-    const CDRect drawn = DrawSectionKeyPlan(rc, &plan, nSec, strLevel, -1, -1);
-    // Its paper size at S / s before the wall-count reduction, as the corner offset has always read it.
-    const CDPoint paper(W - 1.3 * Width(drawn) / s, H - 1.3 * Height(drawn) / s - 3.0);
-    PlaceSheetPiece(set, sheet, plan, s * k, S, paper, 20200, "KEY PLAN");
+    // In the frame's upper-right corner above the section: a key plan too large for that room at its
+    // scale is drawn at the next standard scale that fits.
+    const double dRoom = H - kZorazFrameMargin - kFrameCornerGap - (dFigureTop + kKeyPlanGap);
+    const CSheetPlace room{kKeyPlanRoomWidth, std::max(kKeyPlanRoomMinHeight, dRoom)};
+    CSkedra plan = DrawFittedKeyPlan(sheet, S, GetScaleByKind(kSectionScaleKeyPlan) * k, k, room,
+                                     [&](CSkedra& canvas)
+                                     {
+                                       CDRect rc;
+                                       DrawSectionKeyPlan(rc, &canvas, nSec, strLevel, -1, -1);
+                                     });
+    MoveToFrameUpperRight(plan, W, H, S);
+    PlaceMovedPiece(set, sheet, plan, CDPoint(0.0, 0.0), 20200, "KEY PLAN");
     Progress("Key_Plan 출력 완료  ...", 100);
   }
   DrawDesignDetails(sheet, nSec);

@@ -9,6 +9,7 @@
 #include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
+#include "Pages/SheetFit.h"
 #include "Sections/SectionScales.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
@@ -99,9 +100,8 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
     CDRect rc;
     DrawSectionKeyPlan(rc, &plan, -1, FirstLevelKey(), nFirst, nEnd);
     plan.RedrawByScale(kKeyPlanRatio, 1);
-    const CDRect e = ExtentOf(plan);
-    PlaceMovedPiece(set, *pSheet, plan, CDPoint(rcSheet.right - e.right, rcSheet.bottom - e.bottom), 10150,
-                    "토공단면 KEY PLAN");
+    MoveToFrameUpperRight(plan, SheetWidth(), SheetHeight(), S);
+    PlaceMovedPiece(set, *pSheet, plan, CDPoint(0.0, 0.0), 10150, "토공단면 KEY PLAN");
   }
 
   std::vector<SSlotRow> rows;

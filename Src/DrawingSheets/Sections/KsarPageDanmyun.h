@@ -61,4 +61,5 @@ private:
 
   CDRect m_rcSheet;             // the border's extent on the current page
   double m_dSheetScale = 50.0;  // S of the current page
+  double m_dFigureFitScale = 0.0; // the standard scale the section figure stepped up to fit, 0 when none
 };

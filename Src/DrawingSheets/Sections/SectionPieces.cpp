@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+#include <algorithm>
+
 namespace
 {
 // clang-format off
@@ -32,7 +34,7 @@ CDRect CKsarPageDanmyun::DrawSectionFigure(CDRect& rc, CSkedra* pDom, LONG nSec)
   if (!pDom || !pSite)
     return rc = CDRect();
   const double S = GetScaleByKind(kSectionScaleSheet);
-  const double s = GetScaleByKind(kSectionScaleFigure);
+  const double s = std::max(GetScaleByKind(kSectionScaleFigure), m_dFigureFitScale);
   CKsarDBDrawStd entry(set.m_pPelmoOptionStd, set.m_pDataStd, set.m_pDBDataStd, -1, 1, 0, 1);
   entry.m_nObj = m_nTemp;
   entry.m_bFirstFlag = 0;

@@ -91,6 +91,15 @@ std::unique_ptr<CDrawingSetHarness> MakeDrawingSetVariant(const char* szVariant)
   return h;
 }
 
+std::unique_ptr<CDrawingSetHarness> MakeWholeSetProject()
+{
+  auto h = MakeDrawingSetVariant("defaults");
+  CKsarSppStep& level = *SmartItems<CKsarSppStep>(h->project.Site(0)->m_mapSppStep).begin();
+  level.AddDataStrut(CString())->SetIdxDB(2);
+  SeedReviewContent(*h);
+  return h;
+}
+
 void SeedReviewContent(CDrawingSetHarness& h)
 {
   CKsarObj& site = *h.project.Site(0);

@@ -19,6 +19,11 @@ const std::vector<const char*>& DrawingSetVariants();
 // and gives both sites a strut of one type and site 0 a tie cable; "no-sites" has no site.
 std::unique_ptr<CDrawingSetHarness> MakeDrawingSetVariant(const char* szVariant);
 
+// The default variant as the whole-set export writes it: with the review content below and a strut on
+// the first site's first level, so that every category of the set has its pages (the detail sheets,
+// the bird's-eye view and the material sheets with their sub-totals among them).
+std::unique_ptr<CDrawingSetHarness> MakeWholeSetProject();
+
 // Content for the whole-sheet reviews: site 0 gets a take-off of three classes (twelve records), a
 // saved scene with a picture marked for output and a project name; the page list is rebuilt.
 void SeedReviewContent(CDrawingSetHarness& h);

@@ -168,7 +168,12 @@ void CKsarInputBaseDlg::SetDataSave()
 {
   const std::size_t nDigest = ProjectDigest();
   if (m_pStd && m_pStd->GetDocument() && (!m_nStoredDigest || *m_nStoredDigest != nDigest))
+  {
     m_pStd->GetDocument()->SetModifiedFlag(TRUE);
+    // The drawing list follows the project: a stored change may add or remove sheets (a design or
+    // earthwork section, a level, a deck).
+    ::SendMessage(::GetMainWindow(), WM_KSAR_SELECT_INPUT_TREE, static_cast<WPARAM>(-1), 0);
+  }
   m_nStoredDigest = nDigest;
 }
 

@@ -3,6 +3,7 @@
 #include "Sections/KsarDrawGen.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
@@ -130,9 +131,9 @@ void CKsarDrawGen::DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesign
   const auto Line = [&](double x1, double y1, double x2, double y2) { F.LineTo(At(x1, y1), At(x2, y2)); };
 
   if (bH)
-    pData->DrawDataBaseHSteel(&F, 0, beam.m_nID, centre, 0.0, 0, 1.0, 0, 0);
+    pData->DrawMemberHSteel(&F, kEnvBearingBeam, 0, beam.m_nID, centre, 0.0, 1.0);
   else
-    pData->DrawDataBaseCSteel(&F, beam.m_nID, centre, 0.0, 0, 1.0);
+    pData->DrawMemberCSteel(&F, kEnvBearingBeam, beam.m_nID, centre, 0.0, 1.0);
   if (bLabel)
     T.GiSiArrowExtend(centre.x, centre.y, 5.0 * d, WiderText(measure, "주형받침보", beam.m_strName), 0,
                       "주형받침보", beam.m_strName);

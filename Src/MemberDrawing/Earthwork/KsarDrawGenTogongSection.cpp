@@ -87,10 +87,8 @@ void CKsarDrawGen::DrawTogongSection(CSkedra* pDom, LONG nSite, const CString& s
     if (!pile)
       continue;
     const CSectionPoints points = ComputeSectionPoints(X, pile->vTop, pile->vToe);
-    if (nPileKind == kSidePileH)
-      pMaterial->DrawHBeam_Vert(&child, &pPile->GetMatBeam(), points.top, points.toe, 1, 1, 0);
-    else if (nPileKind == kSidePilePipe)
-      pMaterial->DrawOBeam_Vert(&child, &pPile->GetMatOBeam(), points.top, points.toe, 1);
+    pMaterial->DrawSidePile_Vert(&child, nPileKind, &pPile->GetMatBeam(), &pPile->GetMatOBeam(), points.top,
+                                 points.toe);
     pSide->m_ptWallTop = points.top;
     pSide->m_ptWallBottom = points.toe;
 

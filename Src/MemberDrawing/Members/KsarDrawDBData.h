@@ -41,6 +41,11 @@ public:
                           double dScale, int nEnvSwitch, LONG nEnvChoice);
   // Channel with the middle of its back at the point, flanges towards +x; environment 58 unless kept.
   void DrawDataBaseCSteel(CSkedra* pDom, LONG nID, CDPoint point, double dAngle, int bKeepEnv, double dScale);
+  // The H or channel section of one member on that member's layer (environment nEnv, one of
+  // Entry/MemberLayers.h); the caller's canvas keeps its own environment.
+  void DrawMemberHSteel(CSkedra* pDom, LONG nEnv, LONG nKind, LONG nID, CDPoint point, double dAngle,
+                        double dScale);
+  void DrawMemberCSteel(CSkedra* pDom, LONG nEnv, LONG nID, CDPoint point, double dAngle, double dScale);
   // I section about its centre, environment 4 (the int is not read).
   void DrawDataBaseISteel(CSkedra* pDom, LONG nID, CDPoint point, double dAngle, int nUnused, double dScale);
   // Angle (kind 0 "EqualAngles", 1 "UnequalAngles") with its heel at the point, leg B along +x and

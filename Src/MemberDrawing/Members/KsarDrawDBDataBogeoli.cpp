@@ -2,6 +2,7 @@
 #include "Members/KsarDrawDBData.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
 
@@ -200,7 +201,7 @@ void CKsarDrawDBData::DrawBogeoli(CSkedra* pDom, LONG nIndex, CDPoint P, LONG nS
     t.SetScaleDim(15.0 * s);
     m.SetScaleDim(15.0 * s);
   }
-  SelectEnv(m_pDBDrawStd, &f, 58);
+  SelectEnv(m_pDBDrawStd, &f, kEnvBracket);
   if (pRec->m_nMaterial == 0)
     DrawBar(*pRec, {f, t, m}, *this, P, dTheta, bDim, s, bLabel);
   else

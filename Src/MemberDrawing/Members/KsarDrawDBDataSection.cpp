@@ -70,6 +70,22 @@ void CKsarDrawDBData::DrawDataBaseCSteel(CSkedra* pDom, LONG nID, CDPoint point,
   PlaceAndMerge(pDom, child, point, dAngle);
 }
 
+void CKsarDrawDBData::DrawMemberHSteel(CSkedra* pDom, LONG nEnv, LONG nKind, LONG nID, CDPoint point,
+                                       double dAngle, double dScale)
+{
+  CSkedra member = MakeChild(m_pDBDrawStd, pDom, nEnv);
+  DrawDataBaseHSteel(&member, nKind, nID, point, dAngle, 1, dScale, 0, 0);
+  Merge(pDom, member);
+}
+
+void CKsarDrawDBData::DrawMemberCSteel(CSkedra* pDom, LONG nEnv, LONG nID, CDPoint point, double dAngle,
+                                       double dScale)
+{
+  CSkedra member = MakeChild(m_pDBDrawStd, pDom, nEnv);
+  DrawDataBaseCSteel(&member, nID, point, dAngle, 1, dScale);
+  Merge(pDom, member);
+}
+
 void CKsarDrawDBData::DrawDataBaseISteel(CSkedra* pDom, LONG nID, CDPoint point, double dAngle, int nUnused,
                                          double dScale)
 {

@@ -2,6 +2,7 @@
 #include "Members/KsarDrawDBData.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/StrutParts.h"
 
@@ -119,13 +120,13 @@ void CKsarDrawDBData::DrawStrutFront(CSkedra* pDom, CDPoint P, CDPoint A1, CDPoi
   const int bAngleLabel = bBracket != 0 ? 1 : 0;
 
   // The wales in section with their brackets.
-  DrawDataBaseHSteel(&C, 0, W.m_nID, CDPoint(L.x + WH / 2.0, L.y), 90.0, 0, 1.0, 0, 0);
+  DrawMemberHSteel(&C, kEnvWale, 0, W.m_nID, CDPoint(L.x + WH / 2.0, L.y), 90.0, 1.0);
   SelectEnv(m_pDBDrawStd, &C, 37);
   C.LineTo(CDPoint(L.x + WH / 2.0 - WB / 2.0, L.y + WH / 2.0),
            CDPoint(L.x + WH / 2.0 + WB / 2.0, L.y + WH / 2.0));
   DrawBogeoli(&C, W.m_nBogeoliIndex, CDPoint(L.x, L.y - WB / 2.0), 0, 0.0, 0, 1.0, nJackSide == 0 ? 1 : 0,
               bAngleLabel);
-  DrawDataBaseHSteel(&C, 0, W.m_nID, CDPoint(R.x - WH / 2.0, R.y), 90.0, 0, 1.0, 0, 0);
+  DrawMemberHSteel(&C, kEnvWale, 0, W.m_nID, CDPoint(R.x - WH / 2.0, R.y), 90.0, 1.0);
   DrawBogeoli(&C, W.m_nBogeoliIndex, CDPoint(R.x, R.y - WB / 2.0), 1, 0.0, 0, 1.0, nJackSide == 1 ? 1 : 0,
               bAngleLabel);
 
@@ -221,7 +222,7 @@ void CKsarDrawDBData::DrawConerStrutFront(CSkedra* pDom, CDPoint P, CDPoint A1, 
 
   CSkedra C = MakeChild(m_pDBDrawStd, pDom);
   const CDPoint E = WallEnd(A1, A2, P);
-  DrawDataBaseHSteel(&C, 0, W.m_nID, CDPoint(E.x + s * WH / 2.0, E.y), 90.0, 0, 1.0, 0, 0);
+  DrawMemberHSteel(&C, kEnvWale, 0, W.m_nID, CDPoint(E.x + s * WH / 2.0, E.y), 90.0, 1.0);
   SelectEnv(m_pDBDrawStd, &C, 37);
   C.LineTo(CDPoint(E.x + s * WH / 2.0 - WB / 2.0, E.y + WH / 2.0),
            CDPoint(E.x + s * WH / 2.0 + WB / 2.0, E.y + WH / 2.0));

@@ -3,6 +3,7 @@
 #include "Sections/KsarDrawGen.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/DrawUnits.h"
 #include "Entry/KsarDBDrawStd.h"
@@ -217,9 +218,9 @@ void CKsarDrawGen::DrawCrossSection_BearingBeam(CSkedra* pDom, LONG nSite, LONG 
   const double cx = centre.x, cy = centre.y;
 
   if (bH)
-    data.DrawDataBaseHSteel(&F, 0, pSection->m_nID, centre, 0.0, 0, 1.0, 0, 0);
+    data.DrawMemberHSteel(&F, kEnvBearingBeam, 0, pSection->m_nID, centre, 0.0, 1.0);
   else
-    data.DrawDataBaseCSteel(&F, pSection->m_nID, centre, 0.0, 0, 1.0);
+    data.DrawMemberCSteel(&F, kEnvBearingBeam, pSection->m_nID, centre, 0.0, 1.0);
   if (bLabel == 1)
     L.GiSiArrowExtend(cx, cy - H / 4.0, leader, shelf("주형받침보", pSection->m_strName), 0, "주형받침보",
                       pSection->m_strName, 0);

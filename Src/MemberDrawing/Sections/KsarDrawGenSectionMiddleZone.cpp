@@ -3,6 +3,7 @@
 #include "Sections/KsarDrawGen.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawUnits.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
@@ -89,7 +90,7 @@ void CKsarDrawGen::DrawCrossSection_MiddleZone(CSkedra* pDom, LONG nSite, LONG n
            return false;
          CDPoint pos = zone.GetXyPos();
          if (pStrut->IsSingleStrut())
-           data.DrawDataBaseHSteel(&M, 0, pSection->m_nID, pos, 0.0, 0, 1.0, 0, 0);
+           data.DrawMemberHSteel(&M, kEnvStrut, 0, pSection->m_nID, pos, 0.0, 1.0);
          else
          {
            const CKsarDBStrut* pType = pStrut->GetDBStrut();
@@ -97,9 +98,9 @@ void CKsarDrawGen::DrawCrossSection_MiddleZone(CSkedra* pDom, LONG nSite, LONG n
              return false;
            const double h = (pSection->m_dB + pType->m_dStrutSpace) / 2.0;
            const double o = pos.x >= P0.x ? 1.0 : -1.0;
-           data.DrawDataBaseHSteel(&M, 0, pSection->m_nID, CDPoint(pos.x - h * o, pos.y), 0.0, 0, 1.0, 0, 0);
+           data.DrawMemberHSteel(&M, kEnvStrut, 0, pSection->m_nID, CDPoint(pos.x - h * o, pos.y), 0.0, 1.0);
            pos = CDPoint(pos.x + h * o, pos.y);
-           data.DrawDataBaseHSteel(&M, 0, pSection->m_nID, pos, 0.0, 0, 1.0, 0, 0);
+           data.DrawMemberHSteel(&M, kEnvStrut, 0, pSection->m_nID, pos, 0.0, 1.0);
          }
          if (pLabel)
            pLabel->GiSiArrowExtend(
@@ -190,7 +191,7 @@ void CKsarDrawGen::DrawCrossSection_MiddleZone(CSkedra* pDom, LONG nSite, LONG n
     if (!pSection)
       continue;
     const CDPoint S = pZone->GetXyStt(), E = pZone->GetXyEnd();
-    material.DrawHBeam_Vert(&M, pSection, S, E, 1, 1, 0);
+    material.DrawHBeam_Vert(&M, pSection, S, E, 1, 0, 0);
     CSkedra L = MakeChild(m_pDBDrawStd, pDom, 40);
     CString text;
     text.Format("MID PILE - %s", pSection->m_strName.GetString());

@@ -121,10 +121,7 @@ void CKsarDrawGen::DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LON
         const CDPoint top = points.top;
         const CDPoint toe = points.toe;
         CKsarDrawMaterial* pMaterial = m_pDBDrawStd->m_pDrawMaterial.get();
-        if (nPileKind == kSidePileH)
-          pMaterial->DrawHBeam_Vert(&A, &pPile->GetMatBeam(), top, toe, 1, 1, 0);
-        else if (nPileKind == kSidePilePipe)
-          pMaterial->DrawOBeam_Vert(&A, &pPile->GetMatOBeam(), top, toe, 1);
+        pMaterial->DrawSidePile_Vert(&A, nPileKind, &pPile->GetMatBeam(), &pPile->GetMatOBeam(), top, toe);
         if (nPileKind == kSidePileH || nPileKind == kSidePilePipe)
         {
           const CString strName =

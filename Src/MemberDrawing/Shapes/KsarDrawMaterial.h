@@ -50,8 +50,13 @@ public:
                       int bPlainLayer, int bStyle);
   // Environment 20; the section height across in view 0, the section width in any other.
   void DrawSheetHBeam_Vert(CSkedra* pDom, CDBMatSheetPile* pPile, CDPoint top, CDPoint second, LONG nView);
-  // Environment 58; view 0 closed outline, view 1 the side, top and bottom lines; other views nothing.
+  // In the caller's environment; view 0 closed outline, view 1 the side, top and bottom lines; other
+  // views nothing.
   void DrawOBeam_Vert(CSkedra* pDom, CDBMatOBeam* pPipe, CDPoint top, CDPoint second, LONG nView);
+  // A side pile seen from the side (view 1) on the side piles' layer (environment 10): by its H section
+  // for the pile kind kSidePileH, by its pipe for kSidePilePipe, nothing for another kind.
+  void DrawSidePile_Vert(CSkedra* pDom, LONG nPileKind, CDBMatBeam* pBeam, CDBMatOBeam* pPipe, CDPoint top,
+                         CDPoint toe);
 
   // --- true sections and end views -----------------------------------------------------------------
   // The H section with its root arcs, web along the direction (a zero direction counts as angle 0, +x).

@@ -3,10 +3,12 @@
 #include "Shapes/KsarDrawMaterial.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 
 #include "Sections/DBMatBeam.h"
 #include "Sections/DBMatOBeam.h"
 #include "Sections/DBMatSheetPile.h"
+#include "Records/Wall/WallKinds.h"
 
 using namespace KsarDraw;
 
@@ -82,7 +84,7 @@ void CKsarDrawMaterial::DrawOBeam_Vert(CSkedra* pDom, CDBMatOBeam* pPipe, CDPoin
 {
   if (!pPipe)
     return;
-  CSkedra child = MakeChild(m_pDBDrawStd, pDom, 58);
+  CSkedra child = MakeChild(m_pDBDrawStd, pDom);
   const double L = (second - top).GetLength();
   const double r = pPipe->m_dDia / 2.0;
   if (nView == 0)
@@ -95,4 +97,15 @@ void CKsarDrawMaterial::DrawOBeam_Vert(CSkedra* pDom, CDBMatOBeam* pPipe, CDPoin
     child.LineTo(r, -L, -r, -L, -1);
   }
   Hang(pDom, child, top);
+}
+
+void CKsarDrawMaterial::DrawSidePile_Vert(CSkedra* pDom, LONG nPileKind, CDBMatBeam* pBeam,
+                                          CDBMatOBeam* pPipe, CDPoint top, CDPoint toe)
+{
+  CSkedra pile = MakeChild(m_pDBDrawStd, pDom, kEnvSidePile);
+  if (nPileKind == kSidePileH)
+    DrawHBeam_Vert(&pile, pBeam, top, toe, 1, 0, 0);
+  else if (nPileKind == kSidePilePipe)
+    DrawOBeam_Vert(&pile, pPipe, top, toe, 1);
+  Merge(pDom, pile);
 }

@@ -116,10 +116,7 @@ void CKsarDrawGen::DrawBackAnalysisSection_RetainingWall(CSkedra* pDom, LONG nSi
       const CDPoint top(0.0, pile->vTop.z * kMmPerM);
       const CDPoint toe(0.0, pile->vToe.z * kMmPerM);
       CKsarDrawMaterial& material = *m_pDBDrawStd->m_pDrawMaterial;
-      if (nPileKind == kSidePileH)
-        material.DrawHBeam_Vert(&A, &pPile->GetMatBeam(), top, toe, 1, 1, 0);
-      else if (nPileKind == kSidePilePipe)
-        material.DrawOBeam_Vert(&A, &pPile->GetMatOBeam(), top, toe, 1);
+      material.DrawSidePile_Vert(&A, nPileKind, &pPile->GetMatBeam(), &pPile->GetMatOBeam(), top, toe);
     }
   }
   const double xInner = pile ? (IsSideFacingPlus(side) ? pile->dInset : -pile->dInset) : 0.0;

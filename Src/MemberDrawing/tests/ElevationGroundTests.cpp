@@ -22,6 +22,7 @@
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarSoilInformatinAtRet.h"
 
+#include "DumpGolden.h"
 #include "CanvasQuery.h"
 #include "Skedra/Skedra.h"
 
@@ -323,13 +324,28 @@ TEST(ElevationGround, TheGroundFiguresOfTwoWallsAreReviewed)
     pWall->GetArrGroundPoint().Add(CVector((a.x + b.x) / 2, (a.y + b.y) / 2, 50.4));
     pWall->GetArrGroundPoint().Add(CVector(b.x, b.y, 50.0));
   }
+  // Each routine alone against its dump, then all of them over the developed walls as one image.
+  const struct
+  {
+    const char* szName;
+    void (CKsarDrawGen::*draw)(CSkedra*, LONG, LONG);
+  } routines[] = {{"DrawGround_Exp-two-walls", &CKsarDrawGen::DrawGround_Exp},
+                  {"DrawGroundSoil_Exp-two-walls", &CKsarDrawGen::DrawGroundSoil_Exp},
+                  {"DrawWater_Exp-two-walls", &CKsarDrawGen::DrawWater_Exp}};
+  for (const auto& r : routines)
+  {
+    CSkedra alone = Canvas();
+    alone.SetScaleDim(20.0);
+    (s.Gen().*r.draw)(&alone, -1, 0);
+    EXPECT_GT(alone.GetObjCount(), 0) << r.szName;
+    ExpectDumpGolden(r.szName, alone);
+  }
   CSkedra dom = Canvas();
   dom.SetScaleDim(20.0);
   s.Gen().DrawSoilWall_Exp(&dom, -1, 1);
-  s.Gen().DrawGround_Exp(&dom, -1, 0);
-  s.Gen().DrawGroundSoil_Exp(&dom, -1, 0);
-  s.Gen().DrawWater_Exp(&dom, -1, 0);
+  for (const auto& r : routines)
+    (s.Gen().*r.draw)(&dom, -1, 0);
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   EXPECT_FALSE(TextsEqual(dom, "지반선").empty());
-  WritePlanReviewImage(dom, "developed-ground.png", 0.002);
+  ExpectPlanReviewImage(dom, "developed-ground", 0.002);
 }

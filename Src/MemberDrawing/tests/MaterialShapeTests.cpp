@@ -282,7 +282,7 @@ TEST_F(MaterialShapes, EnvironmentOfEachOperation)
       {"standing H plain layer", [&](CSkedra* d) { m.DrawHBeam_Vert(d, &h, a, b, 1, 1, 0); }, {58}},
       {"standing H view 0 web lines", [&](CSkedra* d) { m.DrawHBeam_Vert(d, &h, a, b, 0, 0, 1); }, {31, 59}},
       {"sheet pile", [&](CSkedra* d) { m.DrawSheetHBeam_Vert(d, &sp, a, b, 0); }, {20}},
-      {"steel pipe", [&](CSkedra* d) { m.DrawOBeam_Vert(d, &pipe, a, b, 0); }, {58}},
+      {"steel pipe keeps the caller's", [&](CSkedra* d) { m.DrawOBeam_Vert(d, &pipe, a, b, 0); }, {4}},
       {"horizontal stiffener front", [&](CSkedra* d) { m.DrawLBeam_HStiffnerFront(d, &l, a, b, 0); }, {47}},
       {"vertical stiffener front", [&](CSkedra* d) { m.DrawLBeam_VStiffnerFront(d, &l, a, sq); }, {48}},
       {"H section keeps the caller's", [&](CSkedra* d) { m.DrawHBeam_Section(d, &h, a, sq); }, {4}},

@@ -54,9 +54,9 @@ TEST(PlanAssembled, SupportLevelAndLiningBoardPlansMatchTheirDumps)
     EXPECT_EQ(DumpSkedra(again).str(), DumpSkedra(dom).str());
     EXPECT_EQ(DumpOnFreshSite(c.draw), DumpSkedra(dom).str());
     if (std::string(c.name) == "plan-support-level")
-      WritePlanReviewImage(dom, "plan-members.png", 0.005);
+      ExpectPlanReviewImage(dom, "plan-members", 0.005);
     else
-      WritePlanReviewImage(dom, "plan-lining-board.png", 0.005);
+      ExpectPlanReviewImage(dom, "plan-lining-board", 0.005);
   }
 }
 

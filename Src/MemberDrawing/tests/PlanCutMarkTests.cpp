@@ -10,6 +10,7 @@
 #include "Site/KsarObj.h"
 
 #include "CanvasQuery.h"
+#include "DumpGolden.h"
 #include "ConcSymbol.h"
 #include "Skedra/Skedra.h"
 
@@ -73,6 +74,7 @@ TEST(PlanCutMarks, DesignSectionsByIndex)
   c.AddSections(2);
   const CSkedra all = c.Draw(-1);
   EXPECT_EQ(all.GetDroppedCount(), 0);
+  ExpectDumpGolden("DrawMakingPlanDanmyeon-three-sections", all);
   EXPECT_EQ(Letters(all), (std::vector<CString>{"A", "B", "C"}));
   EXPECT_EQ(TextsEqual(all, "A-A").size(), 1u);
   EXPECT_EQ(Letters(c.Draw(2)), (std::vector<CString>{"C"}));

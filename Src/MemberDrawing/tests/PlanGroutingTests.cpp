@@ -303,7 +303,7 @@ TEST(PlanGrouting, KarolZoneMatchesItsDump)
   EXPECT_GT(dom.GetObjCount(), 0);
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   ExpectDumpGolden("plan-grouting-karol", dom);
-  WritePlanReviewImage(dom, "plan-grouting-karol.png", 0.001);
+  ExpectPlanReviewImage(dom, "plan-grouting-karol", 0.001);
 }
 
 TEST(PlanGrouting, SupportLevelPlanDrawsTheZoneAndItsLeader)

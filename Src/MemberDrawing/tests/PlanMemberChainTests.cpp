@@ -217,7 +217,7 @@ TEST(PlanStrutChains, StrutChainsMatchTheirDumpAndRender)
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   ExpectDumpGolden("DimStrut_Plane-site", dom);
 
-  WritePlanReviewImage(dom, "strut-chains.png", 0.005);
+  ExpectPlanReviewImage(dom, "strut-chains", 0.005);
 }
 
 namespace
@@ -332,7 +332,7 @@ TEST(PlanSingleStandChains, SpacingsStartTextsAndGroups)
   plan.Dim_Plane_All(&review, &walls, &levels, r, CKsarDrawSingleStand::kEarthAnchor);
   EXPECT_EQ(review.GetDroppedCount(), 0);
   ExpectDumpGolden("Dim_Plane_All-rakers-anchors", review);
-  WritePlanReviewImage(review, "single-stand-chains.png", 0.005);
+  ExpectPlanReviewImage(review, "single-stand-chains", 0.005);
 }
 
 TEST(PlanDoubleStand, LevelEntryLeavesItsEnvironmentAndDrawsTheSupportPiles)

@@ -268,7 +268,7 @@ TEST(PlanStiffeners, StiffenersAndBracingMatchTheirDump)
   site.Double().DrawVStiffner_Plane(&dom, level, CString(), 1, 0);
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   ExpectDumpGolden("DrawStiffner_Plane-level", dom);
-  WritePlanReviewImage(dom, "plan-stiffeners.png", 0.005);
+  ExpectPlanReviewImage(dom, "plan-stiffeners", 0.005);
 }
 
 TEST(PlanStiffeners, DimStiffnerGivesEachStiffenerOfTheGroupItsLength)

@@ -338,11 +338,11 @@ TEST(PlanStruts, StrutPlansMatchTheirDumpsAndRender)
     site.Double().DrawStrut_Plane_SoilWall_Low(&dom, walls[i], level, 1, 1);
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   ExpectDumpGolden("DrawStrut_Plane_SoilWall-level", dom);
-  WritePlanReviewImage(dom, "plan-struts.png", 0.005);
+  ExpectPlanReviewImage(dom, "plan-struts", 0.005);
 
   CSkedra plan = CLevelSite::Canvas();
   site.Double().DrawStrut_Plane(&plan, level, CString(), 1, 0, 0);
   EXPECT_EQ(plan.GetDroppedCount(), 0);
   ExpectDumpGolden("DrawStrut_Plane-level", plan);
-  WritePlanReviewImage(plan, "plan-struts-level.png", 0.002);
+  ExpectPlanReviewImage(plan, "plan-struts-level", 0.002);
 }

@@ -445,7 +445,7 @@ TEST(PlanGoldens, DeckPlanRendersWithInk)
 {
   CSkedra dom;
   DrawDeckPlan(PlanDrawStd(), dom);
-  WritePlanReviewImage(dom, "deck-plan.png", 0.01);
+  ExpectPlanReviewImage(dom, "deck-plan", 0.01);
 }
 
 TEST(PlanWalls, SlurryWallStandsBehindItsSidePileLine)

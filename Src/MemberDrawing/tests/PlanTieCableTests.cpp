@@ -4,6 +4,7 @@
 #include "PlanLevelSite.h"
 
 #include "CanvasQuery.h"
+#include "DumpGolden.h"
 #include "PlanLines.h"
 
 #include "Entry/FigureCallLog.h"
@@ -152,6 +153,7 @@ TEST(PlanTieCables, LevelPlanClosesTheRowDrawsTheAxisAndTakesTheCornerWallsThick
   EXPECT_DOUBLE_EQ(c.ey, E.y);
   EXPECT_TRUE(HasLine(dom, S, E));
   EXPECT_EQ(Leaders(dom, "TIECABLE"), 1u);
+  ExpectDumpGolden("DrawTieCable_Plane-level", dom);
 
   // The first wale on a wall the cable does not reach: the corner rule finds the wale its extended axis
   // meets nearest the start, and that wall's top section gives the thickness.

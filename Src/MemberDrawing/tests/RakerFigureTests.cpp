@@ -567,8 +567,8 @@ TEST_F(Rakers, BlockLoadsOnBothTypes)
   Pile().m_pBeam->m_dH = 250;
   CSkedra rect = NewCanvas();
   Figures().DrawRakerBlockJewonDo(&rect, 0, 0, 1);
-  // The raker's section on the top face, centred at (1275, 150).
-  const std::vector<Segment> section = Lines(rect, {58});
+  // The raker's section on the top face, centred at (1275, 150), on the raker layer.
+  const std::vector<Segment> section = Lines(rect, {46});
   ASSERT_FALSE(section.empty());
   double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
   for (const Segment& s : section)

@@ -23,6 +23,7 @@
 #include "ElevationFigureList.h"
 #include "EntryFigures.h"
 #include "FigureContactSheet.h"
+#include "PlanReviewImage.h"
 
 #include "Entry/KsarDBDrawStd.h"
 
@@ -61,32 +62,6 @@ CRenderOptions ReviewOptions()
   options.background = RGB(255, 255, 255);
   options.pHatchPatterns = &CQnBaseDrawStd::GetHatchPatterns();
   return options;
-}
-
-std::vector<BYTE> ToBytes(const std::string& s)
-{
-  return std::vector<BYTE>(s.begin(), s.end());
-}
-
-// The image against its reviewed image review/<name>.png; a mismatch writes review/<name>.out.png
-// and the difference into the build folder.
-void ExpectMatchesReviewed(const std::vector<BYTE>& png, const std::string& name)
-{
-  const std::filesystem::path reference =
-      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / (name + ".png");
-  const std::filesystem::path out =
-      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / (name + ".out.png");
-  const CPngComparison result = std::filesystem::exists(reference)
-                                    ? ComparePngImages(ToBytes(ReadAll(reference)), png)
-                                    : CPngComparison{false, 0, 0, "no reviewed image yet", {}};
-  if (!result.bMatches)
-  {
-    WriteAll(out, std::string(png.begin(), png.end()));
-    if (!result.diff.empty())
-      WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / (name + ".diff.png"),
-               std::string(result.diff.begin(), result.diff.end()));
-  }
-  EXPECT_TRUE(result.bMatches) << result.strMessage.str() << "; the image is written to " << out.string();
 }
 
 // The contact sheet of the figures against its reviewed image review/<name>.png.

@@ -220,11 +220,11 @@ TEST(Splices, SectionViewOutlineTable)
 
   f.Welded(0).m_sMemberSection = "H-310x305x20x20";
   const CSkedra dom = f.Draw(kSection, 0, 0);
-  // The outline (environment 58) spans the pile's depth along x; read from the wrong table it would
-  // collapse onto the point.
+  // The outline (on the wall piles' layer, 16) spans the pile's depth along x; read from the wrong
+  // table it would collapse onto the point.
   double xMin = 0, xMax = 0;
   for (const CSkedraEntity& e : AllParts(dom))
-    if (const CSkLine* l = e.As<CSkLine>(); l && e.attr.nEnvCode == 58)
+    if (const CSkLine* l = e.As<CSkLine>(); l && e.attr.nEnvCode == 16)
     {
       xMin = std::min({xMin, l->p1.x, l->p2.x});
       xMax = std::max({xMax, l->p1.x, l->p2.x});

@@ -102,6 +102,21 @@ TEST(StrutFront, HBodyBetweenTheWalesAndTheRightLevel)
   }
 }
 
+// The wales in section lie on the wale layer (35) and the strut body on the strut layer (37), as in
+// the plans: nothing of the figure is on the main-line environment 58. An H outline is 13 lines and 4
+// fillet arcs: 34 entities for the strut's two wales, 17 for the corner strut's one.
+TEST(StrutFront, EachMemberLiesOnItsOwnLayer)
+{
+  CStrutFrontCase k;
+  const CSkedra front = k.Front(1, 0, 0, &k.wale);
+  EXPECT_EQ(CountEnv(front, 35), 2 * (13 + 4));
+  EXPECT_GT(CountEnv(front, 37), 0);
+  EXPECT_EQ(CountEnv(front, 58), 0);
+  const CSkedra corner = k.Corner(1, 3000, 1);
+  EXPECT_EQ(CountEnv(corner, 35), 13 + 4);
+  EXPECT_EQ(CountEnv(corner, 58), 0);
+}
+
 TEST(StrutFront, IndexClampAndNullWale)
 {
   CStrutFrontCase k;

@@ -163,7 +163,7 @@ TEST_F(TieCableFigures, FrontWalesOfBothKindsShareTheOuterExtentAndFaceTheCable)
     // The left wales above the bracket.
     const double bracket = kind == 0 ? -(wale.m_dB + wale.m_dT1 + 130.0) / 2.0 - wale.m_dB / 2.0
                                      : -(130.0 + wale.m_dT1) / 2.0 - wale.m_dB / 2.0;
-    for (const Segment& s : Segments(dom, 58))
+    for (const Segment& s : Segments(dom, 35)) // the wale layer
     {
       if (s.a.x > 2500 || std::min(s.a.y, s.b.y) < bracket - kTol)
         continue;
@@ -235,7 +235,7 @@ TEST_F(TieCableFigures, FrontSidesMirrorEachOtherAndIgnoreEarlierDrawings)
   // compared segment by segment.
   std::vector<CSkedraEntity> parts;
   for (const CSkedraEntity& e : AllParts(dom))
-    if (e.attr.nEnvCode != 58)
+    if (e.attr.nEnvCode != 35)
       parts.push_back(e);
   std::vector<Segment> outer, mirrored;
   for (const Segment& s : SegmentsOf(parts))

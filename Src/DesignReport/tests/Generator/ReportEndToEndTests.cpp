@@ -11,6 +11,8 @@
 #include "Control/XLControl.h"
 #include "Deck/KsarLinning.h"
 #include "Driver/KsarCalcStd.h"
+#include "PelmoOptionStd.h"
+#include "RenderOptions.h"
 #include "Ground/KsarCalcBoiling.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
@@ -322,6 +324,31 @@ TEST(ReportEndToEnd, OnlyTheBoilingCheckGivesAWorkbookOfOneSheet)
   ASSERT_TRUE(pBoiling->HasResult());
   EXPECT_FALSE(pBoiling->IsChecked());
   EXPECT_TRUE(run.m_std.m_pReport->GetPlan()[0].arrVerdict.empty());
+}
+
+// The workbook's figures are printed output: paper colours from the print settings, never the screen's.
+TEST(ReportEndToEnd, TheWorkbookFiguresFollowThePrintSettingsColours)
+{
+  CReportRun run(std::make_shared<CStrutDeckSection>());
+  ASSERT_TRUE(run.Analyse());
+  for (int i = 0; i < kDesignItemCount; ++i)
+    run.m_std.m_pItemList->SetItemCheck(i, i == static_cast<int>(EDesignItem::Boiling));
+  CPelmoOptionStd options; // the drawing environment, as the document hands it to the report root
+  run.m_std.m_pOptionStd = &options;
+  const LONG nSide = run.Section().SideIndex();
+  for (const BOOL bMonochrome : {FALSE, TRUE})
+  {
+    CPrintSettings print = options.GetPrintSettings();
+    print.bMonochrome = bMonochrome;
+    ASSERT_TRUE(options.SetPrintSettings(print));
+    CXLControl xl;
+    xl.NewXL();
+    ASSERT_EQ(run.m_std.m_pReport->MakeDesignReport(&xl, 0, nSide), EDesignReportResult::Written);
+    const CRenderOptions& render = xl.GetWorkbook()->GetContext().render;
+    EXPECT_TRUE(render.bPaperColours) << bMonochrome;
+    EXPECT_EQ(render.bMonochrome, bMonochrome == TRUE) << bMonochrome;
+    EXPECT_EQ(render.background, RGB(255, 255, 255)) << bMonochrome;
+  }
 }
 
 TEST(ReportEndToEnd, SideWithoutReadableResultsIsNotWrittenAndNamed)

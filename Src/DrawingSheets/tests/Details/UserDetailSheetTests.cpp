@@ -3,6 +3,8 @@
 #include "Details/DetailSheetFixture.h"
 
 #include "Details/PageDetail.h"
+#include "GoldenExpect.h"
+#include "Pages/FrameChecks.h"
 #include "ProgramFolders.h"
 #include "Site/SkedraDetailType.h"
 #include "TempDir.h"
@@ -81,16 +83,20 @@ TEST(UserDetailSheets, AWideDrawingFillsTheFrameWidthCentredAndKeepsTheUsersMove
   WriteUserDxf("wide.dxf", Line(0, 0, 2000, 0) + Line(0, 1000, 2000, 1000));
   const LONG k = rig.Attach("wide.dxf");
   const SDrawnPage page = DrawDetailPage(*rig.h, k);
-  const CDRect F = rig.Part().m_rcSheet;
+  ExpectGolden("dumps/detail-user-drawing.dump", PageDumpText(page));
   const CMovableBlock* pBlock = FindBlock(page, 1800);
   ASSERT_NE(pBlock, nullptr);
   EXPECT_EQ(pBlock->strName, "사용자정의 상세도");
   const CDRect& r = pBlock->extent;
-  // The frame is wider than tall by less than 2 : 1, so the width decides the factor.
-  EXPECT_NEAR(r.right - r.left, F.right - F.left - 40.0 * 20.0, 1e-6);
-  EXPECT_NEAR(r.bottom - r.top, (r.right - r.left) / 2.0, 1e-6);
-  EXPECT_NEAR((r.left + r.right) / 2.0, (F.left + F.right) / 2.0, 1e-6);
-  EXPECT_NEAR((r.top + r.bottom) / 2.0, (F.top + F.bottom) / 2.0, 1e-6);
+  // The room is the frame above the title block at 1/20: x 25..831 mm, y 100..584 mm, 806 x 484 mm,
+  // less 40 mm: 766 x 444 mm. The 2 : 1 drawing is limited by the width: 766 x 383 mm, centred on
+  // (428, 342) mm.
+  const double S = 20.0;
+  EXPECT_NEAR(r.right - r.left, 766.0 * S, 1e-6);
+  EXPECT_NEAR(r.bottom - r.top, 383.0 * S, 1e-6);
+  EXPECT_NEAR((r.left + r.right) / 2.0, 428.0 * S, 1e-6);
+  EXPECT_NEAR((r.top + r.bottom) / 2.0, 342.0 * S, 1e-6);
+  ExpectInsideFrameClearOfTitleBlock(page.canvas, S, "user drawing");
 
   COutMovePoint& record = *rig.h->set.GetMovePoint(rig.h->set.GetPageInfoOrg(kCategoryDetail, k)->m_nPage);
   ASSERT_TRUE(record.Select(1800, FALSE));

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <vector>
 
 using namespace ksar::test;
@@ -80,9 +81,11 @@ void WriteSet(const fs::path& root, const char* szName, CDrawingSetHarness& h)
   WriteText(dir / "pages.txt", sink.Pages());
 }
 
+// The variant's whole set; the default one with every category's pages.
 void WriteVariant(const fs::path& root, const char* szVariant)
 {
-  WriteSet(root, szVariant, *MakeDrawingSetVariant(szVariant));
+  const bool bDefaults = std::string(szVariant) == "defaults";
+  WriteSet(root, szVariant, bDefaults ? *MakeWholeSetProject() : *MakeDrawingSetVariant(szVariant));
 }
 
 // One page of the harness drawn for output, as a DXF (unless bPngOnly) and a PNG named after the sheet.
@@ -223,6 +226,13 @@ int main(int argc, char** argv)
     const fs::path root(argv[1]);
     for (const char* szVariant : DrawingSetVariants())
       WriteVariant(root, szVariant);
+    // Sites from 10 m to 200 m long, whose sheets the PDF check keeps inside their frames.
+    for (const int nLength : {10, 40, 80, 200})
+    {
+      CString name;
+      name.Format("site-%dm", nLength);
+      WriteSet(root, name.GetString(), *MakeRealSiteSet(nLength));
+    }
     WriteReviewSheets(root);
   }
   catch (const std::exception& e)

@@ -21,6 +21,8 @@
 #include "Fixture/DrawingSiteFixture.h"
 #include "OutMovePoint.h"
 #include "Pages/KsarPageInfo.h"
+#include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
 #include "Set/CategoryTitles.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
@@ -40,6 +42,9 @@ inline constexpr DWORD kSheetsNote1     = 0x8;
 inline constexpr DWORD kSheetsNote2     = 0x10;
 inline constexpr DWORD kSheetsPlanTable = 0x20;
 inline constexpr DWORD kSheetsTelTable  = 0x40;
+inline constexpr DWORD kSheetsProfile   = 0x80;
+inline constexpr DWORD kSheetsKeyPlan   = 0x100;
+inline constexpr DWORD kSheetsPileTable = 0x400;
 inline constexpr DWORD kSheetsDeckTable = 0x1000;
 inline constexpr DWORD kSheetsAll = kSheetsPlan | kSheetsGirder | kSheetsTelPlan | kSheetsNote1 | kSheetsNote2 |
                                     kSheetsPlanTable | kSheetsTelTable | kSheetsDeckTable;
@@ -70,6 +75,30 @@ inline std::unique_ptr<CDrawingSetHarness> MakeGeneralSheetSet(DWORD dwGeneral =
 inline CKsarObj& GeneralSite(CDrawingSetHarness& h)
 {
   return *h.project.Site(0);
+}
+
+// A site with a rectangular pit of L m along x and W m along y, 7 m deep, its walls, wales and struts,
+// with the plan (and its notes and table), the longitudinal section with its key plan, and the pile
+// drilling table switched on.
+inline std::unique_ptr<CDrawingSetHarness> MakeRealSiteSet(double dLengthM, double dWidthM = 15.0)
+{
+  auto h = std::make_unique<CDrawingSetHarness>(1);
+  h->options.m_strZorazFile.Empty(); // the code border
+  CKsarDataStd& root = h->project.Root();
+  CKsarEasyBaseTempConst& pit = *GeneralSite(*h).GetEasyBaseTempConst();
+  pit.m_nTempType = 1;
+  pit.m_dLength = dLengthM;
+  pit.m_dWidth = dWidthM;
+  pit.m_dELTop = 7.0;
+  pit.m_dDepth = 7.0;
+  root.m_nEasyInputWizard = 1; // the default outline follows the pit
+  AddDrawingSite(h->project, 0);
+  root.m_nEasyInputWizard = 0;
+  AddDrawingStruts(h->project, 0);
+  h->Option(0).m_dwGeneral = kSheetsPlan | kSheetsNote1 | kSheetsNote2 | kSheetsPlanTable | kSheetsProfile |
+                             kSheetsKeyPlan | kSheetsPileTable;
+  h->set.MakePageInfo();
+  return h;
 }
 
 // The k-th page (from 1) of the category, drawn afresh.

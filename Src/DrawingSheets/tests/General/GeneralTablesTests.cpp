@@ -32,10 +32,7 @@ using namespace ksar::test;
 namespace
 {
 // clang-format off
-constexpr DWORD kSheetsProfile      = 1u << 7;
-constexpr DWORD kSheetsKeyPlan      = 1u << 8;
 constexpr DWORD kSheetsGrouting     = 1u << 9;
-constexpr DWORD kSheetsPileTable    = 1u << 10;
 constexpr DWORD kSheetsPartialPlan  = 1u << 17;
 constexpr DWORD kSheetsPartialProfile = 1u << 18;
 constexpr LONG  kKindPlanPage = 0, kKindProfilePage = 3, kKindPilePage = 4, kKindPartialPlanPage = 9,

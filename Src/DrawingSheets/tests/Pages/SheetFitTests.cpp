@@ -1,7 +1,10 @@
 // Figures that do not fit their place at the sheet's scale: the standard-scale step over a table of
-// site lengths, and a plan sheet drawn at the stepped scale with its title block, list and blocks.
+// site lengths, plan and section sheets drawn at the stepped scale with their title block, list and
+// blocks, and every general sheet of sites 10 m to 200 m long inside its frame.
 #include "General/GeneralSheetFixture.h"
+#include "Sections/SectionSheetFixture.h"
 
+#include "Pages/FrameChecks.h"
 #include "Pages/SheetFit.h"
 #include "SheetTexts.h"
 #include "Root/RootRecords.h"
@@ -11,56 +14,64 @@
 
 using namespace ksar::test;
 
-// The general plan's room is 495 mm x 184 mm of paper for the pit (longer side across). A pit L m long
-// and 15 m wide at 1/S is L x 1000 / S mm across and 15000 / S mm up.
-TEST(SheetFit, APlanStepsUpToTheFirstStandardScaleAtWhichTheSiteFits)
+namespace
 {
-  const struct
-  {
-    double dConfigured, dLengthM, dWidthM, dExpected;
-  } cases[] = {
-      {100.0, 10.0, 15.0, 100.0},   // 100 x 150 mm
-      {100.0, 40.0, 15.0, 100.0},   // 400 mm
-      {100.0, 49.5, 15.0, 100.0},   // 495 mm: just fits
-      {100.0, 50.0, 15.0, 200.0},   // 500 mm > 495; at 1/200: 250 mm
-      {100.0, 80.0, 15.0, 200.0},   // 1/200: 400 mm
-      {100.0, 100.0, 15.0, 300.0},  // 1/200: 500 mm > 495; 1/300: 333 mm
-      {100.0, 150.0, 15.0, 500.0},  // 1/300: 500 mm > 495; 1/500: 300 mm
-      {100.0, 200.0, 15.0, 500.0},  // 1/500: 400 mm
-      {100.0, 40.0, 30.0, 200.0},   // 300 mm up > 184; 1/200: 200 x 150 mm
-      {100.0, 280.0, 20.0, 600.0},  // 1/500: 560 mm; 1/600: 467 mm
-      {100.0, 450.0, 20.0, 1000.0}, // 1/600: 750 mm; 1/1000: 450 mm
-      {100.0, 600.0, 20.0, 1000.0}, // nothing fits: the largest standard scale
-      {250.0, 80.0, 15.0, 250.0},   // a configured scale that fits stays, standard or not
-      {250.0, 150.0, 15.0, 500.0},  // 1/250: 600 mm; 1/300: 500 mm; 1/500: 300 mm
-      {50.0, 20.0, 15.0, 100.0},    // 1/50: 300 mm up > 184; 1/100: 200 x 150 mm
-      {0.0, 20.0, 15.0, 100.0},     // no configured scale: the smallest standard one
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(FitStandardScale(c.dConfigured, c.dLengthM * 1000.0, c.dWidthM * 1000.0, kGeneralPlanPlace),
-              c.dExpected)
-        << c.dConfigured << " " << c.dLengthM << " x " << c.dWidthM;
+// The SCALE text of the sheet's title block.
+CString TitleBlockScale(const CSkedra& sheet)
+{
+  for (const CSkedraEntity& e : sheet.GetEntities())
+    if (const CSkInsert* insert = e.As<CSkInsert>())
+      for (const CSkAttribute& a : insert->attributes)
+        if (a.strTag == kZorazTagScale)
+          return a.strValue;
+  return CString();
 }
 
-// The longitudinal section runs along the walls developed round the pit, 2 (L + 15) m for an L m x
-// 15 m pit, in 740 mm of paper.
-TEST(SheetFit, ALongitudinalSectionStepsUpWithTheDevelopedWallLength)
+} // namespace
+
+// A figure steps up through the standard scales until its model size fits its room. The plan's room is
+// 495 mm x 184 mm of paper for the pit (longer side across): a pit L m long and 15 m wide at 1/S is
+// L x 1000 / S mm across and 15000 / S mm up. The longitudinal section runs along the walls developed
+// round the pit, 2 (L + 15) m for an L m x 15 m pit, in 740 mm of paper.
+TEST(SheetFit, AFigureStepsUpToTheFirstStandardScaleAtWhichItFits)
 {
   const struct
   {
-    double dLengthM, dExpected;
+    const char* szPlace;
+    double dConfigured, dLengthM, dWidthM, dExpected;
   } cases[] = {
-      {10.0, 100.0},  // 50 m: 500 mm
-      {20.0, 100.0},  // 70 m: 700 mm
-      {40.0, 200.0},  // 110 m: 1100 mm; 1/200: 550 mm
-      {80.0, 300.0},  // 190 m: 1/200: 950 mm; 1/300: 633 mm
-      {100.0, 500.0}, // 230 m: 1/300: 767 mm; 1/500: 460 mm
-      {200.0, 600.0}, // 430 m: 1/500: 860 mm; 1/600: 717 mm
+      {"plan", 100.0, 10.0, 15.0, 100.0},     // 100 x 150 mm
+      {"plan", 100.0, 40.0, 15.0, 100.0},     // 400 mm
+      {"plan", 100.0, 49.5, 15.0, 100.0},     // 495 mm: just fits
+      {"plan", 100.0, 50.0, 15.0, 200.0},     // 500 mm > 495; at 1/200: 250 mm
+      {"plan", 100.0, 80.0, 15.0, 200.0},     // 1/200: 400 mm
+      {"plan", 100.0, 100.0, 15.0, 300.0},    // 1/200: 500 mm > 495; 1/300: 333 mm
+      {"plan", 100.0, 150.0, 15.0, 500.0},    // 1/300: 500 mm > 495; 1/500: 300 mm
+      {"plan", 100.0, 200.0, 15.0, 500.0},    // 1/500: 400 mm
+      {"plan", 100.0, 40.0, 30.0, 200.0},     // 300 mm up > 184; 1/200: 200 x 150 mm
+      {"plan", 100.0, 280.0, 20.0, 600.0},    // 1/500: 560 mm; 1/600: 467 mm
+      {"plan", 100.0, 450.0, 20.0, 1000.0},   // 1/600: 750 mm; 1/1000: 450 mm
+      {"plan", 100.0, 600.0, 20.0, 1000.0},   // nothing fits: the largest standard scale
+      {"plan", 250.0, 80.0, 15.0, 250.0},     // a configured scale that fits stays, standard or not
+      {"plan", 250.0, 150.0, 15.0, 500.0},    // 1/250: 600 mm; 1/300: 500 mm; 1/500: 300 mm
+      {"plan", 50.0, 20.0, 15.0, 100.0},      // 1/50: 300 mm up > 184; 1/100: 200 x 150 mm
+      {"plan", 0.0, 20.0, 15.0, 100.0},       // no configured scale: the smallest standard one
+      {"profile", 100.0, 10.0, 15.0, 100.0},  // 50 m: 500 mm
+      {"profile", 100.0, 20.0, 15.0, 100.0},  // 70 m: 700 mm
+      {"profile", 100.0, 40.0, 15.0, 200.0},  // 110 m: 1100 mm; 1/200: 550 mm
+      {"profile", 100.0, 80.0, 15.0, 300.0},  // 190 m: 1/200: 950 mm; 1/300: 633 mm
+      {"profile", 100.0, 100.0, 15.0, 500.0}, // 230 m: 1/300: 767 mm; 1/500: 460 mm
+      {"profile", 100.0, 200.0, 15.0, 600.0}, // 430 m: 1/500: 860 mm; 1/600: 717 mm
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FitStandardScale(100.0, 2.0 * (c.dLengthM + 15.0) * 1000.0, 0.0, kGeneralProfilePlace),
-              c.dExpected)
-        << c.dLengthM;
+  {
+    const bool bPlan = CString(c.szPlace) == "plan";
+    const double a = c.dLengthM * 1000.0, b = c.dWidthM * 1000.0;
+    const double fitted = bPlan ? FitStandardScale(c.dConfigured, a, b, kGeneralPlanPlace)
+                                : FitStandardScale(c.dConfigured, 2.0 * (a + b), 0.0, kGeneralProfilePlace);
+    EXPECT_EQ(fitted, c.dExpected) << c.szPlace << " " << c.dConfigured << " " << c.dLengthM << " x "
+                                   << c.dWidthM;
+  }
 }
 
 // The drawing site's pit is 20 m x 15 m: at 1/50 it is 400 x 300 mm, too high for the plan's 184 mm;
@@ -78,13 +89,7 @@ TEST(SheetFit, APlanSheetTooLargeAtItsScaleIsDrawnWholeAtTheSteppedScale)
     ASSERT_GT(k, 0);
     const SDrawnPage page = DrawGeneralPage(*h, k);
     const double S = 100.0;
-    CString titleBlockScale;
-    for (const CSkedraEntity& e : page.canvas.GetEntities())
-      if (const CSkInsert* insert = e.As<CSkInsert>())
-        for (const CSkAttribute& a : insert->attributes)
-          if (a.strTag == kZorazTagScale)
-            titleBlockScale = a.strValue;
-    EXPECT_EQ(titleBlockScale, "1/100") << dConfigured;
+    EXPECT_EQ(TitleBlockScale(page.canvas), "1/100") << dConfigured;
     EXPECT_TRUE(HasText(page.canvas, "SCALE 1/100")) << dConfigured;
 
     ASSERT_FALSE(page.blocks.empty());
@@ -116,7 +121,7 @@ TEST(SheetFit, APlanSheetTooLargeAtItsScaleIsDrawnWholeAtTheSteppedScale)
 // steps to 1/100 and the section lies inside the frame.
 TEST(SheetFit, ALongitudinalSectionSheetTooLongAtItsScaleIsDrawnAtTheSteppedScale)
 {
-  auto h = MakeGeneralSheetSet(1u << 7); // the longitudinal section sheet only
+  auto h = MakeGeneralSheetSet(kSheetsProfile); // the longitudinal section sheet only
   h->Option(0).m_dScaleGeneral = 50.0;
   h->Option(0).m_dScaleProfile = 50.0;
   h->set.MakePageInfo();
@@ -124,15 +129,56 @@ TEST(SheetFit, ALongitudinalSectionSheetTooLongAtItsScaleIsDrawnAtTheSteppedScal
   ASSERT_GT(k, 0);
   const SDrawnPage page = DrawGeneralPage(*h, k);
   const double S = 100.0;
-  CString titleBlockScale;
-  for (const CSkedraEntity& e : page.canvas.GetEntities())
-    if (const CSkInsert* insert = e.As<CSkInsert>())
-      for (const CSkAttribute& a : insert->attributes)
-        if (a.strTag == kZorazTagScale)
-          titleBlockScale = a.strValue;
-  EXPECT_EQ(titleBlockScale, "1/100");
+  EXPECT_EQ(TitleBlockScale(page.canvas), "1/100");
   const CMovableBlock* pSection = FindBlock(page, 10051);
   ASSERT_NE(pSection, nullptr);
   EXPECT_GE(pSection->extent.left, kZorazFrameLeft * S);
   EXPECT_LE(pSection->extent.right, (kZorazSheetWidth - kZorazFrameMargin) * S);
+}
+
+// Sites from 10 m to 200 m long (and one 80 m long along y, as the plan keeps the site's lie): every
+// general sheet (plans, longitudinal sections with their key plans, pile drilling tables) keeps
+// everything it draws inside the frame and clear of the title block, at the sheet's own scale.
+TEST(SheetFit, EveryGeneralSheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
+{
+  const struct
+  {
+    double dLengthM, dWidthM;
+  } sites[] = {{10.0, 15.0}, {40.0, 15.0}, {80.0, 15.0}, {200.0, 15.0}, {15.0, 80.0}};
+  for (const auto& [dLengthM, dWidthM] : sites)
+  {
+    auto h = MakeRealSiteSet(dLengthM, dWidthM);
+    LONG nChecked = 0;
+    for (LONG k = 1; const CKsarPageInfo* pInfo = h->set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
+    {
+      const SDrawnPage page = DrawGeneralPage(*h, k);
+      const double S = h->set.GetMovePoint(pInfo->m_nPage)->GetSheetScale();
+      CString name;
+      name.Format("%g x %g m, %s", dLengthM, dWidthM, pInfo->m_strTitle.GetString());
+      ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
+      ++nChecked;
+    }
+    EXPECT_GE(nChecked, 3) << dLengthM << " x " << dWidthM << " m: a plan, a section and a pile table";
+  }
+}
+
+// The drawing site's design section is 808 mm wide at its 1/50 with its dimension chains and borings
+// (drawing units 2500 to 42900 at S 50), more than the 776 mm from its origin (50 mm) to 5 mm inside
+// the frame (826 mm): it is drawn at 1/100 and its title
+// says so; the key plan's corner stands 3 mm inside the frame's upper-right corner, (828, 581) mm; the
+// design and earthwork sheets keep everything inside the frame and clear of the title block.
+TEST(SheetFit, ASectionSheetStepsItsFigureUpAndKeepsItsKeyPlanInTheFrame)
+{
+  auto fx = MakeSectionSheetSet();
+  CDrawingSetHarness& h = *fx->h;
+  const double S = 50.0;
+  const SDrawnPage design = DrawSectionPage(h, FindSectionPage(h, -1));
+  EXPECT_TRUE(HasText(design.canvas, "SCALE 1/100"));
+  EXPECT_FALSE(HasText(design.canvas, "SCALE 1/50"));
+  const CMovableBlock* pKey = FindBlock(design, 20200);
+  ASSERT_NE(pKey, nullptr);
+  EXPECT_NEAR(pKey->extent.right, 828.0 * S, 1e-6 * S);
+  EXPECT_NEAR(pKey->extent.bottom, 581.0 * S, 1e-6 * S);
+  ExpectInsideFrameClearOfTitleBlock(design.canvas, S, "design section");
+  ExpectInsideFrameClearOfTitleBlock(DrawSectionPage(h, FindSectionPage(h, 7)).canvas, S, "earthwork");
 }

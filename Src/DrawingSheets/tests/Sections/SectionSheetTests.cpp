@@ -483,11 +483,11 @@ TEST(EarthworkSheet, PagesSlotsNamesAndScales)
     // The titles carry the earthwork scale, the sheet being drawn at the section scale.
     EXPECT_EQ(CountText(page.canvas, "SCALE 1/100"), 2);
     EXPECT_EQ(CountText(page.canvas, "SCALE 1/1"), 0);
-    // The key plan in the upper-right corner, at a third of the sheet scale.
+    // The key plan in the frame's upper-right corner, at a third of the sheet scale: its corner 3 mm
+    // inside the frame, 10 mm inside the 841 x 594 mm paper: (828, 581) mm at 1/50.
     const CMovableBlock& plan = *FindBlock(page, 10150);
-    const CDRect sheet = page.canvas.GetExtRect();
-    EXPECT_NEAR(plan.extent.right, sheet.right, 0.5 * S);
-    EXPECT_NEAR(plan.extent.bottom, sheet.bottom, 0.5 * S);
+    EXPECT_NEAR(plan.extent.right, 828.0 * S, 1e-6 * S);
+    EXPECT_NEAR(plan.extent.bottom, 581.0 * S, 1e-6 * S);
   }
   {
     // Page 0, slot 2: the names carry 0, 0 and 2; slot 1 right of slot 0, slot 2 below slot 0.

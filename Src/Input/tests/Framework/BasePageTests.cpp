@@ -156,13 +156,19 @@ TEST_F(InputBasePage, ButtonsStoreOnlyWhatWasLoaded)
 
   m_probe.LoadPage();
   TakeCalls();
+  m_project.MainWindow().Clear();
   ASSERT_TRUE(m_user.Click(IDC_BUTTON_APPLY));
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"SetDataSave", "Draw"}))
       << "Apply without 14719 does not reload";
   EXPECT_FALSE(m_project.Document().m_bModified) << "the project is as the page found it";
+  EXPECT_TRUE(m_project.MainWindow().MessagesOf(WM_KSAR_SELECT_INPUT_TREE).empty())
+      << "nothing changed: the drawing list stays";
   m_project.Root().m_strProject[0] = "바뀐 사업명";
   ASSERT_TRUE(m_user.Click(IDC_BUTTON_APPLY));
   EXPECT_TRUE(m_project.Document().m_bModified) << "a change is stored";
+  EXPECT_EQ(m_project.MainWindow().MessagesOf(WM_KSAR_SELECT_INPUT_TREE),
+            (std::vector<CMainWindowMessage>{{WM_KSAR_SELECT_INPUT_TREE, static_cast<WPARAM>(-1), 0}}))
+      << "a stored change rebuilds the drawing list";
   TakeCalls();
 
   // A new window has loaded nothing again.

@@ -71,10 +71,11 @@ TEST_F(InputManagerNavigation, StepsAtTheEndsOfTheRanges)
     ASSERT_TRUE(CDialogDriver(from).Click(c.nButton));
     EXPECT_EQ(from.GetSafeHwnd(), nullptr) << "the page left was hidden";
     EXPECT_EQ(project.Input().GetCurrentMenuID(), c.nShown);
-    // The basic settings page tells the main window of its unit system on every save.
+    // The basic settings page tells the main window of its unit system on every save, and a save that
+    // changes the project rebuilds the drawing list.
     std::vector<CMainWindowMessage> messages;
     for (const CMainWindowMessage& m : project.MainWindow().Messages())
-      if (m.message != WM_KSAR_UPDATE_UNIT_SYSTEM)
+      if (m.message != WM_KSAR_UPDATE_UNIT_SYSTEM && m.message != WM_KSAR_SELECT_INPUT_TREE)
         messages.push_back(m);
     if (c.nMessage == 0)
       EXPECT_TRUE(messages.empty());

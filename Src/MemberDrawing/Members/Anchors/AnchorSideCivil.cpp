@@ -6,6 +6,7 @@
 #include "Members/Anchors/AnchorSideParts.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/KsarDBDrawStd.h"
 
 #include "Plane/LineMatch.h"
@@ -112,7 +113,7 @@ void CKsarDrawDBData::DrawAnchorSideCivil(CSkedra* pDom, CDPoint pt, LONG nAncho
   // Both wales lie with their depth along x; the left figure turns them the other way round, which
   // draws the same outline mirrored point for point.
   const double waleAngle = f.dSide * 90.0;
-  DrawDataBaseHSteel(&F, 0, wale.m_nID, upper, waleAngle, 0, 1.0, 0, 0);
+  DrawMemberHSteel(&F, kEnvWale, 0, wale.m_nID, upper, waleAngle, 1.0);
   if ((bDetail || bLengthDim) && !bScaled)
   {
     leader(upper, 2.0 * SZ, WaleLabel(bDetail != 0, wale.m_strName), 1, 7);
@@ -124,7 +125,7 @@ void CKsarDrawDBData::DrawAnchorSideCivil(CSkedra* pDom, CDPoint pt, LONG nAncho
     leader(pt, 3.0 * SZ, "ANCHOR", 4, 0);
     Merge(&F, L);
   }
-  DrawDataBaseHSteel(&F, 0, wale.m_nID, lower, waleAngle, 0, 1.0, 0, 0);
+  DrawMemberHSteel(&F, kEnvWale, 0, wale.m_nID, lower, waleAngle, 1.0);
   DrawBogeoli(&F, wale.m_nBogeoliIndex, CDPoint(pt.x, C.y - dAux / 2.0 - H / 2.0), f.IsRight() ? 1 : 0, 0.0,
               0, 1.0, bLarge, bLarge);
 

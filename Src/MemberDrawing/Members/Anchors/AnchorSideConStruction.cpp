@@ -6,6 +6,7 @@
 #include "Members/Anchors/AnchorSideParts.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
 
@@ -118,7 +119,7 @@ void CKsarDrawDBData::DrawAnchorSideConStruction(CSkedra* pDom, CDPoint pt, LONG
   const CDPoint centre = (C1 + C3) * 0.5;
   // The section's depth lies along the axis: 90 − |A| turns it so for a right-pointing anchor, and the
   // mirrored angle for a left-pointing one.
-  DrawDataBaseHSteel(&F, 0, wale.m_nID, centre, f.dSide * (90.0 - std::fabs(side.dAngle)), 0, 1.0, 0, 0);
+  DrawMemberHSteel(&F, kEnvWale, 0, wale.m_nID, centre, f.dSide * (90.0 - std::fabs(side.dAngle)), 1.0);
   CString label;
   if (!bScaled && (bDetail || bLengthDim))
   {

@@ -3,6 +3,7 @@
 #include "Members/Connections/HwataConnectParts.h"
 
 #include "Members/KsarDrawDBData.h"
+#include "Entry/MemberLayers.h"
 
 #include "Plane/LineMatch.h"
 
@@ -30,7 +31,7 @@ void DrawHwataConnectSide(CKsarDrawDBData& draw, CHwataConnectFrame& V, const SH
   V.Break(Q.x - u, Q.y - 3.0 * B, Q.x + H + u, Q.y - 3.0 * B, 0, 0.5 * s);
   V.Text(CDPoint(Q.x + H / 2.0, Q.y - 1.5 * B), q.strSection, CDPoint(0, 1));
 
-  draw.DrawDataBaseHSteel(&V.M, 0, q.nSectionId, M, 90.0, 0, s, 0, 0);
+  draw.DrawMemberHSteel(&V.M, kEnvStrut, 0, q.nSectionId, M, 90.0, s);
   V.M.SetCalcExtRect();
   const double xl = M.x - (H / 2.0 - tf), xr = M.x + (H / 2.0 - tf);
   for (const auto& [y1, y2] : {std::pair{top, M.y + tw / 2.0}, std::pair{M.y - tw / 2.0, bottom}})

@@ -1,6 +1,7 @@
 #include "Members/DeckDetails/DeckParts.h"
 
 #include "Members/KsarDrawDBData.h"
+#include "Entry/MemberLayers.h"
 
 #include "ProgramSettingMng.h"
 #include "Sections/DBMatBeam.h"
@@ -24,7 +25,7 @@ void DrawGirderOutline(CKsarDrawDBData& data, CSkedra* pDom, const CDBMatBeam& g
                        double s)
 {
   if (girder.m_nType == 0)
-    data.DrawDataBaseHSteel(pDom, 0, girder.m_nID, centre, 0.0, 0, s, 0, 0);
+    data.DrawMemberHSteel(pDom, kEnvGirder, 0, girder.m_nID, centre, 0.0, s);
   else if (girder.m_nType == 1)
     data.DrawDataBaseISteel(pDom, girder.m_nID, centre, 0.0, 0, s);
 }

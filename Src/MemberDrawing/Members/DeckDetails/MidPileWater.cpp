@@ -10,6 +10,7 @@
 
 #include "Entry/DetailTexts.h"
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
 
@@ -200,7 +201,7 @@ void Plan(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, SCanvases& c, const
   CSkedra &D1 = c.D1, &D2 = c.D2, &D3 = c.D3;
   const double s = p.s, B = p.B, H = p.H, tw = p.tw, tf = p.tf, L = p.L, SD1 = p.SD1;
   const double Bs = p.Bs, Hs = p.Hs, tfs = p.tfs;
-  data.DrawDataBaseHSteel(&D1, pile.m_nType == 6 ? 1 : 0, pile.m_nID, CDPoint(0, 0), 0.0, 0, s, 0, 0);
+  data.DrawMemberHSteel(&D1, kEnvMiddlePile, pile.m_nType == 6 ? 1 : 0, pile.m_nID, CDPoint(0, 0), 0.0, s);
   const double X = B / 2.0 + 100.0 * s, Y = H / 2.0 + 100.0 * s, m = 2.0 * SD1 * s;
   D1.Rectangle(-X, Y, X, -Y);
   const double f = 50.0 * s, g = 100.0 * s;

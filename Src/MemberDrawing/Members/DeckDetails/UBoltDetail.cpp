@@ -7,6 +7,7 @@
 
 #include "Entry/BoltRules.h"
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Plan/KsarDrawDoubleStand.h"
 
@@ -98,11 +99,11 @@ void Section(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSke
   const double sg = z.bSmall ? -1.0 : 1.0; // the angle's side of the strut
   if (z.bDouble)
   {
-    data.DrawDataBaseHSteel(&M, 0, r.pBeam->m_nID, CDPoint(-B / 2.0, 0.0), 0.0, 0, s, 0, 0);
-    data.DrawDataBaseHSteel(&M, 0, r.pBeam->m_nID, CDPoint(B / 2.0, 0.0), 0.0, 0, s, 0, 0);
+    data.DrawMemberHSteel(&M, kEnvStrut, 0, r.pBeam->m_nID, CDPoint(-B / 2.0, 0.0), 0.0, s);
+    data.DrawMemberHSteel(&M, kEnvStrut, 0, r.pBeam->m_nID, CDPoint(B / 2.0, 0.0), 0.0, s);
   }
   else
-    data.DrawDataBaseHSteel(&M, 0, r.pBeam->m_nID, CDPoint(0.0, 0.0), 0.0, 0, s, 0, 0);
+    data.DrawMemberHSteel(&M, kEnvStrut, 0, r.pBeam->m_nID, CDPoint(0.0, 0.0), 0.0, s);
   data.GiSiArrowExtend(&A, (B + d) / 2.0, 0.0, z.R, BoltText(z.dStored), CString(), 0, 0);
 
   // The angle on the strut (large stiffener) or under it (small).
@@ -181,13 +182,13 @@ void Side(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra
   CDPoint label;
   if (kind == 0)
   {
-    data.DrawDataBaseHSteel(&M, 0, r.pStiff->m_nID, CDPoint(0.0, yc), 0.0, 0, s, 0, 0);
+    data.DrawMemberHSteel(&M, kEnvStiffenerH, 0, r.pStiff->m_nID, CDPoint(0.0, yc), 0.0, s);
     label = CDPoint(0.0, yc);
   }
   else if (kind == 4)
   {
     label = CDPoint(Bm / 2.0, yc);
-    data.DrawDataBaseCSteel(&M, r.pStiff->m_nID, label, angle, 0, s);
+    data.DrawMemberCSteel(&M, kEnvStiffenerH, r.pStiff->m_nID, label, angle, s);
   }
   else
   {

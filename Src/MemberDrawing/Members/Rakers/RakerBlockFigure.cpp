@@ -6,6 +6,7 @@
 #include "Members/Rakers/RakerParts.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 
 #include "Records/Raker/KsarDBRaker.h"
 #include "Units/AngleUnits.h"
@@ -137,8 +138,8 @@ void CKsarDrawDBData::DrawRakerBlockJewonDo(CSkedra* pDom, LONG nRaker, LONG nBa
   if (!bChamfered)
   {
     // The raker bears on the top face beside the pile.
-    DrawDataBaseHSteel(&F, 0, pRaker->m_pBeam->m_nID, CDPoint(B / 2.0 + (Hr + Hp) / 2.0, Br / 2.0), 90.0, 0,
-                       1.0, 0, 0);
+    DrawMemberHSteel(&F, kEnvRaker, 0, pRaker->m_pBeam->m_nID, CDPoint(B / 2.0 + (Hr + Hp) / 2.0, Br / 2.0),
+                     90.0, 1.0);
     const double xr = B / 2.0 + Hp / 2.0 + Hr;
     arrow(xr, Br / 2.0, 2);
     F.TextOutA(xr + 5.0 * s, Br, "Pv");

@@ -8,6 +8,7 @@
 
 #include "Entry/DetailTexts.h"
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Entry/StressText.h"
 
@@ -127,7 +128,7 @@ SFootPiece DrawFootPiece(const SRakerDetail& d, const SRakerEnd& r, bool bChamfe
   if (!bChamfered)
   {
     const CDPoint PP(r.E2.x + s * BW / 2.0 + TE, r.E2.y + s * HW / 2.0);
-    d.pSelf->DrawDataBaseHSteel(&F, 0, d.nSectionId, PP, 90.0, 0, s, 0, 0);
+    d.pSelf->DrawMemberHSteel(&F, kEnvWale, 0, d.nSectionId, PP, 90.0, s);
     if (d.nStep == 0)
       d.Leader(PP, d.L, "WALE", d.R.m_strName, 1);
     c.C1 = CDPoint(PP.x - s * BW / 2.0, PP.y + s * HW / 2.0);
@@ -139,7 +140,7 @@ SFootPiece DrawFootPiece(const SRakerDetail& d, const SRakerEnd& r, bool bChamfe
   {
     const CDPoint G = r.E1 + r.Nrm * (s * HW / 2.0);
     const CDPoint PP = G + r.a * (s * BP / 2.0 + TE);
-    d.pSelf->DrawDataBaseHSteel(&F, 0, d.nSectionId, PP, r.Nrm.GetAngleInDegrees(), 0, s, 0, 0);
+    d.pSelf->DrawMemberHSteel(&F, kEnvWale, 0, d.nSectionId, PP, r.Nrm.GetAngleInDegrees(), s);
     c.C1 = PP - r.a * (s * BP / 2.0) - r.Nrm * (s * BW / 2.0);
     c.C2 = c.C1 + r.Nrm * (s * HW);
     c.C4 = PP + r.a * (s * BP / 2.0) - r.Nrm * (s * BW / 2.0);

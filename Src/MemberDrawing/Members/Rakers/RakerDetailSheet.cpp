@@ -10,6 +10,7 @@
 
 #include "Entry/DetailTexts.h"
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/FigureCallLog.h"
 #include "Entry/KsarDBDrawStd.h"
@@ -175,7 +176,7 @@ void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBa
   const double HW = W.m_dH, BW = W.m_dB, HR = R.m_dH, BR = R.m_dB, fR = R.m_dT2, tE = d.tE;
 
   DrawWallPile(d, Bk);
-  DrawDataBaseHSteel(&F, 0, nSectionId, CDPoint(s * HW / 2.0, 0.0), 90.0, 0, s, 0, 0);
+  DrawMemberHSteel(&F, kEnvWale, 0, nSectionId, CDPoint(s * HW / 2.0, 0.0), 90.0, s);
   DrawCap(d);
   DrawBogeoli(&F, R.m_nBogeoliIndex, CDPoint(s * HW / 2.0 - s * BW / 2.0, -s * HW / 2.0), 0, 0.0, 0, s, 0, 0);
   if (nStep == 1)

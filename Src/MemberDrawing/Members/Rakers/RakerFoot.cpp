@@ -5,6 +5,7 @@
 #include "Members/Rakers/RakerParts.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
 
@@ -33,7 +34,7 @@ SFootSection DrawFootSection(CKsarDrawDBData& self, CSkedra& F, const SRakerFoot
   if (!f.bChamfered)
   {
     const CDPoint PP(f.E2.x + sg * (s * f.BW / 2.0 + TE), f.E2.y + s * f.HW / 2.0);
-    self.DrawDataBaseHSteel(&F, 0, f.nWaleID, PP, 90.0, 0, s, 0, 0);
+    self.DrawMemberHSteel(&F, kEnvWale, 0, f.nWaleID, PP, 90.0, s);
     C1 = CDPoint(PP.x - s * BP / 2.0, PP.y + s * f.BW / 2.0);
     C4 = CDPoint(PP.x - s * BP / 2.0, PP.y - s * f.BW / 2.0);
     C3 = CDPoint(PP.x + s * BP / 2.0, PP.y + s * f.BW / 2.0);
@@ -42,7 +43,7 @@ SFootSection DrawFootSection(CKsarDrawDBData& self, CSkedra& F, const SRakerFoot
   else
   {
     const CDPoint PP = f.E1 + f.Nrm * (s * f.HW / 2.0) + f.D * (s * BP / 2.0 + TE);
-    self.DrawDataBaseHSteel(&F, 0, f.nWaleID, PP, f.Nrm.GetAngleInDegrees(), 0, s, 0, 0);
+    self.DrawMemberHSteel(&F, kEnvWale, 0, f.nWaleID, PP, f.Nrm.GetAngleInDegrees(), s);
     C1 = PP - f.D * (s * BP / 2.0) - f.Nrm * (s * f.BW / 2.0);
     C4 = C1 + f.Nrm * (s * f.HW);
     C3 = PP + f.D * (s * BP / 2.0) - f.Nrm * (s * f.BW / 2.0);

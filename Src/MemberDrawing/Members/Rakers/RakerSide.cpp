@@ -7,6 +7,7 @@
 #include "Members/Rakers/RakerParts.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/FigureCallLog.h"
 #include "Entry/KsarDBDrawStd.h"
@@ -94,7 +95,7 @@ void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWa
 
   // The wale, its top line and its support bracket.
   const CDPoint P0(x0 + sg * s * HW / 2.0, y0);
-  DrawDataBaseHSteel(&F, 0, nWaleID, P0, 90.0, 0, s, 0, 0);
+  DrawMemberHSteel(&F, kEnvWale, 0, nWaleID, P0, 90.0, s);
   F.LineTo(x0 - s * BW / 2.0, y0 + s * HW / 2.0, x0 + s * BW / 2.0, y0 + s * HW / 2.0, -1);
   DrawBogeoli(&F, R.m_nBogeoliIndex, CDPoint(P0.x - sg * s * BW / 2.0, y0 - s * HW / 2.0), sg < 0 ? 1 : 0,
               0.0, 0, s, 0, 0);

@@ -8,6 +8,7 @@
 
 #include "Entry/DetailTexts.h"
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/KsarDBDrawStd.h"
 
 #include "ProgramSettingMng.h"
@@ -169,7 +170,7 @@ void CKsarDrawDBData::DrawSangseRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectio
   }
   else
   {
-    DrawDataBaseHSteel(&F, 0, nSectionId, CDPoint(0.0, 0.0), 0.0, 0, 1.0, 0, 0);
+    DrawMemberHSteel(&F, kEnvWale, 0, nSectionId, CDPoint(0.0, 0.0), 0.0, 1.0);
     const double yf = -Hs / 2.0 * k;
     const double x0 = -H / 2.0 * k, x1 = H / 2.0 * k, yb = yf - t * k;
     F.LineTo(x0, yf, x0, yb, -1);

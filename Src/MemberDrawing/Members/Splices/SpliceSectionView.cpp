@@ -3,6 +3,7 @@
 // (piles). A bolted splice has no section view: an empty canvas is merged.
 #include "Members/KsarDrawDBData.h"
 
+#include "Entry/MemberLayers.h"
 #include "Members/Splices/SpliceFrame.h"
 #include "Members/Splices/SpliceRecords.h"
 
@@ -28,7 +29,8 @@ void CKsarDrawDBData::DrawSangseJointSection(CSkedra* pDom, LONG nType, LONG nIn
   const double WL = j.m_dWebL, WW = j.m_dWebW, WT = j.m_dWebT;
   const double H = m.m_dH, tw = m.m_dT1;
   const bool wale = j.m_nMemberKind == 1;
-  DrawDataBaseHSteel(&V.F, section.nSelector, m.m_nID, CDPoint(0, 0), 90.0, 0, dScale, 0, 0);
+  DrawMemberHSteel(&V.F, wale ? kEnvWale : kEnvWallHPile, section.nSelector, m.m_nID, CDPoint(0, 0), 90.0,
+                   dScale);
   V.Leader(V.D, 0.0, 0.0, 140.0, wale ? "WALE" : "H-PILE", m.m_strName, 1);
   V.MergeIntoDrawing(V.D);
   V.Env(kSplicePlateEnv);

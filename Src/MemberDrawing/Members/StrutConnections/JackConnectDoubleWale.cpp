@@ -7,6 +7,7 @@
 #include "Members/StrutConnections/JackConnectParts.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/KsarDBDrawStd.h"
 
 #include "Arrays/DPointArray.h"
@@ -53,8 +54,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Plan(CSkedra* pDom, LONG
   const double xR = xP - tp * s, xR2 = xJ + tp * s;
 
   // The piles, then the wales with their break lines.
-  DrawDataBaseHSteel(&M, 0, c.main.nID, CDPoint(-a - H * s / 2.0, yP), 90.0, 0, s, 0, 0);
-  DrawDataBaseHSteel(&M, 0, c.main.nID, CDPoint(a + H * s / 2.0, yP), 90.0, 0, s, 0, 0);
+  DrawMemberHSteel(&M, kEnvWallHPile, 0, c.main.nID, CDPoint(-a - H * s / 2.0, yP), 90.0, s);
+  DrawMemberHSteel(&M, kEnvWallHPile, 0, c.main.nID, CDPoint(a + H * s / 2.0, yP), 90.0, s);
   DrawPlanWales(m_pDBDrawStd, M, c, hh);
 
   // The pieces against the wales.
@@ -62,8 +63,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Plan(CSkedra* pDom, LONG
   for (int i = 0; i < (bTwo ? 2 : 1); ++i)
   {
     const double y = levels[i];
-    DrawDataBaseHSteel(&M, 0, c.second.nID, CDPoint(-a + (Hw + H2 / 2.0) * s, y), 90.0, 0, s, 0, 0);
-    DrawDataBaseHSteel(&M, 0, c.second.nID, CDPoint(a - (Hw + H2 / 2.0) * s, y), 90.0, 0, s, 0, 0);
+    DrawMemberHSteel(&M, kEnvWale, 0, c.second.nID, CDPoint(-a + (Hw + H2 / 2.0) * s, y), 90.0, s);
+    DrawMemberHSteel(&M, kEnvWale, 0, c.second.nID, CDPoint(a - (Hw + H2 / 2.0) * s, y), 90.0, s);
   }
 
   // The jacks: the upper strut's at the right piece pointing left, then the lower one with the leader.
@@ -194,14 +195,14 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
   {
     const auto lower = [&]
     {
-      DrawDataBaseHSteel(&M, 0, c.wale.nID, CDPoint(xc, yM - Bw * s / 2.0), 90.0, 0, s, 0, 0);
+      DrawMemberHSteel(&M, kEnvWale, 0, c.wale.nID, CDPoint(xc, yM - Bw * s / 2.0), 90.0, s);
       SelectEnv(m_pDBDrawStd, &M, 58);
       DrawStiffenerPlate(M, x1, x2, yM, yM - (Bw - tww) * s / 2.0, bHatch);
       DrawStiffenerPlate(M, x1, x2, yM - Bw * s, yM - (Bw + tww) * s / 2.0, bHatch);
     };
     const auto upper = [&]
     {
-      DrawDataBaseHSteel(&M, 0, c.wale.nID, CDPoint(xc, yM + Bw * s / 2.0), 90.0, 0, s, 0, 0);
+      DrawMemberHSteel(&M, kEnvWale, 0, c.wale.nID, CDPoint(xc, yM + Bw * s / 2.0), 90.0, s);
       SelectEnv(m_pDBDrawStd, &M, 58);
       DrawStiffenerPlate(M, x1, x2, yM + Bw * s, yM + (Bw + tww) * s / 2.0, bHatch);
       DrawStiffenerPlate(M, x1, x2, yM, yM + (Bw - tww) * s / 2.0, bHatch);

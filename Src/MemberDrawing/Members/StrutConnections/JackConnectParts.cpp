@@ -6,6 +6,7 @@
 #include "Entry/DetailTexts.h"
 #include "Entry/BoltRules.h"
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/KsarDBDrawStd.h"
 
 #include "Arrays/DPointArray.h"
@@ -131,7 +132,7 @@ void DrawEndView(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& M, 
 {
   const double s = c.s, H = c.main.H, B = c.main.B, tw = c.main.tw;
   SelectEnv(pStd, &M, 58);
-  self.DrawDataBaseHSteel(&M, 0, c.main.nID, E, 0.0, 0, s, 0, 0);
+  self.DrawMemberHSteel(&M, kEnvStrut, 0, c.main.nID, E, 0.0, s);
   SelectEnv(pStd, &M, 58);
   for (const double x : {E.x - B * s / 2.0, E.x + B * s / 2.0})
     M.LineTo(x, E.y + H * s / 2.0, x, E.y - H * s / 2.0);

@@ -8,6 +8,7 @@
 #include "Members/StrutConnections/JackConnectParts.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/FigureCallLog.h"
 #include "Entry/KsarDBDrawStd.h"
@@ -69,8 +70,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Plan(CSkedra* pDom, LONG
   DrawPlanWales(m_pDBDrawStd, M, c, h);
 
   // The piles behind the wales, drawn with the strut section.
-  DrawDataBaseHSteel(&M, 0, c.main.nID, CDPoint(-a - H * s / 2.0, 0), 90.0, 0, s, 0, 0);
-  DrawDataBaseHSteel(&M, 0, c.main.nID, CDPoint(a + H * s / 2.0, 0), 90.0, 0, s, 0, 0);
+  DrawMemberHSteel(&M, kEnvWallHPile, 0, c.main.nID, CDPoint(-a - H * s / 2.0, 0), 90.0, s);
+  DrawMemberHSteel(&M, kEnvWallHPile, 0, c.main.nID, CDPoint(a + H * s / 2.0, 0), 90.0, s);
 
   // The jack and its bolt leader.
   const double xJ = -a + (Hw - tfw) * s;
@@ -157,7 +158,7 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Sect(CSkedra* pDom, LONG
   // The left wale in section with its leader and stiffener plates.
   const CDPoint C(-a + Hw * s / 2.0, 0.0);
   centre = C;
-  DrawDataBaseHSteel(&M, 0, c.wale.nID, C, 90.0, 0, s, 0, 0);
+  DrawMemberHSteel(&M, kEnvWale, 0, c.wale.nID, C, 90.0, s);
   SelectEnv(m_pDBDrawStd, &M, 58);
   if (!c.bPipe)
     GiSiArrowExtend(&T, C.x, C.y, L + 4.0 * K, c.wale.strName, "", 5, 0);
@@ -172,7 +173,7 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Sect(CSkedra* pDom, LONG
   }
 
   // The right wale with its plates (unhatched in the short form).
-  DrawDataBaseHSteel(&M, 0, c.wale.nID, CDPoint(a - Hw * s / 2.0, 0.0), 90.0, 0, s, 0, 0);
+  DrawMemberHSteel(&M, kEnvWale, 0, c.wale.nID, CDPoint(a - Hw * s / 2.0, 0.0), 90.0, s);
   SelectEnv(m_pDBDrawStd, &M, 58);
   for (const double e : {1.0, -1.0})
     DrawStiffenerPlate(M, a - (Hw - tfw) * s, a - tfw * s, e * Bw * s / 2.0, e * tww * s / 2.0, !bShort);

@@ -8,6 +8,7 @@
 
 #include "Entry/BoltRules.h"
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/KsarDBDrawStd.h"
 
 #include "Arrays/DPointArray.h"
@@ -167,7 +168,7 @@ void CKsarDrawDBData::DrawSangsePropBeamSection(CSkedra* pDom, LONG nStrut, LONG
   CSkedra D3 = MakeChild(m_pDBDrawStd, pDom, 40);
   const double SD = D3.GetScaleDim();
 
-  DrawDataBaseHSteel(&D2, 0, beam.m_nID, CDPoint(0, 0), 0.0, 0, s, 0, 0);
+  DrawMemberHSteel(&D2, kEnvStrut, 0, beam.m_nID, CDPoint(0, 0), 0.0, s);
   for (const double x : {-B / 2.0, B / 2.0})
     D1.LineTo(x, H / 2.0, x, -H / 2.0);
   for (const double y : {tw / 2.0, -tw / 2.0})

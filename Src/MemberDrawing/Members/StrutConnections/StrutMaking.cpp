@@ -9,6 +9,7 @@
 
 #include "Entry/BoltRules.h"
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/KsarDBDrawStd.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -144,7 +145,7 @@ void DrawFigurePiece(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra&
   SelectEnv(pStd, &A, 59);
   A.LineTo(X0, tw / 2.0, X0 + Bw, tw / 2.0);
   A.LineTo(X0, -tw / 2.0, X0 + Bw, -tw / 2.0);
-  self.DrawDataBaseHSteel(&A, 0, e.nID, CDPoint(CX, 0), 0.0, 0, s, 0, 0);
+  self.DrawMemberHSteel(&A, kEnvStrut, 0, e.nID, CDPoint(CX, 0), 0.0, s);
   SelectEnv(pStd, &A, 58);
   A.LineTo(CX - Bw / 2.0, H / 2.0, CX - Bw / 2.0, -H / 2.0);
   A.LineTo(CX + Bw / 2.0, H / 2.0, CX + Bw / 2.0, -H / 2.0);

@@ -10,6 +10,7 @@
 #include "Members/TieCables/TieParts.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawGuards.h"
 
 #include "Plane/CircleMatch.h"
@@ -113,9 +114,9 @@ void CKsarDrawDBData::DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG
     const double xb1 = xf + o * f.t2, xb2 = xf + o * (f.H - f.t2);
     const double yu = f.z.bChannel ? py + (f.g + f.t1) / 2.0 : py + (f.B + f.t1 + f.g) / 2.0;
     if (f.z.bChannel)
-      DrawDataBaseCSteel(&F, f.z.nWaleId, CDPoint(xc, yu), 90.0, 0, s);
+      DrawMemberCSteel(&F, kEnvWale, f.z.nWaleId, CDPoint(xc, yu), 90.0, s);
     else
-      DrawDataBaseHSteel(&F, 0, f.z.nWaleId, CDPoint(xc, yu), 90.0, 0, s, 0, 0);
+      DrawMemberHSteel(&F, kEnvWale, 0, f.z.nWaleId, CDPoint(xc, yu), 90.0, s);
     SelectEnv(m_pDBDrawStd, &F, 42);
     Rect(F, xb1, yu - f.t1 / 2.0, xb2, yu - f.t1 / 2.0 - f.B / 2.0, true);
     if (bLabels && bLeaders)
@@ -124,9 +125,9 @@ void CKsarDrawDBData::DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG
                       bNameOnly ? CString() : f.z.strPlate, 4, 0);
     const double yl = f.z.bChannel ? py - (f.g + f.t1) / 2.0 : py - (f.B + f.t1 + f.g) / 2.0;
     if (f.z.bChannel)
-      DrawDataBaseCSteel(&F, f.z.nWaleId, CDPoint(xc, yl), -90.0, 0, s);
+      DrawMemberCSteel(&F, kEnvWale, f.z.nWaleId, CDPoint(xc, yl), -90.0, s);
     else
-      DrawDataBaseHSteel(&F, 0, f.z.nWaleId, CDPoint(xc, yl), 90.0, 0, s, 0, 0);
+      DrawMemberHSteel(&F, kEnvWale, 0, f.z.nWaleId, CDPoint(xc, yl), 90.0, s);
     SelectEnv(m_pDBDrawStd, &F, 42);
     Rect(F, xb1, yl + f.t1 / 2.0, xb2, yl + f.t1 / 2.0 + f.B / 2.0, true);
     DrawBogeoli(&F, f.z.nBracket, CDPoint(xf, yl - f.B / 2.0), o < 0.0 ? 1 : 0, 0.0, 0, s, 0, 0);

@@ -8,6 +8,7 @@
 #include "Members/Rakers/RakerParts.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
 
@@ -93,7 +94,7 @@ void CKsarDrawDBData::DrawSangseSoilWallSection(CSkedra* pDom, LONG nWall, LONG 
   CDPoint far(x, yw);
   GetXyMatchSegAndLine(CDPoint(x, y), CDPoint(x, yb), CDPoint(xw, yw), CDPoint(1, 0), &far);
 
-  DrawDataBaseHSteel(&F, 0, pBeam->m_nID, CDPoint(xw, yw), 90.0, 0, s, 0, 0);
+  DrawMemberHSteel(&F, kEnvStrut, 0, pBeam->m_nID, CDPoint(xw, yw), 90.0, s);
   SelectEnv(m_pDBDrawStd, &F, 4);
   F.LineTo(xw - Bs / 2.0, yw + Hs / 2.0, xw + Bs / 2.0, yw + Hs / 2.0, -1);
 
