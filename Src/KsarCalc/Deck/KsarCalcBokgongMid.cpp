@@ -90,36 +90,15 @@ const CKsarCalcJuHyeung* CKsarCalcBokgongMid::FindGirderCheck() const
   return spare.m_dLength > 0 && spare.m_strReason.IsEmpty() ? &spare : nullptr;
 }
 
-void CKsarCalcBokgongMid::CalculateAll()
+void CKsarCalcBokgongMid::ReadMembers(const CKsarDataStd& root, CKsarObj* pSite, const CKsarLinning& deck,
+                                      const CDBMatBeam& bearing, const CKsarLMidPile& member)
 {
-  const deck::CDeckSection at =
-      deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
-  CKsarDataStd* pRoot = at.pRoot;
-  CKsarObj* pSite = at.pSite;
-  const CKsarDanmyun* pDanmyun = at.pDanmyun;
-  const CKsarDanmyunRegularLinning* pRegular = at.pRegular;
-  const CKsarLinning* pDeck = at.pDeck;
-  if (!pDeck)
-    return;
-  CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
-  const CKsarDBMainGirder* pGirder = deck::FindGirderRecord(pDB, *pRegular, *pDeck);
-  CKsarLMidPile* pPile = pDeck->GetMidPile(m_strMidPile);
-  const CKsarBearingBeam* pBearing = pDeck->GetBearing(m_strBearing);
-  const CKsarDBBearingBeam* pBearingRecord =
-      pBearing && pDB ? pDB->GetBearing(pBearing->GetDBIndex()) : nullptr;
-  if (!pGirder || !pPile || !pBearingRecord)
-    return;
-  const CKsarDataStd& root = *pRoot;
-  const bool bSI = root.IsSI() != FALSE;
-  CKsarLMidPile::CheckInputs& check = pPile->GetCheck();
-  m_dGirderCtc = pGirder->m_dGirderSpace * kMPerMm;
-  *m_pMatBeam = check.m_MatBeamCheck;
-
+  const CKsarLMidPile::CheckInputs& check = member.GetCheck();
   // A piece bracket on the pile without a section of its own takes the pile's.
   CString strBracket;
   m_dUnitWBracket = 0;
-  if (pDeck->IsPieceBracketKeyAtMid(m_strMidPile, strBracket))
-    if (CKsarPeaceBracket_LMidPile* pBracket = pDeck->GetDataLMidPile_PeaceBracket(strBracket))
+  if (deck.IsPieceBracketKeyAtMid(m_strMidPile, strBracket))
+    if (CKsarPeaceBracket_LMidPile* pBracket = deck.GetDataLMidPile_PeaceBracket(strBracket))
     {
       if (!pBracket->GetTempObj())
         pBracket->SetTempObj(pSite);
@@ -130,14 +109,13 @@ void CKsarCalcBokgongMid::CalculateAll()
         m_dUnitWBracket = root.GetValueUnitKg_M(pSectionBracket->m_dWeight);
       }
     }
-  const CDBMatBeam& bearing = *pBearingRecord->m_pBeam;
   m_dUnitWBearing = root.GetValueUnitKg_M(bearing.m_dWeight);
 
   m_dCtc = RoundHalfUp(check.m_dSpacePile, 3);
   m_dBearingB = bearing.m_dB * kMPerMm;
   m_dPileH = m_pMatBeam->m_dH * kMPerMm;
   m_dGap = m_dPileH + m_dBearingB;
-  m_dLength = std::fabs(pPile->GetPositionStt().z - pPile->GetPositionEnd().z);
+  m_dLength = std::fabs(member.GetPositionStt().z - member.GetPositionEnd().z);
 
   const CDBMatBeam& pile = *m_pMatBeam;
   m_dWeight = root.GetValueUnitKg_M(pile.m_dWeight);
@@ -153,40 +131,45 @@ void CKsarCalcBokgongMid::CalculateAll()
   m_dWBracket = m_dUnitWBracket * 0.5 * 2 * kTonPerKg;
   m_dPEtc = root.GetValueUnitTon(check.m_dAxialOther);
   m_dPs = m_dWPile + m_dWBearing + m_dWBracket + m_dPEtc;
+}
 
+const char* CKsarCalcBokgongMid::FindInputFault(const CKsarLMidPile& member) const
+{
+  const CKsarLMidPile::CheckInputs& check = member.GetCheck();
+  const CDBMatBeam& pile = *m_pMatBeam;
   const double L1 = m_dSpanLeft;
   const double L2 = m_dSpanRight;
   const double s = m_dGirderCtc;
-  m_dLoadFactor = check.m_dLoadFactor;
   if (!AllFinite({L1, L2, s, m_dCtc, m_dLoadFactor, m_dGap, m_dArea, m_dZx, m_dRx, m_dRy, pile.m_dB, m_dPs,
                   check.m_dBucklingStrong, check.m_dBucklingWeak}))
-    return Fail("중간파일 자료에 수치가 아닌 값이 있습니다");
+    return "중간파일 자료에 수치가 아닌 값이 있습니다";
   if (s <= 0)
-    return Fail("주형 간격이 0 이하입니다");
+    return "주형 간격이 0 이하입니다";
   if (m_dCtc <= 0 || m_dCtc / s > kMaxGirders)
-    return Fail("중간파일 간격이 0 이하입니다");
+    return "중간파일 간격이 0 이하입니다";
   if (m_dLoadFactor <= 0)
-    return Fail("하중분배계수 n이 0 이하입니다");
+    return "하중분배계수 n이 0 이하입니다";
   if (L1 <= 0 || L2 - m_dGap <= 0)
-    return Fail("주형 지간 L1 또는 L2 - Y가 0 이하입니다");
+    return "주형 지간 L1 또는 L2 - Y가 0 이하입니다";
   if (pile.m_dB <= 0 || m_dArea <= 0 || m_dZx <= 0 || m_dRx <= 0 || m_dRy <= 0)
-    return Fail("중간파일 플랜지 폭, 단면적, 단면계수 또는 회전반경이 0 이하입니다");
+    return "중간파일 플랜지 폭, 단면적, 단면계수 또는 회전반경이 0 이하입니다";
+  return nullptr;
+}
 
-  // The girder values of the pile's own deck.
-  const CKsarCalcJuHyeung* pGirderCheck = FindGirderCheck();
-  if (!pGirderCheck)
-    return Fail("중간파일이 받는 주형의 검토 결과가 없습니다");
-  const double Wd = pGirderCheck->m_dWd;
+void CKsarCalcBokgongMid::CalcLiveReactions(const CKsarDataStd& root, const CKsarObj& site, LONG nDirection,
+                                            const CKsarCalcJuHyeung& girder)
+{
+  const double L1 = m_dSpanLeft;
+  const double L2 = m_dSpanRight;
+  const double Wd = girder.m_dWd;
   m_dGirderWd = Wd;
-  const double Sl = std::fabs(pGirderCheck->m_dSl);
+  const double Sl = std::fabs(girder.m_dSl);
   m_dSd1 = Wd * L1 * 0.5;
   m_dSd2 = Wd * L2 * 0.5;
 
   m_dImpactCalc = 15 / (40 + std::min(L1, L2));
   m_dImpact = m_dImpactCalc > 0.3 ? 0.3 : m_dImpactCalc;
   const double f = 1 + m_dImpact;
-  const CKsarObj& site = *pSite;
-  const LONG nDirection = pDanmyun->m_nBokgongCalcOption;
   if (nDirection == 0)
   {
     m_dPr = root.GetValueUnitTon(site.m_dWheelRearDB24 * f);
@@ -197,8 +180,8 @@ void CKsarCalcBokgongMid::CalculateAll()
     // The girder's live shear carries the adjacent wheels by the girder's own factor.
     m_sArrDistribution.RemoveAll();
     m_sArrDistribution.Add("1");
-    m_sArrDistribution.Append(pGirderCheck->m_sArrWheelFactorTerm);
-    const double N = pGirderCheck->m_dWheelFactor > 0 ? pGirderCheck->m_dWheelFactor : 1.0;
+    m_sArrDistribution.Append(girder.m_sArrWheelFactorTerm);
+    const double N = girder.m_dWheelFactor > 0 ? girder.m_dWheelFactor : 1.0;
     m_dWheelFactor = N;
     m_dRbEcc = Sl / N;
     m_dRbEcc18 = 0.75 * m_dRbEcc;
@@ -235,8 +218,11 @@ void CKsarCalcBokgongMid::CalculateAll()
       m_nLane = static_cast<LONG>(j + 2);
     }
   }
+}
 
-  // Girder reactions along the bearing beam, girder i at i·s from the pile.
+void CKsarCalcBokgongMid::MakeGirderReactions(LONG nDirection)
+{
+  const double s = m_dGirderCtc;
   DeleteObArrayEntries(m_arrMaxReact);
   const int nG = static_cast<int>(m_dCtc / s) + 1;
   for (int i = 0; i < nG; ++i)
@@ -274,8 +260,11 @@ void CKsarCalcBokgongMid::CalculateAll()
     pReact->CalculateAll();
     m_arrMaxReact.Add(pReact.release());
   }
-  LeverRule();
+}
 
+void CKsarCalcBokgongMid::CalcStresses(bool bSI, const CDBMatBeam& bearing)
+{
+  const CDBMatBeam& pile = *m_pMatBeam;
   const double n = m_dLoadFactor;
   m_dPmax = (m_dP1 + m_dP2) / n + m_dPs;
   m_dPp = (m_dP1Ecc + m_dP2Ecc) / n + m_dPs;
@@ -287,7 +276,13 @@ void CKsarCalcBokgongMid::CalculateAll()
   const double e = (pile.m_dH + bearing.m_dB) * 0.0005;
   // The unbalance bends the pile whichever side is heavier.
   m_dFb = e * std::fabs(m_dPm) * k2 / m_dZx;
+}
 
+void CKsarCalcBokgongMid::CalcAllowables(const CKsarDataStd& root, CKsarObj& site, CKsarLMidPile& member)
+{
+  CKsarLMidPile::CheckInputs& check = member.GetCheck();
+  const bool bSI = root.IsSI() != FALSE;
+  const CDBMatBeam& pile = *m_pMatBeam;
   // The site's look-ups take the design section's index; m_nSection is the analysed side's.
   const LONG nDesignSection = site.GetIdxAnalysis(site.GetAnalysisByElas(m_nSection));
   // Buckling lengths computed once and kept in the pile.
@@ -313,10 +308,51 @@ void CKsarCalcBokgongMid::CalculateAll()
 
   // Bearing capacity of the ground at the pile tip with the site's safety factor.
   const double Q =
-      pSite->GetMidPileQu(nDesignSection, m_strLinning, m_strMidPile, m_arrQuValue, m_arrQuFriction);
+      site.GetMidPileQu(nDesignSection, m_strLinning, m_strMidPile, m_arrQuValue, m_arrQuFriction);
   m_dQu = root.GetValueUnitTon(Q);
   m_dSafetyFactor = site.m_dBearingSafetyFactor > 0 ? site.m_dBearingSafetyFactor : kDefaultBearingSafety;
   m_dQa = m_dQu / m_dSafetyFactor;
+}
+
+void CKsarCalcBokgongMid::CalculateAll()
+{
+  const deck::CDeckSection at =
+      deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
+  CKsarDataStd* pRoot = at.pRoot;
+  CKsarObj* pSite = at.pSite;
+  const CKsarDanmyun* pDanmyun = at.pDanmyun;
+  const CKsarDanmyunRegularLinning* pRegular = at.pRegular;
+  const CKsarLinning* pDeck = at.pDeck;
+  if (!pDeck)
+    return;
+  CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
+  const CKsarDBMainGirder* pGirder = deck::FindGirderRecord(pDB, *pRegular, *pDeck);
+  CKsarLMidPile* pPile = pDeck->GetMidPile(m_strMidPile);
+  const CKsarBearingBeam* pBearing = pDeck->GetBearing(m_strBearing);
+  const CKsarDBBearingBeam* pBearingRecord =
+      pBearing && pDB ? pDB->GetBearing(pBearing->GetDBIndex()) : nullptr;
+  if (!pGirder || !pPile || !pBearingRecord)
+    return;
+  const CKsarDataStd& root = *pRoot;
+  const bool bSI = root.IsSI() != FALSE;
+  CKsarLMidPile::CheckInputs& check = pPile->GetCheck();
+  m_dGirderCtc = pGirder->m_dGirderSpace * kMPerMm;
+  *m_pMatBeam = check.m_MatBeamCheck;
+
+  const CDBMatBeam& bearing = *pBearingRecord->m_pBeam;
+  ReadMembers(root, pSite, *pDeck, bearing, *pPile);
+  m_dLoadFactor = check.m_dLoadFactor;
+  if (const char* szFault = FindInputFault(*pPile))
+    return Fail(szFault);
+  // The girder values of the pile's own deck.
+  const CKsarCalcJuHyeung* pGirderCheck = FindGirderCheck();
+  if (!pGirderCheck)
+    return Fail("중간파일이 받는 주형의 검토 결과가 없습니다");
+  CalcLiveReactions(root, *pSite, pDanmyun->m_nBokgongCalcOption, *pGirderCheck);
+  MakeGirderReactions(pDanmyun->m_nBokgongCalcOption);
+  LeverRule();
+  CalcStresses(bSI, bearing);
+  CalcAllowables(root, *pSite, *pPile);
 
   if (!AllFinite({m_dPmax, m_dPp, m_dPm, m_dFc, m_dFcEcc, m_dFb, m_dLx, m_dLy, m_dFca, m_dFcaY, m_dFba,
                   m_dFea, m_dQu, m_dQa}))

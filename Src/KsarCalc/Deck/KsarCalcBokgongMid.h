@@ -19,7 +19,10 @@
 class CDBMatBeam;
 class CKsarCalcJuHyeung;
 class CKsarCalcStd;
+class CKsarDataStd;
+class CKsarLinning;
 class CKsarLMidPile;
+class CKsarObj;
 class CXLFormatText;
 
 class CKsarCalcBokgongMid : public CObject
@@ -140,4 +143,19 @@ private:
   const CKsarCalcJuHyeung* FindGirderCheck() const;
   // Step 14: the pile reactions from the girder reactions by the lever rule.
   void LeverRule();
+  // The pile's, the bearing beam's and the bracket's sections, lengths and self weights.
+  void ReadMembers(const CKsarDataStd& root, CKsarObj* pSite, const CKsarLinning& deck, const CDBMatBeam& bearing,
+                   const CKsarLMidPile& member);
+  // Why the inputs cannot be checked (a value not a number, a span, spacing, factor or section value
+  // not above 0); null when they can.
+  const char* FindInputFault(const CKsarLMidPile& member) const;
+  // The dead-load shears and the wheel reactions of the trucks along (0) or across the girders.
+  void CalcLiveReactions(const CKsarDataStd& root, const CKsarObj& site, LONG nDirection,
+                         const CKsarCalcJuHyeung& girder);
+  // The reactions of the girders along the bearing beam, girder i at i·s from the pile.
+  void MakeGirderReactions(LONG nDirection);
+  // The axial loads and the compression and bending stresses of the pile.
+  void CalcStresses(bool bSI, const CDBMatBeam& bearing);
+  // The buckling lengths, the allowable stresses and the bearing capacity at the tip.
+  void CalcAllowables(const CKsarDataStd& root, CKsarObj& site, CKsarLMidPile& member);
 };
