@@ -199,7 +199,8 @@ void CEasyInputRun::MakeGroundSurfaces()
       continue;
     CMeshLayer layer;
     // The second surface would be refused for the same reason: one message is enough.
-    if (!layer.MakeMeshDataAsBase(CDPoint(0.0, 0.0), surface.dElevation, m_dSize, m_dSize, 0.1 * m_dSize, 0.0))
+    if (!layer.MakeMeshDataAsBase(CDPoint(0.0, 0.0), surface.dElevation, m_dSize, m_dSize, 0.1 * m_dSize,
+                                  0.0))
       break;
     pPage->ApplyMeshData("기본지반면", &layer);
   }

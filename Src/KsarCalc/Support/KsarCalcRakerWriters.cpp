@@ -189,8 +189,9 @@ void CKsarCalcRaker::WriteCalcAllowStressRaker(CXLFormatText* pText, LONG a, LON
   const CString strLimit = m_dLambdaX <= 100 ? " (ℓ/r ≤ 100 ∴O.K)" : " (ℓ/r ≤ 100 ∴N.G)";
   text.AddFormatText("$hℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03%s$n", m_dLength * 100,
                      beam.m_dRx, m_dLambdaX, strLimit);
-  text.AddFormatText("$hfeay$m+02=$m+01$f1%.1f$m+01×$m+01$me6[%s]$m+07=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", dC,
-                     m_pRoot->IsSI() ? "1,200,000 / (ℓ/r)²" : "12,000,000 / (ℓ/r)²", m_dFea, unit.m_strStress);
+  text.AddFormatText("$hfeay$m+02=$m+01$f1%.1f$m+01×$m+01$me6[%s]$m+07=$m+01$me2$co$me1$f2$f1%.1f$m+03%s$n",
+                     dC, m_pRoot->IsSI() ? "1,200,000 / (ℓ/r)²" : "12,000,000 / (ℓ/r)²", m_dFea,
+                     unit.m_strStress);
 }
 
 void CKsarCalcRaker::WriteCalcAllowStressExamineRaker(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const

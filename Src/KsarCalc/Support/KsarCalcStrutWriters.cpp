@@ -48,8 +48,10 @@ void WriteStressVerdict(CXLFormatText& text, const char* szAllow, double dAllow,
     int nActingCells;
   };
   static const CShape kShapes[] = {
-      {"fbagy", nullptr, "fbagy$m+02", 1, "fbcy$m+02", 3, 3}, {"fcaz", nullptr, "fcaz$m+02", 1, "fc$m+02", 3, 3},
-      {"fca", "fc", "fca$m+02", 3, "fc$m+02", 3, 2},          {"fba", nullptr, "fba$m+02$c", 1, "fbcy$m+02", 3, 3},
+      {"fbagy", nullptr, "fbagy$m+02", 1, "fbcy$m+02", 3, 3},
+      {"fcaz", nullptr, "fcaz$m+02", 1, "fc$m+02", 3, 3},
+      {"fca", "fc", "fca$m+02", 3, "fc$m+02", 3, 2},
+      {"fba", nullptr, "fba$m+02$c", 1, "fbcy$m+02", 3, 3},
       {"τa", nullptr, "τa$m+02$c", 3, "τ$m+02", 3, 2},
   };
   static const CShape kBracket = {nullptr, nullptr, "fca$m+01", 1, "fc$m+01", 1, 2};

@@ -17,7 +17,7 @@ struct CVerdictLine
   CString strActingLabel;
   double dActing = 0;
   int nActingDecimals = 3;
-  CString strUnit; // of both values
+  CString strUnit;      // of both values
   int nActingCells = 2; // the cells the acting value spans (3 for values that need the room)
 };
 

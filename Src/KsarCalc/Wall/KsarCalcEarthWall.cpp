@@ -220,7 +220,7 @@ void CKsarCalcEarthWall::WriteCalcRebar(CXLFormatText* pText, LONG a, LONG b, LO
   const char* szArea = m_bSI ? "㎡" : "㎠";
   text.AddFormatText(
       "$hMmax$m+02$c=$m+01$me2%s$m+03$c=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f3%.3f²$m+02$c/$m+01$c8$m+"
-      "01$c=$m+01$me1$f3%.3f$m+02%s$n",
+      "01$c=$m+01$me2$f3%.3f$m+03%s$n",
       "wℓ²/ 8", m_dLoad, m_dSpan, m_dMmax, units.m_strMoment.GetString());
   text.AddFormatText(
       "$hSmax$m+02$c=$m+01$me2%s$m+03$c=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f3%.3f$m+02$c/$m+01$c2$m+"

@@ -250,11 +250,11 @@ void CKsarCalcSheetPile::WriteCalcCheckAllowSheet(CXLFormatText* pText, LONG a, 
   text.GoPosition(-1, d + 2);
   if (m_bSI)
     text.AddFormatText("$hτ$m+02$c=$m+01$me2%s$m+03$c=$m+01($m+01$me2$f3%.3f$m+03$c×$m+01$me1$c0.001$m+02)$m+"
-                       "01$c/$m+01$me2$f6%.6f$m+03$c=$m+01$me1$f3%.3f$m+02%s$n",
+                       "01$c/$m+01$me2$f6%.6f$m+03$c=$m+01$me2$f3%.3f$m+03%s$n",
                        "Smax / Aw", m_dSmax, m_dAw, m_dTau, szStress);
   else
     text.AddFormatText("$hτ$m+02$c=$m+01$me2%s$m+03$c=$m+01($m+01$me2$f3%.3f$m+03$c×$m+01$me1$c1000$m+02)$m+"
-                       "01$c/$m+01$me1$f1%.1f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
+                       "01$c/$m+01$me1$f1%.1f$m+02$c=$m+01$me2$f3%.3f$m+03%s$n",
                        "Smax / Aw", m_dSmax, m_dAw, m_dTau, szStress);
   const BOOL bShear = IsPassShear();
   text.AddFormatText("$hτ$m+01$c%s$m+01τa'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a%s%s$n",

@@ -637,7 +637,8 @@ TEST_F(NailBoltFigures, RockAnchorSheetViews)
   ASSERT_NE(ChainAt(front, ESkedraSide::Top, 0), nullptr);
   EXPECT_EQ(ChainStepTexts(*ChainAt(front, ESkedraSide::Top, 0)), Texts({"200", "300", "200"}));
   EXPECT_EQ(ChainStepTexts(*ChainAt(front, ESkedraSide::Top, 1)), Texts({"700"}));
-  EXPECT_EQ(ChainStepTexts(*ChainAt(front, ESkedraSide::Bottom, 0)), Texts({"150", "50", "300", "50", "150"}));
+  EXPECT_EQ(ChainStepTexts(*ChainAt(front, ESkedraSide::Bottom, 0)),
+            Texts({"150", "50", "300", "50", "150"}));
   const CSkChain* right = ChainAt(front, ESkedraSide::Right, 0);
   ASSERT_NE(right, nullptr);
   EXPECT_TRUE(Near(right->start, CDPoint(350, 150), kTol));

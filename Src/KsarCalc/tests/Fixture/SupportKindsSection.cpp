@@ -42,7 +42,14 @@ CSupportKindsSection::CSupportKindsSection()
   CKsarRaker* pRaker = step.AddDataRaker(rakerStand.GetKey(), 0);
   pRaker->SetIdxBaseDB(0);
   pRaker->SetRakerBaseWidth(1.0);
-  hang(pRaker, CVector(5, 3, el - 3));
+  // One raker for the analysis and the check: its positions are its beam's (3 m out, 3 m down,
+  // 4.243 m long) and its stand takes its length from them, not the struts' 20 m.
+  const CVector vRakerStt(5, 0, el);
+  const CVector vRakerEnd(5, 3, el - 3);
+  pRaker->SetPositionStt(vRakerStt);
+  pRaker->SetPositionEnd(vRakerEnd);
+  rakerStand.SetLength(0.0);
+  hang(pRaker, vRakerEnd);
   step.AddDataRockBolt(stand(kRockBoltStand, EDanmyunStandType::RockBolt).GetKey(), 0);
 
   // A tie cable 3 m below the top, on its own stand of the section, at 2.5 m spacing.

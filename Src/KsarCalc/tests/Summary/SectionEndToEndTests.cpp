@@ -148,8 +148,8 @@ TEST(CalcEndToEnd, SectionThroughTheEngineIntoOneWorkbook)
     ASSERT_EQ(d.GetStrutCalcSize(), 1);
     EXPECT_TRUE(d.GetStrutCalc(0)->m_bChecked) << d.GetStrutCalc(0)->m_strReason.GetString();
     ASSERT_EQ(d.GetRakerCalcSize(), 1);
-    // The fixture's raker is too slender for an allowable stress: not checked, and it says why.
-    EXPECT_TRUE(d.GetRakerCalc(0)->IsChecked() || !d.GetRakerCalc(0)->m_strReason.IsEmpty());
+    // The fixture's raker, 4.243 m long (λ = 56.5, ℓ/B = 14.1), is within the allowable ranges.
+    EXPECT_TRUE(d.GetRakerCalc(0)->IsChecked()) << d.GetRakerCalc(0)->m_strReason.GetString();
     ASSERT_EQ(d.GetRakerBlockCalcSize(), 1);
     ASSERT_EQ(d.m_pCalcAnchor->GetLevelSize(), 1);
     EXPECT_TRUE(d.m_pCalcAnchor->IsChecked(0));

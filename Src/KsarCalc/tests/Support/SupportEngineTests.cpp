@@ -118,6 +118,18 @@ TEST(SupportChecksOnEngineResults, EveryCheckFindsItsMemberAndForce)
   EXPECT_EQ(raker.m_nStand, CSupportKindsSection::kRakerStand);
   EXPECT_EQ(raker.m_strStepKey.IsEmpty(), false);
   EXPECT_EQ(raker.m_dRmax, dRakerForce);
+  // The deck's raker and the checked one are one member of √(3² + 3²) = 4.243 m, 3 m out and 3 m
+  // down: λ = 424.3 / 7.51 = 56.49 and ℓ/B = 424.3 / 30 = 14.14 (H-300×300×10×15), within the
+  // allowable-stress ranges, so it is checked.
+  const double dRakerLength = std::sqrt(18.0);
+  const CModelData_Strut* pDeckRaker = nullptr;
+  for (INT_PTR k = 0; k < model.m_arrStrut.GetSize(); ++k)
+    if (model.m_arrStrut[k]->m_nKind == 1)
+      pDeckRaker = model.m_arrStrut[k];
+  ASSERT_NE(pDeckRaker, nullptr);
+  EXPECT_NEAR(pDeckRaker->m_dValue3, dRakerLength, 1e-9);
+  EXPECT_NEAR(raker.m_dLength, dRakerLength, 1e-9);
+  EXPECT_TRUE(raker.IsChecked()) << raker.m_strReason.GetString();
   ASSERT_EQ(d.GetRakerBlockCalcSize(), 1);
 
   // The strut, the anchor, the raker and the tie cable bear on the wale: ordinals 0 ... 3 by kind,
