@@ -1,6 +1,6 @@
 // The quantity site: members of every family the take-off builders of the support system read, and
 // a deck with its girders, bearing beam, bracing and brackets; middle piles of the site and the deck;
-// an H-pile wall with lagging and bored side piles in the tiny ground model.
+// an H-pile wall with lagging and bored side piles in the tiny ground model; earth anchors.
 #include "Fixture/QuantitySiteFixture.h"
 
 #include "Fixture/GroundFixture.h"
@@ -14,6 +14,7 @@
 #include "Deck/KsarMainGirder.h"
 #include "Deck/KsarPeaceBracket.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
@@ -124,6 +125,26 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   CKsarStrut* pCorner = step.AddDataStrut(CString());
   pCorner->SetIdxDB(2);
   b.Beam(pCorner, CVector(14, 0, 8), CVector(20, 0, 8), strWale1, strWale1);
+
+  // Earth anchors on wale 1 behind wall 1: two in use (free lengths 8 and 10 m, bond lengths 6 m)
+  // and one not in use.
+  const struct
+  {
+    double x;
+    double dFree; // mm
+    int nUse;
+  } anchors[] = {{4.0, 8000.0, 1}, {8.0, 10000.0, 1}, {9.0, 8000.0, 0}};
+  for (const auto& a : anchors)
+  {
+    CKsarEarthAnchor* pAnchor = step.AddDataEarthAnchor(CString(), 0);
+    const CVector head(a.x, 0, 8);
+    pAnchor->SetPositionStt(head);
+    pAnchor->SetPositionEnd(head + CVector(0, -5, -2));
+    pAnchor->SetLenFree(a.dFree);
+    pAnchor->SetLenBond(6000.0);
+    pAnchor->SetUse(a.nUse);
+    b.Beam(pAnchor, head, head + CVector(0, -5, -2), strWale1);
+  }
 
   // Horizontal stiffeners: one H section of 4.2 m, one angle of 3.0 m (types 0 and 1).
   while (catalogue.GetStrutStiffHorSize() < 2)

@@ -46,6 +46,7 @@ TEST(BMReportNodes, EveryKindOnTheQuantitySite)
     "EA&RB&TC|0|-1|1|1|-1|\n"
     "Earth Anchor 공|1|-1|1|1|-1|\n"
     "가시설1 - Earth Anchor 공 수량집계표|2|1|1|1|-1|S\n"
+    "가시설1 - Earth Anchor 공 산출근거|3|0|1|1|0|DBRO\n"
     "가시설2 - Earth Anchor 공 수량집계표|2|1|1|1|-1|S\n"
     "Rock Bolt 공|1|-1|1|1|-1|\n"
     "가시설1 - Rock Bolt 공 수량집계표|2|1|1|1|-1|S\n"

@@ -171,6 +171,21 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"side pile driving (m)", 3 * 1.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 13))});
   for (int nCode : {16, 17})
     cases.push_back({"side piles trimmed, pulled", 3, Sum(CQuantityTestSite::RecordsOf(obj, 0, nCode))});
+  // The two anchors in use on wale 1 (the third is not in use): mean free length (8 + 10) / 2 =
+  // 9 m, bond length 6 m; one metre of the 0.105 m hole holds π / 4 x 0.105² = 0.0086590 ㎥, the
+  // free length takes it twice and the bond length three times: 0.0086590 x (15 x 2 + 9 x 2 x 2 +
+  // 6 x 3 x 2) = 0.0086590 x 102 = 0.883220 ㎥ of grout, 0.883220 x 1303 / 40 = 28.77, so 29 bags
+  // of cement; 2 strands, 2 cones tensioned, 2 bearing plates. The wall has no wall line, so the
+  // anchors have no drilling direction and no drilling records.
+  const std::vector<const CBMDataTemp*> anchorSite =
+      CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kEarthAnchor, 101);
+  ASSERT_EQ(anchorSite.size(), 7u);
+  const double dGroutPerMetre = 0.25 * 3.141592653589793 * 0.105 * 0.105;
+  cases.push_back({"anchor grout (m3)", dGroutPerMetre * (15.0 * 2 + 9.0 * 2 * 2 + 6.0 * 3 * 2),
+                   anchorSite[0]->GetResult() + anchorSite[1]->GetResult() + anchorSite[2]->GetResult()});
+  cases.push_back({"anchor cement (bags)", 29.0, anchorSite[3]->GetResult()});
+  for (size_t i = 4; i < 7; ++i)
+    cases.push_back({"anchor strands, cones, plates", 2.0, anchorSite[i]->GetResult()});
   for (const NamedCase& c : cases)
   {
     SCOPED_TRACE(c.name);
