@@ -1,6 +1,7 @@
 // The quantity site: members of every family the take-off builders of the support system read, and
 // a deck with its girders, bearing beam, bracing and brackets; middle piles of the site and the deck;
-// an H-pile wall with lagging and bored side piles in the tiny ground model; earth anchors.
+// an H-pile wall with lagging and bored side piles in the tiny ground model;
+// earth anchors, rakers with their base block, a rock bolt, a tie cable and a soil nail.
 #include "Fixture/QuantitySiteFixture.h"
 
 #include "Fixture/GroundFixture.h"
@@ -15,9 +16,11 @@
 #include "Deck/KsarPeaceBracket.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 #include "Support/KsarTMidPile.h"
 #include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
@@ -28,10 +31,14 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Deck/KsarDBMainGirder.h"
+#include "Records/Anchor/KsarDBRockBolt.h"
+#include "Records/Anchor/KsarDBTieRod.h"
+#include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBStiffener.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Sections/DBMatBeam.h"
+#include "Sections/DBMatPlate.h"
 #include "SmartEntity.h"
 
 namespace ksar::test
@@ -144,6 +151,54 @@ void AddQuantitySite(CTinyProject& project, int nSite)
     pAnchor->SetLenBond(6000.0);
     pAnchor->SetUse(a.nUse);
     b.Beam(pAnchor, head, head + CVector(0, -5, -2), strWale1);
+  }
+
+  // Two rakers of H-300 on wale 2 into the pit at x = 9 and 11 m, each 3 m across and 3 m down.
+  if (catalogue.GetRakerSize() == 0)
+    catalogue.AddTempRaker(0);
+  *catalogue.GetRaker(0)->m_pBeam = h300;
+  for (const double x : {9.0, 11.0})
+  {
+    CKsarRaker* pRaker = step.AddDataRaker(CString(), 0);
+    pRaker->SetDistance(x * 1000.0);
+    pRaker->SetPositionStt(CVector(x, 20, 8));
+    pRaker->SetPositionEnd(CVector(x, 17, 5));
+    b.Beam(pRaker, CVector(x, 20, 8), CVector(x, 17, 5), strWale2);
+  }
+  // A tie cable F100T of 20 m from wale 1 to wale 2 with its 240 x 240 x 19 plates, and one not in
+  // use.
+  if (catalogue.GetTieRodSize() == 0)
+    catalogue.AddTempTieRod(0);
+  CKsarDBTieRod* pRod = catalogue.GetTieRod(0);
+  pRod->m_strName = "F100T";
+  pRod->m_pPlateH->m_dH = 240;
+  pRod->m_pPlateH->m_dB = 240;
+  pRod->m_pPlateH->m_dT = 19;
+  for (const int nUse : {1, 0})
+  {
+    CKsarTieCable* pCable = step.AddDataTieCable(CString());
+    pCable->SetIdxDB(0);
+    pCable->SetLength(20.0);
+    pCable->SetUse(nUse);
+    pCable->SetPositionStt(CVector(12, 0, 8));
+    pCable->SetPositionEnd(CVector(12, 20, 8));
+    b.Beam(pCable, CVector(12, 0, 8), CVector(12, 20, 8), strWale1, strWale2);
+  }
+  // A rock bolt of the 6 m type and a soil nail of 6 m behind wall 1, each with one not in use.
+  if (catalogue.GetRockBoltSize() == 0)
+    catalogue.AddTempRockBolt(0);
+  catalogue.GetRockBolt(0)->m_dLength = 6.0;
+  for (const int nUse : {1, 0})
+  {
+    CKsarRockBolt* pBolt = step.AddDataRockBolt(CString(), 0);
+    pBolt->SetIdxDB(0);
+    pBolt->SetUse(nUse);
+    pBolt->SetPositionStt(CVector(3, 0, 8));
+    pBolt->SetPositionEnd(CVector(3, -6, 8));
+    b.Beam(pBolt, CVector(3, 0, 8), CVector(3, -6, 8), strWale1);
+    CKsarSoilNail* pNail = step.AddDataSoilNail(CString(), 0);
+    pNail->SetUse(nUse);
+    b.Beam(pNail, CVector(7, 0, 8), CVector(7, -6, 8), strWale1);
   }
 
   // Horizontal stiffeners: one H section of 4.2 m, one angle of 3.0 m (types 0 and 1).

@@ -50,9 +50,11 @@ TEST(BMReportNodes, EveryKindOnTheQuantitySite)
     "가시설2 - Earth Anchor 공 수량집계표|2|1|1|1|-1|S\n"
     "Rock Bolt 공|1|-1|1|1|-1|\n"
     "가시설1 - Rock Bolt 공 수량집계표|2|1|1|1|-1|S\n"
+    "가시설1 - Rock Bolt 공 산출근거|3|0|1|1|0|DBRO\n"
     "가시설2 - Rock Bolt 공 수량집계표|2|1|1|1|-1|S\n"
     "TIE CABLE 공|1|-1|1|1|-1|\n"
     "가시설1 - TIE CABLE 공 수량집계표|2|1|1|1|-1|S\n"
+    "가시설1 - TIE CABLE 공 산출근거|3|0|1|1|0|DBRO\n"
     "가시설2 - TIE CABLE 공 수량집계표|2|1|1|1|-1|S\n",
     // The earthwork basis node has no figure page; the account carries the site.
     "토공 총괄 집계표|0|-1|1|1|-1|\n"

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -186,6 +187,25 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"anchor cement (bags)", 29.0, anchorSite[3]->GetResult()});
   for (size_t i = 4; i < 7; ++i)
     cases.push_back({"anchor strands, cones, plates", 2.0, anchorSite[i]->GetResult()});
+  // Two rakers on wale 2, 3 m across and 3 m down: 2 x √(3² + 3²) = 8.485281 m, each with a screw
+  // jack (4.243 m above the 2 m minimum) and a base pile of 1.0 m above and 2.5 m into the ground:
+  // 2 x 3.5 = 7.0 m. Their base block runs from the first raker to the last, x = 9 to 11 m, in the
+  // 1.5 x 1.5 m section: 1.5 x 1.5 x 2.0 = 4.5 ㎥ of concrete; formwork of the two ends
+  // 1.5 x 1.5 x 2 = 4.5 ㎡ and the two sides 1.5 x 2.0 x 2 = 6.0 ㎡.
+  cases.push_back(
+      {"raker (m)", 2 * std::sqrt(3.0 * 3.0 + 3.0 * 3.0), Sum(CQuantityTestSite::RecordsOf(obj, 0, 23))});
+  cases.push_back({"raker base piles (m)", 2 * (1.0 + 2.5), Sum(CQuantityTestSite::RecordsOf(obj, 0, 27))});
+  cases.push_back(
+      {"raker base concrete (m3)", 1.5 * 1.5 * 2.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 28))});
+  cases.push_back({"raker base formwork (m2)", 1.5 * 1.5 * 2 + 1.5 * 2.0 * 2,
+                   Sum(CQuantityTestSite::RecordsOf(obj, 0, 29))});
+  cases.push_back({"raker jacks", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 30))});
+  // One of each in use: a 6 m rock bolt, a 20 m tie cable with a plate at each end, a 6 m soil nail.
+  cases.push_back({"rock bolts", 1, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kRockBolt, 102))});
+  cases.push_back({"tie cables", 1, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kTieCable, 103))});
+  cases.push_back(
+      {"tie cable plates", 2, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kTieCable, 104))});
+  cases.push_back({"soil nails (m)", 6.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 31))});
   for (const NamedCase& c : cases)
   {
     SCOPED_TRACE(c.name);
