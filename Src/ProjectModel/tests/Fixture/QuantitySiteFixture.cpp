@@ -1,7 +1,8 @@
 // The quantity site: members of every family the take-off builders of the support system read, and
 // a deck with its girders, bearing beam, bracing and brackets; middle piles of the site and the deck;
 // an H-pile wall with lagging and bored side piles in the tiny ground model;
-// earth anchors, rakers with their base block, a rock bolt, a tie cable and a soil nail.
+// earth anchors, rakers with their base block, a rock bolt, a tie cable and a soil nail; a C.I.P
+// wall.
 #include "Fixture/QuantitySiteFixture.h"
 
 #include "Fixture/GroundFixture.h"
@@ -35,6 +36,7 @@
 #include "Records/Anchor/KsarDBTieRod.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBHwata.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Records/Strut/KsarDBStiffener.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Sections/DBMatBeam.h"
@@ -276,6 +278,29 @@ void AddQuantitySite(CTinyProject& project, int nSite)
     pPile->SetGroundEL(50.0);
     project.AddBeam(pPile, CVector(x, 0, 50), CVector(x, 0, 47));
   }
+  // Wall 3, a C.I.P wall of 0.45 m columns with H-300 piles at 1.35 m, 10 m along y = 1 from el. 50
+  // down to el. 44.7, in the ground model.
+  const LONG nCIP = catalogue.GetSoilWallSize();
+  CKsarDBRetainingWall* pCIP = catalogue.AddTempSoilWall(nCIP);
+  pCIP->m_nWallKind = 3;
+  pCIP->m_dThick = 0.45;
+  pCIP->m_dSpace = 1.35;
+  *pCIP->m_pBeam = h300;
+  CKsarRetainingWall* pWall3 = site.AddRetainingWall();
+  pWall3->SetWallName("W3");
+  project.AddPiece(pWall3);
+  const CVectorArray cipTop = Points({CVector(0, 1, 50), CVector(10, 1, 50)});
+  const CVectorArray cipBottom = Points({CVector(0, 1, 44.7), CVector(10, 1, 44.7)});
+  pWall3->SetArrBasicPosUpper(cipTop);
+  pWall3->SetArrBasicPosLower(cipBottom);
+  CKsarRetainingWallBit* pCIPBit = pWall3->AddBit();
+  pCIPBit->SetBoundaryUpper(cipTop);
+  pCIPBit->SetBoundaryLower(cipBottom);
+  CVectorArray cipOutline = cipTop;
+  for (const CVector& v : {CVector(10, 1, 44.7), CVector(0, 1, 44.7), CVector(0, 1, 50)})
+    cipOutline.Add(v);
+  pCIPBit->SetBoundaryExcvWall(cipOutline);
+  pCIPBit->SetIdxDB(nCIP);
   CKsarLinning* pUnused = site.AddBokgong();
   pUnused->SetUse(FALSE);
   project.AddBeam(pUnused->AddMainGirder(), CVector(0, 12, 11), CVector(8, 12, 11));

@@ -206,6 +206,28 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back(
       {"tie cable plates", 2, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kTieCable, 104))});
   cases.push_back({"soil nails (m)", 6.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 31))});
+  // Wall 3, C.I.P of 0.45 m columns over 10 m with H-300 piles at 1.35 m, 5.3 m deep less the
+  // 1.5 m trench: holes without a pile 10 / 0.45 - 10 / 1.35 = 14.815 (15 cages) bored 3.8 m:
+  // 56.296 m in soil, cased as bored; main bars 56.296 x 4 x 3.980 kg/m = 0.896232 t, ties
+  // 56.296 / 0.300 x 1.200 x 1.560 kg/m = 0.351287 t; with the pile holes 56.296 + 7.407 x 3.8 =
+  // 84.444 m of hole: slime π x 0.225² x 84.444 = 13.430309 ㎥, concrete less the piles
+  // 13.430238 - 7.407 x 0.012 x 3.8 = 13.092479 ㎥ (lengths and the pile area to 3 decimals); one
+  // machine move (10 m / 20 m) and one plant move (10 m / 100 m).
+  const int cip = CKsarOutBMObj::kCIPWall;
+  const double dCIPBored = (10 / 0.45 - 10 / 1.35) * 3.8;
+  const double dCIPHole = dCIPBored + 10 / 1.35 * 3.8;
+  cases.push_back({"C.I.P boring (m)", dCIPBored, Sum(CQuantityTestSite::RecordsOf(obj, cip, 67))});
+  cases.push_back({"C.I.P reinforcement (t)",
+                   56.296 * 4 * 3.980 / 1000 + 56.296 / 0.300 * 1.200 * 1.560 / 1000,
+                   Sum(CQuantityTestSite::RecordsOf(obj, cip, 68))});
+  cases.push_back({"C.I.P cages", 15, Sum(CQuantityTestSite::RecordsOf(obj, cip, 72))});
+  cases.push_back({"C.I.P casing (m)", dCIPBored, Sum(CQuantityTestSite::RecordsOf(obj, cip, 73))});
+  cases.push_back({"C.I.P slime (m3)", 0.225 * 0.225 * 3.141592653589793 * dCIPHole,
+                   Sum(CQuantityTestSite::RecordsOf(obj, cip, 75))});
+  cases.push_back({"C.I.P concrete (m3)", 0.225 * 0.225 * 3.141592653589793 * 84.444 - 7.407 * 0.012 * 3.8,
+                   Sum(CQuantityTestSite::RecordsOf(obj, cip, 69))});
+  for (int nCode : {70, 71})
+    cases.push_back({"C.I.P machine and plant moves", 1, Sum(CQuantityTestSite::RecordsOf(obj, cip, nCode))});
   for (const NamedCase& c : cases)
   {
     SCOPED_TRACE(c.name);
