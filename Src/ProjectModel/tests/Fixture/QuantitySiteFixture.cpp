@@ -2,7 +2,7 @@
 // a deck with its girders, bearing beam, bracing and brackets; middle piles of the site and the deck;
 // an H-pile wall with lagging and bored side piles in the tiny ground model;
 // earth anchors, rakers with their base block, a rock bolt, a tie cable and a soil nail; a C.I.P
-// wall.
+// wall and an S.C.W wall.
 #include "Fixture/QuantitySiteFixture.h"
 
 #include "Fixture/GroundFixture.h"
@@ -64,6 +64,40 @@ struct CQuantityBuilder
     return p;
   }
 };
+
+// A wall type of the kind appended to the catalogue, with its diameter and spacing (m); its index.
+LONG AddWallType(CKsarDBDefault& catalogue, LONG nKind, double dDiameter, double dSpacing,
+                 CKsarDBRetainingWall*& pType)
+{
+  const LONG nIndex = catalogue.GetSoilWallSize();
+  pType = catalogue.AddTempSoilWall(nIndex);
+  pType->m_nWallKind = nKind;
+  pType->m_dThick = dDiameter;
+  pType->m_dSpace = dSpacing;
+  return nIndex;
+}
+
+// A wall of the wall type with one segment along y from x = 0 to x1, its top at el. 50.
+CKsarRetainingWallBit* AddWallOfOneSegment(CTinyProject& project, CKsarObj& site, const char* strName,
+                                           LONG nType, double y, double x1, double zBottom)
+{
+  CKsarRetainingWall* pWall = site.AddRetainingWall();
+  pWall->SetWallName(strName);
+  project.AddPiece(pWall);
+  const CVectorArray top = Points({CVector(0, y, 50), CVector(x1, y, 50)});
+  const CVectorArray bottom = Points({CVector(0, y, zBottom), CVector(x1, y, zBottom)});
+  pWall->SetArrBasicPosUpper(top);
+  pWall->SetArrBasicPosLower(bottom);
+  CKsarRetainingWallBit* pBit = pWall->AddBit();
+  pBit->SetBoundaryUpper(top);
+  pBit->SetBoundaryLower(bottom);
+  CVectorArray outline = top;
+  for (const CVector& v : {CVector(x1, y, zBottom), CVector(0, y, zBottom), CVector(0, y, 50)})
+    outline.Add(v);
+  pBit->SetBoundaryExcvWall(outline);
+  pBit->SetIdxDB(nType);
+  return pBit;
+}
 
 } // namespace
 
@@ -279,28 +313,20 @@ void AddQuantitySite(CTinyProject& project, int nSite)
     project.AddBeam(pPile, CVector(x, 0, 50), CVector(x, 0, 47));
   }
   // Wall 3, a C.I.P wall of 0.45 m columns with H-300 piles at 1.35 m, 10 m along y = 1 from el. 50
-  // down to el. 44.7, in the ground model.
-  const LONG nCIP = catalogue.GetSoilWallSize();
-  CKsarDBRetainingWall* pCIP = catalogue.AddTempSoilWall(nCIP);
-  pCIP->m_nWallKind = 3;
-  pCIP->m_dThick = 0.45;
-  pCIP->m_dSpace = 1.35;
+  // down to el. 44.7; wall 4, an S.C.W wall of 0.55 m columns at 0.45 m with H-300 stress beams,
+  // 6.3 m along y = 3 from el. 50 down to el. 40 with columns at both ends; both in the ground
+  // model.
+  CKsarDBRetainingWall* pCIP = nullptr;
+  AddWallOfOneSegment(project, site, "W3", AddWallType(catalogue, 3, 0.45, 1.35, pCIP), 1.0, 10.0, 44.7);
   *pCIP->m_pBeam = h300;
-  CKsarRetainingWall* pWall3 = site.AddRetainingWall();
-  pWall3->SetWallName("W3");
-  project.AddPiece(pWall3);
-  const CVectorArray cipTop = Points({CVector(0, 1, 50), CVector(10, 1, 50)});
-  const CVectorArray cipBottom = Points({CVector(0, 1, 44.7), CVector(10, 1, 44.7)});
-  pWall3->SetArrBasicPosUpper(cipTop);
-  pWall3->SetArrBasicPosLower(cipBottom);
-  CKsarRetainingWallBit* pCIPBit = pWall3->AddBit();
-  pCIPBit->SetBoundaryUpper(cipTop);
-  pCIPBit->SetBoundaryLower(cipBottom);
-  CVectorArray cipOutline = cipTop;
-  for (const CVector& v : {CVector(10, 1, 44.7), CVector(0, 1, 44.7), CVector(0, 1, 50)})
-    cipOutline.Add(v);
-  pCIPBit->SetBoundaryExcvWall(cipOutline);
-  pCIPBit->SetIdxDB(nCIP);
+  CKsarDBRetainingWall* pSCW = nullptr;
+  CKsarRetainingWallBit* pSCWBit =
+      AddWallOfOneSegment(project, site, "W4", AddWallType(catalogue, 4, 0.55, 0.45, pSCW), 3.0, 6.3, 40.0);
+  *pSCW->m_pStressBeam = h300;
+  CDoubleArray columns;
+  columns.Add(0.0);
+  columns.Add(6.3);
+  pSCWBit->SetCipScwDist(columns);
   CKsarLinning* pUnused = site.AddBokgong();
   pUnused->SetUse(FALSE);
   project.AddBeam(pUnused->AddMainGirder(), CVector(0, 12, 11), CVector(8, 12, 11));

@@ -2,8 +2,8 @@
 // single and a double wale, single and double struts, a corner brace, jacks of both kinds, and a
 // horizontal H stiffener and an angle stiffener, a deck and middle piles, wall 1 as an H-pile wall
 // with lagging and three bored side piles, two rakers, and two earth anchors, a rock bolt, a tie
-// cable and a soil nail in use (each kind with one not in use), wall 3 as a C.I.P wall, linked
-// through beam entities as the shell links them.
+// cable and a soil nail in use (each kind with one not in use), wall 3 as a C.I.P wall and wall 4
+// as an S.C.W wall, linked through beam entities as the shell links them.
 #pragma once
 
 namespace ksar::test

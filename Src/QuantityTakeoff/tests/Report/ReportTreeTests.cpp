@@ -41,12 +41,16 @@ TEST(BMReportNodes, EveryKindOnTheQuantitySite)
     "매몰강재|1|-1|1|1|-1|\n"
     "가시설1 - 매몰강재 수량집계표|2|1|1|1|-1|S\n"
     "가시설2 - 매몰강재 수량집계표|2|1|1|1|-1|S\n",
-    // Without S.C.W or grouting quantities only the C.I.P nodes come under the heading.
+    // Without grouting quantities only the C.I.P and S.C.W nodes come under the heading.
     "지반보강공|0|-1|1|1|-1|\n"
     "C.I.P|1|-1|1|1|-1|\n"
     "가시설1 - C.I.P 수량집계표|2|1|1|1|-1|S\n"
     "가시설1 - C.I.P 산출근거|3|0|1|1|0|DBRO\n"
-    "가시설2 - C.I.P 수량집계표|2|1|1|1|-1|S\n",
+    "가시설2 - C.I.P 수량집계표|2|1|1|1|-1|S\n"
+    "S.C.W|1|-1|1|1|-1|\n"
+    "가시설1 - S.C.W 수량집계표|2|1|1|1|-1|S\n"
+    "가시설1 - S.C.W 산출근거|3|0|1|1|0|DBRO\n"
+    "가시설2 - S.C.W 수량집계표|2|1|1|1|-1|S\n",
     "EA&RB&TC|0|-1|1|1|-1|\n"
     "Earth Anchor 공|1|-1|1|1|-1|\n"
     "가시설1 - Earth Anchor 공 수량집계표|2|1|1|1|-1|S\n"

@@ -228,6 +228,17 @@ TEST(BMHandCount, QuantitySite)
                    Sum(CQuantityTestSite::RecordsOf(obj, cip, 69))});
   for (int nCode : {70, 71})
     cases.push_back({"C.I.P machine and plant moves", 1, Sum(CQuantityTestSite::RecordsOf(obj, cip, nCode))});
+  // Wall 4, S.C.W of 0.55 m columns at 0.45 m over 6.3 m, 10 m deep at both ends: guide beam
+  // 6.3 m; 6.3 / 0.45 = 14 columns drilled and injected (10 + 10) / 2 = 10 m each: 140 m in soil,
+  // spoil 140 x 0.108 = 15.12 ㎥; 14 piles inserted; one driver move (6.3 / 20 m) and one mixer
+  // plant move (6.3 / 200 m).
+  const int scw = CKsarOutBMObj::kSCWWall;
+  cases.push_back({"S.C.W guide beam (m)", 6.3, Sum(CQuantityTestSite::RecordsOf(obj, scw, 81))});
+  cases.push_back({"S.C.W drilling (m)", 14 * 10.0, Sum(CQuantityTestSite::RecordsOf(obj, scw, 82))});
+  cases.push_back({"S.C.W spoil (m3)", 140 * 0.108, Sum(CQuantityTestSite::RecordsOf(obj, scw, 83))});
+  cases.push_back({"S.C.W piles", 14, Sum(CQuantityTestSite::RecordsOf(obj, scw, 84))});
+  for (int nCode : {86, 87})
+    cases.push_back({"S.C.W driver and plant moves", 1, Sum(CQuantityTestSite::RecordsOf(obj, scw, nCode))});
   for (const NamedCase& c : cases)
   {
     SCOPED_TRACE(c.name);
