@@ -101,6 +101,17 @@ CKsarRetainingWallBit* AddWallOfOneSegment(CTinyProject& project, CKsarObj& site
 
 } // namespace
 
+void SetF100TieRod(CKsarDBDefault& catalogue)
+{
+  if (catalogue.GetTieRodSize() == 0)
+    catalogue.AddTempTieRod(0);
+  CKsarDBTieRod* pRod = catalogue.GetTieRod(0);
+  pRod->m_strName = "F100T";
+  pRod->m_pPlateH->m_dH = 240;
+  pRod->m_pPlateH->m_dB = 240;
+  pRod->m_pPlateH->m_dT = 19;
+}
+
 void AddQuantitySite(CTinyProject& project, int nSite)
 {
   CKsarObj& site = *project.Site(nSite);
@@ -203,13 +214,7 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   }
   // A tie cable F100T of 20 m from wale 1 to wale 2 with its 240 x 240 x 19 plates, and one not in
   // use.
-  if (catalogue.GetTieRodSize() == 0)
-    catalogue.AddTempTieRod(0);
-  CKsarDBTieRod* pRod = catalogue.GetTieRod(0);
-  pRod->m_strName = "F100T";
-  pRod->m_pPlateH->m_dH = 240;
-  pRod->m_pPlateH->m_dB = 240;
-  pRod->m_pPlateH->m_dT = 19;
+  SetF100TieRod(catalogue);
   for (const int nUse : {1, 0})
   {
     CKsarTieCable* pCable = step.AddDataTieCable(CString());

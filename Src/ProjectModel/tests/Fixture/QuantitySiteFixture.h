@@ -6,6 +6,8 @@
 // as an S.C.W wall, linked through beam entities as the shell links them.
 #pragma once
 
+class CKsarDBDefault;
+
 namespace ksar::test
 {
 
@@ -14,5 +16,8 @@ class CTinyProject;
 // Fills site nSite of the project (its catalogue types are changed where a member needs a kind the
 // defaults lack: a double strut type, a corner-brace type with wedges, a preload jack type).
 void AddQuantitySite(CTinyProject& project, int nSite);
+// Tie-rod type 0 of the catalogue (made when missing) as an F100T with bearing plates of
+// 240 x 240 x 19 mm.
+void SetF100TieRod(CKsarDBDefault& catalogue);
 
 } // namespace ksar::test
