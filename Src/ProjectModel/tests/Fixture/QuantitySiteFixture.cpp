@@ -300,7 +300,7 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   CKsarLMidPile* pDeckPile = pDeck->AddMidPile();
   pDeckPile->SetGroundTopEL(50.0);
   project.AddBeam(pDeckPile, CVector(4, 3, 50), CVector(4, 3, 38));
-  // Wall 1 as an H-pile wall with lagging (the default wall type): one segment from el. 50 down to
+  // Wall 1 as an H-pile wall with lagging (wall type 0 of the defaults): one segment from el. 50 down to
   // el. 40 over its 25 m, three applied side piles of 3 m from el. 50 at x = 1, 3 and 5 m (bored in
   // the ground model's soil) and one not applied.
   pWall1->SetArrBasicPosUpper(Points({CVector(0, 0, 50), CVector(25, 0, 50)}));
@@ -308,6 +308,7 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   CKsarRetainingWallBit* pBit = pWall1->AddBit();
   pBit->SetBoundaryUpper(pWall1->GetArrBasicPosUpper());
   pBit->SetBoundaryLower(pWall1->GetArrBasicPosLower());
+  pBit->SetIdxDB(0);
   for (int i = 0; i < 4; ++i)
   {
     CKsarSidePile* pPile = pWall1->AddSidePile();

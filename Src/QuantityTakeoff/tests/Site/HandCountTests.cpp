@@ -166,6 +166,8 @@ TEST(BMHandCount, QuantitySite)
   // Wall 1's three applied side piles of 3 m from el. 50, all in soil (the fourth is not
   // applied): bored 3 x 3.0 m, cased over that soil boring, refilled 3 x 3.0 m, driven 3 x 1.0 m,
   // three heads trimmed and three piles pulled.
+  // Its lagging: 10 m (el. 50 to 40) x 25 m = 250 ㎡ of 80 mm boards.
+  cases.push_back({"wall 1 lagging (m2)", 10.0 * 25.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 0))});
   cases.push_back({"side pile boring in soil (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 12))});
   cases.push_back({"side pile casing (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 14))});
   cases.push_back({"side pile refilling (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 15))});
