@@ -251,10 +251,8 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   CKsarDBStiffener* pAngle = catalogue.GetStrutStiffHor(1);
   pAngle->m_nHorSize = 1;
   pAngle->m_strName = "대형";
-  pAngle->m_pHorBig->m_nType = 2;
-  pAngle->m_pHorBig->m_dH = 75;
-  pAngle->m_pHorBig->m_dB = 75;
-  pAngle->m_pHorBig->m_strName = "L-75x75x6";
+  if (const CDBMatBeam* pL75 = catalogue.SetCalcData(1, "L-75x75x6x6"))
+    *pAngle->m_pHorBig = *pL75;
   CKsarHStiffner* pStiffH = step.AddDataHStiffner(CString(), "G");
   pStiffH->SetIdxDB(0);
   b.Beam(pStiffH, CVector(2, 5, 8), CVector(6.2, 5, 8));

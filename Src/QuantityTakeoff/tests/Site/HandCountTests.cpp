@@ -105,7 +105,7 @@ TEST(BMHandCount, QuantitySite)
   }
   EXPECT_GT(nSteel, 0);
   // The horizontal stiffeners in the steel take-off carry their own sections, as their records
-  // do: the H-300x300 of 4.2 m and the L-75x75 of 3.0 m.
+  // do: the H-300x300 of 4.2 m and the L-75x75x6x6 of 3.0 m.
   std::vector<std::pair<double, double>> stiffeners;
   for (INT_PTR i = 0; i < site.m_arrJewon.GetSize(); ++i)
   {
@@ -116,6 +116,13 @@ TEST(BMHandCount, QuantitySite)
   std::sort(stiffeners.begin(), stiffeners.end());
   EXPECT_EQ(stiffeners, (std::vector<std::pair<double, double>>{{75.0, 75.0}, {300.0, 300.0}}));
   std::vector<NamedCase> cases;
+  // The 3.0 m angle stiffener L-75x75x6x6 of 6.85 kg/m (0.0068 t/m to four decimals, rounded down)
+  // with the 5 % of sections other than H: 3.000 x 0.0068 x 1.050 = 0.021420 t withdrawn.
+  double dAngleSteel = 0.0;
+  for (const CBMDataTemp* r : CQuantityTestSite::RecordsOf(obj, 2, 65))
+    if (r->m_strSize[0] == "L-75x75x6x6")
+      dAngleSteel += r->GetResult();
+  cases.push_back({"angle stiffener steel (t)", 3.0 * 0.0068 * 1.05, dAngleSteel});
   cases.push_back({"withdrawn steel (t)", dWithdrawn, Sum(CQuantityTestSite::RecordsOf(obj, 2, 65))});
   cases.push_back({"buried steel (t)", dBuried, Sum(CQuantityTestSite::RecordsOf(obj, 3, 66))});
   // By hand: three struts of 20 m, one of them double (32: 1 + 2 + 1 records); the wales 25 m
