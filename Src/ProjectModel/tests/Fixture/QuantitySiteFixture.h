@@ -13,8 +13,9 @@ namespace ksar::test
 
 class CTinyProject;
 
-// Fills site nSite of the project (its catalogue types are changed where a member needs a kind the
-// defaults lack: a double strut type, a corner-brace type with wedges, a preload jack type).
+// Fills site nSite of the project (its catalogue types are changed or added where a member needs a
+// kind the defaults lack: a double strut type, a corner-brace type with wedges, a preload jack type,
+// raker, tie-rod and rock-bolt types, C.I.P and S.C.W wall types).
 void AddQuantitySite(CTinyProject& project, int nSite);
 // Tie-rod type 0 of the catalogue (made when missing) as an F100T with bearing plates of
 // 240 x 240 x 19 mm.
