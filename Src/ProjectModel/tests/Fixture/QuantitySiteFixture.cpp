@@ -1,6 +1,8 @@
 // The quantity site: members of every family the take-off builders of the support system read, and
 // a deck with its girders, bearing beam, bracing and brackets; middle piles of the site and the deck;
-// an H-pile wall with lagging and bored side piles in the tiny ground model.
+// an H-pile wall with lagging and bored side piles in the tiny ground model;
+// earth anchors, rakers with their base block, a rock bolt, a tie cable and a soil nail; a C.I.P
+// wall and an S.C.W wall.
 #include "Fixture/QuantitySiteFixture.h"
 
 #include "Fixture/GroundFixture.h"
@@ -14,9 +16,12 @@
 #include "Deck/KsarMainGirder.h"
 #include "Deck/KsarPeaceBracket.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 #include "Support/KsarTMidPile.h"
 #include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
@@ -27,10 +32,15 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Deck/KsarDBMainGirder.h"
+#include "Records/Anchor/KsarDBRockBolt.h"
+#include "Records/Anchor/KsarDBTieRod.h"
+#include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBHwata.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Records/Strut/KsarDBStiffener.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Sections/DBMatBeam.h"
+#include "Sections/DBMatPlate.h"
 #include "SmartEntity.h"
 
 namespace ksar::test
@@ -55,7 +65,52 @@ struct CQuantityBuilder
   }
 };
 
+// A wall type of the kind appended to the catalogue, with its diameter and spacing (m); its index.
+LONG AddWallType(CKsarDBDefault& catalogue, LONG nKind, double dDiameter, double dSpacing,
+                 CKsarDBRetainingWall*& pType)
+{
+  const LONG nIndex = catalogue.GetSoilWallSize();
+  pType = catalogue.AddTempSoilWall(nIndex);
+  pType->m_nWallKind = nKind;
+  pType->m_dThick = dDiameter;
+  pType->m_dSpace = dSpacing;
+  return nIndex;
+}
+
+// A wall of the wall type with one segment along y from x = 0 to x1, its top at el. 50.
+CKsarRetainingWallBit* AddWallOfOneSegment(CTinyProject& project, CKsarObj& site, const char* strName,
+                                           LONG nType, double y, double x1, double zBottom)
+{
+  CKsarRetainingWall* pWall = site.AddRetainingWall();
+  pWall->SetWallName(strName);
+  project.AddPiece(pWall);
+  const CVectorArray top = Points({CVector(0, y, 50), CVector(x1, y, 50)});
+  const CVectorArray bottom = Points({CVector(0, y, zBottom), CVector(x1, y, zBottom)});
+  pWall->SetArrBasicPosUpper(top);
+  pWall->SetArrBasicPosLower(bottom);
+  CKsarRetainingWallBit* pBit = pWall->AddBit();
+  pBit->SetBoundaryUpper(top);
+  pBit->SetBoundaryLower(bottom);
+  CVectorArray outline = top;
+  for (const CVector& v : {CVector(x1, y, zBottom), CVector(0, y, zBottom), CVector(0, y, 50)})
+    outline.Add(v);
+  pBit->SetBoundaryExcvWall(outline);
+  pBit->SetIdxDB(nType);
+  return pBit;
+}
+
 } // namespace
+
+void SetF100TieRod(CKsarDBDefault& catalogue)
+{
+  if (catalogue.GetTieRodSize() == 0)
+    catalogue.AddTempTieRod(0);
+  CKsarDBTieRod* pRod = catalogue.GetTieRod(0);
+  pRod->m_strName = "F100T";
+  pRod->m_pPlateH->m_dH = 240;
+  pRod->m_pPlateH->m_dB = 240;
+  pRod->m_pPlateH->m_dT = 19;
+}
 
 void AddQuantitySite(CTinyProject& project, int nSite)
 {
@@ -125,6 +180,68 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   pCorner->SetIdxDB(2);
   b.Beam(pCorner, CVector(14, 0, 8), CVector(20, 0, 8), strWale1, strWale1);
 
+  // Earth anchors on wale 1 behind wall 1: two in use (free lengths 8 and 10 m, bond lengths 6 m)
+  // and one not in use.
+  const struct
+  {
+    double x;
+    double dFree; // mm
+    int nUse;
+  } anchors[] = {{4.0, 8000.0, 1}, {8.0, 10000.0, 1}, {9.0, 8000.0, 0}};
+  for (const auto& a : anchors)
+  {
+    CKsarEarthAnchor* pAnchor = step.AddDataEarthAnchor(CString(), 0);
+    const CVector head(a.x, 0, 8);
+    pAnchor->SetPositionStt(head);
+    pAnchor->SetPositionEnd(head + CVector(0, -5, -2));
+    pAnchor->SetLenFree(a.dFree);
+    pAnchor->SetLenBond(6000.0);
+    pAnchor->SetUse(a.nUse);
+    b.Beam(pAnchor, head, head + CVector(0, -5, -2), strWale1);
+  }
+
+  // Two rakers of H-300 on wale 2 into the pit at x = 9 and 11 m, each 3 m across and 3 m down.
+  if (catalogue.GetRakerSize() == 0)
+    catalogue.AddTempRaker(0);
+  *catalogue.GetRaker(0)->m_pBeam = h300;
+  for (const double x : {9.0, 11.0})
+  {
+    CKsarRaker* pRaker = step.AddDataRaker(CString(), 0);
+    pRaker->SetDistance(x * 1000.0);
+    pRaker->SetPositionStt(CVector(x, 20, 8));
+    pRaker->SetPositionEnd(CVector(x, 17, 5));
+    b.Beam(pRaker, CVector(x, 20, 8), CVector(x, 17, 5), strWale2);
+  }
+  // A tie cable F100T of 20 m from wale 1 to wale 2 with its 240 x 240 x 19 plates, and one not in
+  // use.
+  SetF100TieRod(catalogue);
+  for (const int nUse : {1, 0})
+  {
+    CKsarTieCable* pCable = step.AddDataTieCable(CString());
+    pCable->SetIdxDB(0);
+    pCable->SetLength(20.0);
+    pCable->SetUse(nUse);
+    pCable->SetPositionStt(CVector(12, 0, 8));
+    pCable->SetPositionEnd(CVector(12, 20, 8));
+    b.Beam(pCable, CVector(12, 0, 8), CVector(12, 20, 8), strWale1, strWale2);
+  }
+  // A rock bolt of the 6 m type and a soil nail of 6 m behind wall 1, each with one not in use.
+  if (catalogue.GetRockBoltSize() == 0)
+    catalogue.AddTempRockBolt(0);
+  catalogue.GetRockBolt(0)->m_dLength = 6.0;
+  for (const int nUse : {1, 0})
+  {
+    CKsarRockBolt* pBolt = step.AddDataRockBolt(CString(), 0);
+    pBolt->SetIdxDB(0);
+    pBolt->SetUse(nUse);
+    pBolt->SetPositionStt(CVector(3, 0, 8));
+    pBolt->SetPositionEnd(CVector(3, -6, 8));
+    b.Beam(pBolt, CVector(3, 0, 8), CVector(3, -6, 8), strWale1);
+    CKsarSoilNail* pNail = step.AddDataSoilNail(CString(), 0);
+    pNail->SetUse(nUse);
+    b.Beam(pNail, CVector(7, 0, 8), CVector(7, -6, 8), strWale1);
+  }
+
   // Horizontal stiffeners: one H section of 4.2 m, one angle of 3.0 m (types 0 and 1).
   while (catalogue.GetStrutStiffHorSize() < 2)
     catalogue.MakeTempStrutStiffHor(catalogue.GetStrutStiffHorSize() + 1);
@@ -134,10 +251,8 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   CKsarDBStiffener* pAngle = catalogue.GetStrutStiffHor(1);
   pAngle->m_nHorSize = 1;
   pAngle->m_strName = "대형";
-  pAngle->m_pHorBig->m_nType = 2;
-  pAngle->m_pHorBig->m_dH = 75;
-  pAngle->m_pHorBig->m_dB = 75;
-  pAngle->m_pHorBig->m_strName = "L-75x75x6";
+  if (const CDBMatBeam* pL75 = catalogue.SetCalcData(1, "L-75x75x6x6"))
+    *pAngle->m_pHorBig = *pL75;
   CKsarHStiffner* pStiffH = step.AddDataHStiffner(CString(), "G");
   pStiffH->SetIdxDB(0);
   b.Beam(pStiffH, CVector(2, 5, 8), CVector(6.2, 5, 8));
@@ -183,7 +298,7 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   CKsarLMidPile* pDeckPile = pDeck->AddMidPile();
   pDeckPile->SetGroundTopEL(50.0);
   project.AddBeam(pDeckPile, CVector(4, 3, 50), CVector(4, 3, 38));
-  // Wall 1 as an H-pile wall with lagging (the default wall type): one segment from el. 50 down to
+  // Wall 1 as an H-pile wall with lagging (wall type 0 of the defaults): one segment from el. 50 down to
   // el. 40 over its 25 m, three applied side piles of 3 m from el. 50 at x = 1, 3 and 5 m (bored in
   // the ground model's soil) and one not applied.
   pWall1->SetArrBasicPosUpper(Points({CVector(0, 0, 50), CVector(25, 0, 50)}));
@@ -191,6 +306,7 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   CKsarRetainingWallBit* pBit = pWall1->AddBit();
   pBit->SetBoundaryUpper(pWall1->GetArrBasicPosUpper());
   pBit->SetBoundaryLower(pWall1->GetArrBasicPosLower());
+  pBit->SetIdxDB(0);
   for (int i = 0; i < 4; ++i)
   {
     CKsarSidePile* pPile = pWall1->AddSidePile();
@@ -200,6 +316,21 @@ void AddQuantitySite(CTinyProject& project, int nSite)
     pPile->SetGroundEL(50.0);
     project.AddBeam(pPile, CVector(x, 0, 50), CVector(x, 0, 47));
   }
+  // Wall 3, a C.I.P wall of 0.45 m columns with H-300 piles at 1.35 m, 10 m along y = 1 from el. 50
+  // down to el. 44.7; wall 4, an S.C.W wall of 0.55 m columns at 0.45 m with H-300 stress beams,
+  // 6.3 m along y = 3 from el. 50 down to el. 40 with columns at both ends; both in the ground
+  // model.
+  CKsarDBRetainingWall* pCIP = nullptr;
+  AddWallOfOneSegment(project, site, "W3", AddWallType(catalogue, 3, 0.45, 1.35, pCIP), 1.0, 10.0, 44.7);
+  *pCIP->m_pBeam = h300;
+  CKsarDBRetainingWall* pSCW = nullptr;
+  CKsarRetainingWallBit* pSCWBit =
+      AddWallOfOneSegment(project, site, "W4", AddWallType(catalogue, 4, 0.55, 0.45, pSCW), 3.0, 6.3, 40.0);
+  *pSCW->m_pStressBeam = h300;
+  CDoubleArray columns;
+  columns.Add(0.0);
+  columns.Add(6.3);
+  pSCWBit->SetCipScwDist(columns);
   CKsarLinning* pUnused = site.AddBokgong();
   pUnused->SetUse(FALSE);
   project.AddBeam(pUnused->AddMainGirder(), CVector(0, 12, 11), CVector(8, 12, 11));

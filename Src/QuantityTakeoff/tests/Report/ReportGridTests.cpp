@@ -79,12 +79,12 @@ TEST(BMReportGrid, ASummaryHasItsTitlesMergedColumnsAndWidths)
   CString q;
   q.Format("%.3f", first.m_dArrQuantity[0]);
   EXPECT_EQ(grid.GetTextMatrix(1, 4), q);
-  // A summary of one blank row shows the message instead.
+  // A summary of one blank row (the site has no instruments) shows the message instead.
   BMTREE_INFO* pBlank = nullptr;
-  const CBMTreeInfoList& kind4 = *f.pDlg->GetArrBMTreeInfo(4);
-  for (INT_PTR i = 0; i < kind4.GetSize() && !pBlank; ++i)
-    if (kind4[i]->nType == BMTREE_INFO::kSummary && f.pDlg->CheckEmptyTreeInfoSum(kind4[i]))
-      pBlank = kind4[i];
+  const CBMTreeInfoList& kind6 = *f.pDlg->GetArrBMTreeInfo(6);
+  for (INT_PTR i = 0; i < kind6.GetSize() && !pBlank; ++i)
+    if (kind6[i]->nType == BMTREE_INFO::kSummary && f.pDlg->CheckEmptyTreeInfoSum(kind6[i]))
+      pBlank = kind6[i];
   ASSERT_NE(pBlank, nullptr);
   f.pDlg->SetDataInit(pBlank, 0);
   EXPECT_EQ(grid.GetColumnCount(), 1);

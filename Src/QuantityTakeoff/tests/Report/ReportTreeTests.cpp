@@ -41,17 +41,28 @@ TEST(BMReportNodes, EveryKindOnTheQuantitySite)
     "매몰강재|1|-1|1|1|-1|\n"
     "가시설1 - 매몰강재 수량집계표|2|1|1|1|-1|S\n"
     "가시설2 - 매몰강재 수량집계표|2|1|1|1|-1|S\n",
-    // Without C.I.P, S.C.W or grouting quantities only the heading remains.
-    "지반보강공|0|-1|1|1|-1|\n",
+    // Without grouting quantities only the C.I.P and S.C.W nodes come under the heading.
+    "지반보강공|0|-1|1|1|-1|\n"
+    "C.I.P|1|-1|1|1|-1|\n"
+    "가시설1 - C.I.P 수량집계표|2|1|1|1|-1|S\n"
+    "가시설1 - C.I.P 산출근거|3|0|1|1|0|DBRO\n"
+    "가시설2 - C.I.P 수량집계표|2|1|1|1|-1|S\n"
+    "S.C.W|1|-1|1|1|-1|\n"
+    "가시설1 - S.C.W 수량집계표|2|1|1|1|-1|S\n"
+    "가시설1 - S.C.W 산출근거|3|0|1|1|0|DBRO\n"
+    "가시설2 - S.C.W 수량집계표|2|1|1|1|-1|S\n",
     "EA&RB&TC|0|-1|1|1|-1|\n"
     "Earth Anchor 공|1|-1|1|1|-1|\n"
     "가시설1 - Earth Anchor 공 수량집계표|2|1|1|1|-1|S\n"
+    "가시설1 - Earth Anchor 공 산출근거|3|0|1|1|0|DBRO\n"
     "가시설2 - Earth Anchor 공 수량집계표|2|1|1|1|-1|S\n"
     "Rock Bolt 공|1|-1|1|1|-1|\n"
     "가시설1 - Rock Bolt 공 수량집계표|2|1|1|1|-1|S\n"
+    "가시설1 - Rock Bolt 공 산출근거|3|0|1|1|0|DBRO\n"
     "가시설2 - Rock Bolt 공 수량집계표|2|1|1|1|-1|S\n"
     "TIE CABLE 공|1|-1|1|1|-1|\n"
     "가시설1 - TIE CABLE 공 수량집계표|2|1|1|1|-1|S\n"
+    "가시설1 - TIE CABLE 공 산출근거|3|0|1|1|0|DBRO\n"
     "가시설2 - TIE CABLE 공 수량집계표|2|1|1|1|-1|S\n",
     // The earthwork basis node has no figure page; the account carries the site.
     "토공 총괄 집계표|0|-1|1|1|-1|\n"

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -104,7 +105,7 @@ TEST(BMHandCount, QuantitySite)
   }
   EXPECT_GT(nSteel, 0);
   // The horizontal stiffeners in the steel take-off carry their own sections, as their records
-  // do: the H-300x300 of 4.2 m and the L-75x75 of 3.0 m.
+  // do: the H-300x300 of 4.2 m and the L-75x75x6x6 of 3.0 m.
   std::vector<std::pair<double, double>> stiffeners;
   for (INT_PTR i = 0; i < site.m_arrJewon.GetSize(); ++i)
   {
@@ -115,6 +116,13 @@ TEST(BMHandCount, QuantitySite)
   std::sort(stiffeners.begin(), stiffeners.end());
   EXPECT_EQ(stiffeners, (std::vector<std::pair<double, double>>{{75.0, 75.0}, {300.0, 300.0}}));
   std::vector<NamedCase> cases;
+  // The 3.0 m angle stiffener L-75x75x6x6 of 6.85 kg/m (0.0068 t/m to four decimals, rounded down)
+  // with the 5 % of sections other than H: 3.000 x 0.0068 x 1.050 = 0.021420 t withdrawn.
+  double dAngleSteel = 0.0;
+  for (const CBMDataTemp* r : CQuantityTestSite::RecordsOf(obj, 2, 65))
+    if (r->m_strSize[0] == "L-75x75x6x6")
+      dAngleSteel += r->GetResult();
+  cases.push_back({"angle stiffener steel (t)", 3.0 * 0.0068 * 1.05, dAngleSteel});
   cases.push_back({"withdrawn steel (t)", dWithdrawn, Sum(CQuantityTestSite::RecordsOf(obj, 2, 65))});
   cases.push_back({"buried steel (t)", dBuried, Sum(CQuantityTestSite::RecordsOf(obj, 3, 66))});
   // By hand: three struts of 20 m, one of them double (32: 1 + 2 + 1 records); the wales 25 m
@@ -165,12 +173,81 @@ TEST(BMHandCount, QuantitySite)
   // Wall 1's three applied side piles of 3 m from el. 50, all in soil (the fourth is not
   // applied): bored 3 x 3.0 m, cased over that soil boring, refilled 3 x 3.0 m, driven 3 x 1.0 m,
   // three heads trimmed and three piles pulled.
+  // Its lagging: 10 m (el. 50 to 40) x 25 m = 250 ㎡ of 80 mm boards.
+  cases.push_back({"wall 1 lagging (m2)", 10.0 * 25.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 0))});
   cases.push_back({"side pile boring in soil (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 12))});
   cases.push_back({"side pile casing (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 14))});
   cases.push_back({"side pile refilling (m)", 3 * 3.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 15))});
   cases.push_back({"side pile driving (m)", 3 * 1.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 13))});
   for (int nCode : {16, 17})
     cases.push_back({"side piles trimmed, pulled", 3, Sum(CQuantityTestSite::RecordsOf(obj, 0, nCode))});
+  // The two anchors in use on wale 1 (the third is not in use): mean free length (8 + 10) / 2 =
+  // 9 m, bond length 6 m; one metre of the 0.105 m hole holds π / 4 x 0.105² = 0.0086590 ㎥, the
+  // free length takes it twice and the bond length three times: 0.0086590 x (15 x 2 + 9 x 2 x 2 +
+  // 6 x 3 x 2) = 0.0086590 x 102 = 0.883220 ㎥ of grout, 0.883220 x 1303 / 40 = 28.77, so 29 bags
+  // of cement; 2 strands, 2 cones tensioned, 2 bearing plates. The wall has no wall line, so the
+  // anchors have no drilling direction and no drilling records.
+  const std::vector<const CBMDataTemp*> anchorSite =
+      CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kEarthAnchor, 101);
+  ASSERT_EQ(anchorSite.size(), 7u);
+  const double dGroutPerMetre = 0.25 * 3.141592653589793 * 0.105 * 0.105;
+  cases.push_back({"anchor grout (m3)", dGroutPerMetre * (15.0 * 2 + 9.0 * 2 * 2 + 6.0 * 3 * 2),
+                   anchorSite[0]->GetResult() + anchorSite[1]->GetResult() + anchorSite[2]->GetResult()});
+  cases.push_back({"anchor cement (bags)", 29.0, anchorSite[3]->GetResult()});
+  for (size_t i = 4; i < 7; ++i)
+    cases.push_back({"anchor strands, cones, plates", 2.0, anchorSite[i]->GetResult()});
+  // Two rakers on wale 2, 3 m across and 3 m down: 2 x √(3² + 3²) = 8.485281 m, each with a screw
+  // jack (4.243 m above the 2 m minimum) and a base pile of 1.0 m above and 2.5 m into the ground:
+  // 2 x 3.5 = 7.0 m. Their base block runs from the first raker to the last, x = 9 to 11 m, in the
+  // 1.5 x 1.5 m section: 1.5 x 1.5 x 2.0 = 4.5 ㎥ of concrete; formwork of the two ends
+  // 1.5 x 1.5 x 2 = 4.5 ㎡ and the two sides 1.5 x 2.0 x 2 = 6.0 ㎡.
+  cases.push_back(
+      {"raker (m)", 2 * std::sqrt(3.0 * 3.0 + 3.0 * 3.0), Sum(CQuantityTestSite::RecordsOf(obj, 0, 23))});
+  cases.push_back({"raker base piles (m)", 2 * (1.0 + 2.5), Sum(CQuantityTestSite::RecordsOf(obj, 0, 27))});
+  cases.push_back(
+      {"raker base concrete (m3)", 1.5 * 1.5 * 2.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 28))});
+  cases.push_back({"raker base formwork (m2)", 1.5 * 1.5 * 2 + 1.5 * 2.0 * 2,
+                   Sum(CQuantityTestSite::RecordsOf(obj, 0, 29))});
+  cases.push_back({"raker jacks", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 30))});
+  // One of each in use: a 6 m rock bolt, a 20 m tie cable with a plate at each end, a 6 m soil nail.
+  cases.push_back({"rock bolts", 1, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kRockBolt, 102))});
+  cases.push_back({"tie cables", 1, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kTieCable, 103))});
+  cases.push_back(
+      {"tie cable plates", 2, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kTieCable, 104))});
+  cases.push_back({"soil nails (m)", 6.0, Sum(CQuantityTestSite::RecordsOf(obj, 0, 31))});
+  // Wall 3, C.I.P of 0.45 m columns over 10 m with H-300 piles at 1.35 m, 5.3 m deep less the
+  // 1.5 m trench: holes without a pile 10 / 0.45 - 10 / 1.35 = 14.815 (15 cages) bored 3.8 m:
+  // 56.296 m in soil, cased as bored; main bars 56.296 x 4 x 3.980 kg/m = 0.896232 t, ties
+  // 56.296 / 0.300 x 1.200 x 1.560 kg/m = 0.351287 t; with the pile holes 56.296 + 7.407 x 3.8 =
+  // 84.444 m of hole: slime π x 0.225² x 84.444 = 13.430309 ㎥, concrete less the piles
+  // 13.430238 - 7.407 x 0.012 x 3.8 = 13.092479 ㎥ (lengths and the pile area to 3 decimals); one
+  // machine move (10 m / 20 m) and one plant move (10 m / 100 m).
+  const int cip = CKsarOutBMObj::kCIPWall;
+  const double dCIPBored = (10 / 0.45 - 10 / 1.35) * 3.8;
+  const double dCIPHole = dCIPBored + 10 / 1.35 * 3.8;
+  cases.push_back({"C.I.P boring (m)", dCIPBored, Sum(CQuantityTestSite::RecordsOf(obj, cip, 67))});
+  cases.push_back({"C.I.P reinforcement (t)",
+                   56.296 * 4 * 3.980 / 1000 + 56.296 / 0.300 * 1.200 * 1.560 / 1000,
+                   Sum(CQuantityTestSite::RecordsOf(obj, cip, 68))});
+  cases.push_back({"C.I.P cages", 15, Sum(CQuantityTestSite::RecordsOf(obj, cip, 72))});
+  cases.push_back({"C.I.P casing (m)", dCIPBored, Sum(CQuantityTestSite::RecordsOf(obj, cip, 73))});
+  cases.push_back({"C.I.P slime (m3)", 0.225 * 0.225 * 3.141592653589793 * dCIPHole,
+                   Sum(CQuantityTestSite::RecordsOf(obj, cip, 75))});
+  cases.push_back({"C.I.P concrete (m3)", 0.225 * 0.225 * 3.141592653589793 * 84.444 - 7.407 * 0.012 * 3.8,
+                   Sum(CQuantityTestSite::RecordsOf(obj, cip, 69))});
+  for (int nCode : {70, 71})
+    cases.push_back({"C.I.P machine and plant moves", 1, Sum(CQuantityTestSite::RecordsOf(obj, cip, nCode))});
+  // Wall 4, S.C.W of 0.55 m columns at 0.45 m over 6.3 m, 10 m deep at both ends: guide beam
+  // 6.3 m; 6.3 / 0.45 = 14 columns drilled and injected (10 + 10) / 2 = 10 m each: 140 m in soil,
+  // spoil 140 x 0.108 = 15.12 ㎥; 14 piles inserted; one driver move (6.3 / 20 m) and one mixer
+  // plant move (6.3 / 200 m).
+  const int scw = CKsarOutBMObj::kSCWWall;
+  cases.push_back({"S.C.W guide beam (m)", 6.3, Sum(CQuantityTestSite::RecordsOf(obj, scw, 81))});
+  cases.push_back({"S.C.W drilling (m)", 14 * 10.0, Sum(CQuantityTestSite::RecordsOf(obj, scw, 82))});
+  cases.push_back({"S.C.W spoil (m3)", 140 * 0.108, Sum(CQuantityTestSite::RecordsOf(obj, scw, 83))});
+  cases.push_back({"S.C.W piles", 14, Sum(CQuantityTestSite::RecordsOf(obj, scw, 84))});
+  for (int nCode : {86, 87})
+    cases.push_back({"S.C.W driver and plant moves", 1, Sum(CQuantityTestSite::RecordsOf(obj, scw, nCode))});
   for (const NamedCase& c : cases)
   {
     SCOPED_TRACE(c.name);

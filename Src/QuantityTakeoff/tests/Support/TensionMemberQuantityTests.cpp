@@ -3,6 +3,7 @@
 #include "Site/QuantityTestSite.h"
 
 #include "Fixture/GroundFixture.h"
+#include "Fixture/QuantitySiteFixture.h"
 #include "Ground/KsarGeologicColSec.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
@@ -15,8 +16,6 @@
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Anchor/KsarDBRockBolt.h"
-#include "Records/Anchor/KsarDBTieRod.h"
-#include "Sections/DBMatPlate.h"
 
 #include "Text/Rounding.h"
 
@@ -138,14 +137,7 @@ TEST(BMTieCable, CablesThenPlatesOnlyInUse)
   CKsarRetainingWall* pWall = s.f.AddLineWall(false);
   CKsarWale* w1 = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 8), CVector(10, 0, 8));
   CKsarWale* w2 = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 20, 8), CVector(10, 20, 8));
-  CKsarDBDefault& catalogue = *GetDBDefaultOfTemp(&s.f.site);
-  if (catalogue.GetTieRodSize() == 0)
-    catalogue.AddTempTieRod(0);
-  CKsarDBTieRod* pRod = catalogue.GetTieRod(0);
-  pRod->m_strName = "F100T";
-  pRod->m_pPlateH->m_dH = 240;
-  pRod->m_pPlateH->m_dB = 240;
-  pRod->m_pPlateH->m_dT = 19;
+  SetF100TieRod(*GetDBDefaultOfTemp(&s.f.site));
   for (int nUse : {1, 0})
   {
     CKsarTieCable* pCable = s.f.AddTieCable(w1, w2, CVector(4, 0, 8), CVector(4, 20, 8));
