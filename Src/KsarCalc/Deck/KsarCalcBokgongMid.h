@@ -144,8 +144,8 @@ private:
   // Step 14: the pile reactions from the girder reactions by the lever rule.
   void LeverRule();
   // The pile's, the bearing beam's and the bracket's sections, lengths and self weights.
-  void ReadMembers(const CKsarDataStd& root, CKsarObj* pSite, const CKsarLinning& deck, const CDBMatBeam& bearing,
-                   const CKsarLMidPile& member);
+  void ReadMembers(const CKsarDataStd& root, CKsarObj* pSite, const CKsarLinning& deck,
+                   const CDBMatBeam& bearing, const CKsarLMidPile& member);
   // Why the inputs cannot be checked (a value not a number, a span, spacing, factor or section value
   // not above 0); null when they can.
   const char* FindInputFault(const CKsarLMidPile& member) const;
