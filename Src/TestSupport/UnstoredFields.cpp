@@ -218,6 +218,15 @@ const std::vector<UnstoredField> kFields = {
     {"CKsarInputStd", "m_strDavorOutFile", "analysis output file picked for this session; every run writes its own"},
     {"CKsarInputStd", "m_arrInputTreeItemID, m_arrSetupTreeItemStr", "items of the main frame's trees, set by the frame when it builds them"},
     {"CKsarInputStd", "m_arrUpdateTree", "queue of pages whose tree is refreshed next, emptied by every refresh"},
+    // Report options: the report items, the other options and the appendix switch are kept for the
+    // document's session; a new or loaded project starts with every report item on. The report's
+    // spreadsheet environment is stored with the project root.
+    {"CKsarOutDesignStd", "m_pOptionStd, m_pDoc, m_pDataStd, m_pDBDataStd, m_pCalcStd", "links to the document's other parts, wired by the document"},
+    {"CKsarOutDesignStd", "m_pOutDesignDlg, m_pReport, m_pOptionSheet", "the output dialog, the generator and the option sheet, made by the constructor"},
+    {"CKsarOutDesignStd", "m_pItemList, m_pEtcList", "the report items and other options for this session: every new or loaded project starts with the items on"},
+    {"CKsarOutDesignStd", "m_nTmpObj", "the site of the report, set by the program before every run of the dialog"},
+    {"COutDesignOptionSheet", "m_bAppendix", "the appendix switch for this session, as the item lists"},
+    {"COutDesignOptionSheet", "m_pageItems, m_pageEtc, m_pageExcel, m_pEdit, m_pStd", "the sheet's pages, their working copies and the link to the manager"},
 };
 // clang-format on
 
