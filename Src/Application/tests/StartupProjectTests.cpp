@@ -566,8 +566,9 @@ TEST_F(StartupProject, TheExcavationPagesResultDiagramFillsThe2DView)
 
 // The output tab's drawing-page controls. The first sample's drawing set has one site and six
 // categories (조감도, 표지목차, 일반도, 단면도, 상세도, 재료표); sheet 1 (표지) is in 표지목차. Choosing
-// 단면도 shows its first sheet, 7 (토공 단면도-1), the page edit following; typing 2 in the edit shows
-// sheet 2, in 표지목차 again.
+// 단면도 shows its first sheet, 9 (after the general sheets, among them one plan per strut level, three,
+// and the middle-pile table), the page edit following; typing 2 in the edit shows sheet 2, in 표지목차
+// again.
 TEST_F(StartupProject, TheRibbonsPageControlsChooseTheSheet)
 {
   UseFirstSample(true);
@@ -579,7 +580,7 @@ TEST_F(StartupProject, TheRibbonsPageControlsChooseTheSheet)
 
   state = RunProgramWithCommands("n50065,4793,f50154=3", "SheetCategory", nExit);
   ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("SheetCategory.log"));
-  EXPECT_EQ(state["pagecontrols"], "7|0/1|3/6");
+  EXPECT_EQ(state["pagecontrols"], "9|0/1|3/6");
   const CRect view = RectOf(state["view2d"]);
   ASSERT_GT(view.Height(), 100);
   const CScreenshotStats chosenShot = ReadScreenshot(m_strShot.c_str());
