@@ -35,6 +35,9 @@ function(ksar_unity_groups)
     return()
   endif()
   find_program(KSAR_PYTHON python3 REQUIRED)
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               "${PROJECT_SOURCE_DIR}/cmake/UnityAlone.txt" "${PROJECT_SOURCE_DIR}/cmake/UnityBuckets.txt"
+               "${PROJECT_SOURCE_DIR}/cmake/unity_groups.py")
   ksar_unity_read_table("${PROJECT_SOURCE_DIR}/cmake/UnityAlone.txt" alone)
   ksar_unity_read_table("${PROJECT_SOURCE_DIR}/cmake/UnityBuckets.txt" bucket_lines)
   ksar_unity_targets("${PROJECT_SOURCE_DIR}" targets)
