@@ -6,10 +6,11 @@ Output: CMake code giving each source its UNITY_GROUP.
 
 A source's bucket is the MD5 of its path modulo its target's fixed bucket count, so it depends on
 the source's own path only. Within a bucket, sources are taken in path order and each joins the
-first unit of the bucket that declares none of its file-local names (the names declared in
-anonymous namespaces, `static` names at namespace scope, macros): two files of one unit never
-define a helper of the same name. A new or edited file can therefore move only files of its own
-bucket.
+first unit of the bucket where no file declares one of its file-local names (the names declared in
+anonymous namespaces, `static` names at namespace scope, aliases, using-declarations, macros) or
+uses one unqualified, and where it uses none of theirs: two files of one unit never define a
+helper of the same name, and no file-local helper hides a header's name from another file. A new
+or edited file can therefore move only files of its own bucket.
 """
 import hashlib
 import os
@@ -25,6 +26,12 @@ LEXEMES = re.compile(
     r"|//[^\n]*"
     r"|/\*(?:.|\n)*?\*/"
 )
+# Macros of X11's headers (also brought by GL/glx.h) that outlive the file including them.
+X11_MACROS = {
+    "None", "Bool", "Status", "True", "False", "Success", "Always", "Complex", "Convex", "CurrentTime",
+    "Above", "Below", "FocusIn", "FocusOut", "KeyPress", "KeyRelease", "ButtonPress", "ButtonRelease",
+    "Expose", "DestroyAll", "GrayScale", "DirectColor", "Button1", "Button2", "Button3",
+}
 KEYWORDS = {
     "const", "constexpr", "constinit", "consteval", "inline", "static", "extern", "volatile", "mutable",
     "unsigned", "signed", "struct", "class", "enum", "union", "typename", "template", "operator",
@@ -91,15 +98,17 @@ def declared_name(statement):
     return last
 
 
-def file_local_names(path):
-    """Names a source declares for itself alone, which another file of its unit must not declare."""
+def scan(path):
+    """The names a source declares for itself alone, and the names it uses unqualified."""
     try:
         text = open(path, encoding="utf-8", errors="replace").read()
     except OSError:
-        return set()
+        return set(), set()
     names = set()
     for match in re.finditer(r"^[ \t]*#[ \t]*define[ \t]+(\w+)", text, re.M):
         names.add(match.group(1))
+    if re.search(r"^[ \t]*#[ \t]*include[ \t]*<(?:X11/|GL/glx)", text, re.M):
+        names |= X11_MACROS
     text = strip(text)
     text = re.sub(r"^[ \t]*#[^\n]*(?:\\\n[^\n]*)*", "", text, flags=re.M)
     # Walk the braces: a stack of scopes, each "anon", "named" (namespace or extern block) or "other".
@@ -134,6 +143,10 @@ def file_local_names(path):
                     stack.append("named")
                 else:
                     record(head, True)
+                    if "anon" in stack and re.search(r"\benum\b(?!\s+(?:class|struct)\b)", head):
+                        # An unscoped enumeration's enumerators are file-local names too.
+                        body = text[i + 1 : text.find("}", i)]
+                        names.update(re.findall(r"(?:^|,)\s*([A-Za-z_]\w*)", body))
                     stack.append("other")
             else:
                 stack.append("other")
@@ -147,7 +160,12 @@ def file_local_names(path):
                 record(text[statement_start:i], False)
             statement_start = i + 1
         i += 1
-    return names
+    uses = set(re.findall(r"(?<![\w.>:])[A-Za-z_]\w*", text)) - {entry.partition("=")[0] for entry in names}
+    return names, uses
+
+
+def bases(names):
+    return {entry.partition("=")[0] for entry in names}
 
 
 def clash(names, others):
@@ -178,17 +196,20 @@ def main():
         buckets.setdefault((target, bucket), []).append(relative)
     groups = {}
     for (target, bucket), sources in sorted(buckets.items()):
-        units = []  # each: (set of names, [sources])
+        units = []  # each: (names declared, names used, [sources])
         for relative in sorted(sources):
-            names = file_local_names(os.path.join(source_dir, relative))
-            for unit_names, unit_sources in units:
-                if not clash(names, unit_names):
+            names, uses = scan(os.path.join(source_dir, relative))
+            for unit_names, unit_uses, unit_sources in units:
+                # A file-local name of one file would clash with the other's, or hide from the other
+                # a name it takes from a header.
+                if not clash(names, unit_names) and not bases(names) & unit_uses and not bases(unit_names) & uses:
                     unit_names |= names
+                    unit_uses |= uses
                     unit_sources.append(relative)
                     break
             else:
-                units.append((set(names), [relative]))
-        for index, (_, unit_sources) in enumerate(units):
+                units.append((set(names), set(uses), [relative]))
+        for index, (_, _, unit_sources) in enumerate(units):
             name = f"{target}_{bucket}" + (f"_{index}" if index else "")
             groups[(target, name)] = unit_sources
     with open(out, "w", encoding="utf-8") as f:
