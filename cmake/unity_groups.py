@@ -7,10 +7,11 @@ Output: CMake code giving each source its UNITY_GROUP.
 A source's bucket is the MD5 of its path modulo its target's fixed bucket count, so it depends on
 the source's own path only. Within a bucket, sources are taken in path order and each joins the
 first unit of the bucket where no file declares one of its file-local names (the names declared in
-anonymous namespaces, `static` names at namespace scope, aliases, using-declarations, macros) or
-uses one unqualified, and where it uses none of theirs: two files of one unit never define a
-helper of the same name, and no file-local helper hides a header's name from another file. A new
-or edited file can therefore move only files of its own bucket.
+anonymous namespaces, `static` names at namespace scope, aliases, using-declarations) or uses one
+unqualified, where it uses none of theirs, and where no file's own macros meet an identifier of
+another (a file including X11's headers is a unit of its own): two files of one unit never define
+a helper of the same name, no file-local helper hides a header's name from another file, and no
+macro rewrites another file. A new or edited file can therefore move only files of its own bucket.
 """
 import hashlib
 import os
@@ -26,12 +27,9 @@ LEXEMES = re.compile(
     r"|//[^\n]*"
     r"|/\*(?:.|\n)*?\*/"
 )
-# Macros of X11's headers (also brought by GL/glx.h) that outlive the file including them.
-X11_MACROS = {
-    "None", "Bool", "Status", "True", "False", "Success", "Always", "Complex", "Convex", "CurrentTime",
-    "Above", "Below", "FocusIn", "FocusOut", "KeyPress", "KeyRelease", "ButtonPress", "ButtonRelease",
-    "Expose", "DestroyAll", "GrayScale", "DirectColor", "Button1", "Button2", "Button3",
-}
+# X11's headers (also brought by GL/glx.h) define None, Bool, Status, True, ... for the rest of the
+# unit, headers included after them too: a file including them is a unit of its own.
+ALONE = "#alone"
 KEYWORDS = {
     "const", "constexpr", "constinit", "consteval", "inline", "static", "extern", "volatile", "mutable",
     "unsigned", "signed", "struct", "class", "enum", "union", "typename", "template", "operator",
@@ -99,16 +97,16 @@ def declared_name(statement):
 
 
 def scan(path):
-    """The names a source declares for itself alone, and the names it uses unqualified."""
+    """The names a source declares for itself alone, the names it uses unqualified, the macros it
+    defines (for the rest of the unit) and every identifier it has."""
     try:
         text = open(path, encoding="utf-8", errors="replace").read()
     except OSError:
-        return set(), set()
+        return set(), set(), set(), set()
     names = set()
-    for match in re.finditer(r"^[ \t]*#[ \t]*define[ \t]+(\w+)", text, re.M):
-        names.add(match.group(1))
+    macros = set(re.findall(r"^[ \t]*#[ \t]*define[ \t]+(\w+)", text, re.M))
     if re.search(r"^[ \t]*#[ \t]*include[ \t]*<(?:X11/|GL/glx)", text, re.M):
-        names |= X11_MACROS
+        macros.add(ALONE)
     text = strip(text)
     text = re.sub(r"^[ \t]*#[^\n]*(?:\\\n[^\n]*)*", "", text, flags=re.M)
     # Walk the braces: a stack of scopes, each "anon", "named" (namespace or extern block) or "other".
@@ -160,8 +158,9 @@ def scan(path):
                 record(text[statement_start:i], False)
             statement_start = i + 1
         i += 1
-    uses = set(re.findall(r"(?<![\w.>:])[A-Za-z_]\w*", text)) - {entry.partition("=")[0] for entry in names}
-    return names, uses
+    uses = set(re.findall(r"(?<![\w.>:])[A-Za-z_]\w*", text)) - bases(names)
+    tokens = set(IDENT.findall(text))
+    return names, uses, macros, tokens
 
 
 def bases(names):
@@ -196,20 +195,25 @@ def main():
         buckets.setdefault((target, bucket), []).append(relative)
     groups = {}
     for (target, bucket), sources in sorted(buckets.items()):
-        units = []  # each: (names declared, names used, [sources])
+        units = []  # each: [names declared, names used, macros, identifiers, [sources]]
         for relative in sorted(sources):
-            names, uses = scan(os.path.join(source_dir, relative))
-            for unit_names, unit_uses, unit_sources in units:
-                # A file-local name of one file would clash with the other's, or hide from the other
-                # a name it takes from a header.
-                if not clash(names, unit_names) and not bases(names) & unit_uses and not bases(unit_names) & uses:
+            names, uses, macros, tokens = scan(os.path.join(source_dir, relative))
+            for unit in units:
+                unit_names, unit_uses, unit_macros, unit_tokens, unit_sources = unit
+                # A file-local name of one file would clash with the other's or hide from the other a
+                # name it takes from a header; a macro would rewrite the other's text.
+                if (ALONE not in macros | unit_macros and not clash(names, unit_names)
+                        and not bases(names) & unit_uses and not bases(unit_names) & uses
+                        and not macros & unit_tokens and not unit_macros & tokens):
                     unit_names |= names
                     unit_uses |= uses
+                    unit_macros |= macros
+                    unit_tokens |= tokens
                     unit_sources.append(relative)
                     break
             else:
-                units.append((set(names), set(uses), [relative]))
-        for index, (_, _, unit_sources) in enumerate(units):
+                units.append([set(names), set(uses), set(macros), set(tokens), [relative]])
+        for index, (_, _, _, _, unit_sources) in enumerate(units):
             name = f"{target}_{bucket}" + (f"_{index}" if index else "")
             groups[(target, name)] = unit_sources
     with open(out, "w", encoding="utf-8") as f:
