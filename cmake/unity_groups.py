@@ -91,7 +91,7 @@ def declared_name(statement):
         i += 1
     if last is None or qualified:
         return None  # a member of a class declared elsewhere
-    if re.fullmatch(r"[A-Z][A-Z0-9_]*", last) and statement[i : i + 1] == "(":
+    if statement.startswith(last) and re.fullmatch(r"[A-Z][A-Z0-9_]*", last) and statement[i : i + 1] == "(":
         return None  # a macro's use (TEST, TEST_F, ...)
     return last
 
