@@ -1,8 +1,9 @@
 # ksar_add_test(<name> SOURCES ... LIBS ... [LABELS ...] [PROPERTIES <name> <value> ...]): one GoogleTest
 # executable registered with CTest; PROPERTIES are further CTest properties of its tests.
 #
-# Display tests (label gui) are registered one CTest test per GoogleTest test, so a window left open
-# by one cannot disturb the next. Every other executable is registered one CTest test per test suite
+# Display tests (label gui) are registered one CTest test per GoogleTest test, each run on a virtual
+# screen of its own (scripts/own-display), so a window left open by one cannot disturb the next and
+# CTest may run them in parallel. Every other executable is registered one CTest test per test suite
 # (`Suite.*`): a sanitizer build spends most of a short test's time starting the process, and a
 # suite per process keeps a full run affordable on a small machine.
 function(ksar_add_test name)
@@ -14,6 +15,7 @@ function(ksar_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE KSAR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   if("gui" IN_LIST T_LABELS)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/own-display")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}" ${T_PROPERTIES})
     return()
   endif()

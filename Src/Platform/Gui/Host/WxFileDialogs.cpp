@@ -6,6 +6,7 @@
 #include "FileDialogWildcard.h"
 
 #include "DialogGate.h"
+#include "FrontEnd/WxText.h"
 
 #include <wx/app.h>
 #include <wx/dirdlg.h>
@@ -15,14 +16,6 @@
 
 namespace
 {
-wxString Wx(const CString& text)
-{
-  return wxString::FromUTF8(text.GetString());
-}
-CString FromWx(const wxString& text)
-{
-  return CString(text.utf8_string().c_str());
-}
 wxWindow* PromptParent()
 {
   return GetPromptParent();
@@ -42,9 +35,9 @@ BOOL CWxFileDialogs::ShowFileDialog(const CFileDialogRequest& request, CFileDial
   if (open && request.bMultipleSelection)
     style |= wxFD_MULTIPLE;
   const wxString title =
-      request.strTitle.IsEmpty() ? wxString(wxFileSelectorPromptStr) : Wx(request.strTitle);
-  wxFileDialog dialog(PromptParent(), title, Wx(request.strInitialFolder), Wx(request.strInitialFile),
-                      Wx(BuildFileDialogWildcard(request.filters)), style);
+      request.strTitle.IsEmpty() ? wxString(wxFileSelectorPromptStr) : ToWx(request.strTitle);
+  wxFileDialog dialog(PromptParent(), title, ToWx(request.strInitialFolder), ToWx(request.strInitialFile),
+                      ToWx(BuildFileDialogWildcard(request.filters)), style);
   const int types = static_cast<int>(request.filters.size());
   if (types > 0)
     dialog.SetFilterIndex(std::clamp(request.nFilterIndex - 1, 0, types - 1));
@@ -73,8 +66,8 @@ BOOL CWxFileDialogs::ShowFileDialog(const CFileDialogRequest& request, CFileDial
 BOOL CWxFileDialogs::BrowseForFolder(const CString& strTitle, const CString& strInitialFolder,
                                      CString& result)
 {
-  const wxString title = strTitle.IsEmpty() ? wxString(wxDirSelectorPromptStr) : Wx(strTitle);
-  wxDirDialog dialog(PromptParent(), title, Wx(strInitialFolder), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+  const wxString title = strTitle.IsEmpty() ? wxString(wxDirSelectorPromptStr) : ToWx(strTitle);
+  wxDirDialog dialog(PromptParent(), title, ToWx(strInitialFolder), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
   if (RunPrompt(dialog, title) != wxID_OK)
     return FALSE;
   result = FromWx(dialog.GetPath());
