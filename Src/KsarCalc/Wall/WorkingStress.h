@@ -1,5 +1,7 @@
 // What the working-stress checks of the concrete walls share: the modular ratio, the neutral axis
-// of the section and the bar mark.
+// of the section and the bar mark. The stresses fc and fs stay with each wall: the earth wall takes
+// them on the balanced axis in kN and m, the CIP on the cracked axis in N and mm, as their checks are
+// specified; one stress formula for both would change the earth wall's results.
 #pragma once
 
 #include "String.h"

@@ -18,8 +18,9 @@ namespace
 TEST(ReportOptionsAudit, EveryFieldIsListedAsNotStored)
 {
   CFieldAudit<CKsarOutDesignStd> root("CKsarOutDesignStd");
-  for (const char* field : {"m_pOptionStd, m_pDoc, m_pDataStd, m_pDBDataStd, m_pCalcStd",
-                            "m_pOutDesignDlg, m_pReport, m_pOptionSheet", "m_pItemList, m_pEtcList", "m_nTmpObj"})
+  for (const char* field :
+       {"m_pOptionStd, m_pDoc, m_pDataStd, m_pDBDataStd, m_pCalcStd",
+        "m_pOutDesignDlg, m_pReport, m_pOptionSheet", "m_pItemList, m_pEtcList", "m_nTmpObj"})
     root.Unstored(field);
   CKsarOutDesignStd sample;
   const CKsarOutDesignStd fresh;

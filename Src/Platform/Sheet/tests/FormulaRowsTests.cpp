@@ -1,5 +1,6 @@
 // Formulas keep naming the same cells when rows are inserted or deleted: on their own sheet, on
 // other sheets that name the moved one, and through the control's row operations.
+#include "SheetCells.h"
 #include "Workbook/FormulaEvaluator.h"
 #include "Workbook/FormulaRows.h"
 #include "Workbook/SheetWorkbook.h"
@@ -8,24 +9,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace ksar::test;
+
 namespace
 {
-
-CSheetCell Number(double v)
-{
-  CSheetCell c;
-  c.kind = ESheetCellKind::Number;
-  c.dValue = v;
-  return c;
-}
-
-CSheetCell Formula(const char* text)
-{
-  CSheetCell c;
-  c.kind = ESheetCellKind::Formula;
-  c.strText = text;
-  return c;
-}
 
 TEST(SheetFormulaRows, ReferencesFollowTheirCells)
 {
@@ -72,8 +59,8 @@ TEST(SheetFormulaRows, TotalsKeepTheirValueAcrossRowOperations)
   // D1..D3 = 1, 2, 3 and the total in D4: 6 before and after every move that keeps the numbers.
   CSheetData sheet("Sheet1");
   for (LONG r = 0; r < 3; ++r)
-    sheet.SetCell(r, 3, Number(r + 1.0));
-  sheet.SetCell(3, 3, Formula("=SUM(D1:D3)"));
+    sheet.SetCell(r, 3, NumberCell(r + 1.0));
+  sheet.SetCell(3, 3, FormulaCell("=SUM(D1:D3)"));
   sheet.InsertRows(1, 2); // two empty rows between 1 and 2: the total now in D6
   ASSERT_NE(sheet.FindCell(5, 3), nullptr);
   EXPECT_EQ(sheet.FindCell(5, 3)->strText, CString("=SUM(D1:D5)"));
@@ -95,10 +82,10 @@ TEST(SheetFormulaRows, TheControlRepointsOtherSheetsNamingTheMovedOne)
   CSheetData& data = *book.GetSheet(0);
   CSheetData* pTotal = book.InsertSheet(1, "합계");
   ASSERT_NE(pTotal, nullptr);
-  data.SetCell(4, 3, Number(7.0));
+  data.SetCell(4, 3, NumberCell(7.0));
   const CString strRef = "='" + data.GetName() + "'!D5*2";
-  pTotal->SetCell(0, 0, Formula(strRef.GetString()));
-  pTotal->SetCell(1, 0, Formula("=D5"));
+  pTotal->SetCell(0, 0, FormulaCell(strRef.GetString()));
+  pTotal->SetCell(1, 0, FormulaCell("=D5"));
   book.SetActive(0);
   xl.DeleteRowLineDirect(0, 2);
   EXPECT_EQ(pTotal->FindCell(0, 0)->strText, "='" + data.GetName() + "'!D3*2");

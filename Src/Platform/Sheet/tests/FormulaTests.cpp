@@ -1,29 +1,16 @@
 // The cached results of formulas: sums and plain arithmetic get a value, anything else and any
 // formula that loops back to its own cell gets none.
+#include "SheetCells.h"
 #include "Workbook/FormulaEvaluator.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
+using namespace ksar::test;
+
 namespace
 {
-
-CSheetCell Number(double v)
-{
-  CSheetCell c;
-  c.kind = ESheetCellKind::Number;
-  c.dValue = v;
-  return c;
-}
-
-CSheetCell Formula(const char* text)
-{
-  CSheetCell c;
-  c.kind = ESheetCellKind::Formula;
-  c.strText = text;
-  return c;
-}
 
 TEST(SheetFormulas, ResultsOfTheFormulasTheWritersUse)
 {
@@ -55,17 +42,17 @@ TEST(SheetFormulas, ResultsOfTheFormulasTheWritersUse)
   {
     SCOPED_TRACE(c.name);
     CSheetData sheet("Sheet1");
-    sheet.SetCell(0, 0, Number(1));
-    sheet.SetCell(1, 0, Number(2));
-    sheet.SetCell(2, 0, Number(3));
-    sheet.SetCell(0, 1, Number(10));
+    sheet.SetCell(0, 0, NumberCell(1));
+    sheet.SetCell(1, 0, NumberCell(2));
+    sheet.SetCell(2, 0, NumberCell(3));
+    sheet.SetCell(0, 1, NumberCell(10));
     CSheetCell text;
     text.strText = "합계";
     sheet.SetCell(1, 1, text);
-    sheet.SetCell(0, 3, Formula("=SUM(A1:A3)"));
-    sheet.SetCell(1, 5, Formula("=E2"));
+    sheet.SetCell(0, 3, FormulaCell("=SUM(A1:A3)"));
+    sheet.SetCell(1, 5, FormulaCell("=E2"));
     // The case's formula sits in E2 (inside E1:E3) so that a sum over E1:E3 refers to itself.
-    sheet.SetCell(1, 4, Formula(c.formula));
+    sheet.SetCell(1, 4, FormulaCell(c.formula));
     CSheetFormulaEvaluator evaluator(sheet);
     EXPECT_EQ(evaluator.Evaluate(1, 4), c.expected);
     EXPECT_EQ(evaluator.IsCircular(1, 4) != FALSE, c.circular);
@@ -75,13 +62,13 @@ TEST(SheetFormulas, ResultsOfTheFormulasTheWritersUse)
 TEST(SheetFormulas, HugeRangesAndDeepChainsEndWithoutALoop)
 {
   CSheetData sheet("Sheet1");
-  sheet.SetCell(0, 0, Formula("=SUM(A2:XFD1048576)"));
+  sheet.SetCell(0, 0, FormulaCell("=SUM(A2:XFD1048576)"));
   // A chain of formulas, each referring to the next one.
   for (LONG r = 1; r < 5000; ++r)
   {
     CString f;
     f.Format("=B%d+1", r + 2);
-    sheet.SetCell(r, 1, Formula(f));
+    sheet.SetCell(r, 1, FormulaCell(f));
   }
   CSheetFormulaEvaluator evaluator(sheet);
   EXPECT_EQ(evaluator.Evaluate(0, 0), std::nullopt);
