@@ -115,7 +115,7 @@ public:
   CEasyInputRun(CKsarInputStd& input, CKsarEasyBaseTempConst& record, CKsarObj& site, CKsarDataStd& data,
                 CCmdManage& manage, COrbentStd& orbent, CVxHostProgressBar& progress,
                 std::function<void(const char*)> commitAndCutback)
-      : m_input(input), m_pRecord(&record), m_rec(record), m_pSite(&site), m_pData(&data), m_pManage(&manage),
+      : m_input(input), m_rec(record), m_pSite(&site), m_pData(&data), m_pManage(&manage),
         m_pOrbent(&orbent), m_progress(progress), m_commitAndCutback(std::move(commitAndCutback)),
         m_dLength(record.m_dLength), m_dWidth(record.m_dWidth), m_dTop(record.m_dELTop),
         m_dBottom(record.m_dELTop - record.m_dDepth),
@@ -161,8 +161,8 @@ private:
   }
 
   CKsarInputStd& m_input;
-  CKsarEasyBaseTempConst* m_pRecord;
-  const CKsarEasyBaseTempConst& m_rec;
+  // Not const: the record makes its geological column when first asked for it.
+  CKsarEasyBaseTempConst& m_rec;
   CKsarObj* m_pSite;
   CKsarDataStd* m_pData;
   CCmdManage* m_pManage;
@@ -259,7 +259,7 @@ void CEasyInputRun::MakeExcavationFaces()
 std::vector<CSmartBeamGeologicColSec*> CEasyInputRun::MakeColumns()
 {
   m_progress.SetPos(28, "주상도 생성");
-  CKsarGeologicColSec* pTemplate = m_pRecord->GetGeoColSec();
+  CKsarGeologicColSec* pTemplate = m_rec.GetGeoColSec();
   std::vector<CSmartBeamGeologicColSec*> columns;
   if (pTemplate->GetSizeBoring() > 0)
     for (const double y : {m_dLength / 2 + 1.0, -(m_dLength / 2 + 1.0)})
@@ -304,7 +304,7 @@ CEasyInputRun::MakeColumnGroup(const std::vector<CSmartBeamGeologicColSec*>& col
 
 void CEasyInputRun::MakeStrata(CKsarGeologicColSecGroup* pGroup)
 {
-  const CKsarGeologicColSec* pTemplate = m_pRecord->GetGeoColSec();
+  const CKsarGeologicColSec* pTemplate = m_rec.GetGeoColSec();
   m_progress.SetPos(42, "토층면 생성");
   if (pGroup)
   {
