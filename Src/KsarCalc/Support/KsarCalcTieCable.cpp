@@ -53,13 +53,24 @@ BOOL CKsarCalcTieCable::IsChecked(LONG i) const
 
 BOOL CKsarCalcTieCable::IsTieOk() const
 {
-  return m_nMaxIndex >= 0 && m_strReason.IsEmpty() && TensionJudge().IsPass(m_dTmax, kUsable * m_dPa);
+  return m_nMaxIndex >= 0 && m_strReason.IsEmpty() && TensionJudge().IsPass(m_dTmax, GetUsableTension());
 }
 
 BOOL CKsarCalcTieCable::IsTensionOk(LONG i) const
 {
   return IsChecked(i) && m_nMaxIndex >= 0 && m_strReason.IsEmpty() &&
-         TensionJudge().IsPass(std::fabs(m_arrForce[i]), kUsable * m_dPa);
+         TensionJudge().IsPass(std::fabs(m_arrForce[i]), GetUsableTension());
+}
+
+BOOL CKsarCalcTieCable::IsJackForceOk(LONG i) const
+{
+  return IsChecked(i) && i < m_arrJackForce.GetSize() && m_strReason.IsEmpty() &&
+         TensionJudge().IsPass(m_arrJackForce[i], GetUsableTension());
+}
+
+double CKsarCalcTieCable::GetUsableTension() const
+{
+  return kUsable * m_dPa;
 }
 
 void CKsarCalcTieCable::ResetResults()

@@ -16,7 +16,6 @@ namespace
 {
 constexpr double kFpu = 19000.0; // kgf/cm²
 constexpr double kFpy = 16000.0;
-constexpr double kUsable = 0.95;
 
 void WriteHeaderCell(CXLFormatText& text, const CString& strTitle, int nWidth)
 {
@@ -139,7 +138,7 @@ void CKsarCalcTieCable::WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, 
   const BOOL bPass = IsTieOk();
   CString strActing, strAllow, strPa;
   strActing.Format("설계축력 %.3f %s/ea", m_dTmax, unit.m_strForce);
-  strAllow.Format("허용인장력 %.3f %s", kUsable * m_dPa, unit.m_strForce);
+  strAllow.Format("허용인장력 %.3f %s", GetUsableTension(), unit.m_strForce);
   strPa.Format("(∵%.3f×0.95)", m_dPa);
   text.AddFormatText("$h$a$me5%s$m+06$m+01$c%s$m+02$a$me5%s$m+06$me4%s$m+05$a%s%s$n", strActing,
                      judge.GetSign(bPass), strAllow, strPa, CCalcJudge::GetColour(bPass),
@@ -245,7 +244,10 @@ void CKsarCalcTieCable::WriteCalcJackingForce_Elongation(CXLFormatText* pText, L
   const LONG n = GetLevelSize();
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$h(1) Jacking Force(Jf) = Tmax ＋ ΔPp ＋ ΔPpr$n");
-  text.AddFormatText("$h(2) Elongation(ε) = Jacking Force × L / (Ep × A)$n$n");
+  text.AddFormatText("$h(2) Elongation(ε) = Jacking Force × L / (Ep × A)$n");
+  // The jacking force stands against the allowable tension the design force is checked with.
+  text.AddFormatText("$h(3) Jf ≤ 허용인장력 0.95 × Pa = 0.95 × %.3f = %.3f %s/ea$n$n", m_dPa,
+                     GetUsableTension(), unit.m_strForce);
   text.GoPosition(-1, d + 1);
   WriteLevelTableHeader(text, n + 1, 23,
                         {{"NO.", 2},
@@ -257,9 +259,20 @@ void CKsarCalcTieCable::WriteCalcJackingForce_Elongation(CXLFormatText* pText, L
                          {ElongationTitle(m_pRoot->IsSI()), 3},
                          {"비고", 3}});
   for (LONG i = 0; i < n; ++i)
-    text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$m+03$n",
+  {
+    // The remark cell holds the level's jacking-force verdict when it could be judged.
+    CString strVerdict;
+    if (IsChecked(i) && m_strReason.IsEmpty())
+    {
+      const BOOL bPass = IsJackForceOk(i);
+      strVerdict.Format("$a%s%s", CCalcJudge::GetColour(bPass), TensionJudge().GetVerdict(bPass).GetString());
+    }
+    text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+"
+                       "03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c%s$m+03$n",
                        static_cast<int>(i + 1), m_arrForce[i], m_arrPp[i], m_arrPpr[i], m_arrJackForce[i],
-                       2 * (m_arrFreeLength[i] + m_arrSpareLength[i]), m_arrElongation[i]);
+                       2 * (m_arrFreeLength[i] + m_arrSpareLength[i]), m_arrElongation[i],
+                       strVerdict.GetString());
+  }
   for (LONG i = 0; i < n; ++i)
     if (!IsChecked(i))
       text.AddFormatText("$h%d : %s$n", static_cast<int>(i + 1), m_arrReason[i]);

@@ -179,10 +179,10 @@ TEST(CalcSummary, SupportTableHasABlockPerCheckAndLevel)
   ASSERT_EQ(d.m_pCalcTieCable->GetLevelSize(), 2);
   CChapterSheet sheet;
   c.Write(sheet);
-  // Strut 3 (and its bracket), raker 3, block 3, rock bolt 2 × 2, anchor 4 × 3 and tie cable 2 × 1
-  // verdicts (the tie cable's "J/F" rows carry none).
+  // Strut 3 (and its bracket), raker 3, block 3, rock bolt 2 × 2, anchor 4 × 3 and tie cable 2 × 2
+  // verdicts.
   const size_t nBracket = d.GetStrutCalc(0)->m_bBracket ? 1 : 0;
-  ExpectRows(sheet, 27u + nBracket, sheet.Find("O.K").size());
+  ExpectRows(sheet, 29u + nBracket, sheet.Find("O.K").size());
   for (const char* szLabel : {"버팀보", "Raker", "Kicker\nBlock", "락볼트\n1단", "락볼트\n2단", "앵커\n1단",
                               "앵커\n2단", "앵커\n3단", "Tie\nCable-1", "Tie\nCable-2"})
     EXPECT_GE(sheet.Find(szLabel).size(), 1u) << szLabel;
@@ -218,10 +218,11 @@ TEST(CalcSummary, SupportTableHasABlockPerCheckAndLevel)
   for (LONG r = 0; r < 4; ++r)
     EXPECT_EQ(VerdictInRow(sheet, nUnchecked + r), "검토 불가") << r;
   EXPECT_FALSE(sheet.Find(anchor.m_arrReason[1]).empty());
-  // The tie cable's jacking-force row: the force alone.
+  // The tie cable's jacking-force row: the force against the allowable tension of its chapter.
   const LONG nTieJack = RowOf(sheet, "Tie\nCable-1") + 1;
-  EXPECT_EQ(VerdictInRow(sheet, nTieJack), "");
+  EXPECT_EQ(VerdictInRow(sheet, nTieJack), tie.IsJackForceOk(0) ? "O.K" : "N.G");
   EXPECT_TRUE(sheet.HasNumber(tie.m_arrJackForce[0], 5e-3));
+  EXPECT_TRUE(sheet.HasNumber(0.95 * tie.m_dPa, 5e-3));
 }
 
 TEST(CalcSummary, SupportRowsAtEqualityFollowTheChapters)
