@@ -163,6 +163,8 @@ void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel
     CString strReason = in.strMissing;
     if (strReason.IsEmpty() && (in.dArea <= 0 || in.dLength <= 0))
       strReason = "타이케이블의 단면적 또는 길이가 0이어서 검토하지 않았습니다.";
+    if (strReason.IsEmpty() && in.dForce == 0)
+      strReason = "해석 축력이 없어 검토하지 않았습니다 (해석 단계에 설치되지 않은 타이케이블).";
     m_arrReason.Add(strReason);
     m_arrType.Add(in.strType);
     m_arrRodName.Add(in.strName);

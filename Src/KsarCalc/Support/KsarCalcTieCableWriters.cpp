@@ -5,6 +5,7 @@
 #include "Support/LevelTable.h"
 #include "Support/StrandTension.h"
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 #include "Text/CalcUnitTexts.h"
 
 #include "Markup/XLFormatText.h"
@@ -48,7 +49,7 @@ void CKsarCalcTieCable::WriteCalcJewonTie(CXLFormatText* pText, LONG /*a*/, LONG
                        MarkupLiteral(m_arrType[i]));
   for (LONG i = 0; i < n; ++i)
     if (!IsChecked(i))
-      text.AddFormatText("$h%d : %s$n", static_cast<int>(i + 1), m_arrReason[i]);
+      text.AddFormatText("$h%d : %s - %s$n", static_cast<int>(i + 1), kNotJudged, m_arrReason[i]);
   text.AddText("$n");
 }
 
@@ -60,7 +61,7 @@ void CKsarCalcTieCable::WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, 
   if (!m_pRoot || m_nMaxIndex < 0)
   {
     text.GoPosition(-1, d + 2);
-    text.AddFormatText("$h%s$n", "검토할 수 있는 타이케이블이 없어 허용인장력을 검토하지 않았습니다.");
+    WriteNotJudgedLine(text, "검토할 수 있는 타이케이블이 없어 허용인장력을 검토하지 않았습니다.");
     return;
   }
   const CCalcUnitTexts unit(*m_pRoot);
@@ -130,10 +131,14 @@ void CKsarCalcTieCable::WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, 
   strMin.Format("Min(%.3f,%.3f)", m_dPa1, m_dPa2);
   text.AddFormatText("$h$c∴$m+01$me3허용인장력(Pa)$m+04$c=$m+01$me5%s$m+06$c=$m+01$me2$f3%.3f$m+03%s/ea$n$n",
                      strMin, m_dPa, unit.m_strForce);
-  if (!m_strReason.IsEmpty())
-    text.AddFormatText("$h%s$n", m_strReason);
-
   text.GoPosition(-1, d + 1);
+  // Without an allowable tension there is nothing to judge the design force against.
+  if (!m_strReason.IsEmpty())
+  {
+    WriteNotJudgedLine(text, m_strReason);
+    text.AddText("$n");
+    return;
+  }
   const CCalcJudge& judge = TensionJudge();
   const BOOL bPass = IsTieOk();
   CString strActing, strAllow, strPa;

@@ -148,7 +148,8 @@ TEST(CalcTieCable, NotRunWithoutTieCables)
 }
 
 // The chapter's verdict follows the judge, in its colour: the 20 m cable at 15 tonf fails, the
-// same cable at 0.95 Pa passes; a service condition outside its range writes its reason.
+// same cable at 0.95 Pa passes; a service condition outside its range gives no allowable tension:
+// "검토 불가" with its reason, no verdict.
 TEST(CalcTieCable, ChapterVerdictsInTheirColours)
 {
   struct Case
@@ -161,7 +162,7 @@ TEST(CalcTieCable, ChapterVerdictsInTheirColours)
   };
   const Case cases[] = {{"overloaded", 0, false, "∴N.G", false},
                         {"at 0.95 Pa", 0, true, "∴O.K", false},
-                        {"condition 7", 7, false, "∴N.G", true}};
+                        {"condition 7", 7, false, "검토 불가", true}};
   for (const Case& k : cases)
   {
     SCOPED_TRACE(k.name);
@@ -187,13 +188,13 @@ TEST(CalcTieCable, ChapterVerdictsInTheirColours)
     std::optional<COLORREF> colour;
     for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
     {
-      if (cell.strText == k.verdict)
+      if (cell.strText == k.verdict || (k.bReason && cell.strText == "검토 불가 : " + c.m_strReason))
       {
         ++nVerdict;
         colour = cell.style.colour;
       }
       nOther += (cell.strText == "∴O.K" || cell.strText == "∴N.G") && cell.strText != k.verdict ? 1 : 0;
-      nReason += cell.strText == c.m_strReason && !c.m_strReason.IsEmpty() ? 1 : 0;
+      nReason += cell.strText == "검토 불가 : " + c.m_strReason && !c.m_strReason.IsEmpty() ? 1 : 0;
     }
     EXPECT_EQ(nVerdict, 1);
     EXPECT_EQ(nOther, 0);
