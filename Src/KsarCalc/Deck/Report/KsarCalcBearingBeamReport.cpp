@@ -229,20 +229,21 @@ void CKsarCalcBearingBeam::WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG 
   } parts[2] = {{m_pArrayLeft.get(), m_strBearingLeft, b}, {m_pArrayRight.get(), m_strBearingRight, b + 1}};
   const CCalcUnitTexts units(root);
   const char* szForce = units.m_strForce.GetString();
+  if (!IsRightPartChecked())
+  {
+    // The beam between this span and the next is checked once, under both spans' reactions.
+    pText->GoPosition(-1, d + 1);
+    CString strNote;
+    strNote.Format("※ %s : 이웃 경간의 주형반력과 함께 다음 주형받침보 설계에서 검토",
+                   m_pArrayRight->m_strName.GetString());
+    pText->AddFormatText("$n$h%s$n", MarkupLiteral(strNote).GetString());
+  }
   for (const auto& part : parts)
   {
     const CCalcArrayBearingBeam& p = *part.pPart;
     const LONG bb = part.nChapter;
     if (&p == m_pArrayRight.get() && !IsRightPartChecked())
-    {
-      // The beam between this span and the next is checked once, under both spans' reactions.
-      pText->GoPosition(-1, d + 1);
-      CString strNote;
-      strNote.Format("※ %s : 이웃 경간의 주형반력과 함께 다음 주형받침보 설계에서 검토",
-                     p.m_strName.GetString());
-      pText->AddFormatText("$n$h%s$n", MarkupLiteral(strNote).GetString());
-      break;
-    }
+      continue;
     pText->GoPosition(-1, d);
     CString strTitle;
     strTitle.Format("%s - 주형 받침보에 주형반력을 재하하여 최대 단면력 산정", p.m_strName.GetString());
