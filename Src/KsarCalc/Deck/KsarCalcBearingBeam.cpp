@@ -66,20 +66,21 @@ void CKsarCalcBearingBeam::CalculateAll()
   m_strReason.Empty();
   const LONG nGirder =
       m_pCalcStd->GetMainGirderIndexAtBearing(m_strLinning, m_strBearingLeft, m_strBearingRight);
-  if (nGirder < 0)
+  // The previous span's record reads this check's verdict on the shared beam.
+  const auto notJudged = [&](const char* szReason)
   {
-    m_strReason = "주형받침보가 받치는 주형을 찾을 수 없습니다";
-    return;
-  }
+    m_strReason = szReason;
+    if (m_pPrevious)
+      m_pPrevious->WriteRecordVerdicts();
+  };
+  if (nGirder < 0)
+    return notJudged("주형받침보가 받치는 주형을 찾을 수 없습니다");
   const auto* pGirderCheck = static_cast<const CKsarCalcJuHyeung*>(m_pCalcStd->m_arrCalcJuHyeung[nGirder]);
   m_dSd = pGirderCheck->m_dSd;
   m_dSl = pGirderCheck->m_dSl;
   const CKsarDBMainGirder* pGirder = deck::FindGirderRecord(m_pCalcStd->GetDBDefault(), *pRegular, *pDeck);
   if (!pGirder)
-  {
-    m_strReason = "주형의 단면 자료가 없습니다";
-    return;
-  }
+    return notJudged("주형의 단면 자료가 없습니다");
   m_dGirderSpace = pGirder->m_dGirderSpace;
   const double s = m_dGirderSpace * kMPerMm;
 

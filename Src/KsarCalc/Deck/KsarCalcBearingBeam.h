@@ -31,7 +31,8 @@ public:
   // m_pPrevious is set, with the larger of the two records' pile spacings and the smaller of their
   // bolt counts for the shared beam. A missing section, deck, design record or girder check on
   // the two bearing beams (CKsarCalcStd::GetMainGirderIndexAtBearing) ends the check silently with
-  // zero results and the record's verdicts unchanged. Writes into the design record: pile spacings
+  // zero results and the record's verdicts unchanged (a linked previous span's record then fails on
+  // the shared beam). Writes into the design record: pile spacings
   // 0 → 3.0, bolt counts 0 → twice the bracket's bolt rows, the stress verdict (m_strResult1) and
   // the bolt verdict (m_strResult2). A girder check or a part that could not be computed, or an
   // undefined girder spacing, gives "NG" in both with the reason in m_strReason; so does a previous

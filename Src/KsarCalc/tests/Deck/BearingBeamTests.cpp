@@ -370,6 +370,14 @@ TEST(BearingBeam, BeamBetweenTwoSpansCheckedOnceUnderBothSpansReactions)
   two.ExpectNoMarkup();
   for (double v : {150.0, 90.0, 240.0, 92.5, 61.25, 153.75, 98.125, 64.0625, 162.1875})
     EXPECT_TRUE(two.HasNumber(v, 1e-3)) << v; // printed with three decimals
+
+  // Without the second span's girder check the shared beam is not judged, and the first span's
+  // record does not pass on it.
+  static_cast<CKsarCalcJuHyeung*>(run.calc.m_arrCalcJuHyeung[1])->m_strReason = "주형 지간이 0 이하입니다";
+  second.CalculateAll();
+  EXPECT_FALSE(second.m_strReason.IsEmpty());
+  EXPECT_EQ(run.Record().GetBearingBeam(0)->m_strResult1, "NG");
+  EXPECT_EQ(run.Record().GetBearingBeam(0)->m_strResult2, "NG");
 }
 
 TEST(BearingBeamReport, PartChaptersPrintTheUnitConstantAndVerdicts)
