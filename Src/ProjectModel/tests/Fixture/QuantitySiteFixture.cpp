@@ -225,7 +225,8 @@ void AddQuantitySite(CTinyProject& project, int nSite)
     pCable->SetPositionEnd(CVector(12, 20, 8));
     b.Beam(pCable, CVector(12, 0, 8), CVector(12, 20, 8), strWale1, strWale2);
   }
-  // A rock bolt of the 6 m type and a soil nail of 6 m behind wall 1, each with one not in use.
+  // A rock bolt of the 6 m type and a soil nail of 6 m behind wall 1, each with one not in use; the
+  // bolt at el. 49 in the ground model's soil (el. 50 to 48), whose layer its record names.
   if (catalogue.GetRockBoltSize() == 0)
     catalogue.AddTempRockBolt(0);
   catalogue.GetRockBolt(0)->m_dLength = 6.0;
@@ -234,9 +235,9 @@ void AddQuantitySite(CTinyProject& project, int nSite)
     CKsarRockBolt* pBolt = step.AddDataRockBolt(CString(), 0);
     pBolt->SetIdxDB(0);
     pBolt->SetUse(nUse);
-    pBolt->SetPositionStt(CVector(3, 0, 8));
-    pBolt->SetPositionEnd(CVector(3, -6, 8));
-    b.Beam(pBolt, CVector(3, 0, 8), CVector(3, -6, 8), strWale1);
+    pBolt->SetPositionStt(CVector(3, 0, 49));
+    pBolt->SetPositionEnd(CVector(3, -6, 49));
+    b.Beam(pBolt, CVector(3, 0, 49), CVector(3, -6, 49), strWale1);
     CKsarSoilNail* pNail = step.AddDataSoilNail(CString(), 0);
     pNail->SetUse(nUse);
     b.Beam(pNail, CVector(7, 0, 8), CVector(7, -6, 8), strWale1);
