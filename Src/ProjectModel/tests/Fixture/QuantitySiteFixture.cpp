@@ -180,8 +180,8 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   pCorner->SetIdxDB(2);
   b.Beam(pCorner, CVector(14, 0, 8), CVector(20, 0, 8), strWale1, strWale1);
 
-  // Earth anchors on wale 1 behind wall 1: two in use (free lengths 8 and 10 m, bond lengths 6 m)
-  // and one not in use.
+  // Earth anchors on wale 1 behind wall 1, their heads at el. 49.5 in the ground model's soil
+  // (el. 50 to 48): two in use (free lengths 8 and 10 m, bond lengths 6 m) and one not in use.
   const struct
   {
     double x;
@@ -191,7 +191,8 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   for (const auto& a : anchors)
   {
     CKsarEarthAnchor* pAnchor = step.AddDataEarthAnchor(CString(), 0);
-    const CVector head(a.x, 0, 8);
+    const CVector head(a.x, 0, 49.5);
+    pAnchor->SetGroundTopEL(50.0);
     pAnchor->SetPositionStt(head);
     pAnchor->SetPositionEnd(head + CVector(0, -5, -2));
     pAnchor->SetLenFree(a.dFree);

@@ -185,11 +185,16 @@ TEST(BMHandCount, QuantitySite)
   // 9 m, bond length 6 m; one metre of the 0.105 m hole holds π / 4 x 0.105² = 0.0086590 ㎥, the
   // free length takes it twice and the bond length three times: 0.0086590 x (15 x 2 + 9 x 2 x 2 +
   // 6 x 3 x 2) = 0.0086590 x 102 = 0.883220 ㎥ of grout, 0.883220 x 1303 / 40 = 28.77, so 29 bags
-  // of cement; 2 strands, 2 cones tensioned, 2 bearing plates. The wall has no wall line, so the
-  // anchors have no drilling direction and no drilling records.
+  // of cement; 2 strands, 2 cones tensioned, 2 bearing plates. Drilled level from their heads at
+  // el. 49.5, all in the soil (el. 50 to 48): 8 + 6 = 14 m and 10 + 6 = 16 m, 30 m. The mean
+  // drilling length adds the safe length 0.15 x (wall top 50 - level 8) = 6.3 m: 6.3 + 9 + 6 =
+  // 21.3 m.
   const std::vector<const CBMDataTemp*> anchorSite =
       CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kEarthAnchor, 101);
   ASSERT_EQ(anchorSite.size(), 7u);
+  cases.push_back({"anchor drilling in soil (m)", 14.0 + 16.0,
+                   Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kEarthAnchor, 100))});
+  EXPECT_EQ(anchorSite[0]->m_strSize[0], " * 평균 천공장 : 21.300 m");
   const double dGroutPerMetre = 0.25 * 3.141592653589793 * 0.105 * 0.105;
   cases.push_back({"anchor grout (m3)", dGroutPerMetre * (15.0 * 2 + 9.0 * 2 * 2 + 6.0 * 3 * 2),
                    anchorSite[0]->GetResult() + anchorSite[1]->GetResult() + anchorSite[2]->GetResult()});
@@ -210,7 +215,12 @@ TEST(BMHandCount, QuantitySite)
                    Sum(CQuantityTestSite::RecordsOf(obj, 0, 29))});
   cases.push_back({"raker jacks", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 30))});
   // One of each in use: a 6 m rock bolt, a 20 m tie cable with a plate at each end, a 6 m soil nail.
-  cases.push_back({"rock bolts", 1, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kRockBolt, 102))});
+  // The bolt's record names the layer at its tip, el. 49 in the sand.
+  const std::vector<const CBMDataTemp*> bolts =
+      CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kRockBolt, 102);
+  cases.push_back({"rock bolts", 1, Sum(bolts)});
+  ASSERT_EQ(bolts.size(), 1u);
+  EXPECT_EQ(bolts[0]->m_strRemark, "모래");
   cases.push_back({"tie cables", 1, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kTieCable, 103))});
   cases.push_back(
       {"tie cable plates", 2, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kTieCable, 104))});
