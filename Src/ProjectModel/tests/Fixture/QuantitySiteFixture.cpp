@@ -34,12 +34,14 @@
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Records/Anchor/KsarDBRockBolt.h"
 #include "Records/Anchor/KsarDBTieRod.h"
+#include "Records/Connection/KsarDBJoint.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Records/Strut/KsarDBStiffener.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Sections/DBMatBeam.h"
+#include "Sections/DBMatBolt.h"
 #include "Sections/DBMatPlate.h"
 #include "SmartEntity.h"
 
@@ -213,6 +215,32 @@ void AddQuantitySite(CTinyProject& project, int nSite)
     pRaker->SetPositionEnd(CVector(x, 17, 5));
     b.Beam(pRaker, CVector(x, 20, 8), CVector(x, 17, 5), strWale2);
   }
+  // The rakers' bolted joint: one every 3.0 m of raker, with its three splice plates and two bolt
+  // groups of 4 (the catalogue's first raker joint of H-300, appended when there is none).
+  CKsarDBBoltingJoint* pRakerJoint = nullptr;
+  for (LONG i = 0; i < catalogue.GetBoltingSize() && !pRakerJoint; ++i)
+    if (CKsarDBBoltingJoint* p = catalogue.GetBolting(i);
+        p && p->m_nMemberKind == 1 && p->m_sMemberSection == h300.m_strName)
+      pRakerJoint = p;
+  if (!pRakerJoint)
+  {
+    pRakerJoint = catalogue.AddTempBolting(catalogue.GetBoltingSize());
+    pRakerJoint->m_nMemberKind = 1;
+    pRakerJoint->m_sMemberSection = h300.m_strName;
+  }
+  pRakerJoint->m_dJointLength = 3.0;
+  pRakerJoint->m_dFlangeL = 500;
+  pRakerJoint->m_dFlangeW = 300;
+  pRakerJoint->m_dFlangeT = 12;
+  pRakerJoint->m_dEndL = 300;
+  pRakerJoint->m_dEndW = 300;
+  pRakerJoint->m_dEndT = 20;
+  pRakerJoint->m_dStiffL = 200;
+  pRakerJoint->m_dStiffW = 100;
+  pRakerJoint->m_dStiffT = 10;
+  pRakerJoint->m_nBoltCount1 = 4;
+  pRakerJoint->m_nBoltCount2 = 4;
+  pRakerJoint->m_pBolt->m_strName = "F10T M22";
   // A tie cable F100T of 20 m from wale 1 to wale 2 with its 240 x 240 x 19 plates, and one not in
   // use.
   SetF100TieRod(catalogue);

@@ -214,6 +214,10 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"raker base formwork (m2)", 1.5 * 1.5 * 2 + 1.5 * 2.0 * 2,
                    Sum(CQuantityTestSite::RecordsOf(obj, 0, 29))});
   cases.push_back({"raker jacks", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 30))});
+  // Their joint every 3.0 m: int(4.243 / 3.0) = 1 per raker, two of each of its three splice
+  // plates: 2 rakers x 3 x 2 = 12; bolts 4 x (4 + 4) + 4 = 36 per joint, 2 x 36 = 72.
+  cases.push_back({"raker splice plates", 2 * 3 * 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 24))});
+  cases.push_back({"raker joint bolts", 2 * 36, Sum(CQuantityTestSite::RecordsOf(obj, 0, 25))});
   // One of each in use: a 6 m rock bolt, a 20 m tie cable with a plate at each end, a 6 m soil nail.
   // The bolt's record names the layer at its tip, el. 49 in the sand.
   const std::vector<const CBMDataTemp*> bolts =
