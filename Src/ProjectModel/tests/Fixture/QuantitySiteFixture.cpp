@@ -45,6 +45,8 @@
 #include "Sections/DBMatPlate.h"
 #include "SmartEntity.h"
 
+#include <tuple>
+
 namespace ksar::test
 {
 
@@ -79,13 +81,14 @@ LONG AddWallType(CKsarDBDefault& catalogue, LONG nKind, double dDiameter, double
   return nIndex;
 }
 
-// A wall of the wall type with one segment along y from x = 0 to x1, its top at el. 50.
+// A wall of the wall type with one segment along y from x = 0 to x1, its top at el. 50; its key in
+// strKey.
 CKsarRetainingWallBit* AddWallOfOneSegment(CTinyProject& project, CKsarObj& site, const char* strName,
-                                           LONG nType, double y, double x1, double zBottom)
+                                           LONG nType, double y, double x1, double zBottom, CString& strKey)
 {
   CKsarRetainingWall* pWall = site.AddRetainingWall();
   pWall->SetWallName(strName);
-  project.AddPiece(pWall);
+  strKey = project.AddPiece(pWall)->GetKey();
   const CVectorArray top = Points({CVector(0, y, 50), CVector(x1, y, 50)});
   const CVectorArray bottom = Points({CVector(0, y, zBottom), CVector(x1, y, zBottom)});
   pWall->SetArrBasicPosUpper(top);
@@ -351,16 +354,26 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   // 6.3 m along y = 3 from el. 50 down to el. 40 with columns at both ends; both in the ground
   // model.
   CKsarDBRetainingWall* pCIP = nullptr;
-  AddWallOfOneSegment(project, site, "W3", AddWallType(catalogue, 3, 0.45, 1.35, pCIP), 1.0, 10.0, 44.7);
+  CString strWall3;
+  CString strWall4;
+  AddWallOfOneSegment(project, site, "W3", AddWallType(catalogue, 3, 0.45, 1.35, pCIP), 1.0, 10.0, 44.7,
+                      strWall3);
   *pCIP->m_pBeam = h300;
   CKsarDBRetainingWall* pSCW = nullptr;
-  CKsarRetainingWallBit* pSCWBit =
-      AddWallOfOneSegment(project, site, "W4", AddWallType(catalogue, 4, 0.55, 0.45, pSCW), 3.0, 6.3, 40.0);
+  CKsarRetainingWallBit* pSCWBit = AddWallOfOneSegment(
+      project, site, "W4", AddWallType(catalogue, 4, 0.55, 0.45, pSCW), 3.0, 6.3, 40.0, strWall4);
   *pSCW->m_pStressBeam = h300;
   CDoubleArray columns;
   columns.Add(0.0);
   columns.Add(6.3);
   pSCWBit->SetCipScwDist(columns);
+  // A wale of H-300 along each at el. 48, bearing on their columns.
+  for (const auto& [strWall, y, x1] : {std::tuple{strWall3, 1.0, 10.0}, std::tuple{strWall4, 3.0, 6.3}})
+  {
+    CKsarWale* pWale = step.AddWale();
+    *pWale->GetDBMatBeam() = h300;
+    b.Beam(pWale, CVector(0, y, 48), CVector(x1, y, 48), strWall);
+  }
   CKsarLinning* pUnused = site.AddBokgong();
   pUnused->SetUse(FALSE);
   project.AddBeam(pUnused->AddMainGirder(), CVector(0, 12, 11), CVector(8, 12, 11));

@@ -126,17 +126,21 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"withdrawn steel (t)", dWithdrawn, Sum(CQuantityTestSite::RecordsOf(obj, 2, 65))});
   cases.push_back({"buried steel (t)", dBuried, Sum(CQuantityTestSite::RecordsOf(obj, 3, 66))});
   // By hand: three struts of 20 m, one of them double (32: 1 + 2 + 1 records); the wales 25 m
-  // single and 12 m double: installation 25 + 2 x 12 m.
+  // single and 12 m double, and the single wales of 10 m and 6.3 m on the C.I.P and S.C.W walls:
+  // installation 25 + 2 x 12 + 10 + 6.3 = 65.3 m; brackets every 2.0 m rounded half up:
+  // 13 + 6 + 5 + 3 (6.3 / 2 = 3.15) = 27.
   cases.push_back(
       {"strut fabrication records", 4, static_cast<double>(CQuantityTestSite::RecordsOf(obj, 0, 32).size())});
   double dWaleMetres = 0.0;
   for (const CBMDataTemp* r : CQuantityTestSite::RecordsOf(obj, 0, 19))
     if (r->m_strUnit == "m")
       dWaleMetres += r->GetResult();
-  cases.push_back({"wale installation (m)", 25.0 + 2 * 12.0, dWaleMetres});
+  cases.push_back({"wale installation (m)", 25.0 + 2 * 12.0 + 10.0 + 6.3, dWaleMetres});
+  cases.push_back({"wale brackets", 13 + 6 + 5 + 3, Sum(CQuantityTestSite::RecordsOf(obj, 0, 22))});
   cases.push_back({"screw jacks", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 42))});
   cases.push_back({"preload jacks (double strut)", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 43))});
-  // Joints at 10 m: 25 m gives 2, each layer of the double 12 m wale 1.
+  // Joints at 10 m: 25 m gives 2, each layer of the double 12 m wale 1, the 10 m and 6.3 m
+  // wales none.
   cases.push_back({"wale joints", 2 + 2 * 1, Sum(CQuantityTestSite::RecordsOf(obj, 0, 20))});
   // The deck: 12 plates of 1.5 m²; girders of 25 m and 10 m in pieces of the site's 11 m class
   // (2 + a 3 m remainder, and 1); the 25 m girder's two angle pairs of (700 - 2 x 24) mm, four
@@ -251,6 +255,11 @@ TEST(BMHandCount, QuantitySite)
                    Sum(CQuantityTestSite::RecordsOf(obj, cip, 69))});
   for (int nCode : {70, 71})
     cases.push_back({"C.I.P machine and plant moves", 1, Sum(CQuantityTestSite::RecordsOf(obj, cip, nCode))});
+  // Its wale (H-300, 0.3 m high) bears on the columns' faces: the circular segment of R = 0.225 m
+  // in front of the flange at a = 0.15 m, θ = 2 acos(0.15 / 0.225) = 1.682137, area R² / 2 x
+  // (θ - sin θ) = 0.017423 ㎡, x 0.3 = 0.0052270 ㎥ per column, x 10 / 0.45 = 22.222 columns =
+  // 0.116 ㎥ (to 3 decimals).
+  cases.push_back({"C.I.P face trimming (m3)", 0.116, Sum(CQuantityTestSite::RecordsOf(obj, cip, 74))});
   // Wall 4, S.C.W of 0.55 m columns at 0.45 m over 6.3 m, 10 m deep at both ends: guide beam
   // 6.3 m; 6.3 / 0.45 = 14 columns drilled and injected (10 + 10) / 2 = 10 m each: 140 m in soil,
   // spoil 140 x 0.108 = 15.12 ㎥; 14 piles inserted; one driver move (6.3 / 20 m) and one mixer
@@ -262,6 +271,9 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"S.C.W piles", 14, Sum(CQuantityTestSite::RecordsOf(obj, scw, 84))});
   for (int nCode : {86, 87})
     cases.push_back({"S.C.W driver and plant moves", 1, Sum(CQuantityTestSite::RecordsOf(obj, scw, nCode))});
+  // Its wale cuts the columns' concrete: R = 0.275 m, a = 0.15 m, θ = 2 acos(0.15 / 0.275) =
+  // 1.987730, area 0.040588 ㎡, x 0.3 = 0.012176 ㎥ per column, x 6.3 / 0.45 = 14 = 0.170 ㎥.
+  cases.push_back({"S.C.W concrete cutting (m3)", 0.170, Sum(CQuantityTestSite::RecordsOf(obj, scw, 85))});
   for (const NamedCase& c : cases)
   {
     SCOPED_TRACE(c.name);
