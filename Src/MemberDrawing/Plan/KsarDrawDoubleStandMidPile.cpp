@@ -27,8 +27,10 @@ namespace
 
 // The mark radius per unit of section depth.
 constexpr double kMarkRadiusFactor = 1.2;
-// Every fourth pile carries a leader.
+// Every fourth pile carries a leader, down and to the right (at 7 x 45 degrees): a pile stands
+// on a strut, whose own leader rises up and to the right from the first strut.
 constexpr int kLabelStep = 4;
+constexpr int kLeaderCode = 7;
 
 // One pile ready to draw: its plan point (mm), section and outline angle (degrees).
 struct SPile
@@ -120,7 +122,7 @@ void CKsarDrawDoubleStand::DrawMiddlePile_Plane(CSkedra* pDom, CString strPileKe
                 {
                   SelectEnv(m_pDBDrawStd, &L, 40);
                   const double s = M.GetScaleDim();
-                  L.GiSiArrowExtend(pile.P.x, pile.P.y, 7.0 * s, 25.0 * s, 1, "중간파일",
+                  L.GiSiArrowExtend(pile.P.x, pile.P.y, 7.0 * s, 25.0 * s, kLeaderCode, "중간파일",
                                     pile.pSection->m_strName, 0);
                   M << L;
                 }

@@ -111,13 +111,17 @@ void CKsarObj::MakeJewonList_SidePile(int bReset)
       }
       auto pRec = NewTakeOffRecord(TakeOffKind::SidePile, nWall, strWall, strPile);
       pRec->m_nSectionType = 0;
-      pRec->m_dJewonH = dH;
-      pRec->m_dJewonB = dB;
-      pRec->m_dJewonT1 = dT1;
-      pRec->m_dJewonT2 = dT2;
+      // The section the side-pile page gave the pile (the one it is drawn and built with), else
+      // the wall type's.
+      const CDBMatBeam& own = pile.GetMatBeam();
+      const bool bOwn = !own.m_strName.IsEmpty() && own.m_dB > 0.0 && own.m_dWeight > 0.0;
+      pRec->m_dJewonH = bOwn ? own.m_dH : dH;
+      pRec->m_dJewonB = bOwn ? own.m_dB : dB;
+      pRec->m_dJewonT1 = bOwn ? own.m_dT1 : dT1;
+      pRec->m_dJewonT2 = bOwn ? own.m_dT2 : dT2;
       pRec->m_dLength = dLength;
       pRec->m_dCount = 1;
-      pRec->m_dUnitWeight = dUnitWeight;
+      pRec->m_dUnitWeight = bOwn ? TakeOffUnitWeight(own.m_dWeight, true) : dUnitWeight;
       SetTakeOffWeights(*pRec, m_dExtraRate1);
       // The pile keeps the computed buried length, also 0.
       pile.SetTakeOffValue(dBuried);

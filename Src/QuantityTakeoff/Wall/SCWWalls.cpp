@@ -167,7 +167,8 @@ void CKsarOutBMObj::MakeBMSCWPunching()
     if (heights.GetSize() >= 2)
     {
       CString s;
-      s.Format("%s / %d", strHeights.GetString(), static_cast<int>(heights.GetSize()));
+      // The mean of the column heights: their sum in brackets over their count.
+      s.Format("(%s) / %d", strHeights.GetString(), static_cast<int>(heights.GetSize()));
       strHeights = s;
     }
     const double mean = dSum / heights.GetSize();

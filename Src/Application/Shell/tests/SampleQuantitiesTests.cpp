@@ -1,7 +1,9 @@
-// The quantity take-off of the four sample sites against hand counts. Each site is made here by the
-// site list page's quick-input generation from the samples' quick-input records (the records the
-// sample tool uses), computed, and compared with the hand-count table data/sample-quantities.txt,
-// which writes out the hand calculation of every line; sums agree to the printed rounding.
+// The quantity take-off of the four sample projects against hand counts. Each sample is the project
+// the build makes (Sample/SampleN.nvk: the quick input, the side piles, the middle piles, the design
+// and earthwork sections), opened, computed and compared with the hand-count table
+// data/sample-quantities.txt, which writes out the hand calculation of every line; sums agree to the
+// printed rounding. A site made by the quick input alone has no earthwork section: its earthwork is
+// one line that says so.
 #include "Document/KsarDoc.h"
 
 #include "Command/CmdManage.h"
@@ -13,9 +15,11 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTMidPile.h"
 #include "Support/KsarWale.h"
 
 #include "Records/Strut/KsarDBStrut.h"
+#include "Sections/DBMatBeam.h"
 
 #include "Root/KsarOutBMStd.h"
 #include "Site/KsarOutBMObj.h"
@@ -64,7 +68,8 @@ struct CHandCount
   int nGroup = 0;
   int nCode = 0;
   std::string unit;
-  int nClass = -1; // small class index; -1 any
+  int nClass = -1;         // small class index; -1 any
+  std::string memberClass; // of a steel line ("=띠장" in the table); empty: any
   double dExpected = 0.0;
   std::string calculation;
 };
@@ -76,7 +81,8 @@ std::string Trim(const std::string& s)
   return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-// "sample | group | code | unit | class | expected | hand calculation"; '#' starts a comment line.
+// "sample | group | code | unit | class | expected | hand calculation", the class "*" for any or
+// "=<member class>" for the steel lines of one member class; '#' starts a comment line.
 std::vector<CHandCount> ReadHandCounts(const std::string& path)
 {
   std::vector<CHandCount> out;
@@ -98,7 +104,10 @@ std::vector<CHandCount> ReadHandCounts(const std::string& path)
     c.nGroup = _ttoi(f[1].c_str());
     c.nCode = _ttoi(f[2].c_str());
     c.unit = f[3];
-    c.nClass = f[4] == "*" ? -1 : _ttoi(f[4].c_str());
+    if (!f[4].empty() && f[4][0] == '=')
+      c.memberClass = f[4].substr(1);
+    else
+      c.nClass = f[4] == "*" ? -1 : _ttoi(f[4].c_str());
     c.dExpected = _ttof(f[5].c_str());
     c.calculation = f[6];
     out.push_back(c);
@@ -120,7 +129,8 @@ CSum SumOf(const CKsarOutBMObj& obj, const CHandCount& c)
   {
     const CBMDataTemp& r = *pList->GetAt(i);
     if (r.m_nCode == c.nCode && r.m_strUnit == CString(c.unit) &&
-        (c.nClass < 0 || r.m_nIdxSmallClass == c.nClass))
+        (c.nClass < 0 || r.m_nIdxSmallClass == c.nClass) &&
+        (c.memberClass.empty() || r.m_strSize[1] == CString(c.memberClass)))
     {
       s.dSum += r.GetResult();
       ++s.nRecords;
@@ -157,11 +167,33 @@ void WriteSums(const std::string& sample, const CKsarOutBMObj& obj)
     v.Format("%.3f (%d records)", s.dSum, s.nRecords);
     out << key << " | " << v.GetString() << "\n";
   }
+  // The steel lines one by one, with their formulas.
+  for (int g : {CKsarOutBMObj::kWithdrawnSteel, CKsarOutBMObj::kBuriedSteel})
+  {
+    const CBMDataTempList* pList = obj.GetBMDataList(g);
+    for (INT_PTR i = 0; pList && i < pList->GetSize(); ++i)
+    {
+      const CBMDataTemp& r = *pList->GetAt(i);
+      CString v;
+      v.Format("steel %d | %d | %s | %s | %s = %.6f", g, r.m_nCode, r.m_strSize[1].GetString(),
+               r.m_strSize[0].GetString(), r.m_strShowFormula.GetString(), r.GetResult());
+      out << v.GetString() << "\n";
+    }
+  }
   for (INT_PTR i = 0; i < obj.GetNotes().GetSize(); ++i)
     out << "note: " << obj.GetNotes()[i].GetString() << "\n";
   // The model's members behind the hand counts.
   const CKsarObj& site = *obj.GetTempObj();
   out << "middle piles " << site.GetSizeDataMidPile() << "\n";
+  for (const CKsarTMidPile& pile : SmartItems<const CKsarTMidPile>(site.m_mapTMidPile))
+  {
+    CVector a, b;
+    pile.GetBeamPosStt(a);
+    pile.GetBeamPosEnd(b);
+    const CDBMatBeam* pSection = pile.GetDBMatBeam();
+    out << "  pile " << a.x << "," << a.y << "," << a.z << " - " << b.z << " "
+        << (pSection ? pSection->m_strName.GetString() : "-") << " ground " << pile.GetGroundTopEL() << "\n";
+  }
   for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(site.m_mapSppStep))
   {
     out << "level " << step.GetStep() + 1 << " el " << step.GetElevation() << "\n";
@@ -189,15 +221,15 @@ void WriteSums(const std::string& sample, const CKsarOutBMObj& obj)
 TEST(SampleQuantities, EveryKindAgreesWithItsHandCount)
 {
   CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
-  SetGuidTestSequence(true, 1);
   const std::vector<CHandCount> counts =
       ReadHandCounts(std::string(KSAR_TEST_DATA_DIR) + "/sample-quantities.txt");
   ASSERT_FALSE(counts.empty());
   for (const samples::CSampleSite& sample : samples::GetSampleSites())
   {
     SCOPED_TRACE(sample.pszFile);
+    const std::string strSample = std::string(KSAR_SAMPLE_DIR) + "/" + sample.pszFile + ".nvk";
     CKsarDoc doc;
-    ASSERT_TRUE(GenerateSite(doc, sample));
+    ASSERT_TRUE(doc.OnOpenDocument(strSample.c_str()));
     CKsarOutBMStd& bm = *doc.m_pOutBMStd;
     bm.MakeTmpOutBMObj();
     ASSERT_EQ(bm.ComputeAll(0), 1);
@@ -216,12 +248,23 @@ TEST(SampleQuantities, EveryKindAgreesWithItsHandCount)
           << "group " << c.nGroup << " code " << c.nCode << " " << c.unit;
     }
     EXPECT_GT(nLines, 0) << "no hand count for the sample";
-    // Without an earthwork section the earthwork is one line that says why, never a silent 0.
-    const CBMDataTempList& earthwork = *obj.GetBMDataList(22);
-    ASSERT_EQ(earthwork.GetSize(), 1);
-    EXPECT_EQ(earthwork[0]->m_strMidClass, "토공 단면 없음");
-    EXPECT_NE(earthwork[0]->m_strRemark.Find("토공 단면이 없어"), -1);
   }
+}
+
+TEST(SampleQuantities, WithoutAnEarthworkSectionTheEarthworkSaysSo)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  SetGuidTestSequence(true, 1);
+  CKsarDoc doc;
+  ASSERT_TRUE(GenerateSite(doc, samples::GetSampleSites().front()));
+  CKsarOutBMStd& bm = *doc.m_pOutBMStd;
+  bm.MakeTmpOutBMObj();
+  ASSERT_EQ(bm.ComputeAll(0), 1);
+  const CBMDataTempList& earthwork = *bm.GetTempOutBMObj(0)->GetBMDataList(22);
+  ASSERT_EQ(earthwork.GetSize(), 1);
+  EXPECT_EQ(earthwork[0]->m_strMidClass, "토공 단면 없음");
+  EXPECT_NE(earthwork[0]->m_strRemark.Find("토공 단면이 없어"), -1);
+  EXPECT_DOUBLE_EQ(earthwork[0]->GetResult(), 0.0);
   SetGuidTestSequence(false, 0);
 }
 

@@ -17,8 +17,9 @@ public:
   // Reads the exterior and interior surfaces of the mesh root (none for a null root).
   explicit CTerrainSurfaces(const CMeshDataStd* pMeshDataStd);
 
-  // The first crossing (exterior surfaces first, then interior, each in list order) of the vertical
-  // line through vPos, with the key of the surface's item. FALSE, outputs untouched, on no hit.
+  // The highest crossing of the vertical line through vPos with the surfaces, with the key of the
+  // surface's item; of crossings at one height the first (exterior surfaces first, then interior,
+  // each in list order). FALSE, outputs untouched, on no hit.
   BOOL Cross(const CVector& vPos, CVector& vOut, CString& strKey) const;
   INT_PTR GetExteriorCount() const { return m_arrExterior.GetSize(); }
   INT_PTR GetInteriorCount() const { return m_arrInterior.GetSize(); }

@@ -34,14 +34,18 @@
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Records/Anchor/KsarDBRockBolt.h"
 #include "Records/Anchor/KsarDBTieRod.h"
+#include "Records/Connection/KsarDBJoint.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Records/Strut/KsarDBStiffener.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Sections/DBMatBeam.h"
+#include "Sections/DBMatBolt.h"
 #include "Sections/DBMatPlate.h"
 #include "SmartEntity.h"
+
+#include <tuple>
 
 namespace ksar::test
 {
@@ -77,13 +81,14 @@ LONG AddWallType(CKsarDBDefault& catalogue, LONG nKind, double dDiameter, double
   return nIndex;
 }
 
-// A wall of the wall type with one segment along y from x = 0 to x1, its top at el. 50.
+// A wall of the wall type with one segment along y from x = 0 to x1, its top at el. 50; its key in
+// strKey.
 CKsarRetainingWallBit* AddWallOfOneSegment(CTinyProject& project, CKsarObj& site, const char* strName,
-                                           LONG nType, double y, double x1, double zBottom)
+                                           LONG nType, double y, double x1, double zBottom, CString& strKey)
 {
   CKsarRetainingWall* pWall = site.AddRetainingWall();
   pWall->SetWallName(strName);
-  project.AddPiece(pWall);
+  strKey = project.AddPiece(pWall)->GetKey();
   const CVectorArray top = Points({CVector(0, y, 50), CVector(x1, y, 50)});
   const CVectorArray bottom = Points({CVector(0, y, zBottom), CVector(x1, y, zBottom)});
   pWall->SetArrBasicPosUpper(top);
@@ -180,8 +185,8 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   pCorner->SetIdxDB(2);
   b.Beam(pCorner, CVector(14, 0, 8), CVector(20, 0, 8), strWale1, strWale1);
 
-  // Earth anchors on wale 1 behind wall 1: two in use (free lengths 8 and 10 m, bond lengths 6 m)
-  // and one not in use.
+  // Earth anchors on wale 1 behind wall 1, their heads at el. 49.5 in the ground model's soil
+  // (el. 50 to 48): two in use (free lengths 8 and 10 m, bond lengths 6 m) and one not in use.
   const struct
   {
     double x;
@@ -191,7 +196,8 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   for (const auto& a : anchors)
   {
     CKsarEarthAnchor* pAnchor = step.AddDataEarthAnchor(CString(), 0);
-    const CVector head(a.x, 0, 8);
+    const CVector head(a.x, 0, 49.5);
+    pAnchor->SetGroundTopEL(50.0);
     pAnchor->SetPositionStt(head);
     pAnchor->SetPositionEnd(head + CVector(0, -5, -2));
     pAnchor->SetLenFree(a.dFree);
@@ -212,6 +218,32 @@ void AddQuantitySite(CTinyProject& project, int nSite)
     pRaker->SetPositionEnd(CVector(x, 17, 5));
     b.Beam(pRaker, CVector(x, 20, 8), CVector(x, 17, 5), strWale2);
   }
+  // The rakers' bolted joint: one every 3.0 m of raker, with its three splice plates and two bolt
+  // groups of 4 (the catalogue's first raker joint of H-300, appended when there is none).
+  CKsarDBBoltingJoint* pRakerJoint = nullptr;
+  for (LONG i = 0; i < catalogue.GetBoltingSize() && !pRakerJoint; ++i)
+    if (CKsarDBBoltingJoint* p = catalogue.GetBolting(i);
+        p && p->m_nMemberKind == 1 && p->m_sMemberSection == h300.m_strName)
+      pRakerJoint = p;
+  if (!pRakerJoint)
+  {
+    pRakerJoint = catalogue.AddTempBolting(catalogue.GetBoltingSize());
+    pRakerJoint->m_nMemberKind = 1;
+    pRakerJoint->m_sMemberSection = h300.m_strName;
+  }
+  pRakerJoint->m_dJointLength = 3.0;
+  pRakerJoint->m_dFlangeL = 500;
+  pRakerJoint->m_dFlangeW = 300;
+  pRakerJoint->m_dFlangeT = 12;
+  pRakerJoint->m_dEndL = 300;
+  pRakerJoint->m_dEndW = 300;
+  pRakerJoint->m_dEndT = 20;
+  pRakerJoint->m_dStiffL = 200;
+  pRakerJoint->m_dStiffW = 100;
+  pRakerJoint->m_dStiffT = 10;
+  pRakerJoint->m_nBoltCount1 = 4;
+  pRakerJoint->m_nBoltCount2 = 4;
+  pRakerJoint->m_pBolt->m_strName = "F10T M22";
   // A tie cable F100T of 20 m from wale 1 to wale 2 with its 240 x 240 x 19 plates, and one not in
   // use.
   SetF100TieRod(catalogue);
@@ -225,7 +257,8 @@ void AddQuantitySite(CTinyProject& project, int nSite)
     pCable->SetPositionEnd(CVector(12, 20, 8));
     b.Beam(pCable, CVector(12, 0, 8), CVector(12, 20, 8), strWale1, strWale2);
   }
-  // A rock bolt of the 6 m type and a soil nail of 6 m behind wall 1, each with one not in use.
+  // A rock bolt of the 6 m type and a soil nail of 6 m behind wall 1, each with one not in use; the
+  // bolt at el. 49 in the ground model's soil (el. 50 to 48), whose layer its record names.
   if (catalogue.GetRockBoltSize() == 0)
     catalogue.AddTempRockBolt(0);
   catalogue.GetRockBolt(0)->m_dLength = 6.0;
@@ -234,9 +267,9 @@ void AddQuantitySite(CTinyProject& project, int nSite)
     CKsarRockBolt* pBolt = step.AddDataRockBolt(CString(), 0);
     pBolt->SetIdxDB(0);
     pBolt->SetUse(nUse);
-    pBolt->SetPositionStt(CVector(3, 0, 8));
-    pBolt->SetPositionEnd(CVector(3, -6, 8));
-    b.Beam(pBolt, CVector(3, 0, 8), CVector(3, -6, 8), strWale1);
+    pBolt->SetPositionStt(CVector(3, 0, 49));
+    pBolt->SetPositionEnd(CVector(3, -6, 49));
+    b.Beam(pBolt, CVector(3, 0, 49), CVector(3, -6, 49), strWale1);
     CKsarSoilNail* pNail = step.AddDataSoilNail(CString(), 0);
     pNail->SetUse(nUse);
     b.Beam(pNail, CVector(7, 0, 8), CVector(7, -6, 8), strWale1);
@@ -321,16 +354,26 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   // 6.3 m along y = 3 from el. 50 down to el. 40 with columns at both ends; both in the ground
   // model.
   CKsarDBRetainingWall* pCIP = nullptr;
-  AddWallOfOneSegment(project, site, "W3", AddWallType(catalogue, 3, 0.45, 1.35, pCIP), 1.0, 10.0, 44.7);
+  CString strWall3;
+  CString strWall4;
+  AddWallOfOneSegment(project, site, "W3", AddWallType(catalogue, 3, 0.45, 1.35, pCIP), 1.0, 10.0, 44.7,
+                      strWall3);
   *pCIP->m_pBeam = h300;
   CKsarDBRetainingWall* pSCW = nullptr;
-  CKsarRetainingWallBit* pSCWBit =
-      AddWallOfOneSegment(project, site, "W4", AddWallType(catalogue, 4, 0.55, 0.45, pSCW), 3.0, 6.3, 40.0);
+  CKsarRetainingWallBit* pSCWBit = AddWallOfOneSegment(
+      project, site, "W4", AddWallType(catalogue, 4, 0.55, 0.45, pSCW), 3.0, 6.3, 40.0, strWall4);
   *pSCW->m_pStressBeam = h300;
   CDoubleArray columns;
   columns.Add(0.0);
   columns.Add(6.3);
   pSCWBit->SetCipScwDist(columns);
+  // A wale of H-300 along each at el. 48, bearing on their columns.
+  for (const auto& [strWall, y, x1] : {std::tuple{strWall3, 1.0, 10.0}, std::tuple{strWall4, 3.0, 6.3}})
+  {
+    CKsarWale* pWale = step.AddWale();
+    *pWale->GetDBMatBeam() = h300;
+    b.Beam(pWale, CVector(0, y, 48), CVector(x1, y, 48), strWall);
+  }
   CKsarLinning* pUnused = site.AddBokgong();
   pUnused->SetUse(FALSE);
   project.AddBeam(pUnused->AddMainGirder(), CVector(0, 12, 11), CVector(8, 12, 11));

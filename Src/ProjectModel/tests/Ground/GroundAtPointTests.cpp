@@ -328,6 +328,34 @@ TEST(GroundAtPoint, TerrainKeysReachEveryPileAndAnchorWithoutOne)
   EXPECT_EQ(root.GetGeoMeshCount(), 2);
 }
 
+TEST(GroundAtPoint, MembersAreBoredFromTheGroundAboveAnExcavatedSurface)
+{
+  // A pit bottom at el. 42 listed before the ground at el. 45 over the same points, as the made
+  // sample projects list them: piles and anchors take the ground, 45, and its key; so does a column
+  // built at a point without a top of its own.
+  CTinyProject project(1);
+  CKsarDataStd& root = project.Root();
+  CKsarObj& site = *project.Site(0);
+  const SiteMembers m = AddMembers(project, site);
+  AddTerrain(project, "Exterior", 42.0);
+  const CString strGround = AddTerrain(project, "Exterior", 45.0)->GetKey();
+  root.SetGeoEttAtStand(&site, -1, CString(), CString());
+  EXPECT_EQ(m.pSidePile->GetKeyGeo(), strGround);
+  EXPECT_EQ(m.pSidePile->GetGroundEL(), 45.0);
+  EXPECT_EQ(m.pMidPile->GetGroundTopEL(), 45.0);
+  EXPECT_EQ(m.pDeckPile->GetGroundTopEL(), 45.0);
+  EXPECT_EQ(m.pAnchor->GetGroundTopEL(), 45.0);
+  EXPECT_EQ(m.pBolt->GetKeyGeoColEtt(), strGround);
+
+  CTinyProject ground(0);
+  AddGroundModel(ground.Root());
+  AddTerrain(ground, "Exterior", 42.0);
+  AddTerrain(ground, "Exterior", 45.0);
+  const auto pColumn = ground.Root().GetGeoColSecInfo(CVector(2, 2, 30), 1);
+  ASSERT_TRUE(pColumn);
+  EXPECT_EQ(pColumn->GetBoringDataEx()->m_dELTop, 45.0);
+}
+
 TEST(GroundAtPoint, ReplacedSurfacesAreReadAfreshWithoutStalePointers)
 {
   CTinyProject project(1);

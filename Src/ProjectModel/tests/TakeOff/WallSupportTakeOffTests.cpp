@@ -294,4 +294,39 @@ TEST(SidePileTakeOff, PilesKeepTheBuriedLengthOfTheirLastRecord)
   EXPECT_EQ(pShort->GetTakeOffValue(), 1.25) << "a pile without a record is left as it was";
 }
 
+TEST(SidePileTakeOff, APileGivenItsOwnSectionIsListedInIt)
+{
+  // The wall type's side piles are of one section; the side-pile page gave one pile H-300 (94.0 kg/m
+  // in the section database: 0.0940 t/m), the other keeps the wall type's.
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  CKsarRetainingWall& wall = AddWall(site, 10.0);
+  wall.SetBitDBIndex(wall.GetBitKeyOfTopElev(), 0);
+  CKsarDBRetainingWall& type = *Catalogue(project).GetRetainingWall(0, 0);
+  type.m_nSectionKind = 0;
+  wall.GetDBDataLast()->m_nSectionKind = 0;
+  ASSERT_NE(type.m_pBeam->m_dH, 300.0) << "the wall type's section must differ from the pile's";
+  CKsarSidePile* pOwn = wall.AddSidePile();
+  project.AddBeam(pOwn, CVector(2, 0, 10), CVector(2, 0, -2));
+  const CString strOwn = pOwn->GetKey();
+  CKsarSidePile* pTyped = wall.AddSidePile();
+  project.AddBeam(pTyped, CVector(4, 0, 10), CVector(4, 0, -2));
+  wall.SetSidePileBeam(strOwn, "H-300x300x10x15");
+  ASSERT_EQ(pOwn->GetMatBeam().m_strName, "H-300x300x10x15");
+  ASSERT_TRUE(site.MakeJewonListAll(0));
+  const auto piles = Records(site.m_arrJewon, TakeOffKind::SidePile);
+  ASSERT_EQ(piles.size(), 2u);
+  for (const CTempJewon* p : piles)
+  {
+    const bool bOwn = p->m_arrKey.GetSize() > 1 && p->m_arrKey[1] == strOwn;
+    SCOPED_TRACE(bOwn ? "own section" : "the wall type's");
+    EXPECT_EQ(p->m_dJewonH, bOwn ? 300.0 : type.m_pBeam->m_dH);
+    EXPECT_EQ(p->m_dJewonB, bOwn ? 300.0 : type.m_pBeam->m_dB);
+    EXPECT_EQ(p->m_dJewonT1, bOwn ? 10.0 : type.m_pBeam->m_dT1);
+    EXPECT_EQ(p->m_dJewonT2, bOwn ? 15.0 : type.m_pBeam->m_dT2);
+    if (bOwn)
+      EXPECT_NEAR(p->m_dUnitWeight, 0.0940, 1e-12);
+  }
+}
+
 } // namespace

@@ -126,17 +126,21 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"withdrawn steel (t)", dWithdrawn, Sum(CQuantityTestSite::RecordsOf(obj, 2, 65))});
   cases.push_back({"buried steel (t)", dBuried, Sum(CQuantityTestSite::RecordsOf(obj, 3, 66))});
   // By hand: three struts of 20 m, one of them double (32: 1 + 2 + 1 records); the wales 25 m
-  // single and 12 m double: installation 25 + 2 x 12 m.
+  // single and 12 m double, and the single wales of 10 m and 6.3 m on the C.I.P and S.C.W walls:
+  // installation 25 + 2 x 12 + 10 + 6.3 = 65.3 m; brackets every 2.0 m rounded half up:
+  // 13 + 6 + 5 + 3 (6.3 / 2 = 3.15) = 27.
   cases.push_back(
       {"strut fabrication records", 4, static_cast<double>(CQuantityTestSite::RecordsOf(obj, 0, 32).size())});
   double dWaleMetres = 0.0;
   for (const CBMDataTemp* r : CQuantityTestSite::RecordsOf(obj, 0, 19))
     if (r->m_strUnit == "m")
       dWaleMetres += r->GetResult();
-  cases.push_back({"wale installation (m)", 25.0 + 2 * 12.0, dWaleMetres});
+  cases.push_back({"wale installation (m)", 25.0 + 2 * 12.0 + 10.0 + 6.3, dWaleMetres});
+  cases.push_back({"wale brackets", 13 + 6 + 5 + 3, Sum(CQuantityTestSite::RecordsOf(obj, 0, 22))});
   cases.push_back({"screw jacks", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 42))});
   cases.push_back({"preload jacks (double strut)", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 43))});
-  // Joints at 10 m: 25 m gives 2, each layer of the double 12 m wale 1.
+  // Joints at 10 m: 25 m gives 2, each layer of the double 12 m wale 1, the 10 m and 6.3 m
+  // wales none.
   cases.push_back({"wale joints", 2 + 2 * 1, Sum(CQuantityTestSite::RecordsOf(obj, 0, 20))});
   // The deck: 12 plates of 1.5 m²; girders of 25 m and 10 m in pieces of the site's 11 m class
   // (2 + a 3 m remainder, and 1); the 25 m girder's two angle pairs of (700 - 2 x 24) mm, four
@@ -185,11 +189,16 @@ TEST(BMHandCount, QuantitySite)
   // 9 m, bond length 6 m; one metre of the 0.105 m hole holds π / 4 x 0.105² = 0.0086590 ㎥, the
   // free length takes it twice and the bond length three times: 0.0086590 x (15 x 2 + 9 x 2 x 2 +
   // 6 x 3 x 2) = 0.0086590 x 102 = 0.883220 ㎥ of grout, 0.883220 x 1303 / 40 = 28.77, so 29 bags
-  // of cement; 2 strands, 2 cones tensioned, 2 bearing plates. The wall has no wall line, so the
-  // anchors have no drilling direction and no drilling records.
+  // of cement; 2 strands, 2 cones tensioned, 2 bearing plates. Drilled level from their heads at
+  // el. 49.5, all in the soil (el. 50 to 48): 8 + 6 = 14 m and 10 + 6 = 16 m, 30 m. The mean
+  // drilling length adds the safe length 0.15 x (wall top 50 - level 8) = 6.3 m: 6.3 + 9 + 6 =
+  // 21.3 m.
   const std::vector<const CBMDataTemp*> anchorSite =
       CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kEarthAnchor, 101);
   ASSERT_EQ(anchorSite.size(), 7u);
+  cases.push_back({"anchor drilling in soil (m)", 14.0 + 16.0,
+                   Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kEarthAnchor, 100))});
+  EXPECT_EQ(anchorSite[0]->m_strSize[0], " * 평균 천공장 : 21.300 m");
   const double dGroutPerMetre = 0.25 * 3.141592653589793 * 0.105 * 0.105;
   cases.push_back({"anchor grout (m3)", dGroutPerMetre * (15.0 * 2 + 9.0 * 2 * 2 + 6.0 * 3 * 2),
                    anchorSite[0]->GetResult() + anchorSite[1]->GetResult() + anchorSite[2]->GetResult()});
@@ -209,8 +218,17 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"raker base formwork (m2)", 1.5 * 1.5 * 2 + 1.5 * 2.0 * 2,
                    Sum(CQuantityTestSite::RecordsOf(obj, 0, 29))});
   cases.push_back({"raker jacks", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 30))});
+  // Their joint every 3.0 m: int(4.243 / 3.0) = 1 per raker, two of each of its three splice
+  // plates: 2 rakers x 3 x 2 = 12; bolts 4 x (4 + 4) + 4 = 36 per joint, 2 x 36 = 72.
+  cases.push_back({"raker splice plates", 2 * 3 * 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 24))});
+  cases.push_back({"raker joint bolts", 2 * 36, Sum(CQuantityTestSite::RecordsOf(obj, 0, 25))});
   // One of each in use: a 6 m rock bolt, a 20 m tie cable with a plate at each end, a 6 m soil nail.
-  cases.push_back({"rock bolts", 1, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kRockBolt, 102))});
+  // The bolt's record names the layer at its tip, el. 49 in the sand.
+  const std::vector<const CBMDataTemp*> bolts =
+      CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kRockBolt, 102);
+  cases.push_back({"rock bolts", 1, Sum(bolts)});
+  ASSERT_EQ(bolts.size(), 1u);
+  EXPECT_EQ(bolts[0]->m_strRemark, "모래");
   cases.push_back({"tie cables", 1, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kTieCable, 103))});
   cases.push_back(
       {"tie cable plates", 2, Sum(CQuantityTestSite::RecordsOf(obj, CKsarOutBMObj::kTieCable, 104))});
@@ -237,6 +255,11 @@ TEST(BMHandCount, QuantitySite)
                    Sum(CQuantityTestSite::RecordsOf(obj, cip, 69))});
   for (int nCode : {70, 71})
     cases.push_back({"C.I.P machine and plant moves", 1, Sum(CQuantityTestSite::RecordsOf(obj, cip, nCode))});
+  // Its wale (H-300, 0.3 m high) bears on the columns' faces: the circular segment of R = 0.225 m
+  // in front of the flange at a = 0.15 m, θ = 2 acos(0.15 / 0.225) = 1.682137, area R² / 2 x
+  // (θ - sin θ) = 0.017423 ㎡, x 0.3 = 0.0052270 ㎥ per column, x 10 / 0.45 = 22.222 columns =
+  // 0.116 ㎥ (to 3 decimals).
+  cases.push_back({"C.I.P face trimming (m3)", 0.116, Sum(CQuantityTestSite::RecordsOf(obj, cip, 74))});
   // Wall 4, S.C.W of 0.55 m columns at 0.45 m over 6.3 m, 10 m deep at both ends: guide beam
   // 6.3 m; 6.3 / 0.45 = 14 columns drilled and injected (10 + 10) / 2 = 10 m each: 140 m in soil,
   // spoil 140 x 0.108 = 15.12 ㎥; 14 piles inserted; one driver move (6.3 / 20 m) and one mixer
@@ -248,6 +271,9 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"S.C.W piles", 14, Sum(CQuantityTestSite::RecordsOf(obj, scw, 84))});
   for (int nCode : {86, 87})
     cases.push_back({"S.C.W driver and plant moves", 1, Sum(CQuantityTestSite::RecordsOf(obj, scw, nCode))});
+  // Its wale cuts the columns' concrete: R = 0.275 m, a = 0.15 m, θ = 2 acos(0.15 / 0.275) =
+  // 1.987730, area 0.040588 ㎡, x 0.3 = 0.012176 ㎥ per column, x 6.3 / 0.45 = 14 = 0.170 ㎥.
+  cases.push_back({"S.C.W concrete cutting (m3)", 0.170, Sum(CQuantityTestSite::RecordsOf(obj, scw, 85))});
   for (const NamedCase& c : cases)
   {
     SCOPED_TRACE(c.name);

@@ -113,7 +113,7 @@ TEST(BMSCW, GuideBeamDrillingSpoilAndPiles)
   EXPECT_NEAR(n, 44.1022, 1e-4);
   EXPECT_EQ(Text(drilling[0]->m_strSize[0]), "토사");
   EXPECT_EQ(Text(drilling[0]->m_strSize[2]), "19.846 / 0.450 = 44.102");
-  EXPECT_EQ(Text(drilling[0]->m_strSize[3]), "15.200 + 14.800 / 2");
+  EXPECT_EQ(Text(drilling[0]->m_strSize[3]), "(15.200 + 14.800) / 2");
   EXPECT_EQ(Text(drilling[0]->m_strShowFormula), "44.102 x 15.000");
   ExpectHandCount("S.C.W drilling (m)", 661.53, drilling[0]->GetResult(), 1e-9);
   EXPECT_EQ(Text(drilling[0]->m_strUnit), "m");
@@ -249,7 +249,7 @@ TEST(BMSCW, ASegmentWithoutGroundClassIsLeftOutOfTheDrilling)
   ASSERT_EQ(drilling.size(), 1u);
   // The soil class is drilled over its own 9.5 m only; its one column counts twice.
   EXPECT_EQ(Text(drilling[0]->m_strSize[2]), "9.500 / 0.450 = 21.111");
-  EXPECT_EQ(Text(drilling[0]->m_strSize[3]), "15.000 + 15.000 / 2");
+  EXPECT_EQ(Text(drilling[0]->m_strSize[3]), "(15.000 + 15.000) / 2");
   EXPECT_NEAR(drilling[0]->GetResult(), RoundHalfUp(9.5 / c, 3) * 15.0, kTol);
   EXPECT_EQ(s.pObj->GetNotes().GetSize(), 1);
 }
@@ -289,7 +289,7 @@ TEST(BMSCW, ASoilAndAWeatheredRockSegmentAreDrilledApart)
   ExpectHandCount("S.C.W drilling in soil (m)", 20 * 1.5, drilling[0]->GetResult(), 1e-9);
   EXPECT_EQ(Text(drilling[1]->m_strSize[0]), "풍화암");
   EXPECT_EQ(Text(drilling[1]->m_strSize[2]), "4.500 / 0.450 = 10.000");
-  EXPECT_EQ(Text(drilling[1]->m_strSize[3]), "2.500 + 2.500 / 2");
+  EXPECT_EQ(Text(drilling[1]->m_strSize[3]), "(2.500 + 2.500) / 2");
   ExpectHandCount("S.C.W drilling in weathered rock (m)", 10 * 2.5, drilling[1]->GetResult(), 1e-9);
 
   const auto spoil = s.Records(kSCW, 83);
