@@ -12,6 +12,7 @@
 #include "Frame/CmdLinePane.h"
 #include "Frame/FrameKeyRouting.h"
 #include "Frame/NavigationBar.h"
+#include "Frame/PanePointerSteps.h"
 #include "Frame/RibbonRealiser.h"
 #include "Frame/RibbonTable.h"
 #include "Frame/SupportDetailFile.h"
@@ -361,6 +362,21 @@ void CMainFrame::RunTestStep(const wxString& strStep)
     m_pRibbon->UserEnterField(static_cast<UINT>(nId), strRest.AfterFirst('='));
     return;
   }
+  if (strStep.StartsWith("d", &strRest) && !strRest.empty())
+  {
+    if (const wxPoint point = GetPaneCaptionPoint(m_mgr, strRest); point != wxDefaultPosition)
+      DoubleClickAt(point);
+    return;
+  }
+  if (strStep.StartsWith("g", &strRest))
+  {
+    const wxArrayString parts = wxSplit(strRest, ':');
+    int nX = 0, nY = 0;
+    if (parts.size() == 3 && parts[1].ToInt(&nX) && parts[2].ToInt(&nY))
+      if (const wxPoint point = GetPaneCaptionPoint(m_mgr, parts[0]); point != wxDefaultPosition)
+        DragBy(point, wxPoint(nX, nY));
+    return;
+  }
   if (strStep.StartsWith("n", &strRest) && strRest.ToInt(&nId))
   {
     UserSelectNavigationItem(static_cast<UINT>(nId));
@@ -445,6 +461,9 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
     {
       strText << "pane." << pane.name << "=" << (pane.IsShown() ? "shown" : "closed") << "\n";
       strText << "pane." << pane.name << ".title=" << pane.caption << "\n";
+      const char* const kSides[] = {"none", "top", "right", "bottom", "left", "center"};
+      const int nSide = pane.dock_direction >= 0 && pane.dock_direction <= 5 ? pane.dock_direction : 0;
+      strText << "pane." << pane.name << ".dock=" << (pane.IsFloating() ? "floating" : kSides[nSide]) << "\n";
     }
   wxFFile file(strPath, "w");
   if (file.IsOpened())

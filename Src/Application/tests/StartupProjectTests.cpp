@@ -611,3 +611,34 @@ TEST_F(StartupProject, LookingAtEveryMemberTypePageLeavesTheProjectUnmodified)
   EXPECT_EQ(state["inputpage"], "12001");
   EXPECT_EQ(state["modified"], "0");
 }
+
+// The object tree's caption dragged off its dock floats the pane in a window of its own, whose
+// caption the program draws: a drag of that caption that ends over the 3-D view leaves it floating,
+// a double click on it docks the pane back at its place on the right, and a drag to the frame's
+// right edge docks it there. (The pointer goes through the window system, as a user's does.)
+TEST_F(StartupProject, AFloatingPaneDocksAgainByADoubleClickOrADragOfItsCaption)
+{
+  struct Case
+  {
+    const char* pszName;
+    const char* pszSteps;
+    const char* pszDock;
+  };
+  const Case cases[] = {
+      {"Floated", "g257:-700:250", "floating"},
+      {"MovedOverTheView", "g257:-700:250,g257:-100:-60", "floating"},
+      {"DoubleClicked", "g257:-700:250,d257", "right"},
+      {"DraggedToTheRightEdge", "g257:-700:250,g257:900:-100", "right"},
+  };
+  for (const Case& c : cases)
+  {
+    int nExit = 0;
+    std::map<std::string, std::string> state = RunProgramWithCommands(c.pszSteps, c.pszName, nExit);
+    ASSERT_FALSE(state.empty()) << c.pszName << ": "
+                                << ksar::test::ReadAll(m_home.File(std::string(c.pszName) + ".log"));
+    EXPECT_EQ(nExit, 0) << c.pszName;
+    EXPECT_EQ(state["pane.257"], "shown") << c.pszName;
+    EXPECT_EQ(state["pane.257.dock"], c.pszDock) << c.pszName;
+    EXPECT_EQ(state["pane.258.dock"], "right") << c.pszName << ": the group tree stays docked";
+  }
+}
