@@ -51,6 +51,9 @@ protected:
   {
     const std::string ready = m_home.File(std::string(pszShot) + ".ready");
     setenv("KSAR_TEST_READY_FILE", ready.c_str(), 1);
+    // A run that changed the project left its autosave copy at SIGTERM; the next run would start
+    // with the offer to restore it.
+    std::filesystem::remove(m_home.Path() / ".local/state/ksar/AutoSave.nvk");
     CChildProcess program;
     CChildProcessStart start;
     start.arrArgs = {KSAR_PROGRAM_PATH, m_project.c_str()};
@@ -511,8 +514,11 @@ TEST_F(StartupProject, APrintRunInAFreshProfileWaitsForNobody)
 
 // With the 3-D view in front the stiffener page draws the site's horizontal bracing as its preview
 // into the 3-D view's render window; opened behind the 2-D view it draws none there, and a site
-// without bracing has none to draw. (The preview beams lie on the model's own bracing members, so
-// the screen shows no more than the model: the count is what tells.)
+// without bracing has none to draw. The preview beams lie on the model's own bracing members, so
+// the screen is compared with the model's layers (현황, 가시설1) unticked: the page's preview then
+// draws the three bracing lines of the first level alone (light lines, each about 270 px long at
+// this screen's isometric view) where the same page opened behind the 2-D view leaves the
+// background.
 TEST_F(StartupProject, AnInputPagesPreviewDrawsTheBracingInThe3DView)
 {
   UseFirstSample(true, true);
@@ -531,6 +537,33 @@ TEST_F(StartupProject, AnInputPagesPreviewDrawsTheBracingInThe3DView)
   state = RunProgramWithCommands("4794,13025,4793,12016,4794", "PreviewBehind2D", nExit);
   ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PreviewBehind2D.log"));
   EXPECT_EQ(state["preview3d"], "0") << "the page opened in front of the 2-D view draws there";
+
+  state = RunProgramWithCommands("4794,o현황,o가시설1,13025,12016", "PreviewAlone", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PreviewAlone.log"));
+  EXPECT_NE(state["preview3d"], "0");
+  const CScreenshotStats alone = ReadScreenshot(m_strShot.c_str());
+  state = RunProgramWithCommands("4794,o현황,o가시설1,13025,4793,12016,4794", "NoPreviewAlone", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("NoPreviewAlone.log"));
+  EXPECT_EQ(state["preview3d"], "0");
+  const CScreenshotStats empty = ReadScreenshot(m_strShot.c_str());
+  const CRect shown = RectOf(state["view3d"]);
+  ASSERT_GT(shown.Width(), 0) << "the 3-D view is not on screen";
+  ASSERT_EQ(alone.nWidth, empty.nWidth);
+  std::int64_t nChanged = 0, nLighter = 0;
+  CRect box(shown.right, shown.bottom, shown.left, shown.top);
+  for (int y = shown.top; y < std::min(int(shown.bottom), empty.nHeight); ++y)
+    for (int x = shown.left; x < std::min(int(shown.right), empty.nWidth); ++x)
+      if (const std::uint32_t a = alone.At(x, y), e = empty.At(x, y); a != e)
+      {
+        ++nChanged;
+        nLighter += Red(a) + Green(a) + Blue(a) > Red(e) + Green(e) + Blue(e) + 60 ? 1 : 0;
+        box = CRect(std::min(int(box.left), x), std::min(int(box.top), y), std::max(int(box.right), x + 1),
+                    std::max(int(box.bottom), y + 1));
+      }
+  EXPECT_GE(nChanged, 400) << "the preview's three lines are drawn in the 3-D view";
+  EXPECT_GE(double(nLighter), 0.8 * double(nChanged)) << "the preview lines are light on the background";
+  EXPECT_GE(box.Width(), 150) << "the lines run across the view";
+  EXPECT_GE(box.Height(), 80);
 
   UseFirstSample(true);
   state = RunProgramWithCommands("4794,13025,12016", "PreviewPlain", nExit);
