@@ -11,6 +11,7 @@
 #include "Frame/MainFrameMessages.h"
 #include "Frame/CmdLinePane.h"
 #include "Frame/FrameKeyRouting.h"
+#include "Frame/KsarStatusBar.h"
 #include "Frame/NavigationBar.h"
 #include "Frame/PanePointerSteps.h"
 #include "Frame/RibbonRealiser.h"
@@ -368,6 +369,12 @@ void CMainFrame::RunTestStep(const wxString& strStep)
       DoubleClickAt(point);
     return;
   }
+  if (strStep.StartsWith("t", &strRest) && strRest.ToInt(&nId))
+  {
+    if (const wxPoint point = m_pStatusBar->GetFieldCentre(nId); point != wxDefaultPosition)
+      HoverAt(point);
+    return;
+  }
   if (strStep.StartsWith("g", &strRest))
   {
     const wxArrayString parts = wxSplit(strRest, ':');
@@ -451,6 +458,7 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
     strList << (i ? "|" : "") << GetMenuBar()->GetMenuLabelText(i);
   strText << "menus=" << strList << "\n";
   strText << "statusfields=" << GetStatusBar()->GetFieldsCount() << "\n";
+  strText << "statustip=" << GetStatusBar()->GetToolTipText() << "\n";
   strList.clear();
   for (const UINT nId : CNavigationBar::GetItemIds())
     strList << (strList.empty() ? "" : "|") << nId;

@@ -116,7 +116,8 @@ public:
   // navigation item, "b<id>" a click on the button of the current input page, "o<name>" a click on
   // the check box of the object tree's first row of that name, "f<id>=<value>" a ribbon field entered
   // (an edit's text, a combo's item index), "d<pane>" a double click on the pane's caption,
-  // "g<pane>:<dx>:<dy>" the pane's caption dragged by (dx, dy) pixels (both with the pointer).
+  // "g<pane>:<dx>:<dy>" the pane's caption dragged by (dx, dy) pixels, "t<field>" the pointer
+  // resting on the status bar's field (all with the pointer).
   void RunTestStep(const wxString& strStep);
 
   // IFrameSurface

@@ -35,6 +35,17 @@ wxPoint GetPaneCaptionPoint(wxAuiManager& mgr, const wxString& strPane)
   return pane.window->GetScreenPosition() + wxPoint(24, -nCaption / 2 - 1);
 }
 
+void HoverAt(const wxPoint& point)
+{
+  wxUIActionSimulator pointer;
+  for (int i = 3; i >= 0; --i)
+  {
+    pointer.MouseMove(point - wxPoint(4 * i, 0));
+    Settle(5);
+  }
+  Settle(20);
+}
+
 void DoubleClickAt(const wxPoint& point)
 {
   wxUIActionSimulator pointer;

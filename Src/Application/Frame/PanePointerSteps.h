@@ -11,6 +11,9 @@ class wxAuiManager;
 // wxDefaultPosition when the pane is not shown.
 wxPoint GetPaneCaptionPoint(wxAuiManager& mgr, const wxString& strPane);
 
+// The pointer moved to the point in small steps, resting there as a user who reads a tip.
+void HoverAt(const wxPoint& point);
+
 // A double click at the point.
 void DoubleClickAt(const wxPoint& point);
 

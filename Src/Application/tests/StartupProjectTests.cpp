@@ -675,3 +675,29 @@ TEST_F(StartupProject, AFloatingPaneDocksAgainByADoubleClickOrADragOfItsCaption)
     EXPECT_EQ(state["pane.258.dock"], "right") << c.pszName << ": the group tree stays docked";
   }
 }
+
+// The pointer resting on a status-bar pane shows the pane's tooltip (the message pane has none);
+// the toolkit's own tips of cut texts would refuse them with an assertion.
+TEST_F(StartupProject, TheStatusBarsPanesShowTheirTooltips)
+{
+  struct Case
+  {
+    const char* pszName;
+    const char* pszSteps;
+    const char* pszTip;
+  };
+  const Case cases[] = {
+      {"TipProject", "t2", "사업명"},
+      {"TipVersion", "t5", "프로그램 버전"},
+      {"TipMessage", "t5,t0", ""},
+  };
+  for (const Case& c : cases)
+  {
+    int nExit = 0;
+    std::map<std::string, std::string> state = RunProgramWithCommands(c.pszSteps, c.pszName, nExit);
+    ASSERT_FALSE(state.empty()) << c.pszName << ": "
+                                << ksar::test::ReadAll(m_home.File(std::string(c.pszName) + ".log"));
+    EXPECT_EQ(nExit, 0) << c.pszName;
+    EXPECT_EQ(state["statustip"], c.pszTip) << c.pszName;
+  }
+}
