@@ -38,6 +38,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/ffile.h>
 #include <wx/menu.h>
+#include <wx/print.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/page.h>
 #include <wx/statusbr.h>
@@ -422,6 +423,9 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
   rectLine("view2d", m_pView2D);
   rectLine("input", m_pInputPane);
   rectLine("navpane", m_pNavBar->GetItemWindow(m_pNavBar->GetSelectedItem()));
+  for (const wxWindow* pWindow : wxTopLevelWindows)
+    if (const auto* pPreview = dynamic_cast<const wxPreviewFrame*>(pWindow))
+      rectLine("printpreview", pPreview);
   if (m_pInputTree && m_pInputTree->GetSelectedItem())
     strText << "inputtree=" << wxString::FromUTF8(m_pInputTree->GetItemText(m_pInputTree->GetSelectedItem()).GetString())
             << "\n";

@@ -701,3 +701,29 @@ TEST_F(StartupProject, TheStatusBarsPanesShowTheirTooltips)
     EXPECT_EQ(state["statustip"], c.pszTip) << c.pszName;
   }
 }
+
+// File › 인쇄 미리보기 on the drawing list's first sheet: the sheets are drawn across, so the preview's
+// page (the white paper on the preview's grey) is landscape, wider than tall, with the sheet on it.
+TEST_F(StartupProject, ThePrintPreviewShowsTheSheetOnLandscapePaper)
+{
+  UseFirstSample(true);
+  int nExit = 0;
+  std::map<std::string, std::string> state =
+      RunProgramWithCommands("n50065,4793,57609", "PrintPreview", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PrintPreview.log"));
+  const CRect frame = RectOf(state["printpreview"]);
+  ASSERT_GT(frame.Height(), 100) << "no print preview on screen";
+  const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
+  // Below the preview's tool row (its page edit is white too).
+  const CRect below(frame.left, frame.top + 60, frame.right, frame.bottom - 30);
+  CRect paper(below.right, below.bottom, below.left, below.top);
+  for (int y = below.top; y < std::min(int(below.bottom), screen.nHeight); ++y)
+    for (int x = below.left; x < std::min(int(below.right), screen.nWidth); ++x)
+      if (screen.At(x, y) == 0xFFFFFFu)
+        paper = CRect(std::min(int(paper.left), x), std::min(int(paper.top), y),
+                      std::max(int(paper.right), x + 1), std::max(int(paper.bottom), y + 1));
+  ASSERT_GT(paper.Width(), 100) << "no paper in the preview";
+  EXPECT_GT(paper.Width(), paper.Height() * 5 / 4)
+      << "landscape paper: " << paper.Width() << "x" << paper.Height();
+  EXPECT_GE(DrawnFraction(screen, paper), 0.01) << "the sheet is drawn on the paper";
+}
