@@ -392,10 +392,19 @@ void CKsarApp::OnFileSave(BOOL bSaveAs)
   }
 }
 
-void CKsarApp::OnPrintSetup()
+wxPrintData& CKsarApp::GetPrintData()
 {
   if (!m_pPageSetup)
+  {
     m_pPageSetup = std::make_unique<wxPageSetupDialogData>();
+    m_pPageSetup->GetPrintData().SetOrientation(wxLANDSCAPE);
+  }
+  return m_pPageSetup->GetPrintData();
+}
+
+void CKsarApp::OnPrintSetup()
+{
+  GetPrintData();
   wxPageSetupDialog dialog(m_pMainFrame, m_pPageSetup.get());
   if (dialog.ShowModal() == wxID_OK)
     *m_pPageSetup = dialog.GetPageSetupDialogData();

@@ -11,6 +11,7 @@
 
 class CChildFrame;
 class wxPageSetupDialogData;
+class wxPrintData;
 class CMainFrame;
 enum class KsarViewKind;
 
@@ -44,6 +45,9 @@ public:
   CMainFrame* GetMainFrame() const { return m_pMainFrame; }
   // TRUE while the command line's print run ("/P") goes: nothing may wait for the user.
   BOOL IsPrintRun() const { return m_bPrintRun; }
+  // The paper, orientation and printer of this run's printing and preview: what 인쇄 설정 and the
+  // last print dialog chose; landscape until then, as the sheets are drawn.
+  wxPrintData& GetPrintData();
   // The end of the session: writes the autosave copy of a modified project and counts it as
   // unmodified, so closing asks nothing. FALSE while the shell is busy (try again); TRUE when nothing
   // is due, the copy was written or its failure was reported on standard error.

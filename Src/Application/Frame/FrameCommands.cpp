@@ -11,7 +11,9 @@
 #include "Frame/MainFrameMessages.h"
 #include "Frame/CmdLinePane.h"
 #include "Frame/FrameKeyRouting.h"
+#include "Frame/KsarStatusBar.h"
 #include "Frame/NavigationBar.h"
+#include "Frame/PanePointerSteps.h"
 #include "Frame/RibbonRealiser.h"
 #include "Frame/RibbonTable.h"
 #include "Frame/SupportDetailFile.h"
@@ -36,6 +38,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/ffile.h>
 #include <wx/menu.h>
+#include <wx/print.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/page.h>
 #include <wx/statusbr.h>
@@ -361,6 +364,27 @@ void CMainFrame::RunTestStep(const wxString& strStep)
     m_pRibbon->UserEnterField(static_cast<UINT>(nId), strRest.AfterFirst('='));
     return;
   }
+  if (strStep.StartsWith("d", &strRest) && !strRest.empty())
+  {
+    if (const wxPoint point = GetPaneCaptionPoint(m_mgr, strRest); point != wxDefaultPosition)
+      DoubleClickAt(point);
+    return;
+  }
+  if (strStep.StartsWith("t", &strRest) && strRest.ToInt(&nId))
+  {
+    if (const wxPoint point = m_pStatusBar->GetFieldCentre(nId); point != wxDefaultPosition)
+      HoverAt(point);
+    return;
+  }
+  if (strStep.StartsWith("g", &strRest))
+  {
+    const wxArrayString parts = wxSplit(strRest, ':');
+    int nX = 0, nY = 0;
+    if (parts.size() == 3 && parts[1].ToInt(&nX) && parts[2].ToInt(&nY))
+      if (const wxPoint point = GetPaneCaptionPoint(m_mgr, parts[0]); point != wxDefaultPosition)
+        DragBy(point, wxPoint(nX, nY));
+    return;
+  }
   if (strStep.StartsWith("n", &strRest) && strRest.ToInt(&nId))
   {
     UserSelectNavigationItem(static_cast<UINT>(nId));
@@ -399,6 +423,9 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
   rectLine("view2d", m_pView2D);
   rectLine("input", m_pInputPane);
   rectLine("navpane", m_pNavBar->GetItemWindow(m_pNavBar->GetSelectedItem()));
+  for (const wxWindow* pWindow : wxTopLevelWindows)
+    if (const auto* pPreview = dynamic_cast<const wxPreviewFrame*>(pWindow))
+      rectLine("printpreview", pPreview);
   if (m_pInputTree && m_pInputTree->GetSelectedItem())
     strText << "inputtree=" << wxString::FromUTF8(m_pInputTree->GetItemText(m_pInputTree->GetSelectedItem()).GetString())
             << "\n";
@@ -435,6 +462,7 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
     strList << (i ? "|" : "") << GetMenuBar()->GetMenuLabelText(i);
   strText << "menus=" << strList << "\n";
   strText << "statusfields=" << GetStatusBar()->GetFieldsCount() << "\n";
+  strText << "statustip=" << GetStatusBar()->GetToolTipText() << "\n";
   strList.clear();
   for (const UINT nId : CNavigationBar::GetItemIds())
     strList << (strList.empty() ? "" : "|") << nId;
@@ -445,6 +473,9 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
     {
       strText << "pane." << pane.name << "=" << (pane.IsShown() ? "shown" : "closed") << "\n";
       strText << "pane." << pane.name << ".title=" << pane.caption << "\n";
+      const char* const kSides[] = {"none", "top", "right", "bottom", "left", "center"};
+      const int nSide = pane.dock_direction >= 0 && pane.dock_direction <= 5 ? pane.dock_direction : 0;
+      strText << "pane." << pane.name << ".dock=" << (pane.IsFloating() ? "floating" : kSides[nSide]) << "\n";
     }
   wxFFile file(strPath, "w");
   if (file.IsOpened())

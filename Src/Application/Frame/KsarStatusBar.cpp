@@ -35,7 +35,9 @@ const CPaneText kPaneTexts[] = {{nullptr, nullptr},
 } // namespace
 
 CKsarStatusBar::CKsarStatusBar(wxWindow* pParent)
-    : wxStatusBar(pParent, wxID_ANY, wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP)
+    // The panes' tooltips are set by the bar itself: the toolkit's own tips for cut texts would
+    // refuse them (an assertion).
+    : wxStatusBar(pParent, wxID_ANY, wxSTB_DEFAULT_STYLE & ~(wxSTB_SIZEGRIP | wxSTB_SHOW_TIPS))
 {
   const int styles[] = {wxSB_FLAT, wxSB_FLAT, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL};
   SetFieldsCount(6, kWidths);
@@ -60,6 +62,13 @@ int CKsarStatusBar::FieldAt(const wxPoint& point) const
     if (wxRect field; GetFieldRect(i, field) && field.Contains(point))
       return i;
   return -1;
+}
+
+wxPoint CKsarStatusBar::GetFieldCentre(int nField) const
+{
+  wxRect field;
+  return GetFieldRect(nField, field) ? ClientToScreen(field.GetPosition() + field.GetSize() / 2)
+                                     : wxDefaultPosition;
 }
 
 void CKsarStatusBar::OnMotion(wxMouseEvent& event)

@@ -19,6 +19,8 @@ public:
   // The field of a pane id (FrameSurface.h), or -1.
   static int FieldOfPane(UINT nPaneId);
   wxChoice* GetUnitBox() const { return m_pUnitBox; }
+  // The screen point at the middle of a field.
+  wxPoint GetFieldCentre(int nField) const;
 
 private:
   void OnSize(wxSizeEvent& event);

@@ -5,6 +5,7 @@
 
 #include "Frame/ChildDocking.h"
 #include "Frame/CommandRouter.h"
+#include "Frame/DockManager.h"
 #include "Frame/FrameSurface.h"
 #include "Frame/FrameViewLinks.h"
 
@@ -114,7 +115,9 @@ public:
   // One step of the start-up test, as the user would take it: "<id>" a menu command, "n<id>" the
   // navigation item, "b<id>" a click on the button of the current input page, "o<name>" a click on
   // the check box of the object tree's first row of that name, "f<id>=<value>" a ribbon field entered
-  // (an edit's text, a combo's item index).
+  // (an edit's text, a combo's item index), "d<pane>" a double click on the pane's caption,
+  // "g<pane>:<dx>:<dy>" the pane's caption dragged by (dx, dy) pixels, "t<field>" the pointer
+  // resting on the status bar's field (all with the pointer).
   void RunTestStep(const wxString& strStep);
 
   // IFrameSurface
@@ -225,7 +228,7 @@ private:
   void RunView3DCommand(UINT nId);
 
   CKsarApp& m_app;
-  wxAuiManager m_mgr;
+  CDockManager m_mgr;
   CNavigationBar* m_pNavBar = nullptr;
   CKsarStatusBar* m_pStatusBar = nullptr;
   std::unique_ptr<CRibbonRealiser> m_pRibbon;

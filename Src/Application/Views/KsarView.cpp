@@ -96,7 +96,8 @@ void CKsarView::RunToolkitPrint(bool bPreview)
   m_pCore->SetPrinting(TRUE);
   if (bPreview)
   {
-    auto* pPreview = new wxPrintPreview(new CSheetPrintout(*m_pCore), new CSheetPrintout(*m_pCore));
+    wxPrintDialogData data(wxGetApp().GetPrintData());
+    auto* pPreview = new wxPrintPreview(new CSheetPrintout(*m_pCore), new CSheetPrintout(*m_pCore), &data);
     if (!pPreview->IsOk())
     {
       delete pPreview;
@@ -116,9 +117,11 @@ void CKsarView::RunToolkitPrint(bool bPreview)
     pFrame->Show();
     return;
   }
-  wxPrinter printer;
+  wxPrintDialogData data(wxGetApp().GetPrintData());
+  wxPrinter printer(&data);
   CSheetPrintout printout(*m_pCore);
-  printer.Print(this, &printout, true);
+  if (printer.Print(this, &printout, true))
+    wxGetApp().GetPrintData() = printer.GetPrintDialogData().GetPrintData();
   m_pCore->SetPrinting(FALSE);
 }
 

@@ -8,6 +8,7 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
+#include <algorithm>
 #include <memory>
 
 CSheetPrintout::CSheetPrintout(CKsarViewCore& core) : wxPrintout("Ksar 도면"), m_core(core) {}
@@ -39,7 +40,8 @@ bool CSheetPrintout::OnPrintPage(int nPage)
   // The whole paper in device units.
   int nDeviceWidth = 0, nDeviceHeight = 0;
   pDC->GetSize(&nDeviceWidth, &nDeviceHeight);
-  if (nDeviceWidth <= 0 || sheet.plan.dPaperWidthMm <= 0.0)
+  if (nDeviceWidth <= 0 || nDeviceHeight <= 0 || sheet.plan.dPaperWidthMm <= 0.0 ||
+      sheet.plan.dPaperHeightMm <= 0.0)
     return false;
   std::unique_ptr<wxGraphicsContext> owned;
   wxGraphicsContext* pGC = pDC->GetGraphicsContext();
@@ -51,7 +53,9 @@ bool CSheetPrintout::OnPrintPage(int nPage)
   auto* cr = pGC ? static_cast<cairo_t*>(pGC->GetNativeContext()) : nullptr;
   if (!cr)
     return false;
-  const double dDevicePerMm = nDeviceWidth / sheet.plan.dPaperWidthMm;
+  // The sheet's paper fitted whole onto the printer's paper.
+  const double dDevicePerMm =
+      std::min(nDeviceWidth / sheet.plan.dPaperWidthMm, nDeviceHeight / sheet.plan.dPaperHeightMm);
   const CDRect paper = sheet.plan.GetPaperView();
   CRenderViewTransform transform;
   transform.dScale = sheet.plan.dScale * dDevicePerMm;

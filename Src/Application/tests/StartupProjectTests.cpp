@@ -51,6 +51,9 @@ protected:
   {
     const std::string ready = m_home.File(std::string(pszShot) + ".ready");
     setenv("KSAR_TEST_READY_FILE", ready.c_str(), 1);
+    // A run that changed the project left its autosave copy at SIGTERM; the next run would start
+    // with the offer to restore it.
+    std::filesystem::remove(m_home.Path() / ".local/state/ksar/AutoSave.nvk");
     CChildProcess program;
     CChildProcessStart start;
     start.arrArgs = {KSAR_PROGRAM_PATH, m_project.c_str()};
@@ -511,8 +514,11 @@ TEST_F(StartupProject, APrintRunInAFreshProfileWaitsForNobody)
 
 // With the 3-D view in front the stiffener page draws the site's horizontal bracing as its preview
 // into the 3-D view's render window; opened behind the 2-D view it draws none there, and a site
-// without bracing has none to draw. (The preview beams lie on the model's own bracing members, so
-// the screen shows no more than the model: the count is what tells.)
+// without bracing has none to draw. The preview beams lie on the model's own bracing members, so
+// the screen is compared with the model's layers (현황, 가시설1) unticked: the page's preview then
+// draws the three bracing lines of the first level alone (light lines, each about 270 px long at
+// this screen's isometric view) where the same page opened behind the 2-D view leaves the
+// background.
 TEST_F(StartupProject, AnInputPagesPreviewDrawsTheBracingInThe3DView)
 {
   UseFirstSample(true, true);
@@ -531,6 +537,33 @@ TEST_F(StartupProject, AnInputPagesPreviewDrawsTheBracingInThe3DView)
   state = RunProgramWithCommands("4794,13025,4793,12016,4794", "PreviewBehind2D", nExit);
   ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PreviewBehind2D.log"));
   EXPECT_EQ(state["preview3d"], "0") << "the page opened in front of the 2-D view draws there";
+
+  state = RunProgramWithCommands("4794,o현황,o가시설1,13025,12016", "PreviewAlone", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PreviewAlone.log"));
+  EXPECT_NE(state["preview3d"], "0");
+  const CScreenshotStats alone = ReadScreenshot(m_strShot.c_str());
+  state = RunProgramWithCommands("4794,o현황,o가시설1,13025,4793,12016,4794", "NoPreviewAlone", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("NoPreviewAlone.log"));
+  EXPECT_EQ(state["preview3d"], "0");
+  const CScreenshotStats empty = ReadScreenshot(m_strShot.c_str());
+  const CRect shown = RectOf(state["view3d"]);
+  ASSERT_GT(shown.Width(), 0) << "the 3-D view is not on screen";
+  ASSERT_EQ(alone.nWidth, empty.nWidth);
+  std::int64_t nChanged = 0, nLighter = 0;
+  CRect box(shown.right, shown.bottom, shown.left, shown.top);
+  for (int y = shown.top; y < std::min(int(shown.bottom), empty.nHeight); ++y)
+    for (int x = shown.left; x < std::min(int(shown.right), empty.nWidth); ++x)
+      if (const std::uint32_t a = alone.At(x, y), e = empty.At(x, y); a != e)
+      {
+        ++nChanged;
+        nLighter += Red(a) + Green(a) + Blue(a) > Red(e) + Green(e) + Blue(e) + 60 ? 1 : 0;
+        box = CRect(std::min(int(box.left), x), std::min(int(box.top), y), std::max(int(box.right), x + 1),
+                    std::max(int(box.bottom), y + 1));
+      }
+  EXPECT_GE(nChanged, 400) << "the preview's three lines are drawn in the 3-D view";
+  EXPECT_GE(double(nLighter), 0.8 * double(nChanged)) << "the preview lines are light on the background";
+  EXPECT_GE(box.Width(), 150) << "the lines run across the view";
+  EXPECT_GE(box.Height(), 80);
 
   UseFirstSample(true);
   state = RunProgramWithCommands("4794,13025,12016", "PreviewPlain", nExit);
@@ -610,4 +643,87 @@ TEST_F(StartupProject, LookingAtEveryMemberTypePageLeavesTheProjectUnmodified)
   ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("MemberTypePages.log"));
   EXPECT_EQ(state["inputpage"], "12001");
   EXPECT_EQ(state["modified"], "0");
+}
+
+// The object tree's caption dragged off its dock floats the pane in a window of its own, whose
+// caption the program draws: a drag of that caption that ends over the 3-D view leaves it floating,
+// a double click on it docks the pane back at its place on the right, and a drag to the frame's
+// right edge docks it there. (The pointer goes through the window system, as a user's does.)
+TEST_F(StartupProject, AFloatingPaneDocksAgainByADoubleClickOrADragOfItsCaption)
+{
+  struct Case
+  {
+    const char* pszName;
+    const char* pszSteps;
+    const char* pszDock;
+  };
+  const Case cases[] = {
+      {"Floated", "g257:-700:250", "floating"},
+      {"MovedOverTheView", "g257:-700:250,g257:-100:-60", "floating"},
+      {"DoubleClicked", "g257:-700:250,d257", "right"},
+      {"DraggedToTheRightEdge", "g257:-700:250,g257:900:-100", "right"},
+  };
+  for (const Case& c : cases)
+  {
+    int nExit = 0;
+    std::map<std::string, std::string> state = RunProgramWithCommands(c.pszSteps, c.pszName, nExit);
+    ASSERT_FALSE(state.empty()) << c.pszName << ": "
+                                << ksar::test::ReadAll(m_home.File(std::string(c.pszName) + ".log"));
+    EXPECT_EQ(nExit, 0) << c.pszName;
+    EXPECT_EQ(state["pane.257"], "shown") << c.pszName;
+    EXPECT_EQ(state["pane.257.dock"], c.pszDock) << c.pszName;
+    EXPECT_EQ(state["pane.258.dock"], "right") << c.pszName << ": the group tree stays docked";
+  }
+}
+
+// The pointer resting on a status-bar pane shows the pane's tooltip (the message pane has none);
+// the toolkit's own tips of cut texts would refuse them with an assertion.
+TEST_F(StartupProject, TheStatusBarsPanesShowTheirTooltips)
+{
+  struct Case
+  {
+    const char* pszName;
+    const char* pszSteps;
+    const char* pszTip;
+  };
+  const Case cases[] = {
+      {"TipProject", "t2", "사업명"},
+      {"TipVersion", "t5", "프로그램 버전"},
+      {"TipMessage", "t5,t0", ""},
+  };
+  for (const Case& c : cases)
+  {
+    int nExit = 0;
+    std::map<std::string, std::string> state = RunProgramWithCommands(c.pszSteps, c.pszName, nExit);
+    ASSERT_FALSE(state.empty()) << c.pszName << ": "
+                                << ksar::test::ReadAll(m_home.File(std::string(c.pszName) + ".log"));
+    EXPECT_EQ(nExit, 0) << c.pszName;
+    EXPECT_EQ(state["statustip"], c.pszTip) << c.pszName;
+  }
+}
+
+// File › 인쇄 미리보기 on the drawing list's first sheet: the sheets are drawn across, so the preview's
+// page (the white paper on the preview's grey) is landscape, wider than tall, with the sheet on it.
+TEST_F(StartupProject, ThePrintPreviewShowsTheSheetOnLandscapePaper)
+{
+  UseFirstSample(true);
+  int nExit = 0;
+  std::map<std::string, std::string> state =
+      RunProgramWithCommands("n50065,4793,57609", "PrintPreview", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PrintPreview.log"));
+  const CRect frame = RectOf(state["printpreview"]);
+  ASSERT_GT(frame.Height(), 100) << "no print preview on screen";
+  const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
+  // Below the preview's tool row (its page edit is white too).
+  const CRect below(frame.left, frame.top + 60, frame.right, frame.bottom - 30);
+  CRect paper(below.right, below.bottom, below.left, below.top);
+  for (int y = below.top; y < std::min(int(below.bottom), screen.nHeight); ++y)
+    for (int x = below.left; x < std::min(int(below.right), screen.nWidth); ++x)
+      if (screen.At(x, y) == 0xFFFFFFu)
+        paper = CRect(std::min(int(paper.left), x), std::min(int(paper.top), y),
+                      std::max(int(paper.right), x + 1), std::max(int(paper.bottom), y + 1));
+  ASSERT_GT(paper.Width(), 100) << "no paper in the preview";
+  EXPECT_GT(paper.Width(), paper.Height() * 5 / 4)
+      << "landscape paper: " << paper.Width() << "x" << paper.Height();
+  EXPECT_GE(DrawnFraction(screen, paper), 0.01) << "the sheet is drawn on the paper";
 }

@@ -1,0 +1,21 @@
+// Test steps that work a pane's caption with the pointer as a user does: the clicks and moves go
+// through the X server (its test input extension), so the handlers of a real click take them.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxAuiManager;
+
+// A point on the caption of the manager's pane (docked or floating), in screen coordinates;
+// wxDefaultPosition when the pane is not shown.
+wxPoint GetPaneCaptionPoint(wxAuiManager& mgr, const wxString& strPane);
+
+// The pointer moved to the point in small steps, resting there as a user who reads a tip.
+void HoverAt(const wxPoint& point);
+
+// A double click at the point.
+void DoubleClickAt(const wxPoint& point);
+
+// The left button pressed at the point, the pointer moved by the offset in small steps, released.
+void DragBy(const wxPoint& point, const wxPoint& offset);
