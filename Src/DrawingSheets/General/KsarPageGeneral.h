@@ -10,6 +10,8 @@
 #include "Values/DPoint.h"
 #include "Values/DRect.h"
 
+#include <vector>
+
 class CKsarObj;
 class CKsarOptionLayer;
 class CKsarPile;
@@ -84,6 +86,11 @@ public:
   // the next ones below it, each registered as block 10300 + t.
   CDRect DrawMidPilePlan(CSkedra* pDom);
   void DrawMidPileDigTables(CSkedra* pDom, LONG k, CDPoint origin);
+  // The middle-pile drilling tables drawn and redrawn onto the sheet, not yet placed.
+  std::vector<CSkedra> DrawMidPileDigTableCanvases(const CSkedra& parent, LONG k);
+  // The tables one under the other from the origin (upper-left corner), in a further column where a
+  // table would reach below the frame or onto the title block; merged into the canvas.
+  void PlaceMidPileDigTables(CSkedra& dom, std::vector<CSkedra>& tables, CDPoint origin);
   // The row labels at the point (upper-left corner); x grows by their width.
   void DrawMidPileDigHeader(CSkedra* pDom, CDPoint& point);
   // The pile columns of one table with its sums at the point; x grows by the table's width.

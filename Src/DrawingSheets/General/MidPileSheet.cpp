@@ -14,6 +14,7 @@
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
 #include "Pages/KsarPageInfo.h"
+#include "Pages/SheetFit.h"
 #include "PelmoOptionStd.h"
 #include "Plan/KsarDrawDoubleStand.h"
 #include "Plan/KsarDrawSoilWall.h"
@@ -26,15 +27,19 @@
 #include "Support/KsarTMidPile.h"
 #include "Table/GridSkedraEx.h"
 #include "Wall/KsarRetainingWall.h"
+#include "ZorazBorder.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace
 {
 // clang-format off
 constexpr DWORD  kGeneralMidPileTable = 1u << 16;
+constexpr double kMidPilePlanY        = 350.0; // paper mm: the plan's place on the sheet
+constexpr double kMidPileTableDrop    = 50.0;  // paper mm from the plan's lower side to the tables
 constexpr LONG   kScaleKindMidPilePlan = 9, kScaleKindPileTable = 6;
 constexpr LONG   kEnvTable     = 52;
 constexpr LONG   kEnvFrame     = 53; // the outline, as every sheet table draws it
@@ -218,44 +223,93 @@ void CKsarPageGeneral::DrawMidPileSheet(CSkedra& sheet, const CKsarPageInfo& inf
   const double s = GetScaleByKind(kScaleKindMidPilePlan);
   CSkedra plan = NewPieceCanvas(sheet, s);
   DrawMidPilePlan(&plan);
-  const CDRect e = PlaceSheetPiece(set, sheet, plan, s, S, CDPoint(100.0, 350.0), 10151 + info.m_nIndex,
-                                   "중간파일 평면도");
+  plan.SetCalcExtRect();
+  const CDRect raw = plan.GetExtRect(); // at 1 : s, before the redraw onto the sheet
   GetScaleByKind(kScaleKindPileTable);
-  DrawMidPileDigTables(&sheet, info.m_nIndex, CDPoint(e.left, e.top - 50.0 * S));
+  std::vector<CSkedra> tables = DrawMidPileDigTableCanvases(sheet, info.m_nIndex);
+  // The plan stands at 350 mm, higher when the tallest table would otherwise reach below the frame
+  // (the tables hang 50 mm under the plan), but never so high that the plan leaves the frame.
+  double tallest = 0.0;
+  for (CSkedra& table : tables)
+  {
+    table.SetCalcExtRect();
+    tallest = std::max(tallest, table.GetExtRect().bottom - table.GetExtRect().top);
+  }
+  const double lower = raw.top * S / s, upper = raw.bottom * S / s;
+  const double gap = kZorazFrameMargin + kFrameCornerGap;
+  const double needed = ((gap + kMidPileTableDrop) * S + tallest - lower) / S;
+  const double highest = ((kZorazSheetHeight - gap) * S - upper) / S;
+  const double y = std::max(kMidPilePlanY, std::min(needed, highest));
+  const CDRect e =
+      PlaceSheetPiece(set, sheet, plan, s, S, CDPoint(100.0, y), 10151 + info.m_nIndex, "중간파일 평면도");
+  PlaceMidPileDigTables(sheet, tables, CDPoint(e.left, e.top - kMidPileTableDrop * S));
 }
 
 void CKsarPageGeneral::DrawMidPileDigTables(CSkedra* pDom, LONG k, CDPoint origin)
 {
+  if (!pDom)
+    return;
+  std::vector<CSkedra> tables = DrawMidPileDigTableCanvases(*pDom, k);
+  PlaceMidPileDigTables(*pDom, tables, origin);
+}
+
+std::vector<CSkedra> CKsarPageGeneral::DrawMidPileDigTableCanvases(const CSkedra& parent, LONG k)
+{
+  std::vector<CSkedra> canvases;
   CKsarObj* pSite = GetSite();
   const COutDrawingOptionData* pOpt = GetOption();
   CKsarOutDrawStd* pSet = GetSet();
-  if (!pDom || !pSite || !pOpt || !pSet || !pSet->m_pDataStd)
-    return;
+  if (!pSite || !pOpt || !pSet || !pSet->m_pDataStd)
+    return canvases;
   const double S = GetScaleByKind(kScaleKindSheet);
   const double s = GetScaleByKind(kScaleKindPileTable);
   const LONG C = GetTableCount(pOpt->m_nMidPileTableCols, 1, kDefaultCols);
   const LONG N = static_cast<LONG>(MeasureMidPiles(*pSite, *pSet->m_pDataStd).size());
   const std::vector<SMidPileTable> tables = SplitMidPileTables(N, C);
   if (static_cast<LONG>(tables.size()) < k)
-    return;
+    return canvases;
   const CProgressSteps steps(static_cast<int>(tables.size()), 0, 100);
   CKsarPile totals;
-  double y = origin.y;
   for (std::size_t t = 0; t < tables.size(); ++t)
   {
-    CSkedra table = NewPieceCanvas(*pDom, s);
+    CSkedra table = NewPieceCanvas(parent, s);
     CDPoint p(0.0, 0.0);
     DrawMidPileDigHeader(&table, p);
     DrawMidPileDigBody(&table, k, tables[t].nFirst, tables[t].nPiles, N, p, totals);
     table.RedrawByScale(S / s, 1);
-    table.SetCalcExtRect();
-    const CDRect e = table.GetExtRect();
-    const CDRect placed = PlaceMovedPiece(*pSet, *pDom, table, CDPoint(origin.x - e.left, y - e.bottom),
-                                          10300 + static_cast<LONG>(t), "파일 천공표");
-    y -= placed.bottom - placed.top + 10.0 * S;
+    canvases.push_back(std::move(table));
     CString text;
     text.Format("중간파일%d_천공표 출력완료", static_cast<int>(t + 1));
     pSet->GetPageMng().SetProgressData(text, steps.Percent(static_cast<int>(t + 1)));
+  }
+  return canvases;
+}
+
+void CKsarPageGeneral::PlaceMidPileDigTables(CSkedra& dom, std::vector<CSkedra>& tables, CDPoint origin)
+{
+  CKsarOutDrawStd& set = *GetSet();
+  const double S = m_dSheetScale;
+  // One under the other from the origin, 10 mm apart; a table that would reach below the frame (or
+  // onto the title block) starts a new column 10 mm right of the widest table of the column before.
+  double x = origin.x, y = origin.y, right = origin.x;
+  bool bColumnEmpty = true;
+  for (std::size_t t = 0; t < tables.size(); ++t)
+  {
+    CSkedra& table = tables[t];
+    table.SetCalcExtRect();
+    const CDRect e = table.GetExtRect();
+    const double w = e.right - e.left, h = e.bottom - e.top;
+    const double dFloor = (x + w > kZorazTitleBlockLeft * S ? kZorazTitleBlockTop : kZorazFrameMargin) * S;
+    if (!bColumnEmpty && y - h < dFloor)
+    {
+      x = right + 10.0 * S;
+      y = origin.y;
+    }
+    const CDRect placed = PlaceMovedPiece(set, dom, table, CDPoint(x - e.left, y - e.bottom),
+                                          10300 + static_cast<LONG>(t), "파일 천공표");
+    y -= placed.bottom - placed.top + 10.0 * S;
+    right = std::max(right, placed.right);
+    bColumnEmpty = false;
   }
 }
 

@@ -21,6 +21,8 @@
 #include "Site/KsarOptionLayer.h"
 #include "Site/KsarPile.h"
 
+#include "Pages/FrameChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -547,8 +549,12 @@ TEST(MidPileSheet, TablesStackTenPaperMillimetresApartAndShowTheEmbeddedLength)
   ASSERT_NE(b0, nullptr);
   ASSERT_NE(b1, nullptr);
   const double S = 100.0;
-  EXPECT_DOUBLE_EQ(b1->extent.bottom, b0->extent.top - 10.0 * S);
-  EXPECT_DOUBLE_EQ(b1->extent.left, b0->extent.left);
+  // The tables are 240 mm high: the first hangs from 282 mm to 42 mm; the second, 10 mm lower, would
+  // reach -208 mm, below the frame: it starts a column of its own at the same top, 10 mm right of the
+  // first (32.5 - 104.5 mm, so from 114.5 mm).
+  EXPECT_DOUBLE_EQ(b1->extent.bottom, b0->extent.bottom);
+  EXPECT_DOUBLE_EQ(b1->extent.left, b0->extent.right + 10.0 * S);
+  ExpectInsideFrameClearOfTitleBlock(page.canvas, S, "middle-pile sheet");
   EXPECT_DOUBLE_EQ(b0->extent.bottom, FindBlock(page, 10151)->extent.top - 50.0 * S);
   EXPECT_TRUE(HasLine(page.progress, "progress 100 중간파일1_천공표 출력완료") ||
               HasLine(page.progress, "progress 33 중간파일1_천공표 출력완료"));
