@@ -86,8 +86,9 @@ public:
   // the next ones below it, each registered as block 10300 + t.
   CDRect DrawMidPilePlan(CSkedra* pDom);
   void DrawMidPileDigTables(CSkedra* pDom, LONG k, CDPoint origin);
-  // The middle-pile drilling tables drawn and redrawn onto the sheet, not yet placed.
-  std::vector<CSkedra> DrawMidPileDigTableCanvases(const CSkedra& parent, LONG k);
+  // The middle-pile drilling tables drawn and redrawn onto the sheet, not yet placed, each no wider
+  // than the room (paper mm).
+  std::vector<CSkedra> DrawMidPileDigTableCanvases(const CSkedra& parent, LONG k, double dRoomMm);
   // The tables one under the other from the origin (upper-left corner), in a further column where a
   // table would reach below the frame or onto the title block; merged into the canvas.
   void PlaceMidPileDigTables(CSkedra& dom, std::vector<CSkedra>& tables, CDPoint origin);

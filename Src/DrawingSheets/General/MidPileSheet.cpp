@@ -30,6 +30,7 @@
 #include "ZorazBorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,8 +39,11 @@ namespace
 {
 // clang-format off
 constexpr DWORD  kGeneralMidPileTable = 1u << 16;
-constexpr double kMidPilePlanY        = 350.0; // paper mm: the plan's place on the sheet
+constexpr double kMidPilePlanX        = 100.0; // paper mm: the plan's place on the sheet
+constexpr double kMidPilePlanY        = 350.0;
 constexpr double kMidPileTableDrop    = 50.0;  // paper mm from the plan's lower side to the tables
+constexpr double kMidPileHeaderWidth  = 27.0;  // paper mm: a table's label columns
+constexpr double kMidPileColumnWidth  = 15.0;  // paper mm: a pile's (or a sum's) column
 constexpr LONG   kScaleKindMidPilePlan = 9, kScaleKindPileTable = 6;
 constexpr LONG   kEnvTable     = 52;
 constexpr LONG   kEnvFrame     = 53; // the outline, as every sheet table draws it
@@ -144,7 +148,20 @@ void WriteMidPileColumn(CGridSkedraEx& grid, int col, const CKsarPile& pile)
   for (int r = 1; r < kRows; ++r)
     grid.SetTextMatrixElevation(r, col, Fixed3OrDash(v[r]), 17);
 }
+
+// The paper width (mm) from a table's left edge at x (paper mm) to the corner gap inside the frame.
+double MidPileTableRoom(double x)
+{
+  return kZorazSheetWidth - kZorazFrameMargin - kFrameCornerGap - x;
+}
 } // namespace
+
+LONG FitMidPileColumns(LONG nOption, double dRoomMm)
+{
+  const double dFit = std::floor((dRoomMm - kMidPileHeaderWidth) / kMidPileColumnWidth) - 2.0;
+  const double dColumns = std::isfinite(dFit) ? std::clamp(dFit, 1.0, static_cast<double>(nOption)) : nOption;
+  return std::max(LONG{1}, static_cast<LONG>(dColumns));
+}
 
 std::vector<SMidPileTable> SplitMidPileTables(LONG N, LONG C)
 {
@@ -226,7 +243,9 @@ void CKsarPageGeneral::DrawMidPileSheet(CSkedra& sheet, const CKsarPageInfo& inf
   plan.SetCalcExtRect();
   const CDRect raw = plan.GetExtRect(); // at 1 : s, before the redraw onto the sheet
   GetScaleByKind(kScaleKindPileTable);
-  std::vector<CSkedra> tables = DrawMidPileDigTableCanvases(sheet, info.m_nIndex);
+  const double lower = raw.top * S / s, upper = raw.bottom * S / s;
+  std::vector<CSkedra> tables =
+      DrawMidPileDigTableCanvases(sheet, info.m_nIndex, MidPileTableRoom(kMidPilePlanX + raw.left / s));
   // The plan stands at 350 mm, higher when the tallest table would otherwise reach below the frame
   // (the tables hang 50 mm under the plan), but never so high that the plan leaves the frame.
   double tallest = 0.0;
@@ -235,13 +254,12 @@ void CKsarPageGeneral::DrawMidPileSheet(CSkedra& sheet, const CKsarPageInfo& inf
     table.SetCalcExtRect();
     tallest = std::max(tallest, table.GetExtRect().bottom - table.GetExtRect().top);
   }
-  const double lower = raw.top * S / s, upper = raw.bottom * S / s;
   const double gap = kZorazFrameMargin + kFrameCornerGap;
   const double needed = ((gap + kMidPileTableDrop) * S + tallest - lower) / S;
   const double highest = ((kZorazSheetHeight - gap) * S - upper) / S;
   const double y = std::max(kMidPilePlanY, std::min(needed, highest));
-  const CDRect e =
-      PlaceSheetPiece(set, sheet, plan, s, S, CDPoint(100.0, y), 10151 + info.m_nIndex, "중간파일 평면도");
+  const CDRect e = PlaceSheetPiece(set, sheet, plan, s, S, CDPoint(kMidPilePlanX, y), 10151 + info.m_nIndex,
+                                   "중간파일 평면도");
   PlaceMidPileDigTables(sheet, tables, CDPoint(e.left, e.top - kMidPileTableDrop * S));
 }
 
@@ -249,11 +267,13 @@ void CKsarPageGeneral::DrawMidPileDigTables(CSkedra* pDom, LONG k, CDPoint origi
 {
   if (!pDom)
     return;
-  std::vector<CSkedra> tables = DrawMidPileDigTableCanvases(*pDom, k);
+  const double S = m_dSheetScale;
+  std::vector<CSkedra> tables = DrawMidPileDigTableCanvases(*pDom, k, MidPileTableRoom(origin.x / S));
   PlaceMidPileDigTables(*pDom, tables, origin);
 }
 
-std::vector<CSkedra> CKsarPageGeneral::DrawMidPileDigTableCanvases(const CSkedra& parent, LONG k)
+std::vector<CSkedra> CKsarPageGeneral::DrawMidPileDigTableCanvases(const CSkedra& parent, LONG k,
+                                                                   double dRoomMm)
 {
   std::vector<CSkedra> canvases;
   CKsarObj* pSite = GetSite();
@@ -263,7 +283,7 @@ std::vector<CSkedra> CKsarPageGeneral::DrawMidPileDigTableCanvases(const CSkedra
     return canvases;
   const double S = GetScaleByKind(kScaleKindSheet);
   const double s = GetScaleByKind(kScaleKindPileTable);
-  const LONG C = GetTableCount(pOpt->m_nMidPileTableCols, 1, kDefaultCols);
+  const LONG C = FitMidPileColumns(GetTableCount(pOpt->m_nMidPileTableCols, 1, kDefaultCols), dRoomMm);
   const LONG N = static_cast<LONG>(MeasureMidPiles(*pSite, *pSet->m_pDataStd).size());
   const std::vector<SMidPileTable> tables = SplitMidPileTables(N, C);
   if (static_cast<LONG>(tables.size()) < k)
@@ -323,7 +343,7 @@ void CKsarPageGeneral::DrawMidPileDigHeader(CSkedra* pDom, CDPoint& point)
   FillDrillTableHead(grid, "NO.", 20.0 * s, 7.0 * s, 20.0 * s);
   grid.SetBasePoint(point);
   grid.Draw(1, 1);
-  point.x += 27.0 * s;
+  point.x += kMidPileHeaderWidth * s;
   *pDom << grid;
 }
 
@@ -385,11 +405,11 @@ void CKsarPageGeneral::DrawMidPileDigBody(CSkedra* pDom, LONG, LONG nFirst, LONG
   for (int r = 0; r < kRows; ++r)
     grid.SetRowHeight(r, 20.0 * s);
   for (int i = 0; i < nCols; ++i)
-    grid.SetColumnWidth(i, 15.0 * s);
+    grid.SetColumnWidth(i, kMidPileColumnWidth * s);
   grid.SetBasePoint(point);
   grid.Draw(1, 1);
   pSet->m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
   grid.DrawOutLine();
-  point.x += 15.0 * s * nCols;
+  point.x += kMidPileColumnWidth * s * nCols;
   *pDom << grid;
 }

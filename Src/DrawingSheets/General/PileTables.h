@@ -36,6 +36,10 @@ struct SMidPileTable
 // fills its tables exactly gets no further table: the last one already ends with both sums.
 std::vector<SMidPileTable> SplitMidPileTables(LONG N, LONG C);
 
+// The pile columns a middle-pile table takes: the option's count, no more than fit a room of dRoomMm
+// paper mm beside the 27 mm label columns and the two 15 mm sum columns at 15 mm a pile; at least one.
+LONG FitMidPileColumns(LONG nOption, double dRoomMm);
+
 // The twelve row labels of a pile drilling table, rows 0 and 8-11 named by the caller's first row
 // ("측점" or "NO.") and the table's own labels, rows 3-7 the ground classes under the merged
 // "천공길이"; every row rowHeight high, the two columns w0 and w1 wide (drawing units).
@@ -57,8 +61,8 @@ enum class EPileColumns
 // The columns of one table of the site's pile records on the grid (12 rows): piles nFirst .. with
 // the sub-total column and, for the last table, the total column (rows 1-11 of the sums); "%.3f",
 // "-" for 0 from row 3. The table's piles are added to the running total; returns the grid's width.
-double FillDrillTableBody(CGridSkedraEx& grid, const CKsarObj& site, LONG nFirst, LONG nCols, EPileColumns layout,
-                          CKsarPile& total);
+double FillDrillTableBody(CGridSkedraEx& grid, const CKsarObj& site, LONG nFirst, LONG nCols,
+                          EPileColumns layout, CKsarPile& total);
 
 // The site's pile length records deleted and rebuilt for the profile; their count.
 LONG RebuildPileRecords(CKsarObj& site, LONG nProfile);

@@ -28,6 +28,8 @@ constexpr LONG   kDefaultTogongPerPage = 4;
 constexpr double kKeyPlanRatio         = 1.0 / 3.0;
 constexpr double kTogongBoringMargin   = 1000.0; // mm beyond the section's extent
 constexpr double kFigureDrop           = 20.0;   // paper mm from the slot's top to the figure
+// The key plan's room in the frame's upper-right corner (paper mm).
+constexpr CSheetPlace kKeyPlanRoom{300.0, 200.0};
 // clang-format on
 
 double Width(const CDRect& r)
@@ -191,10 +193,15 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
 
   if (pOpt->m_bTogongKeyPlan)
   {
-    CSkedra plan = NewPieceCanvas(*pSheet, S);
-    CDRect rc;
-    DrawSectionKeyPlan(rc, &plan, -1, FirstLevelKey(), nFirst, nEnd);
-    plan.RedrawByScale(kKeyPlanRatio, 1);
+    // Drawn at the sheet scale and redrawn to a third; a key plan larger than its room at 1 : 3S is
+    // drawn at the next standard scale that fits.
+    const CString strLevel = FirstLevelKey();
+    CSkedra plan = DrawFittedKeyPlan(*pSheet, S, S / kKeyPlanRatio, 1.0 / kKeyPlanRatio, kKeyPlanRoom,
+                                     [&](CSkedra& canvas)
+                                     {
+                                       CDRect rc;
+                                       DrawSectionKeyPlan(rc, &canvas, -1, strLevel, nFirst, nEnd);
+                                     });
     MoveToFrameUpperRight(plan, SheetWidth(), SheetHeight(), S);
     PlaceMovedPiece(set, *pSheet, plan, CDPoint(0.0, 0.0), 10150, "토공단면 KEY PLAN");
   }

@@ -526,6 +526,27 @@ TEST(MidPileTableSplit, SumsWhereTheTablesEndAndNoTableRepeatingThem)
   }
 }
 
+// A table is 27 mm of labels, 15 mm a pile and two 15 mm sums wide. From the plan's 100 mm to 3 mm
+// inside the frame (828 mm) there are 728 mm: (728 - 27) / 15 = 46.7, so 46 columns, 44 of them piles.
+TEST(MidPileSheet, ATableTakesNoMorePilesThanFitTheFrame)
+{
+  const struct
+  {
+    const char* szCase;
+    LONG nOption;
+    double dRoomMm;
+    LONG nExpected;
+  } cases[] = {
+      {"the default 60 in 728 mm", 60, 728.0, 44},
+      {"an option that fits stays", 10, 728.0, 10},
+      {"exactly 46 columns: 27 + 46 x 15 = 717 mm", 60, 717.0, 44},
+      {"one millimetre less: 45 columns", 60, 716.0, 43},
+      {"no room keeps one pile a table", 60, 20.0, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FitMidPileColumns(c.nOption, c.dRoomMm), c.nExpected) << c.szCase;
+}
+
 TEST(MidPileSheet, TablesStackTenPaperMillimetresApartAndShowTheEmbeddedLength)
 {
   constexpr DWORD kSheetsMidPile = 1u << 16;

@@ -174,7 +174,7 @@ TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
 // with its dimensions is more than 350 mm high, and two rows of them with their tables need more
 // than the 584 mm inside the frame; the figures step up to the first standard scale at which the
 // page's slots fit (1/100: 70 mm) and their titles say so; nothing leaves the frame or covers the
-// title block.
+// title block, with or without the key plan.
 TEST(SheetFit, AnEarthworkSheetTooLargeAtItsScaleStepsItsFiguresUp)
 {
   auto fx = MakeSectionSheetSet();
@@ -193,8 +193,18 @@ TEST(SheetFit, AnEarthworkSheetTooLargeAtItsScaleStepsItsFiguresUp)
     CString name;
     name.Format("earthwork at 1/%g", S);
     ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
-    if (S == 20.0)
-      EXPECT_TRUE(HasText(page.canvas, "SCALE 1/100")) << name.GetString();
+    if (S != 20.0)
+      continue;
+    EXPECT_TRUE(HasText(page.canvas, "SCALE 1/100")) << name.GetString();
+    // The key plan, a third of the sheet scale, would show the 20 m pit alone 20000 / 60 = 333 mm wide,
+    // more than its 300 mm room: it is drawn at a larger standard scale and keeps to its room.
+    fx->Option().m_bTogongKeyPlan = 1;
+    const SDrawnPage keyed = DrawSectionPage(h, FindSectionPage(h, 7));
+    const CMovableBlock* pKey = FindBlock(keyed, 10150);
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_LE(pKey->extent.right - pKey->extent.left, 300.0 * S);
+    EXPECT_LE(pKey->extent.bottom - pKey->extent.top, 200.0 * S);
+    ExpectInsideFrameClearOfTitleBlock(keyed.canvas, S, "earthwork with its key plan at 1/20");
   }
 }
 
