@@ -296,7 +296,9 @@ TEST(AnchorTableSheet, TablesOfTheGroupStartAtTheFixedOffsetsSideBySide)
   EXPECT_NE(FindBlock(page, 10152), nullptr);
   EXPECT_EQ(FindBlock(page, 10153), nullptr);
   const double S = 100.0;
-  EXPECT_DOUBLE_EQ(b0->extent.left, 2500.0);
+  // 10 mm inside the frame's 25 mm binding margin: 3500 units at 1/100.
+  EXPECT_DOUBLE_EQ(b0->extent.left, 3500.0);
+  ExpectInsideFrameClearOfTitleBlock(page.canvas, S, "anchor drilling sheet");
   EXPECT_DOUBLE_EQ(b0->extent.bottom, 500.0 * S);
   EXPECT_DOUBLE_EQ(b1->extent.left, std::floor(b0->extent.right) + 500.0);
   EXPECT_DOUBLE_EQ(b1->extent.bottom, 500.0 * S);
