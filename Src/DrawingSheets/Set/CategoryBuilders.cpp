@@ -7,6 +7,7 @@
 #include "Details/PageDetail.h"
 #include "Details/ProjectDetails.h"
 #include "General/KsarPageGeneral.h"
+#include "General/PileTables.h"
 #include "Material/KsarPageBM.h"
 #include "Member/SmartContainers.h"
 #include "Model/KsarOutDrawingOptionStd.h"
@@ -178,8 +179,19 @@ void CKsarOutDrawStd::MakeCategoryGeneral(LONG, LONG nCategory)
     }
     if (dwGeneral & kGeneralPileTable)
       addByProfile("파일 천공표", kKindPileTable);
+    // The middle-pile tables that do not fit the plan's sheet continue on sheets of their own; the
+    // record's index is the sheet's number.
     if ((dwGeneral & kGeneralMidPileTable) && pSite->GetSizeDataMidPile() > 0)
-      add("중간파일 천공표", kKindMidPileTable, 0);
+    {
+      const LONG nSheets = CountMidPileSheets(*pSite, *m_pDataStd, pOpt->m_nMidPileTableCols);
+      for (LONG m = 0; m < nSheets; ++m)
+      {
+        CString strTitle = "중간파일 천공표";
+        if (m > 0)
+          strTitle.AppendFormat(" (%d)", static_cast<int>(m + 1));
+        add(strTitle, kKindMidPileTable, m);
+      }
+    }
     if (dwGeneral & kGeneralAnchorTable)
     {
       for (LONG g = 0; g < pSite->GetSoilGroupSize(); ++g)

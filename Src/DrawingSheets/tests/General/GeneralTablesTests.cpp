@@ -549,6 +549,39 @@ TEST(MidPileSheet, ATableTakesNoMorePilesThanFitTheFrame)
     EXPECT_EQ(FitMidPileColumns(c.nOption, c.dRoomMm), c.nExpected) << c.szCase;
 }
 
+// The tables stand from 35 mm (10 mm inside the binding margin) to 3 mm inside the frame (828 mm):
+// 793 mm, (793 - 27) / 15 = 51 columns, 49 of them piles. A table is 240 mm high (12 rows of 20 mm);
+// a further sheet's rows run from 581 mm down to 13 mm, or to 103 mm when a row reaches over the
+// title block (651 mm); rows and tables 10 mm apart.
+TEST(MidPileSheet, TablesFillTheFirstSheetsRowAndThenSheetsOfTheirOwn)
+{
+  const struct
+  {
+    const char* szCase;
+    LONG N, nOption;
+    SMidPileSheetPlan expected;
+  } cases[] = {
+      // 49 + 11 piles: 792 mm wide, one a row, reaching over the title block: one row a sheet
+      // ((581 - 103 + 10) / 250 = 1.95).
+      {"60 piles at the default 60 a table", 60, 60, {49, 1, 1, 2, 103.0}},
+      // 87 mm tables, 8 a row (803 / 97); three of them end at 316 mm: all on the plan's sheet.
+      {"6 piles at 2 a table", 6, 2, {2, 8, 2, 1, 13.0}},
+      // 207 mm tables, 3 a row to 676 mm: over the title block, one row a sheet; 20 tables: 3 on the
+      // first sheet, 17 on six more.
+      {"200 piles at 10 a table", 200, 10, {10, 3, 1, 7, 103.0}},
+      {"no piles", 0, 60, {49, 1, 1, 1, 13.0}},
+  };
+  for (const auto& c : cases)
+  {
+    const SMidPileSheetPlan plan = PlanMidPileSheets(c.N, c.nOption);
+    EXPECT_EQ(plan.nPilesPerTable, c.expected.nPilesPerTable) << c.szCase;
+    EXPECT_EQ(plan.nAcross, c.expected.nAcross) << c.szCase;
+    EXPECT_EQ(plan.nRows, c.expected.nRows) << c.szCase;
+    EXPECT_EQ(plan.nSheets, c.expected.nSheets) << c.szCase;
+    EXPECT_DOUBLE_EQ(plan.dFloorMm, c.expected.dFloorMm) << c.szCase;
+  }
+}
+
 TEST(MidPileSheet, TablesStackTenPaperMillimetresApartAndShowTheEmbeddedLength)
 {
   constexpr DWORD kSheetsMidPile = 1u << 16;
@@ -573,8 +606,8 @@ TEST(MidPileSheet, TablesStackTenPaperMillimetresApartAndShowTheEmbeddedLength)
   ASSERT_NE(b1, nullptr);
   const double S = 100.0;
   // The tables are 240 mm high: the first hangs from 282 mm to 42 mm; the second, 10 mm lower, would
-  // reach -208 mm, below the frame: it starts a column of its own at the same top, 10 mm right of the
-  // first (32.5 - 104.5 mm, so from 114.5 mm).
+  // reach -208 mm, below the frame: the three, 72 mm wide, stand side by side in one row from 35 mm,
+  // 10 mm apart (35 - 107, 117 - 189, 199 - 271 mm).
   EXPECT_DOUBLE_EQ(b1->extent.bottom, b0->extent.bottom);
   EXPECT_DOUBLE_EQ(b1->extent.left, b0->extent.right + 10.0 * S);
   ExpectInsideFrameClearOfTitleBlock(page.canvas, S, "middle-pile sheet");
