@@ -14,6 +14,7 @@
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
+#include "ZorazBorder.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Table/GridSkedraEx.h"
@@ -199,7 +200,9 @@ void CKsarPageGeneral::DrawAnchorDigSheet(CSkedra* pDom, LONG g)
   const std::vector<LONG> tables = SplitAnchorTables(rows, pOpt->m_nAnchorTableRows);
   const double S = GetScaleByKind(kScaleKindSheet);
   const double s = GetScaleByKind(kScaleKindPileTable);
-  double X = kFirstX;
+  // The first table's label column 10 mm inside the frame, as the pile drilling table's: the fixed
+  // offset alone lies on the frame's line at 1/100 and outside it at larger scales.
+  double X = std::max(kFirstX, (kZorazFrameLeft + 10.0) * S);
   LONG nFrom = 0;
   for (std::size_t t = 0; t < tables.size(); ++t)
   {
@@ -228,7 +231,8 @@ CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRow
   return pDom ? DrawAnchorDrillBody(*GetSet()->m_pPelmoOptionStd, *pDom, rows, nFrom, nRows, origin) : origin;
 }
 
-CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const CDPoint& origin, LONG nEnvTable)
+CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const CDPoint& origin,
+                              LONG nEnvTable)
 {
   CGridSkedraEx grid(&table);
   env.SetEnvType(&grid, nEnvTable, 0, -1);

@@ -10,6 +10,8 @@
 #include "Values/DPoint.h"
 #include "Values/DRect.h"
 
+#include <vector>
+
 class CKsarObj;
 class CKsarOptionLayer;
 class CKsarPile;
@@ -84,6 +86,13 @@ public:
   // the next ones below it, each registered as block 10300 + t.
   CDRect DrawMidPilePlan(CSkedra* pDom);
   void DrawMidPileDigTables(CSkedra* pDom, LONG k, CDPoint origin);
+  // The middle-pile drilling tables of C piles each, drawn and redrawn onto the sheet, not placed.
+  std::vector<CSkedra> DrawMidPileDigTableCanvases(const CSkedra& parent, LONG C);
+  // The tables in rows of nAcross from the origin (the first one's upper-left corner), 10 mm apart,
+  // merged into the canvas.
+  void PlaceMidPileDigTables(CSkedra& dom, std::vector<CSkedra>& tables, CDPoint origin, LONG nAcross);
+  // The number of middle piles the tables list (those without positions included).
+  LONG CountMidPiles() const;
   // The row labels at the point (upper-left corner); x grows by their width.
   void DrawMidPileDigHeader(CSkedra* pDom, CDPoint& point);
   // The pile columns of one table with its sums at the point; x grows by the table's width.

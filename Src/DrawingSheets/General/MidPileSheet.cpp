@@ -14,6 +14,7 @@
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
 #include "Pages/KsarPageInfo.h"
+#include "Pages/SheetFit.h"
 #include "PelmoOptionStd.h"
 #include "Plan/KsarDrawDoubleStand.h"
 #include "Plan/KsarDrawSoilWall.h"
@@ -26,15 +27,25 @@
 #include "Support/KsarTMidPile.h"
 #include "Table/GridSkedraEx.h"
 #include "Wall/KsarRetainingWall.h"
+#include "ZorazBorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace
 {
 // clang-format off
 constexpr DWORD  kGeneralMidPileTable = 1u << 16;
+constexpr double kMidPilePlanX        = 100.0; // paper mm: the plan's place on the sheet
+constexpr double kMidPilePlanY        = 350.0;
+constexpr double kMidPileTableDrop    = 50.0;  // paper mm from the plan's lower side to the tables
+constexpr double kMidPileHeaderWidth  = 27.0;  // paper mm: a table's label columns
+constexpr double kMidPileColumnWidth  = 15.0;  // paper mm: a pile's (or a sum's) column
+constexpr double kMidPileRowHeight    = 20.0;  // paper mm: a table row
+constexpr double kMidPileTableGap     = 10.0;  // paper mm between two tables
 constexpr LONG   kScaleKindMidPilePlan = 9, kScaleKindPileTable = 6;
 constexpr LONG   kEnvTable     = 52;
 constexpr LONG   kEnvFrame     = 53; // the outline, as every sheet table draws it
@@ -139,7 +150,49 @@ void WriteMidPileColumn(CGridSkedraEx& grid, int col, const CKsarPile& pile)
   for (int r = 1; r < kRows; ++r)
     grid.SetTextMatrixElevation(r, col, Fixed3OrDash(v[r]), 17);
 }
+
+// The tables' left edge (paper mm): 10 mm inside the frame's binding margin, as the pile tables'.
+double MidPileTableX()
+{
+  return kZorazFrameLeft + 10.0;
+}
 } // namespace
+
+LONG FitMidPileColumns(LONG nOption, double dRoomMm)
+{
+  const double dFit = std::floor((dRoomMm - kMidPileHeaderWidth) / kMidPileColumnWidth) - 2.0;
+  const double dColumns = std::isfinite(dFit) ? std::clamp(dFit, 1.0, static_cast<double>(nOption)) : nOption;
+  return std::max(LONG{1}, static_cast<LONG>(dColumns));
+}
+
+SMidPileSheetPlan PlanMidPileSheets(LONG N, LONG nOptionColumns)
+{
+  SMidPileSheetPlan plan;
+  const double x0 = MidPileTableX(), right = kZorazSheetWidth - kZorazFrameMargin - kFrameCornerGap;
+  plan.nPilesPerTable = FitMidPileColumns(GetTableCount(nOptionColumns, 1, kDefaultCols), right - x0);
+  const std::vector<SMidPileTable> tables = SplitMidPileTables(N, plan.nPilesPerTable);
+  if (tables.empty())
+    return plan;
+  const double w = kMidPileHeaderWidth + kMidPileColumnWidth * static_cast<double>(tables[0].nPiles + 2);
+  plan.nAcross = std::max(
+      LONG{1}, static_cast<LONG>(std::floor((right - x0 + kMidPileTableGap) / (w + kMidPileTableGap))));
+  const LONG nAcross = std::min(plan.nAcross, static_cast<LONG>(tables.size()));
+  const double span = x0 + static_cast<double>(nAcross) * (w + kMidPileTableGap) - kMidPileTableGap;
+  plan.dFloorMm = (span > kZorazTitleBlockLeft ? kZorazTitleBlockTop : kZorazFrameMargin) + kFrameCornerGap;
+  const double h = kMidPileRowHeight * kRows;
+  const double top = kZorazSheetHeight - kZorazFrameMargin - kFrameCornerGap;
+  plan.nRows = std::max(LONG{1}, static_cast<LONG>(std::floor((top - plan.dFloorMm + kMidPileTableGap) /
+                                                              (h + kMidPileTableGap))));
+  const LONG nRest = std::max(LONG{0}, static_cast<LONG>(tables.size()) - plan.nAcross);
+  const LONG nPerSheet = plan.nAcross * plan.nRows;
+  plan.nSheets = 1 + (nRest + nPerSheet - 1) / nPerSheet;
+  return plan;
+}
+
+LONG CountMidPileSheets(CKsarObj& site, CKsarDataStd& data, LONG nOptionColumns)
+{
+  return PlanMidPileSheets(static_cast<LONG>(MeasureMidPiles(site, data).size()), nOptionColumns).nSheets;
+}
 
 std::vector<SMidPileTable> SplitMidPileTables(LONG N, LONG C)
 {
@@ -215,47 +268,119 @@ void CKsarPageGeneral::DrawMidPileSheet(CSkedra& sheet, const CKsarPageInfo& inf
     return;
   CKsarOutDrawStd& set = *GetSet();
   const double S = m_dSheetScale;
-  const double s = GetScaleByKind(kScaleKindMidPilePlan);
+  const LONG m = std::max(LONG{0}, info.m_nIndex); // the sheet's number among the kind's sheets
+  const SMidPileSheetPlan layout = PlanMidPileSheets(CountMidPiles(), GetOption()->m_nMidPileTableCols);
+  GetScaleByKind(kScaleKindPileTable);
+  std::vector<CSkedra> tables = DrawMidPileDigTableCanvases(sheet, layout.nPilesPerTable);
+  const std::size_t nFirst =
+      m == 0 ? 0 : static_cast<std::size_t>(layout.nAcross + (m - 1) * layout.nAcross * layout.nRows);
+  const std::size_t nEnd =
+      std::min(tables.size(), m == 0 ? static_cast<std::size_t>(layout.nAcross)
+                                     : nFirst + static_cast<std::size_t>(layout.nAcross * layout.nRows));
+  std::vector<CSkedra> mine;
+  for (std::size_t t = nFirst; t < nEnd; ++t)
+    mine.push_back(std::move(tables[t]));
+  const double top = kZorazSheetHeight - kZorazFrameMargin - kFrameCornerGap;
+  if (m > 0)
+  {
+    PlaceMidPileDigTables(sheet, mine, CDPoint(MidPileTableX() * S, top * S), layout.nAcross);
+    return;
+  }
+  // The plan, at the next standard scale when it is too high for the row of tables under it, stands
+  // at 350 mm, higher when the row would otherwise reach below its floor, but never leaving the frame.
+  const double h = mine.empty() ? 0.0 : kMidPileRowHeight * kRows;
+  const double dRoom = top - layout.dFloorMm - (mine.empty() ? 0.0 : h + kMidPileTableDrop);
+  double s = GetScaleByKind(kScaleKindMidPilePlan);
   CSkedra plan = NewPieceCanvas(sheet, s);
   DrawMidPilePlan(&plan);
-  const CDRect e = PlaceSheetPiece(set, sheet, plan, s, S, CDPoint(100.0, 350.0), 10151 + info.m_nIndex,
-                                   "중간파일 평면도");
-  GetScaleByKind(kScaleKindPileTable);
-  DrawMidPileDigTables(&sheet, info.m_nIndex, CDPoint(e.left, e.top - 50.0 * S));
+  for (const double next : kStandardScales)
+  {
+    plan.SetCalcExtRect();
+    if (next <= s || (plan.GetExtRect().bottom - plan.GetExtRect().top) / s <= dRoom)
+      continue;
+    s = next;
+    plan = NewPieceCanvas(sheet, s);
+    DrawMidPilePlan(&plan);
+  }
+  plan.SetCalcExtRect();
+  const CDRect raw = plan.GetExtRect(); // at 1 : s, before the redraw onto the sheet
+  const double lower = raw.top / s, upper = raw.bottom / s;
+  const double needed = layout.dFloorMm + h + kMidPileTableDrop - lower;
+  const double highest = top - upper;
+  const double y = std::max(kMidPilePlanY, std::min(needed, highest));
+  const CDRect e =
+      PlaceSheetPiece(set, sheet, plan, s, S, CDPoint(kMidPilePlanX, y), 10151, "중간파일 평면도");
+  PlaceMidPileDigTables(sheet, mine, CDPoint(MidPileTableX() * S, e.top - kMidPileTableDrop * S),
+                        layout.nAcross);
 }
 
-void CKsarPageGeneral::DrawMidPileDigTables(CSkedra* pDom, LONG k, CDPoint origin)
+void CKsarPageGeneral::DrawMidPileDigTables(CSkedra* pDom, LONG, CDPoint origin)
+{
+  if (!pDom || !GetOption())
+    return;
+  const SMidPileSheetPlan layout = PlanMidPileSheets(CountMidPiles(), GetOption()->m_nMidPileTableCols);
+  std::vector<CSkedra> tables = DrawMidPileDigTableCanvases(*pDom, layout.nPilesPerTable);
+  PlaceMidPileDigTables(*pDom, tables, origin, layout.nAcross);
+}
+
+LONG CKsarPageGeneral::CountMidPiles() const
 {
   CKsarObj* pSite = GetSite();
-  const COutDrawingOptionData* pOpt = GetOption();
   CKsarOutDrawStd* pSet = GetSet();
-  if (!pDom || !pSite || !pOpt || !pSet || !pSet->m_pDataStd)
-    return;
+  return pSite && pSet && pSet->m_pDataStd
+             ? static_cast<LONG>(MeasureMidPiles(*pSite, *pSet->m_pDataStd).size())
+             : 0;
+}
+
+std::vector<CSkedra> CKsarPageGeneral::DrawMidPileDigTableCanvases(const CSkedra& parent, LONG C)
+{
+  std::vector<CSkedra> canvases;
+  CKsarObj* pSite = GetSite();
+  CKsarOutDrawStd* pSet = GetSet();
+  if (!pSite || !pSet || !pSet->m_pDataStd)
+    return canvases;
   const double S = GetScaleByKind(kScaleKindSheet);
   const double s = GetScaleByKind(kScaleKindPileTable);
-  const LONG C = GetTableCount(pOpt->m_nMidPileTableCols, 1, kDefaultCols);
   const LONG N = static_cast<LONG>(MeasureMidPiles(*pSite, *pSet->m_pDataStd).size());
   const std::vector<SMidPileTable> tables = SplitMidPileTables(N, C);
-  if (static_cast<LONG>(tables.size()) < k)
-    return;
   const CProgressSteps steps(static_cast<int>(tables.size()), 0, 100);
   CKsarPile totals;
-  double y = origin.y;
   for (std::size_t t = 0; t < tables.size(); ++t)
   {
-    CSkedra table = NewPieceCanvas(*pDom, s);
+    CSkedra table = NewPieceCanvas(parent, s);
     CDPoint p(0.0, 0.0);
     DrawMidPileDigHeader(&table, p);
-    DrawMidPileDigBody(&table, k, tables[t].nFirst, tables[t].nPiles, N, p, totals);
+    DrawMidPileDigBody(&table, 0, tables[t].nFirst, tables[t].nPiles, N, p, totals);
     table.RedrawByScale(S / s, 1);
-    table.SetCalcExtRect();
-    const CDRect e = table.GetExtRect();
-    const CDRect placed = PlaceMovedPiece(*pSet, *pDom, table, CDPoint(origin.x - e.left, y - e.bottom),
-                                          10300 + static_cast<LONG>(t), "파일 천공표");
-    y -= placed.bottom - placed.top + 10.0 * S;
+    canvases.push_back(std::move(table));
     CString text;
     text.Format("중간파일%d_천공표 출력완료", static_cast<int>(t + 1));
     pSet->GetPageMng().SetProgressData(text, steps.Percent(static_cast<int>(t + 1)));
+  }
+  return canvases;
+}
+
+void CKsarPageGeneral::PlaceMidPileDigTables(CSkedra& dom, std::vector<CSkedra>& tables, CDPoint origin,
+                                             LONG nAcross)
+{
+  CKsarOutDrawStd& set = *GetSet();
+  const double S = m_dSheetScale;
+  // Rows of nAcross tables from the origin (the first table's upper-left corner), 10 mm apart.
+  double x = origin.x, y = origin.y, lowest = origin.y;
+  for (std::size_t t = 0; t < tables.size(); ++t)
+  {
+    if (t > 0 && nAcross > 0 && t % static_cast<std::size_t>(nAcross) == 0)
+    {
+      x = origin.x;
+      y = lowest - kMidPileTableGap * S;
+    }
+    CSkedra& table = tables[t];
+    table.SetCalcExtRect();
+    const CDRect e = table.GetExtRect();
+    const CDRect placed = PlaceMovedPiece(set, dom, table, CDPoint(x - e.left, y - e.bottom),
+                                          10300 + static_cast<LONG>(t), "파일 천공표");
+    x = placed.right + kMidPileTableGap * S;
+    lowest = std::min(lowest, placed.top);
   }
 }
 
@@ -269,7 +394,7 @@ void CKsarPageGeneral::DrawMidPileDigHeader(CSkedra* pDom, CDPoint& point)
   FillDrillTableHead(grid, "NO.", 20.0 * s, 7.0 * s, 20.0 * s);
   grid.SetBasePoint(point);
   grid.Draw(1, 1);
-  point.x += 27.0 * s;
+  point.x += kMidPileHeaderWidth * s;
   *pDom << grid;
 }
 
@@ -331,11 +456,11 @@ void CKsarPageGeneral::DrawMidPileDigBody(CSkedra* pDom, LONG, LONG nFirst, LONG
   for (int r = 0; r < kRows; ++r)
     grid.SetRowHeight(r, 20.0 * s);
   for (int i = 0; i < nCols; ++i)
-    grid.SetColumnWidth(i, 15.0 * s);
+    grid.SetColumnWidth(i, kMidPileColumnWidth * s);
   grid.SetBasePoint(point);
   grid.Draw(1, 1);
   pSet->m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
   grid.DrawOutLine();
-  point.x += 15.0 * s * nCols;
+  point.x += kMidPileColumnWidth * s * nCols;
   *pDom << grid;
 }

@@ -1,6 +1,8 @@
 // The material-table sheets: the take-off lists of a site in side-by-side tables.
 #include "Material/KsarPageBM.h"
 
+#include "Material/MaterialSheetLayout.h"
+
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
@@ -20,9 +22,6 @@ namespace
 {
 // clang-format off
 constexpr LONG   kScaleKindSteel  = 8;
-constexpr double kFirstTableX     = 3500.0; // drawing units, not scaled
-constexpr double kTableTop        = 470.0;  // x s
-constexpr double kTableGap        = 47.0;   // x s
 constexpr LONG   kDefaultRows     = 30;
 // clang-format on
 
@@ -94,32 +93,50 @@ void CKsarPageBM::DrawMaterialTables(CSkedra& target, const CKsarPageInfo& info)
   const LONG nKind = info.m_nKind;
   if (nKind < 0 || nKind > 3)
     return;
+  m_dRowHeight = RowHeight(*m_pOption, target.GetScaleDim());
+  DrawTableSeries(target, nKind, BuildMaterialList(*pSite, nKind), info.m_nIndex);
+  m_pOption = nullptr;
+}
+
+const CObArray& CKsarPageBM::BuildMaterialList(CKsarObj& site, LONG nKind)
+{
   // Every list is derived from the full take-off, which is built once.
-  if (pSite->m_arrJewon.GetSize() == 0)
-    pSite->MakeJewonListAll(0);
-  const CObArray* pList = &pSite->m_arrJewon;
+  if (site.m_arrJewon.GetSize() == 0)
+    site.MakeJewonListAll(0);
   switch (nKind)
   {
   case 1:
-    pSite->MakeJewonListBuje();
-    pList = &pSite->m_arrJewonBuje;
-    break;
+    site.MakeJewonListBuje();
+    return site.m_arrJewonBuje;
   case 2:
-    pSite->MakeJewonListJewon();
-    pList = &pSite->m_arrJewonJewon;
-    break;
+    site.MakeJewonListJewon();
+    return site.m_arrJewonJewon;
   case 3:
-    pSite->MakeJewonListLength();
-    pList = &pSite->m_arrJewonLength;
-    break;
+    site.MakeJewonListLength();
+    return site.m_arrJewonLength;
   default:
-    break;
+    return site.m_arrJewon;
   }
-  const double s = target.GetScaleDim();
-  m_dRowHeight = GetDrawingScale(m_pOption->m_dSteelTableHeight, 500.0) /
-                 GetScaleByKind(kScaleKindSteel, info.m_nTemp) * s;
-  DrawTableSeries(target, nKind, *pList);
-  m_pOption = nullptr;
+}
+
+double CKsarPageBM::RowHeight(const COutDrawingOptionData& option, double s)
+{
+  return GetDrawingScale(option.m_dSteelTableHeight, 500.0) / GetDrawingScale(option.m_dScaleSteel, 100.0) *
+         s;
+}
+
+SMaterialSheetPlan CKsarPageBM::PlanSheets(const COutDrawingOptionData& option, LONG nKind,
+                                           const CObArray& list)
+{
+  const LONG rowsByKind[] = {option.m_nIndicatorRows, option.m_nBujeRows, option.m_nJewonRows,
+                             option.m_nLengthRows};
+  if (nKind < 0 || nKind > 3)
+    return SMaterialSheetPlan();
+  const bool bGrouped = nKind <= 1;
+  const LONG nTotal = static_cast<LONG>(list.GetSize()) + (bGrouped ? CountMaterialGroups(list) : 0);
+  const double S = GetDrawingScale(option.m_dScaleSteel, 100.0);
+  return PlanMaterialSheets(S, RowHeight(option, S), GetTableCount(rowsByKind[nKind], 1, kDefaultRows),
+                            nTotal);
 }
 
 void CKsarPageBM::SetupGrid(CSheetTable& table, LONG nRows) const
@@ -176,7 +193,8 @@ void CKsarPageBM::DrawTableBodyGrouped(CSkedra& target, LONG nRows, const CObArr
   CSheetTable table(*GetSet(), target, target.GetScaleDim(), cursor);
   SetupGrid(table, nRows);
   FillGroupedMaterialRows(table.Grid(), static_cast<int>(nRows), list, series,
-                          [&](int row, const CTempJewon& rec) { SetRecordRow(table.Grid(), row, rec, nKind); });
+                          [&](int row, const CTempJewon& rec)
+                          { SetRecordRow(table.Grid(), row, rec, nKind); });
   table.FinishLined();
   cursor.y -= m_dRowHeight * static_cast<double>(nRows);
 }
@@ -207,22 +225,22 @@ void CKsarPageBM::DrawTableBodyByLength(CSkedra& target, LONG nRows, const CObAr
   DrawTableBody(target, nRows, list, nNext, 3, cursor);
 }
 
-void CKsarPageBM::DrawTableSeries(CSkedra& target, LONG nKind, const CObArray& list)
+void CKsarPageBM::DrawTableSeries(CSkedra& target, LONG nKind, const CObArray& list, LONG nSheet)
 {
   if (list.GetSize() == 0)
     return;
   const bool bGrouped = nKind <= 1;
   const LONG nTotal = static_cast<LONG>(list.GetSize()) + (bGrouped ? CountMaterialGroups(list) : 0);
-  const LONG rowsByKind[] = {m_pOption->m_nIndicatorRows, m_pOption->m_nBujeRows, m_pOption->m_nJewonRows,
-                             m_pOption->m_nLengthRows};
-  const LONG nPerTable = GetTableCount(rowsByKind[nKind], 1, kDefaultRows);
+  const SMaterialSheetPlan plan = PlanSheets(*m_pOption, nKind, list);
+  const LONG nFirstTable = std::max(LONG{0}, nSheet) * plan.nTablesPerSheet;
   const double s = target.GetScaleDim();
   CKsarOutDrawStd& set = *GetSet();
-  double x = kFirstTableX;
+  double x = kMaterialFirstTableX;
   SMaterialSeries series;
-  for (LONG nDone = 0, t = 0; nDone < nTotal; ++t)
+  for (LONG nDone = 0, t = 0; nDone < nTotal && t < nFirstTable + plan.nTablesPerSheet; ++t)
   {
-    const LONG nRows = std::min(nPerTable, nTotal - nDone);
+    const LONG nRows = std::min(plan.nRowsPerTable, nTotal - nDone);
+    // The tables of the sheets before are drawn only for the sums and the class they carry over.
     CSkedra piece = NewPieceCanvas(target, s);
     CDPoint cursor(0.0, 0.0);
     DrawTableHeader(piece, nKind, cursor);
@@ -232,10 +250,13 @@ void CKsarPageBM::DrawTableSeries(CSkedra& target, LONG nKind, const CObArray& l
       DrawTableBodyBySize(piece, nRows, list, series.nNext, cursor);
     else
       DrawTableBodyByLength(piece, nRows, list, series.nNext, cursor);
-    const CDRect extent =
-        PlaceMovedPiece(set, target, piece, CDPoint(x, kTableTop * s), kSheetKinds[nKind].nFirstId + t,
-                        BlockName(kSheetKinds[nKind].szName, t + 1));
-    x = std::floor(kTableGap * s + extent.right);
     nDone += nRows;
+    if (t < nFirstTable)
+      continue;
+    const LONG nSlot = t - nFirstTable;
+    const CDRect extent =
+        PlaceMovedPiece(set, target, piece, CDPoint(x, kMaterialTableTop * s),
+                        kSheetKinds[nKind].nFirstId + nSlot, BlockName(kSheetKinds[nKind].szName, t + 1));
+    x = NextMaterialTableX(extent.right, s);
   }
 }

@@ -2,12 +2,14 @@
 // merged by member, by section size and by length group, each a row of tables side by side.
 #pragma once
 
+#include "Material/MaterialSheetLayout.h"
 #include "Pages/KsarPageBase.h"
 #include "Shared/MaterialRows.h"
 #include "String.h"
 #include "Values/DPoint.h"
 
 class CGridSkedraEx;
+class CKsarObj;
 class CObArray;
 class COutDrawingOptionData;
 class CSheetTable;
@@ -25,8 +27,14 @@ public:
 
   // The scale of the kind (-1 .. 9) from the site's option record; 100 without the record.
   double GetScaleByKind(LONG nKind, LONG nTemp) const;
-  // Draws the tables of the page's sheet into the target.
+  // Draws the tables of the page's sheet into the target: the record's index is the sheet's number
+  // (from 0) among the sheets of its kind.
   void DrawMaterialTables(CSkedra& target, const CKsarPageInfo& info);
+
+  // The take-off list the sheet kind (0 .. 3) shows, built or rebuilt as the kind asks.
+  static const CObArray& BuildMaterialList(CKsarObj& site, LONG nKind);
+  // How the list's tables fill the kind's sheets at the site's options.
+  static SMaterialSheetPlan PlanSheets(const COutDrawingOptionData& option, LONG nKind, const CObArray& list);
 
   // One table: the header at the origin of the target (returns its 8 columns), then the body below
   // it; the cursor is the top of the next grid.
@@ -37,8 +45,10 @@ public:
   void DrawTableBodyByLength(CSkedra& target, LONG nRows, const CObArray& list, LONG& nNext, CDPoint& cursor);
 
 private:
-  // The sheet's tables side by side: total rows, rows per table, the first id and the name format.
-  void DrawTableSeries(CSkedra& target, LONG nKind, const CObArray& list);
+  // The tables of the kind's nSheet-th sheet side by side, each with its first id and name format.
+  void DrawTableSeries(CSkedra& target, LONG nKind, const CObArray& list, LONG nSheet);
+  // A table row's height on a canvas of dimension scale s.
+  static double RowHeight(const COutDrawingOptionData& option, double s);
   void DrawTableBody(CSkedra& target, LONG nRows, const CObArray& list, LONG& nNext, LONG nKind,
                      CDPoint& cursor);
   void SetupGrid(CSheetTable& table, LONG nRows) const;

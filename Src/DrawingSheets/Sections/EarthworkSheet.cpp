@@ -14,9 +14,12 @@
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
+#include "ZorazBorder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -25,6 +28,8 @@ constexpr LONG   kDefaultTogongPerPage = 4;
 constexpr double kKeyPlanRatio         = 1.0 / 3.0;
 constexpr double kTogongBoringMargin   = 1000.0; // mm beyond the section's extent
 constexpr double kFigureDrop           = 20.0;   // paper mm from the slot's top to the figure
+// The key plan's room in the frame's upper-right corner (paper mm).
+constexpr CSheetPlace kKeyPlanRoom{300.0, 200.0};
 // clang-format on
 
 double Width(const CDRect& r)
@@ -58,6 +63,98 @@ struct SSlotRow
   double right = 0.0;
   double bottom = std::numeric_limits<double>::max(); // max: no slot of the row drawn yet
 };
+
+// One earthwork section's blocks redrawn onto the sheet, and its slot on the sheet: the left and
+// right edges, the top, and the bottom its blocks reach down to (drawing units of the sheet).
+struct SSlot
+{
+  LONG i = 0;
+  bool bSingleSided = false;
+  CSkedra figure, title, table;
+  CDRect eFigure, eTitle, eTable;
+  double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
+};
+
+// Slot i: row i / 2, column i % 2; each row starts 90 mm below the lowest bottom of the row above.
+void LayOutSlots(std::vector<SSlot>& slots, const CDRect& rcSheet, double u)
+{
+  std::vector<SSlotRow> rows;
+  for (SSlot& slot : slots)
+  {
+    const CDRect* pWidest = &slot.eFigure;
+    for (const CDRect* pE : {&slot.eTitle, &slot.eTable})
+      if (Width(*pE) > Width(*pWidest))
+        pWidest = pE;
+    const double x1 = pWidest->left, x2 = pWidest->right;
+    const double h = Height(slot.eTitle) + Height(slot.eFigure) + Height(slot.eTable) + 0.6 * u;
+    const std::size_t nRow = static_cast<std::size_t>(slot.i / 2);
+    while (rows.size() <= nRow)
+    {
+      // A row whose sections are all missing passes its own top on.
+      const SSlotRow* pAbove = rows.empty() ? nullptr : &rows.back();
+      const double above = !pAbove                                               ? rcSheet.bottom
+                           : pAbove->bottom < std::numeric_limits<double>::max() ? pAbove->bottom
+                                                                                 : pAbove->top + 90.0 * u;
+      rows.push_back({above - 90.0 * u});
+    }
+    slot.top = rows[nRow].top;
+    double dx = slot.i % 2 == 0 ? rcSheet.left - x1 + 50.0 * u : 50.0 * u + rows[nRow].right;
+    // The title's bubble stands left of its point, the slot's left edge: a slot of the first column
+    // moves right until the bubble keeps the corner gap inside the frame.
+    if (slot.i % 2 == 0)
+      dx += std::max(0.0, (kZorazFrameLeft + kFrameCornerGap) * u - (x1 + dx + slot.eTitle.left));
+    slot.left = x1 + dx;
+    slot.right = x2 + dx;
+    rows[nRow].right = x2 + dx + (slot.bSingleSided ? 50.0 * u : 0.0);
+    rows[nRow].bottom = std::min(rows[nRow].bottom, slot.top - h);
+    // The table hangs below the figure, which stands 20 mm below the slot's top.
+    const double drop = slot.figure.GetObjCount() > 0 ? kFigureDrop * u : 0.0;
+    slot.bottom = slot.top - std::max(h, drop + Height(slot.eFigure) + Height(slot.eTable));
+  }
+}
+
+// Every slot inside the frame and clear of the title block on the sheet at 1 : S.
+bool SlotsFit(const std::vector<SSlot>& slots, double S)
+{
+  const double tol = 1e-6 * S;
+  for (const SSlot& slot : slots)
+  {
+    const bool bInFrame = std::min(slot.left, slot.left + slot.eTitle.left) >= kZorazFrameLeft * S - tol &&
+                          slot.right <= (kZorazSheetWidth - kZorazFrameMargin) * S + tol &&
+                          slot.bottom >= kZorazFrameMargin * S - tol;
+    const bool bOnTitleBlock =
+        slot.right > kZorazTitleBlockLeft * S + tol && slot.bottom < kZorazTitleBlockTop * S - tol;
+    if (!bInFrame || bOnTitleBlock)
+      return false;
+  }
+  return true;
+}
+
+// Slot i of the section: its figure at sf and its title (carrying that scale) and quantity table at
+// s, redrawn onto the sheet: the title and table by r, the figure by r s / sf.
+SSlot MakeSlot(CKsarPageDanmyun& page, const CSkedra& sheet, CKsarTogongDanmyun& section,
+               const CString& strKey, LONG i, double s, double sf, double r)
+{
+  CKsarOutDrawStd& set = *page.GetSet();
+  section.UpdateLowerSoil();
+  SSlot slot;
+  slot.i = i;
+  slot.bSingleSided = section.m_nSideIndex[0] == -1;
+  slot.figure = NewPieceCanvas(sheet, sf);
+  page.DrawTogongFigure(slot.figure, strKey);
+  slot.title = NewPieceCanvas(sheet, s);
+  set.AddTitleOnDom(&slot.title, 0, section.m_strName, CDPoint(0.0, 0.0), 0, sf, 1);
+  slot.table = NewPieceCanvas(sheet, s);
+  CString strName = section.m_strName;
+  set.DrawTogongTalbe(&slot.table, strName, page.m_nTemp, strKey);
+  slot.figure.RedrawByScale(r * s / sf, 1);
+  slot.title.RedrawByScale(r, 1);
+  slot.table.RedrawByScale(r, 1);
+  slot.eFigure = ExtentOf(slot.figure);
+  slot.eTitle = ExtentOf(slot.title);
+  slot.eTable = ExtentOf(slot.table);
+  return slot;
+}
 } // namespace
 
 void CKsarPageDanmyun::DrawTogongFigure(CSkedra& figure, const CString& strKey)
@@ -96,68 +193,51 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
 
   if (pOpt->m_bTogongKeyPlan)
   {
-    CSkedra plan = NewPieceCanvas(*pSheet, S);
-    CDRect rc;
-    DrawSectionKeyPlan(rc, &plan, -1, FirstLevelKey(), nFirst, nEnd);
-    plan.RedrawByScale(kKeyPlanRatio, 1);
+    // Drawn at the sheet scale and redrawn to a third; a key plan larger than its room at 1 : 3S is
+    // drawn at the next standard scale that fits.
+    const CString strLevel = FirstLevelKey();
+    CSkedra plan = DrawFittedKeyPlan(*pSheet, S, S / kKeyPlanRatio, 1.0 / kKeyPlanRatio, kKeyPlanRoom,
+                                     [&](CSkedra& canvas)
+                                     {
+                                       CDRect rc;
+                                       DrawSectionKeyPlan(rc, &canvas, -1, strLevel, nFirst, nEnd);
+                                     });
     MoveToFrameUpperRight(plan, SheetWidth(), SheetHeight(), S);
     PlaceMovedPiece(set, *pSheet, plan, CDPoint(0.0, 0.0), 10150, "토공단면 KEY PLAN");
   }
 
-  std::vector<SSlotRow> rows;
-  for (LONG i = 0; nFirst + i < nEnd; ++i)
+  // The page's sections at the earthwork scale or, when their slots do not fit inside the frame and
+  // clear of the title block, with the figures at the next standard scale that fits (titles and
+  // tables keep their paper size).
+  std::vector<SSlot> slots;
+  for (double sf = s;;)
   {
-    CKsarTogongDanmyun* pSection = pSite->GetTogong(keys[nFirst + i]);
-    if (!pSection)
-      continue;
-    pSection->UpdateLowerSoil();
-    CSkedra figure = NewPieceCanvas(*pSheet, s);
-    DrawTogongFigure(figure, keys[nFirst + i]);
-    CSkedra title = NewPieceCanvas(*pSheet, s);
-    set.AddTitleOnDom(&title, 0, pSection->m_strName, CDPoint(0.0, 0.0), 0, s, 1);
-    CSkedra table = NewPieceCanvas(*pSheet, s);
-    CString strName = pSection->m_strName;
-    set.DrawTogongTalbe(&table, strName, m_nTemp, keys[nFirst + i]);
-    for (CSkedra* pBlock : {&figure, &title, &table})
-      pBlock->RedrawByScale(r, 1);
-
-    const CDRect eFigure = ExtentOf(figure), eTitle = ExtentOf(title), eTable = ExtentOf(table);
-    const CDRect* pWidest = &eFigure;
-    for (const CDRect* pE : {&eTitle, &eTable})
-      if (Width(*pE) > Width(*pWidest))
-        pWidest = pE;
-    const double x1 = pWidest->left, x2 = pWidest->right;
-    const double h = Height(eTitle) + Height(eFigure) + Height(eTable) + 0.6 * u;
-
-    // Slot i: row i / 2, column i % 2; each row starts 90 mm below the lowest bottom of the row above.
-    const std::size_t nRow = static_cast<std::size_t>(i / 2);
-    while (rows.size() <= nRow)
-    {
-      // A row whose sections are all missing passes its own top on.
-      const SSlotRow* pAbove = rows.empty() ? nullptr : &rows.back();
-      const double above = !pAbove ? rcSheet.bottom
-                           : pAbove->bottom < std::numeric_limits<double>::max() ? pAbove->bottom
-                                                                                 : pAbove->top + 90.0 * u;
-      rows.push_back({above - 90.0 * u});
-    }
-    const double top = rows[nRow].top;
-    const double dx = i % 2 == 0 ? rcSheet.left - x1 + 50.0 * u : 50.0 * u + rows[nRow].right;
-    const double left = x1 + dx;
-    rows[nRow].right = x2 + dx + (pSection->m_nSideIndex[0] == -1 ? 50.0 * u : 0.0);
-    rows[nRow].bottom = std::min(rows[nRow].bottom, top - h);
-
+    slots.clear();
+    for (LONG i = 0; nFirst + i < nEnd; ++i)
+      if (CKsarTogongDanmyun* pSection = pSite->GetTogong(keys[nFirst + i]))
+        slots.push_back(MakeSlot(*this, *pSheet, *pSection, keys[nFirst + i], i, s, sf, r));
+    LayOutSlots(slots, rcSheet, u);
+    const double* pNext = std::find_if(std::begin(kStandardScales), std::end(kStandardScales),
+                                       [&](double x) { return x > sf; });
+    if (SlotsFit(slots, S) || pNext == std::end(kStandardScales))
+      break;
+    sf = *pNext;
+  }
+  for (SSlot& slot : slots)
+  {
     // The figure stands 20 mm below the slot's top, under the title; the table follows below the
     // figure (directly under the title when the section draws nothing).
-    const double figureX = left - eFigure.left;
-    const bool bFigure = figure.GetObjCount() > 0;
+    const double figureX = slot.left - slot.eFigure.left;
+    const bool bFigure = slot.figure.GetObjCount() > 0;
     const double drop = bFigure ? kFigureDrop * u : 0.0;
-    PlaceMovedPiece(set, *pSheet, table,
-                    CDPoint(figureX, top - drop - Height(eFigure) - Height(eTable) - eTable.top), 10200 + i,
-                    Numbered("토공 단면도 테이블", i));
-    PlaceMovedPiece(set, *pSheet, title, CDPoint(left, top - eTitle.bottom), 11090 + i,
-                    Numbered("토공 단면도 제목", nPage));
+    PlaceMovedPiece(
+        set, *pSheet, slot.table,
+        CDPoint(figureX, slot.top - drop - Height(slot.eFigure) - Height(slot.eTable) - slot.eTable.top),
+        10200 + slot.i, Numbered("토공 단면도 테이블", slot.i));
+    PlaceMovedPiece(set, *pSheet, slot.title, CDPoint(slot.left, slot.top - slot.eTitle.bottom),
+                    11090 + slot.i, Numbered("토공 단면도 제목", nPage));
     if (bFigure)
-      PlaceMovedPiece(set, *pSheet, figure, CDPoint(figureX, top - eFigure.bottom - drop), 10100 + i,
-                      Numbered("토공 단면", nPage));
+      PlaceMovedPiece(set, *pSheet, slot.figure, CDPoint(figureX, slot.top - slot.eFigure.bottom - drop),
+                      10100 + slot.i, Numbered("토공 단면", nPage));
   }
 }

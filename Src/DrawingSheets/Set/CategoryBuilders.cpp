@@ -7,6 +7,8 @@
 #include "Details/PageDetail.h"
 #include "Details/ProjectDetails.h"
 #include "General/KsarPageGeneral.h"
+#include "General/PileTables.h"
+#include "Material/KsarPageBM.h"
 #include "Member/SmartContainers.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OptionGuards.h"
@@ -177,8 +179,19 @@ void CKsarOutDrawStd::MakeCategoryGeneral(LONG, LONG nCategory)
     }
     if (dwGeneral & kGeneralPileTable)
       addByProfile("파일 천공표", kKindPileTable);
+    // The middle-pile tables that do not fit the plan's sheet continue on sheets of their own; the
+    // record's index is the sheet's number.
     if ((dwGeneral & kGeneralMidPileTable) && pSite->GetSizeDataMidPile() > 0)
-      add("중간파일 천공표", kKindMidPileTable, 0);
+    {
+      const LONG nSheets = CountMidPileSheets(*pSite, *m_pDataStd, pOpt->m_nMidPileTableCols);
+      for (LONG m = 0; m < nSheets; ++m)
+      {
+        CString strTitle = "중간파일 천공표";
+        if (m > 0)
+          strTitle.AppendFormat(" (%d)", static_cast<int>(m + 1));
+        add(strTitle, kKindMidPileTable, m);
+      }
+    }
     if (dwGeneral & kGeneralAnchorTable)
     {
       for (LONG g = 0; g < pSite->GetSoilGroupSize(); ++g)
@@ -288,15 +301,30 @@ void CKsarOutDrawStd::MakeCategoryBM(LONG, LONG nCategory)
     return;
   static const char* const kTitles[] = {"제원목록(기초DB)", "부재별 집계표", "규격별 집계표",
                                         "길이 그룹별 집계표"};
-  for (LONG i = 0; GetSite(i); ++i)
+  for (LONG i = 0; CKsarObj* pSite = GetSite(i); ++i)
   {
-    // Only the sheets the site's steel flags select; the record's kind tells which sheet it is.
+    // Only the sheets the site's steel flags select; the record's kind tells which sheet it is. The
+    // tables that do not fit a kind's sheet continue on sheets of their own, "<title> (2)" and on;
+    // the record's index is the sheet's number among those of its kind.
     const COutDrawingOptionData* pOpt = m_pOptionStd ? m_pOptionStd->GetDrawingOption(i) : nullptr;
     const DWORD dwSteel = pOpt ? pOpt->m_dwSteel : 0xFu;
     LONG nSub = 0;
     for (LONG k = 0; k < 4; ++k)
-      if (dwSteel & (1u << k))
-        AddPageInfo(i, nCategory, nSub++, kTitles[k], -1)->m_nKind = k;
+    {
+      if (!(dwSteel & (1u << k)))
+        continue;
+      const LONG nSheets =
+          pOpt ? CKsarPageBM::PlanSheets(*pOpt, k, CKsarPageBM::BuildMaterialList(*pSite, k)).nSheets : 1;
+      for (LONG m = 0; m < nSheets; ++m)
+      {
+        CString strTitle = kTitles[k];
+        if (m > 0)
+          strTitle.AppendFormat(" (%d)", static_cast<int>(m + 1));
+        CKsarPageInfo* pInfo = AddPageInfo(i, nCategory, nSub++, strTitle, -1);
+        pInfo->m_nKind = k;
+        pInfo->m_nIndex = m;
+      }
+    }
   }
 }
 

@@ -12,6 +12,7 @@ namespace KsarDraw
 inline constexpr LONG kEnvSidePile    = 10; // "KS-10-SIDE-PILE"
 inline constexpr LONG kEnvBracket     = 14; // "KS-14-BRACKET"
 inline constexpr LONG kEnvWallHPile   = 16; // "KS-16-WALL-HPILE": the piles of an H-pile wall
+inline constexpr LONG kEnvPlate       = 25; // "KS-25-PLATE": stiffener and end plates of a connection
 inline constexpr LONG kEnvGirder      = 28; // "KS-28-GIRDER"
 inline constexpr LONG kEnvBearingBeam = 30; // "KS-30-BEARING-BEAM"
 inline constexpr LONG kEnvMiddlePile  = 31; // "KS-31-MIDDLE-PILE"

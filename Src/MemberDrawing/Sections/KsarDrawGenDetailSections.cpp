@@ -5,6 +5,7 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawUnits.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Entry/MemberLayers.h"
 #include "Members/KsarDrawDBData.h"
 #include "Sections/SectionGeometry.h"
 
@@ -110,8 +111,8 @@ void CKsarDrawGen::DrawDetailDanmyeonAnchor(CSkedra* pDom, LONG nDesignSec, LONG
   m_pDBDrawStd->m_pDrawDBData->DrawAnchorSide(&A, head, pAnchor->GetIdxDB(), 3000.0, 2000.0, 1000.0, 0,
                                               bFlag ? 0 : 1, 800.0, 0, 0.0, 0, 1, 1, 1, nullptr);
   A.TrimByCircle(head, 55.0 * s, 1);
-  // The H section under the head seen from its side, between two break lines.
-  SelectEnv(m_pDBDrawStd, &A, 58);
+  // The wale's H section under the head seen from its side, between two break lines.
+  SelectEnv(m_pDBDrawStd, &A, kEnvWale);
   const double H = pType->m_pWale->m_dH, tf = pType->m_pWale->m_dT2;
   for (double dx : {0.0, k * tf, k * (H - tf), k * H})
     A.LineTo(head.x + dx, head.y - 50.0 * s, head.x + dx, head.y + 50.0 * s);

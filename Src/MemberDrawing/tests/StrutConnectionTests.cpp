@@ -6,6 +6,7 @@
 
 #include "Entry/FigureCallLog.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Entry/MemberLayers.h"
 
 #include "CanvasQuery.h"
 #include "DrawingPurity.h"
@@ -240,7 +241,8 @@ TEST_F(StrutConnections, LayoutSwitchesOfTheSection)
     SCOPED_TRACE("short");
     const CSkedra dom = Single({kStrut, 0, 1.0, 0, 1});
     EXPECT_TRUE(TextsEqual(dom, "H - PILE").empty());
-    EXPECT_TRUE(HasSegment(Lines(dom, {58}), {-1500, 750}, {-1500, -750}));
+    // The pile on its own layer.
+    EXPECT_TRUE(HasSegment(Lines(dom, {KsarDraw::kEnvWallHPile}), {-1500, 750}, {-1500, -750}));
     // The stiffener and plate leaders at the left wale with the wale's values.
     const CSkLeader* stiffener =
         Leader(dom, "PL-270x145x" + Fmt0(Catalogue().GetPlate(Strut().m_nPlateIndex)->m_dT));

@@ -21,6 +21,8 @@
 #include "Site/KsarOptionLayer.h"
 #include "Site/KsarPile.h"
 
+#include "Pages/FrameChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -294,7 +296,9 @@ TEST(AnchorTableSheet, TablesOfTheGroupStartAtTheFixedOffsetsSideBySide)
   EXPECT_NE(FindBlock(page, 10152), nullptr);
   EXPECT_EQ(FindBlock(page, 10153), nullptr);
   const double S = 100.0;
-  EXPECT_DOUBLE_EQ(b0->extent.left, 2500.0);
+  // 10 mm inside the frame's 25 mm binding margin: 3500 units at 1/100.
+  EXPECT_DOUBLE_EQ(b0->extent.left, 3500.0);
+  ExpectInsideFrameClearOfTitleBlock(page.canvas, S, "anchor drilling sheet");
   EXPECT_DOUBLE_EQ(b0->extent.bottom, 500.0 * S);
   EXPECT_DOUBLE_EQ(b1->extent.left, std::floor(b0->extent.right) + 500.0);
   EXPECT_DOUBLE_EQ(b1->extent.bottom, 500.0 * S);
@@ -524,6 +528,60 @@ TEST(MidPileTableSplit, SumsWhereTheTablesEndAndNoTableRepeatingThem)
   }
 }
 
+// A table is 27 mm of labels, 15 mm a pile and two 15 mm sums wide. From the plan's 100 mm to 3 mm
+// inside the frame (828 mm) there are 728 mm: (728 - 27) / 15 = 46.7, so 46 columns, 44 of them piles.
+TEST(MidPileSheet, ATableTakesNoMorePilesThanFitTheFrame)
+{
+  const struct
+  {
+    const char* szCase;
+    LONG nOption;
+    double dRoomMm;
+    LONG nExpected;
+  } cases[] = {
+      {"the default 60 in 728 mm", 60, 728.0, 44},
+      {"an option that fits stays", 10, 728.0, 10},
+      {"exactly 46 columns: 27 + 46 x 15 = 717 mm", 60, 717.0, 44},
+      {"one millimetre less: 45 columns", 60, 716.0, 43},
+      {"no room keeps one pile a table", 60, 20.0, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FitMidPileColumns(c.nOption, c.dRoomMm), c.nExpected) << c.szCase;
+}
+
+// The tables stand from 35 mm (10 mm inside the binding margin) to 3 mm inside the frame (828 mm):
+// 793 mm, (793 - 27) / 15 = 51 columns, 49 of them piles. A table is 240 mm high (12 rows of 20 mm);
+// a further sheet's rows run from 581 mm down to 13 mm, or to 103 mm when a row reaches over the
+// title block (651 mm); rows and tables 10 mm apart.
+TEST(MidPileSheet, TablesFillTheFirstSheetsRowAndThenSheetsOfTheirOwn)
+{
+  const struct
+  {
+    const char* szCase;
+    LONG N, nOption;
+    SMidPileSheetPlan expected;
+  } cases[] = {
+      // 49 + 11 piles: 792 mm wide, one a row, reaching over the title block: one row a sheet
+      // ((581 - 103 + 10) / 250 = 1.95).
+      {"60 piles at the default 60 a table", 60, 60, {49, 1, 1, 2, 103.0}},
+      // 87 mm tables, 8 a row (803 / 97); three of them end at 316 mm: all on the plan's sheet.
+      {"6 piles at 2 a table", 6, 2, {2, 8, 2, 1, 13.0}},
+      // 207 mm tables, 3 a row to 676 mm: over the title block, one row a sheet; 20 tables: 3 on the
+      // first sheet, 17 on six more.
+      {"200 piles at 10 a table", 200, 10, {10, 3, 1, 7, 103.0}},
+      {"no piles", 0, 60, {49, 1, 1, 1, 13.0}},
+  };
+  for (const auto& c : cases)
+  {
+    const SMidPileSheetPlan plan = PlanMidPileSheets(c.N, c.nOption);
+    EXPECT_EQ(plan.nPilesPerTable, c.expected.nPilesPerTable) << c.szCase;
+    EXPECT_EQ(plan.nAcross, c.expected.nAcross) << c.szCase;
+    EXPECT_EQ(plan.nRows, c.expected.nRows) << c.szCase;
+    EXPECT_EQ(plan.nSheets, c.expected.nSheets) << c.szCase;
+    EXPECT_DOUBLE_EQ(plan.dFloorMm, c.expected.dFloorMm) << c.szCase;
+  }
+}
+
 TEST(MidPileSheet, TablesStackTenPaperMillimetresApartAndShowTheEmbeddedLength)
 {
   constexpr DWORD kSheetsMidPile = 1u << 16;
@@ -547,8 +605,12 @@ TEST(MidPileSheet, TablesStackTenPaperMillimetresApartAndShowTheEmbeddedLength)
   ASSERT_NE(b0, nullptr);
   ASSERT_NE(b1, nullptr);
   const double S = 100.0;
-  EXPECT_DOUBLE_EQ(b1->extent.bottom, b0->extent.top - 10.0 * S);
-  EXPECT_DOUBLE_EQ(b1->extent.left, b0->extent.left);
+  // The tables are 240 mm high: the first hangs from 282 mm to 42 mm; the second, 10 mm lower, would
+  // reach -208 mm, below the frame: the three, 72 mm wide, stand side by side in one row from 35 mm,
+  // 10 mm apart (35 - 107, 117 - 189, 199 - 271 mm).
+  EXPECT_DOUBLE_EQ(b1->extent.bottom, b0->extent.bottom);
+  EXPECT_DOUBLE_EQ(b1->extent.left, b0->extent.right + 10.0 * S);
+  ExpectInsideFrameClearOfTitleBlock(page.canvas, S, "middle-pile sheet");
   EXPECT_DOUBLE_EQ(b0->extent.bottom, FindBlock(page, 10151)->extent.top - 50.0 * S);
   EXPECT_TRUE(HasLine(page.progress, "progress 100 중간파일1_천공표 출력완료") ||
               HasLine(page.progress, "progress 33 중간파일1_천공표 출력완료"));

@@ -5,6 +5,9 @@
 #include "SheetTexts.h"
 #include "TakeOffRecords.h"
 
+#include "Material/MaterialSheetLayout.h"
+#include "Pages/FrameChecks.h"
+
 #include "ObjectContainers.h"
 #include "Pages/KsarPageInfo.h"
 #include "Set/CategoryTitles.h"
@@ -51,6 +54,11 @@ SDrawn Draw(CDrawingSetHarness& h, const CKsarPageInfo* pInfo)
 }
 } // namespace
 
+// 28 rows at 10 a table make three tables. At 1/50 a table is 260 mm wide: the first stands from
+// 70 mm (3500 units) to 330 mm, the second from 377 mm (floor(2350 + 16500) = 18850 units) to 637 mm;
+// a third would start at 684 mm and end at 944 mm, past the frame's right side at 831 mm, so it opens
+// the sheet's second page "제원목록(기초DB) (2)" at 70 mm again, its first block (1000) named after
+// the third table.
 TEST(MaterialSheets, TablesBreakWithOneSubTotalPerClass)
 {
   // Classes ending on a table's last row, and a class whose sub-total opens the next table.
@@ -63,23 +71,73 @@ TEST(MaterialSheets, TablesBreakWithOneSubTotalPerClass)
     h.Option(0).m_nIndicatorRows = 10;
     SetTakeOff(*h.project.Site(0), classes);
     h.set.MakePageInfo();
-    const SDrawn d = Draw(h, SheetOf(h, 0, "제원목록(기초DB)"));
-    EXPECT_EQ(CountText(d.canvas, "Sub-Total"), 3);
-    ASSERT_EQ(d.blocks.size(), 3u);
+    const SDrawn first = Draw(h, SheetOf(h, 0, "제원목록(기초DB)"));
+    const SDrawn second = Draw(h, SheetOf(h, 0, "제원목록(기초DB) (2)"));
+    EXPECT_EQ(SheetOf(h, 0, "제원목록(기초DB) (3)"), nullptr);
+    EXPECT_EQ(CountText(first.canvas, "Sub-Total") + CountText(second.canvas, "Sub-Total"), 3);
+    ASSERT_EQ(first.blocks.size(), 2u);
+    ASSERT_EQ(second.blocks.size(), 1u);
     const double s = 50.0, rowHeight = 500.0;
-    const int rows[] = {10, 10, 8};
-    double x = 3500.0;
-    for (int t = 0; t < 3; ++t)
+    const struct
     {
-      EXPECT_EQ(d.blocks[t].nId, 1000 + t);
+      const CMovableBlock* pBlock;
+      LONG nId;
+      int nNumber, nRows;
+      double dLeft;
+    } tables[] = {{&first.blocks[0], 1000, 1, 10, 3500.0},
+                  {&first.blocks[1], 1001, 2, 10, 18850.0},
+                  {&second.blocks[0], 1000, 3, 8, 3500.0}};
+    for (const auto& t : tables)
+    {
+      EXPECT_EQ(t.pBlock->nId, t.nId);
       CString name;
-      name.Format("강재재료(제원목록)-%d", t + 1);
-      EXPECT_EQ(d.blocks[t].strName, name);
-      EXPECT_NEAR(d.blocks[t].extent.left, x, 1e-6);
-      EXPECT_NEAR(d.blocks[t].extent.bottom - d.blocks[t].extent.top, (rows[t] + 1) * rowHeight, 1e-6);
-      EXPECT_NEAR(d.blocks[t].extent.bottom, 470.0 * s, 1e-6);
-      x = std::floor(47.0 * s + d.blocks[t].extent.right);
+      name.Format("강재재료(제원목록)-%d", t.nNumber);
+      EXPECT_EQ(t.pBlock->strName, name);
+      EXPECT_NEAR(t.pBlock->extent.left, t.dLeft, 1e-6);
+      EXPECT_NEAR(t.pBlock->extent.bottom - t.pBlock->extent.top, (t.nRows + 1) * rowHeight, 1e-6);
+      EXPECT_NEAR(t.pBlock->extent.bottom, 470.0 * s, 1e-6);
     }
+    ExpectInsideFrameClearOfTitleBlock(first.canvas, s, "first sheet");
+    ExpectInsideFrameClearOfTitleBlock(second.canvas, s, "second sheet");
+  }
+}
+
+// How the tables fill their sheets, by hand: a table is 260 mm wide, the first from 70 mm at 1/50
+// (35 mm at 1/100), the next 47 mm on; the frame ends at 831 mm, the title block covers 651 - 831 mm
+// up to 100 mm; a table hangs from 470 mm, its header one row more than its body.
+TEST(MaterialSheets, TablesFillTheirSheetsInsideTheFrame)
+{
+  const struct
+  {
+    const char* szCase;
+    double S, dRowHeight;
+    LONG nRowsOption, nTotalRows;
+    SMaterialSheetPlan expected;
+  } cases[] = {
+      // 70-330, 377-637 mm; a third table would end at 944 mm.
+      {"two tables a sheet at 1/50", 50.0, 500.0, 30, 61, {30, 2, 2}},
+      // 35-295, 342-602 mm; the third, 649-909 mm, also past the frame.
+      {"two tables a sheet at 1/100", 100.0, 500.0, 30, 120, {30, 2, 2}},
+      // An empty list keeps its one sheet.
+      {"an empty list", 50.0, 500.0, 30, 0, {30, 2, 1}},
+      // 10 mm rows: the 460 mm down to the frame hold 46 rows, the header's among them.
+      {"rows capped at the frame's height", 50.0, 500.0, 60, 90, {45, 2, 1}},
+      // 2 mm rows at 1/50 (100 units): 230 rows would fit.
+      {"short rows", 50.0, 100.0, 30, 100, {30, 2, 2}},
+      // 1/20: from 175 mm, 260 mm wide, the second table stands at 482 - 742 mm, over the title block;
+      // 25 mm rows: 17 rows and the header reach down to 470 - 450 = 20 mm, onto the title block, so
+      // one table a sheet.
+      {"a tall second table would cover the title block", 20.0, 500.0, 30, 34, {17, 1, 2}},
+      // 10 rows end at 470 - 275 = 195 mm, above the title block: two tables; a third would start at
+      // floor(940 + 14840) = 15780 units, 789 mm.
+      {"a short second table stands above the title block", 20.0, 500.0, 10, 20, {10, 2, 1}},
+  };
+  for (const auto& c : cases)
+  {
+    const SMaterialSheetPlan plan = PlanMaterialSheets(c.S, c.dRowHeight, c.nRowsOption, c.nTotalRows);
+    EXPECT_EQ(plan.nRowsPerTable, c.expected.nRowsPerTable) << c.szCase;
+    EXPECT_EQ(plan.nTablesPerSheet, c.expected.nTablesPerSheet) << c.szCase;
+    EXPECT_EQ(plan.nSheets, c.expected.nSheets) << c.szCase;
   }
 }
 
@@ -102,8 +160,8 @@ TEST(MaterialSheets, MovedTableKeepsItsPlaceWhenRowsChange)
   SetTakeOff(*h.project.Site(0), {{0, 9}, {2, 9}, {6, 7}});
   h.set.MakePageInfo();
   const CKsarPageInfo* pInfo = SheetOf(h, 0, "제원목록(기초DB)");
-  const SDrawn before = Draw(h, pInfo);
-  ASSERT_EQ(before.blocks.size(), 3u);
+  const SDrawn before = Draw(h, pInfo); // 28 rows: two tables here, the third on the next sheet
+  ASSERT_EQ(before.blocks.size(), 2u);
   h.set.GetMovePointStore().Set(h.set.GetPageKey(pInfo->m_nPage), 1001, CDPoint(0.0, -40.0),
                                 "moved"); // paper mm
   const SDrawn moved = Draw(h, pInfo);
@@ -113,10 +171,10 @@ TEST(MaterialSheets, MovedTableKeepsItsPlaceWhenRowsChange)
   // More rows per table: the second table is still the one moved.
   h.Option(0).m_nIndicatorRows = 12;
   const SDrawn more = Draw(h, pInfo);
-  ASSERT_EQ(more.blocks.size(), 3u);
+  ASSERT_EQ(more.blocks.size(), 2u);
   EXPECT_EQ(more.blocks[1].nId, 1001);
   EXPECT_NEAR(more.blocks[1].extent.bottom, 470.0 * 50.0 - 2000.0, 1e-6);
-  EXPECT_NEAR(more.blocks[2].extent.bottom, 470.0 * 50.0, 1e-6);
+  EXPECT_NEAR(more.blocks[0].extent.bottom, 470.0 * 50.0, 1e-6);
 }
 
 TEST(MaterialSheets, EachSiteItsOwnListScaleAndFlags)

@@ -4,6 +4,9 @@
 #include "General/GeneralSheetFixture.h"
 #include "Sections/SectionSheetFixture.h"
 
+#include "Fixture/DrawingEarthworkFixture.h"
+#include "Set/CategoryTitles.h"
+
 #include "Pages/FrameChecks.h"
 #include "Pages/SheetFit.h"
 #include "SheetTexts.h"
@@ -137,9 +140,11 @@ TEST(SheetFit, ALongitudinalSectionSheetTooLongAtItsScaleIsDrawnAtTheSteppedScal
 }
 
 // Sites from 10 m to 200 m long (and one 80 m long along y, as the plan keeps the site's lie): every
-// general sheet (plans, longitudinal sections with their key plans, pile drilling tables) keeps
-// everything it draws inside the frame and clear of the title block, at the sheet's own scale.
-TEST(SheetFit, EveryGeneralSheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
+// sheet of the general, section and material categories (plans, longitudinal sections with their key
+// plans, pile drilling tables, the steel tables of the site's take-off on as many sheets as they
+// need) keeps everything it draws inside the frame and clear of the title block, at the sheet's own
+// scale.
+TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
 {
   const struct
   {
@@ -148,17 +153,58 @@ TEST(SheetFit, EveryGeneralSheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
   for (const auto& [dLengthM, dWidthM] : sites)
   {
     auto h = MakeRealSiteSet(dLengthM, dWidthM);
-    LONG nChecked = 0;
-    for (LONG k = 1; const CKsarPageInfo* pInfo = h->set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
-    {
-      const SDrawnPage page = DrawGeneralPage(*h, k);
-      const double S = h->set.GetMovePoint(pInfo->m_nPage)->GetSheetScale();
-      CString name;
-      name.Format("%g x %g m, %s", dLengthM, dWidthM, pInfo->m_strTitle.GetString());
-      ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
-      ++nChecked;
-    }
+    LONG nChecked = 0, nMaterial = 0;
+    for (const char* szCategory : {kCategoryGeneral, kCategoryDanmyun, kCategoryBM})
+      for (LONG k = 1; const CKsarPageInfo* pInfo = h->set.GetPageInfoOrg(szCategory, k); ++k)
+      {
+        const SDrawnPage page = DrawCategoryPage(*h, szCategory, k);
+        const double S = h->set.GetMovePoint(pInfo->m_nPage)->GetSheetScale();
+        CString name;
+        name.Format("%g x %g m, %s", dLengthM, dWidthM, pInfo->m_strTitle.GetString());
+        ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
+        ++nChecked;
+        nMaterial += CString(szCategory) == kCategoryBM && !page.blocks.empty();
+      }
     EXPECT_GE(nChecked, 3) << dLengthM << " x " << dWidthM << " m: a plan, a section and a pile table";
+    EXPECT_GE(nMaterial, 4) << dLengthM << " x " << dWidthM << " m: the four steel tables";
+  }
+}
+
+// The drawing site's earthwork sections (7 m deep, 15 m between the long walls) at 1/20: a figure
+// with its dimensions is more than 350 mm high, and two rows of them with their tables need more
+// than the 584 mm inside the frame; the figures step up to the first standard scale at which the
+// page's slots fit (1/100: 70 mm) and their titles say so; nothing leaves the frame or covers the
+// title block, with or without the key plan.
+TEST(SheetFit, AnEarthworkSheetTooLargeAtItsScaleStepsItsFiguresUp)
+{
+  auto fx = MakeSectionSheetSet();
+  CDrawingSetHarness& h = *fx->h;
+  CKsarObj& site = fx->Site();
+  CStringArray bare;
+  site.GetArrKeyEarthWorkByIdx(bare);
+  for (INT_PTR i = 0; i < bare.GetSize(); ++i)
+    site.RemoveTogongDanmyun(bare[i]);
+  ASSERT_GE(AddDrawingEarthwork(h.project, 0, fx->section).size(), 2u);
+  for (const double S : {20.0, 50.0})
+  {
+    fx->Option().m_dScaleSection = S;
+    h.set.MakePageInfo();
+    const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, 7));
+    CString name;
+    name.Format("earthwork at 1/%g", S);
+    ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
+    if (S != 20.0)
+      continue;
+    EXPECT_TRUE(HasText(page.canvas, "SCALE 1/100")) << name.GetString();
+    // The key plan, a third of the sheet scale, would show the 20 m pit alone 20000 / 60 = 333 mm wide,
+    // more than its 300 mm room: it is drawn at a larger standard scale and keeps to its room.
+    fx->Option().m_bTogongKeyPlan = 1;
+    const SDrawnPage keyed = DrawSectionPage(h, FindSectionPage(h, 7));
+    const CMovableBlock* pKey = FindBlock(keyed, 10150);
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_LE(pKey->extent.right - pKey->extent.left, 300.0 * S);
+    EXPECT_LE(pKey->extent.bottom - pKey->extent.top, 200.0 * S);
+    ExpectInsideFrameClearOfTitleBlock(keyed.canvas, S, "earthwork with its key plan at 1/20");
   }
 }
 

@@ -200,6 +200,7 @@ void DrawSectionPiles(const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& P, const 
   const double s = c.s, a = c.a, H = c.main.H, tf = c.main.tf;
   const auto pile = [&](double e, double textX)
   {
+    SelectEnv(pStd, &M, kEnvWallHPile);
     for (const double dx : {0.0, tf * s, (H - tf) * s, H * s})
       M.LineTo(e * (a + dx), hh, e * (a + dx), -hh);
     SelectEnv(pStd, &M, 56);

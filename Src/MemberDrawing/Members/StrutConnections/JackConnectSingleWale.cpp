@@ -159,11 +159,12 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Sect(CSkedra* pDom, LONG
   const CDPoint C(-a + Hw * s / 2.0, 0.0);
   centre = C;
   DrawMemberHSteel(&M, kEnvWale, 0, c.wale.nID, C, 90.0, s);
-  SelectEnv(m_pDBDrawStd, &M, 58);
   if (!c.bPipe)
     GiSiArrowExtend(&T, C.x, C.y, L + 4.0 * K, c.wale.strName, "", 5, 0);
+  SelectEnv(m_pDBDrawStd, &M, kEnvPlate);
   for (const double e : {1.0, -1.0})
     DrawStiffenerPlate(M, -a + tfw * s, -a + (Hw - tfw) * s, e * Bw * s / 2.0, e * tww * s / 2.0, true);
+  SelectEnv(m_pDBDrawStd, &M, 58);
   const CString stiffener = PlateText3(Hw - 2.0 * tfw, (Bw - tww) / 2.0, c.ts);
   if (bShort)
   {
@@ -174,9 +175,10 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Sect(CSkedra* pDom, LONG
 
   // The right wale with its plates (unhatched in the short form).
   DrawMemberHSteel(&M, kEnvWale, 0, c.wale.nID, CDPoint(a - Hw * s / 2.0, 0.0), 90.0, s);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvPlate);
   for (const double e : {1.0, -1.0})
     DrawStiffenerPlate(M, a - (Hw - tfw) * s, a - tfw * s, e * Bw * s / 2.0, e * tww * s / 2.0, !bShort);
+  SelectEnv(m_pDBDrawStd, &M, 58);
   if (!bShort && !bInset)
     GiSiArrowExtend(&T, a - Hw * s / 2.0 + tfw * s, -Bw * s / 4.0, L, stiffener, "", 5, 0);
 
@@ -208,10 +210,12 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Sect(CSkedra* pDom, LONG
   {
     // The H strut: outer and inner flange lines.
     const double yo = B * s / 2.0, yi = (B / 2.0 - tf) * s;
+    SelectEnv(m_pDBDrawStd, &M, kEnvStrut);
     M.LineTo(x0 + tp * s, -yo, xW, -yo);
     M.LineTo(x0 + tp * s, -yi, xW - tp * s, -yi);
     M.LineTo(x0 + tp * s, yo, xW, yo);
     M.LineTo(x0 + tp * s, yi, xW - tp * s, yi);
+    SelectEnv(m_pDBDrawStd, &M, 58);
     // In the inset, a break line where the strut leaves the detail circle.
     if (bInset)
       DrawInsetBreak(m_pDBDrawStd, M, x0 + tp * s, -yo, yo, C, 50.0 * K, s);
@@ -225,12 +229,14 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Sect(CSkedra* pDom, LONG
 
   // The end plates, their leader and their bolts.
   const double xl = -a + (Hw + tp) * s, xr = xW - tp * s;
+  SelectEnv(m_pDBDrawStd, &M, kEnvPlate);
   M.LineTo(-a + Hw * s, -B * s / 2.0, xl, -B * s / 2.0);
   M.LineTo(-a + Hw * s, B * s / 2.0, xl, B * s / 2.0);
   M.LineTo(xl, -B * s / 2.0, xl, B * s / 2.0);
   M.LineTo(xW, -B * s / 2.0, xr, -B * s / 2.0);
   M.LineTo(xW, B * s / 2.0, xr, B * s / 2.0);
   M.LineTo(xr, -B * s / 2.0, xr, B * s / 2.0);
+  SelectEnv(m_pDBDrawStd, &M, 58);
   if (!(bShort && bInset))
     GiSiArrowExtend(&T, xr, (B / 2.0 - 0.4 * H) * s, L, PlateText3(B, H - tf, tp), "", 3, 0);
   if (!bCompact)
