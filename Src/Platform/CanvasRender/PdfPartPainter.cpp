@@ -114,6 +114,9 @@ std::vector<std::string> CPdfPartPainter::Finish()
 
 void CPdfPartPainter::Work()
 {
+  // The fonts of every page this worker paints, whichever part it belongs to (PDF surfaces all take
+  // the same font options).
+  std::unique_ptr<CRenderFonts> fonts;
   for (;;)
   {
     std::unique_ptr<CPart> part;
@@ -131,7 +134,6 @@ void CPdfPartPainter::Work()
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, 595.0, 842.0);
     try
     {
-      std::unique_ptr<CRenderFonts> fonts;
       for (const std::unique_ptr<CPdfPageJob>& page : part->pages)
       {
         if (m_bStop)

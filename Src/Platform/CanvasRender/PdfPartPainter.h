@@ -69,6 +69,6 @@ class CRenderFonts;
 
 // Paints one page of the paper size (points) showing the view (extent order; one without area shows
 // the canvas extent) onto the PDF surface, and ends the page. fonts: the font map and shaped lines
-// the pages painted onto this surface by this thread share (made or remade here as needed).
+// the pages this thread paints share (made or remade here as needed).
 void PaintPdfPage(cairo_surface_t* surface, const CSkedraBase& canvas, double widthPt, double heightPt,
                   const CDRect& view, const CRenderOptions& options, std::unique_ptr<CRenderFonts>& fonts);
