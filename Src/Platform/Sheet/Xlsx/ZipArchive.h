@@ -11,13 +11,13 @@
 struct CZipEntry
 {
   std::string strName;
-  std::string data;           // the entry's bytes; after Compress, as stored in the archive
+  std::string data;           // the entry's bytes; after CompressZipEntries, as stored
   std::uint32_t nDosTime = 0; // modification time and date, MS-DOS format (date in the high half)
   int nLevel = -1;            // deflate level (zlib's), or 0 to store
   int nWindowBits = -15;      // raw deflate window
   int nMemLevel = 8;
   int nStrategy = 0;
-  // Set by Compress.
+  // Set by CompressZipEntries.
   bool bDeflated = false;
   std::uint32_t nCrc = 0;
   std::uint64_t nSize = 0; // uncompressed
