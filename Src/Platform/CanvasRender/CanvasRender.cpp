@@ -107,10 +107,10 @@ CRenderLayout ComputeRenderLayout(const CSkedraBase& canvas, const CRenderOption
 }
 
 void RenderToCairo(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTransform& view,
-                   const CRenderOptions& options)
+                   const CRenderOptions& options, CRenderFonts* fonts)
 {
   cairo_save(cr);
-  CCanvasPainter painter(cr, canvas, view, options);
+  CCanvasPainter painter(cr, canvas, view, options, fonts);
   painter.PaintAll(!options.bTransparent);
   cairo_restore(cr);
 }

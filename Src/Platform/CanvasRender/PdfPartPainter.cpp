@@ -2,6 +2,7 @@
 #include "PdfPartPainter.h"
 
 #include "CanvasRenderCairo.h"
+#include "RenderPainter.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -18,10 +19,13 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
+// Shaped lines kept for the pages to come, at most; a set of sheets repeats far fewer.
+constexpr std::size_t kMaxSharedLines = 8192;
+
 } // namespace
 
 void PaintPdfPage(cairo_surface_t* surface, const CSkedraBase& canvas, double widthPt, double heightPt,
-                  const CDRect& view, const CRenderOptions& options)
+                  const CDRect& view, const CRenderOptions& options, std::unique_ptr<CRenderFonts>& fonts)
 {
   const double w = widthPt, h = heightPt;
   cairo_pdf_surface_set_size(surface, w, h);
@@ -42,7 +46,15 @@ void PaintPdfPage(cairo_surface_t* surface, const CSkedraBase& canvas, double wi
   t.dDeviceUnitsPerMm = t.dScale * (options.dUnitsPerMm > 0.0 ? options.dUnitsPerMm : 1.0);
   t.dHairline = 0.25;
   cairo_t* cr = cairo_create(surface);
-  RenderToCairo(cr, canvas, t, options);
+  // The same font map for every page: its fonts, their metrics and the lines shaped on earlier pages
+  // (titles, frames) are looked up once.
+  if (!fonts || fonts->GetFontFolder() != options.strFontFolder ||
+      fonts->GetShapedLineCount() > kMaxSharedLines)
+  {
+    fonts.reset();
+    fonts = std::make_unique<CRenderFonts>(cr, options);
+  }
+  RenderToCairo(cr, canvas, t, options, fonts.get());
   cairo_show_page(cr);
   cairo_destroy(cr);
 }
@@ -102,6 +114,9 @@ std::vector<std::string> CPdfPartPainter::Finish()
 
 void CPdfPartPainter::Work()
 {
+  // The fonts of every page this worker paints, whichever part it belongs to (PDF surfaces all take
+  // the same font options).
+  std::unique_ptr<CRenderFonts> fonts;
   for (;;)
   {
     std::unique_ptr<CPart> part;
@@ -123,7 +138,8 @@ void CPdfPartPainter::Work()
       {
         if (m_bStop)
           break;
-        PaintPdfPage(surface, page->canvas, page->dWidthPt, page->dHeightPt, page->view, page->options);
+        PaintPdfPage(surface, page->canvas, page->dWidthPt, page->dHeightPt, page->view, page->options,
+                     fonts);
       }
     }
     catch (const std::exception& e) // a worker's failure ends the export, never the program

@@ -65,7 +65,10 @@ private:
   std::vector<std::thread> m_workers;
 };
 
+class CRenderFonts;
+
 // Paints one page of the paper size (points) showing the view (extent order; one without area shows
-// the canvas extent) onto the PDF surface, and ends the page.
+// the canvas extent) onto the PDF surface, and ends the page. fonts: the font map and shaped lines
+// the pages this thread paints share (made or remade here as needed).
 void PaintPdfPage(cairo_surface_t* surface, const CSkedraBase& canvas, double widthPt, double heightPt,
-                  const CDRect& view, const CRenderOptions& options);
+                  const CDRect& view, const CRenderOptions& options, std::unique_ptr<CRenderFonts>& fonts);

@@ -4,6 +4,7 @@
 
 #include "PdfJoin.h"
 #include "PdfPartPainter.h"
+#include "RenderPainter.h"
 #include "SaveFile.h"
 #include "Skedra/SkedraBase.h"
 
@@ -40,12 +41,14 @@ struct CPdfWriter::Impl
 {
   std::unique_ptr<CSaveFile> file;
   cairo_surface_t* surface = nullptr;       // one worker: the document's stream
+  std::unique_ptr<CRenderFonts> fonts;      // and the fonts its pages share
   std::unique_ptr<CPdfPartPainter> painter; // more: the parts' painter
   int pages = 0;
 
   ~Impl()
   {
     painter.reset();
+    fonts.reset();
     if (surface)
     {
       cairo_surface_finish(surface);
@@ -98,7 +101,7 @@ void CPdfWriter::AddPage(const CSkedraBase& canvas, double paperWidthMm, double 
     m_pImpl->painter->Add(std::move(job));
   }
   else
-    PaintPdfPage(m_pImpl->surface, canvas, w, h, view, options);
+    PaintPdfPage(m_pImpl->surface, canvas, w, h, view, options, m_pImpl->fonts);
   ++m_pImpl->pages;
 }
 
@@ -119,6 +122,7 @@ void CPdfWriter::Commit()
   }
   else
   {
+    m_pImpl->fonts.reset();
     cairo_surface_finish(m_pImpl->surface);
     const cairo_status_t status = cairo_surface_status(m_pImpl->surface);
     cairo_surface_destroy(m_pImpl->surface);

@@ -32,6 +32,19 @@ bool IsOpaque(const unsigned char* data, int width, int height, int stride)
   return true;
 }
 
+// One row of an opaque surface as RGB bytes: the colour as stored (alpha 255 needs no division).
+void OpaqueRow(const unsigned char* argbRow, int width, BYTE* out)
+{
+  for (int x = 0; x < width; ++x)
+  {
+    std::uint32_t argb = 0;
+    std::memcpy(&argb, argbRow + static_cast<std::ptrdiff_t>(x) * 4, 4);
+    out[3 * x] = static_cast<BYTE>(argb >> 16);
+    out[3 * x + 1] = static_cast<BYTE>(argb >> 8);
+    out[3 * x + 2] = static_cast<BYTE>(argb);
+  }
+}
+
 // Only plain locals and the caller's vectors here, because libpng reports errors by a long jump.
 bool Encode(const unsigned char* data, int width, int height, int stride, bool opaque, std::vector<BYTE>& row,
             std::vector<BYTE>& out)
@@ -54,7 +67,11 @@ bool Encode(const unsigned char* data, int width, int height, int stride, bool o
   png_write_info(png, info);
   for (int y = 0; y < height; ++y)
   {
-    UnpremultiplyRow(data + static_cast<std::ptrdiff_t>(y) * stride, width, !opaque, row.data());
+    const unsigned char* argbRow = data + static_cast<std::ptrdiff_t>(y) * stride;
+    if (opaque)
+      OpaqueRow(argbRow, width, row.data());
+    else
+      UnpremultiplyRow(argbRow, width, true, row.data());
     png_write_row(png, row.data());
   }
   png_write_end(png, info);

@@ -14,8 +14,8 @@
 #include <cmath>
 
 CCanvasPainter::CCanvasPainter(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTransform& view,
-                               const CRenderOptions& options)
-    : m_cr(cr), m_canvas(canvas), m_view(view), m_options(options)
+                               const CRenderOptions& options, CRenderFonts* fonts)
+    : m_cr(cr), m_canvas(canvas), m_view(view), m_options(options), m_fonts(fonts)
 {
   const COLORREF bg = options.background;
   m_bDarkBackground = (GetRValue(bg) * 299 + GetGValue(bg) * 587 + GetBValue(bg) * 114) / 1000 < 128;
@@ -324,7 +324,11 @@ void CCanvasPainter::PaintAll(bool fillBackground)
     cairo_set_source_rgb(m_cr, GetRValue(bg) / 255.0, GetGValue(bg) / 255.0, GetBValue(bg) / 255.0);
     cairo_paint(m_cr);
   }
-  m_fonts = std::make_unique<CRenderFonts>(m_cr, m_options);
+  if (!m_fonts)
+  {
+    m_ownFonts = std::make_unique<CRenderFonts>(m_cr, m_options);
+    m_fonts = m_ownFonts.get();
+  }
   std::vector<CSkedraEntity> parts;
   for (const CSkedraEntity& e : m_canvas.GetEntities())
   {

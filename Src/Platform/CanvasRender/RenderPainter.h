@@ -14,7 +14,8 @@
 #include <string>
 #include <utility>
 
-// Owns a pango font map and context for one render (renders on other threads use their own).
+// Owns a pango font map and context for one render, or for the pages one thread renders onto one
+// surface (renders on other threads use their own).
 class CRenderFonts
 {
 public:
@@ -36,8 +37,12 @@ public:
     double dWidth = 0.0, dX = 0.0, dBaseline = 0.0;
   };
   const CShapedLine& GetShapedLine(const CString& fontKey, const CString& text, double shapingSize);
+  // The application font folder the map was made with.
+  const CString& GetFontFolder() const { return m_strFontFolder; }
+  std::size_t GetShapedLineCount() const { return m_lines.size(); }
 
 private:
+  CString m_strFontFolder;
   PangoFontMap* m_pFontMap = nullptr;
   PangoContext* m_pContext = nullptr;
   FcConfig* m_pConfig = nullptr;
@@ -48,8 +53,9 @@ private:
 class CCanvasPainter
 {
 public:
+  // fonts: kept from earlier renders onto the same surface, or null for fonts of this render's own.
   CCanvasPainter(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTransform& view,
-                 const CRenderOptions& options);
+                 const CRenderOptions& options, CRenderFonts* fonts = nullptr);
 
   // Background (unless transparent), every entity inside the view, then the cursor marks.
   void PaintAll(bool fillBackground);
@@ -124,7 +130,8 @@ private:
   CRenderViewTransform m_view;
   const CRenderOptions& m_options;
   CSkedraHatchPatternTable m_defaultPatterns;
-  std::unique_ptr<CRenderFonts> m_fonts;
+  std::unique_ptr<CRenderFonts> m_ownFonts;
+  CRenderFonts* m_fonts = nullptr;
   double m_viewMinX = 0.0, m_viewMinY = 0.0, m_viewMaxX = 0.0, m_viewMaxY = 0.0;
   bool m_bDarkBackground = false;
   bool m_bColourKnown = false, m_bLineKnown = false, m_bStrokePending = false;

@@ -29,6 +29,7 @@ constexpr double kShapingSize = 100.0;
 } // namespace
 
 CRenderFonts::CRenderFonts(cairo_t* cr, const CRenderOptions& options)
+    : m_strFontFolder(options.strFontFolder)
 {
   m_pFontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   if (!m_pFontMap)

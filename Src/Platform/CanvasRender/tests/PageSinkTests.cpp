@@ -4,8 +4,10 @@
 #include "DrawStd.h"
 #include "Numbers.h"
 #include "PdfPageSink.h"
+#include "PdfWriter.h"
 #include "PngCompare.h"
 #include "PngPageSink.h"
+#include "Skedra/Skedra.h"
 #include "ProgramOnPath.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -169,6 +171,47 @@ TEST(PageSinks, PdfPaintedByWorkersHasTheSerialPagesInOrder)
     const CPngComparison same =
         ComparePngImages(PageRaster(serial, page, dir.File("s" + n)),
                          PageRaster(parallel, page, dir.File("p" + n)), CPngTolerance{0, 0.0});
+    EXPECT_TRUE(same.bMatches) << "page " << n << ": " << same.strMessage.str();
+  }
+}
+
+// The pages one thread paints share their fonts and the lines shaped on earlier pages: each page
+// looks as it does alone in a document of its own, and shows its own texts.
+TEST(PageSinks, PdfPagesSharingTheirFontsLookAsEachAlone)
+{
+  for (const char* tool : {"pdftotext", "pdftoppm"})
+    if (ksar::test::FindProgramOnPath(tool).empty())
+      GTEST_SKIP() << "poppler-utils (" << tool << ") are not installed";
+  ksar::test::TempDir dir;
+  const char* const own[3] = {"첫째", "둘째", "셋째"};
+  std::vector<CSkedra> pages(3);
+  for (int i = 0; i < 3; ++i)
+  {
+    pages[i].Rectangle(0, 0, 200, 100);
+    pages[i].TextOut(20, 70, "공통 제목"); // the same line on every page
+    pages[i].TextOut(20, 30 + 10 * i, own[i]);
+  }
+  const auto write = [&](const std::string& path, int first, int count)
+  {
+    CPdfWriter writer(1);
+    writer.Begin(path.c_str(), count);
+    for (int i = first; i < first + count; ++i)
+      writer.AddPage(pages[i], 210.0, 120.0, CDRect(), CRenderOptions());
+    writer.Commit();
+  };
+  const std::string all = dir.File("all.pdf");
+  write(all, 0, 3);
+  for (int i = 0; i < 3; ++i)
+  {
+    const std::string n = Decimal(i + 1), alone = dir.File("alone" + n + ".pdf");
+    write(alone, i, 1);
+    const std::string text = ksar::test::RunTool("pdftotext", {"-f", n, "-l", n, all, "-"});
+    EXPECT_NE(text.find("공통 제목"), std::string::npos) << text;
+    EXPECT_NE(text.find(own[i]), std::string::npos) << text;
+    EXPECT_EQ(text, ksar::test::RunTool("pdftotext", {alone, "-"}));
+    const CPngComparison same =
+        ComparePngImages(PageRaster(all, i + 1, dir.File("a" + n)), PageRaster(alone, 1, dir.File("b" + n)),
+                         CPngTolerance{0, 0.0});
     EXPECT_TRUE(same.bMatches) << "page " << n << ": " << same.strMessage.str();
   }
 }

@@ -1,11 +1,14 @@
 // Rendering of the workbook's pictures. RenderPng makes its own surfaces and font map per call,
 // so the pictures are rendered on the context's number of threads (the calling one among them), each
 // taking the next picture in turn. A canvas
-// placed again in a box of the same size (a template picture on every chapter that shows it) is
+// placed again in a box of the same size (a template picture on every chapter that shows it), or
+// another canvas of the same content in such a box (a figure drawn again for every chapter), is
 // rendered once and its raster reused.
 #include "Xlsx/PictureRaster.h"
 
+#include "Archive.h"
 #include "CanvasRender.h"
+#include "File.h"
 #include "Skedra/SkedraBase.h"
 #include "Workbook/SheetWorkbook.h"
 
@@ -87,6 +90,44 @@ void Render(const CJob& job, const CRenderOptions& base)
   }
 }
 
+// The content of a canvas as its stream stores it, with the cursor texts the stream leaves out: two
+// canvases of the same content render alike.
+std::vector<BYTE> ContentOf(const CSkedraBase& canvas)
+{
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  const_cast<CSkedraBase&>(canvas).Serialize(ar); // storing only reads the canvas
+  for (const CString& text : canvas.GetCursorTexts())
+    ar << text;
+  ar.Close();
+  return file.GetBytes();
+}
+
+// For each job, the first job whose canvas has the same content in a box of the same size (itself
+// when none). Only canvases that a cheaper key pairs with another are stored to be compared.
+std::vector<std::size_t> FirstOfSameContent(const std::vector<CJob>& jobs)
+{
+  std::vector<std::size_t> first(jobs.size());
+  std::map<std::tuple<int, std::size_t, int, double, double>, std::vector<std::size_t>> candidates;
+  for (std::size_t i = 0; i < jobs.size(); ++i)
+  {
+    first[i] = i;
+    if (const CSkedraBase* c = jobs[i].canvas)
+      candidates[{c->GetObjCount(), c->GetLayers().size(), c->GetBlocks().GetCount(), jobs[i].boxW,
+                  jobs[i].boxH}]
+          .push_back(i);
+  }
+  for (const auto& [key, group] : candidates)
+  {
+    if (group.size() < 2)
+      continue;
+    std::map<std::vector<BYTE>, std::size_t> seen;
+    for (std::size_t i : group)
+      first[i] = seen.try_emplace(ContentOf(*jobs[i].canvas), i).first->second;
+  }
+  return first;
+}
+
 } // namespace
 
 double ColumnPixels(double width)
@@ -115,21 +156,29 @@ std::vector<std::vector<CPictureRaster>> RenderWorkbookPictures(const CSheetWork
   std::vector<CJob> jobs;
   for (const auto& [job, places] : placements)
     jobs.push_back(job);
+  const std::vector<std::size_t> first = FirstOfSameContent(jobs);
+  std::vector<std::size_t> rendered;
+  for (std::size_t i = 0; i < jobs.size(); ++i)
+    if (first[i] == i)
+      rendered.push_back(i);
   const CRenderOptions& options = workbook.GetContext().render;
   std::atomic<std::size_t> next{0};
   const auto work = [&]
   {
-    for (std::size_t i = next++; i < jobs.size(); i = next++)
-      Render(jobs[i], options);
+    for (std::size_t i = next++; i < rendered.size(); i = next++)
+      Render(jobs[rendered[i]], options);
   };
   const std::size_t threads = std::min<std::size_t>(
-      static_cast<std::size_t>(std::max(1, workbook.GetContext().nPictureWorkers)), jobs.size());
+      static_cast<std::size_t>(std::max(1, workbook.GetContext().nPictureWorkers)), rendered.size());
   std::vector<std::thread> pool;
   for (std::size_t t = 1; t < threads; ++t)
     pool.emplace_back(work);
   work();
   for (std::thread& t : pool)
     t.join();
+  for (std::size_t i = 0; i < jobs.size(); ++i)
+    if (first[i] != i)
+      *jobs[i].raster = *jobs[first[i]].raster;
   for (const auto& [job, places] : placements)
     for (std::size_t k = 1; k < places.size(); ++k)
       *places[k] = *job.raster;

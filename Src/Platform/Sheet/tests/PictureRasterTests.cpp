@@ -80,3 +80,33 @@ TEST(PictureRaster, WorkersGiveTheRastersOfOneWorkerInTheirPlaces)
     EXPECT_NE(one[s][0].png, one[s][1].png) << "each picture its own raster";
   }
 }
+
+// Canvases of their own with the same content in boxes of the same size share one rendering; ones
+// that a count of entities cannot tell apart keep their own pictures.
+TEST(PictureRaster, CanvasesOfTheSameContentShareARasterAndOthersKeepTheirOwn)
+{
+  const auto figure = [](double radius, int colour)
+  {
+    auto c = std::make_shared<CSkedra>();
+    c->Rectangle(0, 0, 80, 40);
+    c->SetLineColor(colour);
+    c->Circle(40, 20, radius);
+    return c;
+  };
+  CSheetWorkbook book;
+  CSheetData& sheet = *book.InsertSheet(0, "figures");
+  sheet.AddPicture({"a", 0, 0, 6, 8, figure(15, 1)});
+  sheet.AddPicture({"b", 10, 0, 6, 8, figure(15, 1)}); // the same content
+  sheet.AddPicture({"c", 20, 0, 6, 8, figure(10, 1)}); // a smaller circle
+  sheet.AddPicture({"d", 30, 0, 6, 8, figure(15, 5)}); // another colour
+  book.GetContext().nPictureWorkers = 2;
+  const auto rasters = RenderWorkbookPictures(book);
+  ASSERT_EQ(rasters.size(), 1u);
+  ASSERT_EQ(rasters[0].size(), 4u);
+  const std::vector<BYTE>& a = rasters[0][0].png;
+  ASSERT_FALSE(a.empty()) << rasters[0][0].strProblem.str();
+  EXPECT_EQ(rasters[0][1].png, a);
+  EXPECT_NE(rasters[0][2].png, a) << "a smaller circle";
+  EXPECT_NE(rasters[0][3].png, a) << "another colour";
+  EXPECT_NE(rasters[0][2].png, rasters[0][3].png);
+}
