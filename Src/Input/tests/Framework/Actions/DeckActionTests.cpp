@@ -260,8 +260,14 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAnd
   Manage().GetEttsOfKind(kEttKindDeckPlate, plates);
   ASSERT_EQ(plates.GetSize(), m_pDeck->GetLinningBoardSize()) << "one entity a plate";
   for (INT_PTR i = 0; i < plates.GetSize(); ++i)
-    EXPECT_NE(dynamic_cast<const CKsarLinningBoard*>(static_cast<CVxEntityObj*>(plates[i])->GetSyncData()),
-              nullptr);
+  {
+    const auto* pPlate =
+        dynamic_cast<const CKsarLinningBoard*>(static_cast<CVxEntityObj*>(plates[i])->GetSyncData());
+    ASSERT_NE(pPlate, nullptr);
+    // The plate plan draws each plate along its entity's axis.
+    CVector a, b;
+    EXPECT_TRUE(pPlate->GetBeamPosStt(a) && pPlate->GetBeamPosEnd(b));
+  }
   EXPECT_TRUE(Site().IsMeetLinningBoardAtDanmyeon(CVector(0, 3.5, 0), CVector(12, 3.5, 0)))
       << "a section across the bays meets the plates";
   ExpectUndoAndRedo(before);
@@ -375,12 +381,13 @@ TEST_F(BearingBeamAction, DeckPilesStandAtTheFootOfEachPointOnTheSideItWasPicked
     EXPECT_EQ(pPile->GetKeyDataBearing(), dynamic_cast<CSmartBeamBearing*>(pBeam)->GetBearingBeam()->GetKey())
         << "the pile refers to the beam it carries";
   }
-  // The two piles of the beam are 2 m apart (y = 3 and 5): each one's design spacing.
+  // The two piles of the beam are each one's design spacing apart: 2 m along it (y = 3 and 5) and
+  // 0.6 m across (on either side, 0.15 + 0.15 m from the axis): sqrt(2² + 0.6²) = sqrt(4.36) m.
   const auto* pFirstPile =
       dynamic_cast<const CKsarLMidPile*>(static_cast<CVxEntityObj*>(piles[0])->GetSyncData());
   EXPECT_NEAR(
       Site().GetCtcLinningMidPile(m_pDeck->GetKey(), pFirstPile->GetKeyDataBearing(), pFirstPile->GetKey()),
-      2.0, 1e-9);
+      std::sqrt(4.36), 1e-9);
   EXPECT_TRUE(m_project.MainWindow().MessagesOf(WM_KSAR_LAYER_TREE_NOTIFY).empty()) << "no new layer item";
   ExpectUndoAndRedo(before);
 }
