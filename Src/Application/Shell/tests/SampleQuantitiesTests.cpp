@@ -1,13 +1,17 @@
 // The quantity take-off of the four sample sites against hand counts. Each site is made here by the
 // site list page's quick-input generation from the samples' quick-input records (the records the
-// sample tool uses), computed, and compared with the hand-count table data/sample-quantities.txt,
-// which writes out the hand calculation of every line; sums agree to the printed rounding.
+// sample tool uses), with the sample's road deck placed as the sample tool places it, computed, and
+// compared with the hand-count table data/sample-quantities.txt, which writes out the hand
+// calculation of every line; sums agree to the printed rounding.
 #include "Document/KsarDoc.h"
 
+#include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 
+#include "Deck/KsarLinning.h"
 #include "KsarInputStd.h"
+#include "Samples/SampleDeck.h"
 #include "Samples/SampleRecords.h"
 #include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
@@ -40,8 +44,8 @@
 namespace
 {
 
-// The sample's site generated into the fresh document from its quick-input record; FALSE when a step
-// failed.
+// The sample's site generated into the fresh document from its quick-input record, with its road
+// deck where it has one; FALSE when a step failed.
 BOOL GenerateSite(CKsarDoc& doc, const samples::CSampleSite& sample)
 {
   doc.OnNewDocument();
@@ -52,7 +56,10 @@ BOOL GenerateSite(CKsarDoc& doc, const samples::CSampleSite& sample)
   render.m_pVxManage = doc.m_pOrbentStd->GetCmdManage();
   pInput->OnChangeRender(&render);
   pInput->m_nCurTempObj = 0;
-  const BOOL bMade = samples::GenerateQuickInputSite(*pInput, sample) != nullptr;
+  CKsarObj* pSite = samples::GenerateQuickInputSite(*pInput, sample);
+  // The sample's road deck, as the sample tool places it.
+  const BOOL bMade =
+      pSite && samples::PlaceSampleDeck(*pInput, doc.m_pOrbentStd->GetCmdInput(), *pSite, sample);
   pInput->OnChangeRender(nullptr);
   return bMade;
 }
@@ -162,6 +169,9 @@ void WriteSums(const std::string& sample, const CKsarOutBMObj& obj)
   // The model's members behind the hand counts.
   const CKsarObj& site = *obj.GetTempObj();
   out << "middle piles " << site.GetSizeDataMidPile() << "\n";
+  for (const CKsarLinning& deck : SmartItems<const CKsarLinning>(site.m_mapLinning))
+    out << "deck: bearing beams " << deck.GetBearingSize() << ", girders " << deck.GetMainGirderSize()
+        << ", plates " << deck.GetLinningBoardSize() << ", piles " << deck.GetMidPileSize() << "\n";
   for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(site.m_mapSppStep))
   {
     out << "level " << step.GetStep() + 1 << " el " << step.GetElevation() << "\n";
