@@ -2,12 +2,14 @@
 // each made as a user makes it: the site list page's quick-input generation from a record (the
 // ground surfaces, the outline faces, the geological columns and strata, the walls, the support
 // levels, the wales and the supports), then the side piles on the side-pile page, the middle piles
-// under the struts on the middle-pile page, the design sections across the pit on the
-// analysis-section page and the earthwork sections on the earthwork page. Keys follow a fixed
+// under the struts on the middle-pile page, the road deck on the deck pages (where the sample has
+// one), the design sections across the pit on the analysis-section page, the deck's design data on
+// the deck design page and the earthwork sections on the earthwork page. Keys follow a fixed
 // sequence, so the files are the same on every build.
 // Usage: KsarMakeSamples <folder>
 #include "Document/KsarDoc.h"
 
+#include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 
@@ -15,6 +17,8 @@
 #include "Commands/DesignSectionAction.h"
 #include "Commands/EarthWorkSection.h"
 #include "QuantityEntry.h"
+#include "Samples/SampleDeck.h"
+#include "Samples/SamplePages.h"
 #include "Samples/SampleRecords.h"
 #include "KsarInputStd.h"
 #include "StructureLayout/Deck/InputLiningUtility.h"
@@ -44,6 +48,7 @@ namespace
 {
 
 using samples::CSampleSite;
+using samples::OpenPage;
 
 constexpr UINT kSidePilePage = 12012;
 constexpr UINT kMidPilePage = 12017;
@@ -52,23 +57,6 @@ constexpr UINT kSectionPage = 12050;
 // The pages the quick input's Apply marks done.
 constexpr UINT kFirstWorkflowPage = 12001;
 constexpr UINT kLastQuickInputPage = 12015;
-
-// The page of the menu id made current and its window made (hidden from no one: the pages run
-// without a frame), as the input pane shows it.
-template <class T> T* OpenPage(CKsarInputStd& input, UINT nMenuId)
-{
-  auto* pPage = input.GetDialogAs<T>(nMenuId);
-  if (!pPage)
-    return nullptr;
-  if (input.GetCurrentDialog() && input.GetCurrentDialog() != pPage)
-    input.HideDialog();
-  input.SetCurrentDialog(pPage);
-  input.SetCurrentInputMenuID(nMenuId);
-  if (!pPage->GetSafeHwnd() && !pPage->Create(pPage->GetIDD(), nullptr))
-    return nullptr;
-  pPage->ShowWindow(SW_SHOW);
-  return pPage;
-}
 
 // Every wall's side piles get the sample's section, spacing and embedment, entered in the per-wall
 // table and applied to the walls in 3-D; its wall type the same spacing and the lagging thickness.
@@ -230,7 +218,9 @@ BOOL WriteSample(const CSampleSite& sample, const CString& strPath)
   pInput->SetUseFlagRange(kFirstWorkflowPage, kLastQuickInputPage);
   pInput->OpenWorkflowPages();
   if (!SetSidePiles(*pInput, site, sample) || !PlaceMiddlePiles(*pInput, site, sample) ||
-      !PlaceDesignSections(*pInput, site, sample) || !PlaceEarthworkSections(*pInput, sample))
+      !samples::PlaceSampleDeck(*pInput, doc.m_pOrbentStd->GetCmdInput(), site, sample) ||
+      !PlaceDesignSections(*pInput, site, sample) || !samples::DesignSampleDeck(*pInput, site, sample) ||
+      !PlaceEarthworkSections(*pInput, sample))
     return FALSE;
   EnterSoilLayers(site);
   pInput->HideDialog();

@@ -8,8 +8,11 @@
 
 double GetMidPileLoadCoefficient(double dSpacing)
 {
+  // Piles closer than 4.0 m share a wheel's reaction three ways, wider ones two ways: the wider the
+  // spacing, the more each pile carries. A pile without a neighbour (no spacing) shares it with none
+  // nearer, so it takes the larger share.
   constexpr double kWideSpacing = 4.0; // m
-  return dSpacing > kWideSpacing ? 3.0 : 2.0;
+  return dSpacing > 0.0 && dSpacing < kWideSpacing ? 3.0 : 2.0;
 }
 
 double GetFrictionLengthM(double dValue)

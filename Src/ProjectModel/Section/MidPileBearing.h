@@ -8,7 +8,8 @@
 #include "Arrays/DPointArray.h"
 #include "Arrays/NumberArrays.h"
 
-// Load-distribution coefficient of a deck middle pile: 3.0 for a pile spacing above 4.0 m, else 2.0.
+// Load-distribution coefficient of a deck middle pile (the reaction it carries is divided by it):
+// 3.0 for a pile spacing (m) under 4.0 m, else 2.0 (also without a neighbour, spacing 0).
 double GetMidPileLoadCoefficient(double dSpacing);
 
 // The friction length in metres: a value of 10 or more is millimetres.

@@ -70,18 +70,18 @@ void CKsarSoilAnalysisBody::SetDefaultElastic(LONG nSide)
     pElastic->m_dEmbedLength =
         (pPile && pWall->GetSidePileBeamType() == kSidePileH) ? pPile->GetEmbedment() : dWallEmbed;
 
-    CDPointArray arrStage;
-    CStringArray arrKey;
-    pDanmyun->GetDiggingDataAtRtWall(pInfo->GetGUID(), arrStage, pElastic->m_dEmbedLength, arrKey);
-    pElastic->m_arrDepthSupport.RemoveAll();
-    pElastic->m_arrDepthDig.RemoveAll();
-
+    // The wall's points first: the deck's level in the support chain is measured from the wall top.
     CDPoint ptTop, ptBottom;
     if (!pDanmyun->GetSoilWallPos(i, ptTop, ptBottom))
     {
       ptTop = pInfo->m_ptWallTop;
       ptBottom = pInfo->m_ptWallBottom;
     }
+    CDPointArray arrStage;
+    CStringArray arrKey;
+    pDanmyun->GetDiggingDataAtRtWall(pInfo->GetGUID(), arrStage, pElastic->m_dEmbedLength, arrKey);
+    pElastic->m_arrDepthSupport.RemoveAll();
+    pElastic->m_arrDepthDig.RemoveAll();
     // The pit's bottom is the designed surface at the wall where it lies below the ground there;
     // without one, the wall less its extension below the bottom.
     double dBottom = 0.0;

@@ -1,5 +1,6 @@
 // The sample projects the build makes: each opens with its site, walls, levels and supports, every
-// member entity linked to its member and drawn, and stored again by the program it keeps its bytes.
+// member entity linked to its member and drawn, and stored again by the program it keeps its bytes;
+// the subway-station sample with its road deck, cut by its design section.
 #include "Document/KsarDoc.h"
 
 #include "Command/Actions/CmdActCheck.h"
@@ -10,10 +11,18 @@
 #include "VxLtEntityItem.h"
 #include "VxRenderData.h"
 
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
 #include "Ground/KsarGeologicColSec.h"
+#include "Member/SmartContainers.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
+#include "Samples/SampleDeck.h"
 #include "Samples/SampleRecords.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 
@@ -103,4 +112,73 @@ TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
     ASSERT_TRUE(again.OnSaveDocument(strTwice.c_str()));
     EXPECT_TRUE(Bytes(strOnce) == Bytes(strTwice)) << "storing the opened sample again changed it";
   }
+}
+
+// The subway station's deck over its 40 x 22 m pit, counted by hand from its layout: bearing beams
+// along the two walls and at x = -5.5, 0 and 5.5 (from y = -19 to 19), giving four bays; I-700 girders
+// at their type's 2.0 m from the beams' common start: y = -17, -15, ... 17 in three bays (18 each) and
+// -17 ... 19 in the fourth (19), 3 x 18 + 19 = 73; between each neighbouring pair of a bay a row of
+// 750 mm deck plates and one bracing: 17 + 17 + 17 + 18 = 69 rows and bracings; the rows of the outer
+// bays run along 5.9 m girders, ceil(5.9 / 0.75) = 8 plates, those of the inner bays along 6.1 m,
+// ceil(6.1 / 0.75) = 9: 17 x 8 + 17 x 9 + 17 x 9 + 18 x 8 = 586 plates; 8 deck middle piles on each
+// inner beam, 3 x 8 = 24.
+TEST(SampleProjects, TheSubwayStationCarriesItsRoadDeckIntoItsDesignSection)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  int nDecks = 0;
+  for (const samples::CSampleSite& c : samples::GetSampleSites())
+  {
+    if (!samples::HasSampleDeck(c))
+      continue;
+    SCOPED_TRACE(c.pszProject);
+    ++nDecks;
+    CKsarDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument((std::string(KSAR_SAMPLE_DIR) + "/" + c.pszFile + ".nvk").c_str()));
+    const CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
+    ASSERT_EQ(site.GetBokgongSize(), 1);
+    const CKsarLinning& deck = *site.GetLining(site.GetLiningFirstKey());
+    EXPECT_EQ(deck.GetBearingSize(), 5);
+    EXPECT_EQ(deck.GetMainGirderSize(), 73);
+    EXPECT_EQ(deck.GetLinningBoardSize(), 586);
+    EXPECT_EQ(deck.GetGirderBracingSize(), 69);
+    EXPECT_EQ(deck.GetMidPileSize(), 24);
+    const CCmdManage& manage = *doc.m_pOrbentStd->GetCmdManage();
+    EXPECT_EQ(CountDrawn(manage, kEttKindBearingBeam), 5);
+    EXPECT_EQ(CountDrawn(manage, kEttKindMainGirder), 73);
+    EXPECT_EQ(CountDrawn(manage, kEttKindDeckPlate), 586);
+    EXPECT_EQ(CountDrawn(manage, kEttKindGirderBracing), 69);
+    EXPECT_EQ(CountDrawn(manage, kEttKindDeckMidPile), 24);
+    // The DB-24 truck: 43.2 tonf.
+    EXPECT_DOUBLE_EQ(deck.GetLoadVehicle(), 43.2);
+    EXPECT_EQ(deck.GetVehicleClass(), 0);
+
+    // Each design section cuts the deck: the girder nearest it in each of the four bays, the pile
+    // nearest it on each inner beam (y = 1.25), 5.0 m from that beam's next pile.
+    ASSERT_GT(site.GetDesignSecSize(), 0);
+    for (LONG i = 0; i < site.GetDesignSecSize(); ++i)
+    {
+      const CKsarDanmyun& section = *site.GetDesingSec(i)->GetDanmyun();
+      ASSERT_EQ(section.GetRegularLinningSize(), 1);
+      const CKsarDanmyunRegularLinning& rec = *section.GetRegularLinning(0);
+      EXPECT_EQ(rec.m_strLinningKey, deck.GetKey());
+      EXPECT_EQ(rec.m_arrMainGirderKey.GetSize(), 4);
+      ASSERT_EQ(rec.m_arrMidPileKey.GetSize(), 3);
+      for (INT_PTR k = 0; k < rec.m_arrMidPileKey.GetSize(); ++k)
+      {
+        const CKsarLMidPile* pPile = deck.GetMidPile(rec.m_arrMidPileKey[k]);
+        ASSERT_NE(pPile, nullptr);
+        EXPECT_NEAR(pPile->GetPositionStt().y, 1.25, 1e-9);
+        EXPECT_NEAR(site.GetCtcLinningMidPile(deck.GetKey(), rec.m_arrMidPileKey2[k], pPile->GetKey()), 5.0,
+                    1e-9);
+      }
+    }
+    // The deck is every side's first support: the girders stand on the beams' level, 0.900 below the
+    // wall top at el. 10.000, with their 700 mm: top at 9.100 + 0.700 = 9.800, 0.200 m below the top.
+    for (LONG g = 0; const CKsarSoilElasticAnalySis* pInput = site.GetSoilElasticAnalySis(g); ++g)
+    {
+      ASSERT_GT(pInput->m_arrDepthSupport.GetSize(), 0);
+      EXPECT_NEAR(pInput->m_arrDepthSupport[0], 200.0, 1e-6) << "side " << g;
+    }
+  }
+  EXPECT_EQ(nDecks, 1) << "one sample carries a deck";
 }

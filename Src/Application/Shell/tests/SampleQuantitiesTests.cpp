@@ -9,6 +9,7 @@
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 
+#include "Deck/KsarLinning.h"
 #include "KsarInputStd.h"
 #include "Samples/SampleRecords.h"
 #include "Member/SmartContainers.h"
@@ -194,6 +195,9 @@ void WriteSums(const std::string& sample, const CKsarOutBMObj& obj)
     out << "  pile " << a.x << "," << a.y << "," << a.z << " - " << b.z << " "
         << (pSection ? pSection->m_strName.GetString() : "-") << " ground " << pile.GetGroundTopEL() << "\n";
   }
+  for (const CKsarLinning& deck : SmartItems<const CKsarLinning>(site.m_mapLinning))
+    out << "deck: bearing beams " << deck.GetBearingSize() << ", girders " << deck.GetMainGirderSize()
+        << ", plates " << deck.GetLinningBoardSize() << ", piles " << deck.GetMidPileSize() << "\n";
   for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(site.m_mapSppStep))
   {
     out << "level " << step.GetStep() + 1 << " el " << step.GetElevation() << "\n";

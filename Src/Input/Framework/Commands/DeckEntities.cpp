@@ -230,7 +230,11 @@ void CSmartBeamMainGirder::GetRenderData(CVxRenderData& data) const
 
 // ---- lining boards ---------------------------------------------------------------------------------
 
-CSmartBeamLinningBoard::CSmartBeamLinningBoard() : CSmartMemberEntity(kEttKindDeckPlate) {}
+// A plate is a beam along its length, as the plate plan and the take-off read it.
+CSmartBeamLinningBoard::CSmartBeamLinningBoard() : CSmartMemberEntity(kEttKindDeckPlate)
+{
+  SetSmartBeam(TRUE);
+}
 
 CKsarLinningBoard* CSmartBeamLinningBoard::GetLinningBoard() const
 {

@@ -17,6 +17,8 @@
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
 
+#include <cmath>
+
 namespace
 {
 
@@ -227,8 +229,9 @@ void CKsarCalcJuHyeung::WriteCalcLoadJuHyeung(CXLFormatText* pText, LONG a, LONG
       "$h$m+01$me1$cMmax$m+02$c$=$m+01$me1$cMd$m+02$c+$m+01$me1$c$Mlmax$m+02$c=$m+01$me2$c$f3%.3f"
       "$m+03$c+$m+01$me2$c$f3%.3f$m+03$c'=$m+01$me2$c$f3%.3f$m+03%s$n",
       m_dMd, m_dMl, m_dMmax, units.m_strMoment.GetString());
+  // The live shear's size: the largest shear of either sign adds to the dead one.
   pText->AddFormatText(
       "$h$m+01$me1$cSmax$m+02$c$=$m+01$me1$cSd$m+02$c+$m+01$me1$c$Slmax$m+02$c=$m+01$me2$c$f3%.3f"
       "$m+03$c+$m+01$me2$c$f3%.3f$m+03$c'=$m+01$me2$c$f3%.3f$m+03%s$n",
-      m_dSd, m_dSl, m_dSmax, szForce);
+      m_dSd, std::fabs(m_dSl), m_dSmax, szForce);
 }

@@ -127,3 +127,17 @@ TEST(MainGirderReport, NamesWithMarkupCharactersPrintAsTheyStand)
   for (const CSheetDiagnostic& diagnostic : ch.sheet.xl.GetDiagnostics())
     ADD_FAILURE() << diagnostic.strWhat.GetString();
 }
+
+TEST(MainGirderReport, ANegativeLiveShearAddsItsSizeToTheDeadShear)
+{
+  // The largest live shear may come out negative (the influence line's other side): the chapter
+  // adds its size, 15.770 + |-221.316| = 237.086, as the check does, never "+ -221.316".
+  CGirderChapter ch(true, 1);
+  ch.check.m_dSd = 15.77;
+  ch.check.m_dSl = -221.316;
+  ch.check.m_dSmax = 237.086;
+  ch.check.WriteCalcLoadJuHyeung(ch.sheet.text.get(), 4, 2, 1, 0);
+  EXPECT_TRUE(ch.sheet.HasNumber(221.316, 5e-4));
+  EXPECT_FALSE(ch.sheet.HasNumber(-221.316, 5e-4));
+  EXPECT_TRUE(ch.sheet.HasNumber(237.086, 5e-4));
+}

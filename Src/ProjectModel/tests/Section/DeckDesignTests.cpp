@@ -45,10 +45,14 @@ protected:
   }
 };
 
-TEST(MidPileLoadCoefficient, AboveFourMetres)
+TEST(MidPileLoadCoefficient, ClosePilesShareThreeWaysWideOnesTwo)
 {
+  // The chapter's rule: under 4.0 m a third of the reaction, from 4.0 m on a half; a pile without
+  // a neighbour (spacing 0) the half.
+  EXPECT_EQ(GetMidPileLoadCoefficient(0.0), 2.0);
+  EXPECT_EQ(GetMidPileLoadCoefficient(3.999), 3.0);
   EXPECT_EQ(GetMidPileLoadCoefficient(4.0), 2.0);
-  EXPECT_EQ(GetMidPileLoadCoefficient(4.001), 3.0);
+  EXPECT_EQ(GetMidPileLoadCoefficient(5.0), 2.0);
 }
 
 TEST_F(DeckDesign, SpacingAndCoefficientOfThePiles)
@@ -64,9 +68,9 @@ TEST_F(DeckDesign, SpacingAndCoefficientOfThePiles)
   pC->GetCheck().m_dLoadFactor = -1.0;
   m_pDanmyun->SetCalcBokgong(&m_site, 0);
   EXPECT_EQ(m_pDanmyun->GetTempObj(), &m_site);
-  EXPECT_EQ(pA->GetCheck().m_dLoadFactor, 2.0);
+  EXPECT_EQ(pA->GetCheck().m_dLoadFactor, 2.0) << "4.0 m: half the reaction";
   EXPECT_DOUBLE_EQ(pB->GetCheck().m_dSpacePile, 4.001);
-  EXPECT_EQ(pB->GetCheck().m_dLoadFactor, 3.0);
+  EXPECT_EQ(pB->GetCheck().m_dLoadFactor, 2.0);
   EXPECT_EQ(pC->GetCheck().m_dLoadFactor, -1.0);
   m_pDanmyun->SetCalcBokgong(nullptr, 0);
   EXPECT_EQ(m_pDanmyun->GetTempObj(), nullptr);

@@ -16,11 +16,13 @@
 #include "Command/CmdManage.h"
 #include "Deck/KsarGirderBracing.h"
 #include "Deck/KsarLinning.h"
+#include "Deck/KsarLinningBoard.h"
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarPeaceBracket.h"
 #include "Deck/KsarMainGirder.h"
 #include "Deck/KsarUserDefLinning.h"
 #include "Member/EraseTakeOut.h"
+#include "Member/SmartContainers.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Site/KsarObj.h"
 #include "Support/MemberCatalogue.h"
@@ -305,13 +307,48 @@ CSmartBeamMainGirder* AddGirderEntity(CKsarObj& site, CKsarLinning& deck, CKsarM
   return pEtt;
 }
 
-// Main girders of the catalogue type at its spacing between each neighbouring pair of the deck's
-// beams (in their order), in one new group, with their entities under the deck's girder item.
-std::vector<CSmartBeamMainGirder*> PlaceGirdersBetween(CCmdManage& manage, CKsarObj& site, CKsarLinning& deck,
-                                                       const std::vector<CKsarBearingBeam*>& beams,
-                                                       LONG nGirderType)
+// The deck plates laid on the girders of one bay (in their order across it), each with its entity
+// under the deck's plate item: the boards follow the girders, so a deck placed by its girders has
+// the plates the design sections find.
+void LayBoardsOnGirders(CCmdManage& manage, CKsarObj& site, CKsarLinning& deck, const CStringArray& girders,
+                        std::vector<CSmartMemberEntity*>& made)
 {
-  std::vector<CSmartBeamMainGirder*> made;
+  std::set<CString> before;
+  for (POSITION pos = deck.GetMapLinningBoard().GetStartPosition(); pos;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    deck.GetMapLinningBoard().GetNextAssoc(pos, strKey, pValue);
+    before.insert(strKey);
+  }
+  CString strGroup;
+  deck.SetDefaultLinningBoard(girders, strGroup);
+  CVxLtEntityItem* pParent = nullptr;
+  for (CKsarLinningBoard& board : SmartItems<CKsarLinningBoard>(deck.GetMapLinningBoard()))
+  {
+    if (before.count(board.GetKey()) > 0)
+      continue;
+    if (!pParent)
+      pParent = GetDeckGroupOrSiteItem(manage, site, deck, "복공판");
+    auto* pEtt = new CSmartBeamLinningBoard;
+    pEtt->SetTempObj(&site);
+    pEtt->SetKeyData(board.GetKey());
+    pEtt->SetKeyLinning(deck.GetKey());
+    pParent->TakeLtEtt(pEtt, board.GetName());
+    board.SetKeyEtt(pEtt->GetKey());
+    pEtt->Make();
+    made.push_back(pEtt);
+  }
+}
+
+// Main girders of the catalogue type at its spacing between each neighbouring pair of the deck's
+// beams (in their order), in one new group, with their entities under the deck's girder item, and
+// the deck plates on each bay's girders.
+std::vector<CSmartMemberEntity*> PlaceGirdersBetween(CCmdManage& manage, CKsarObj& site, CKsarLinning& deck,
+                                                     const std::vector<CKsarBearingBeam*>& beams,
+                                                     LONG nGirderType)
+{
+  std::vector<CSmartMemberEntity*> made;
   CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(manage, site, deck, "주형보");
   for (size_t i = 0; i + 1 < beams.size(); ++i)
   {
@@ -327,6 +364,7 @@ std::vector<CSmartBeamMainGirder*> PlaceGirdersBetween(CCmdManage& manage, CKsar
                                    strGroup);
     for (INT_PTR k = 0; k < keys.GetSize(); ++k)
       made.push_back(AddGirderEntity(site, deck, *deck.GetMainGirder(keys[k]), *pParent));
+    LayBoardsOnGirders(manage, site, deck, keys, made);
   }
   return made;
 }
@@ -377,7 +415,7 @@ BOOL CCmdActGirdersBetween::OnReturn()
   std::vector<CKsarBearingBeam*> beams;
   for (CSmartBeamBearing* pEtt : m_beams)
     beams.push_back(pEtt->GetBearingBeam());
-  for (CSmartBeamMainGirder* pEtt :
+  for (CSmartMemberEntity* pEtt :
        PlaceGirdersBetween(Manage(), site, *pDeck, beams, pDeck->GetIdxMainGirder()))
     FileInStep(*pEtt);
   if (NewEntities().empty())
@@ -501,6 +539,8 @@ CSmartBeamLMidPile* PlaceDeckMidPile(CCmdManage& manage, CKsarObj& site, CKsarLi
   auto* pEtt = new CSmartBeamLMidPile;
   pEtt->SetTempObj(&site);
   pEtt->SetKeyData(pPile->GetKey());
+  // The pile refers to the beam it carries: its design spacing is measured to the beam's other piles.
+  pEtt->SetEttKeyRef(beam.GetKeyEtt(), CString());
   GetDeckGroupOrSiteItem(manage, site, deck, "중간파일")->TakeLtEtt(pEtt, pPile->GetName());
   pPile->SetKeyEtt(pEtt->GetKey());
   pEtt->Make();
@@ -700,7 +740,7 @@ void DropGirderType(CCmdManage& manage, const CPtrArray& targets, LONG nType)
     const CKsarDBDefault* pDB = GetDBDefaultOfTemp(d.pSite);
     if (!pDB || nType < 0 || nType >= pDB->GetJuhyeungSize() || d.beams.size() < 2)
       continue;
-    for (CSmartBeamMainGirder* pEtt : PlaceGirdersBetween(manage, *d.pSite, *d.pDeck, d.beams, nType))
+    for (CSmartMemberEntity* pEtt : PlaceGirdersBetween(manage, *d.pSite, *d.pDeck, d.beams, nType))
       manage.AddObjForNextAction(pEtt);
   }
   if (manage.GetObjForNextActionCount() > 0)

@@ -2,7 +2,7 @@
 // at the walls' top with its zone entity (corners on one point or on one line refused, the action
 // waiting for more), or a user-defined area of the deck holding the first corner; two points make
 // one bearing beam of the deck set on the action; picked beams get the girders between them and
-// two girders a bracing. Each one step whose undo returns the project.
+// two girders a bracing, the girders with their deck plates. Each one step whose undo returns the project.
 #include "DeckFixture.h"
 #include "PlacementActionFixture.h"
 
@@ -11,6 +11,7 @@
 #include "Deck/KsarBearingBeam.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarLinning.h"
+#include "Deck/KsarLinningBoard.h"
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarMainGirder.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
@@ -249,6 +250,26 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAnd
     EXPECT_NEAR(std::fabs(pEtt->GetPositionEnd().x - pEtt->GetPositionStt().x), 4.0, 0.5)
         << "from beam to beam";
   }
+  // The deck plates lie on the girders: in each bay a row between each neighbouring pair of its four
+  // girders, 3 rows, each of ceil(L / 0.75) plates 750 mm wide along the girders of length L; every
+  // plate with its entity in the same step (the undo below takes them away with the girders).
+  const auto* pFirstGirder = static_cast<CVxEntityObj*>(girders[0]);
+  const double dGirder = (pFirstGirder->GetPositionEnd() - pFirstGirder->GetPositionStt()).GetLength();
+  EXPECT_EQ(m_pDeck->GetLinningBoardSize(), 2 * 3 * static_cast<INT_PTR>(std::ceil(dGirder / 0.75)));
+  CPtrArray plates;
+  Manage().GetEttsOfKind(kEttKindDeckPlate, plates);
+  ASSERT_EQ(plates.GetSize(), m_pDeck->GetLinningBoardSize()) << "one entity a plate";
+  for (INT_PTR i = 0; i < plates.GetSize(); ++i)
+  {
+    const auto* pPlate =
+        dynamic_cast<const CKsarLinningBoard*>(static_cast<CVxEntityObj*>(plates[i])->GetSyncData());
+    ASSERT_NE(pPlate, nullptr);
+    // The plate plan draws each plate along its entity's axis.
+    CVector a, b;
+    EXPECT_TRUE(pPlate->GetBeamPosStt(a) && pPlate->GetBeamPosEnd(b));
+  }
+  EXPECT_TRUE(Site().IsMeetLinningBoardAtDanmyeon(CVector(0, 3.5, 0), CVector(12, 3.5, 0)))
+      << "a section across the bays meets the plates";
   ExpectUndoAndRedo(before);
 
   // A bracing from a point of one girder square to another of its bay.
@@ -357,7 +378,16 @@ TEST_F(BearingBeamAction, DeckPilesStandAtTheFootOfEachPointOnTheSideItWasPicked
     EXPECT_NEAR(top.z, 10.0, 1e-9);
     EXPECT_NEAR(pPile->GetPositionEnd().z, -1.5, 1e-9);
     EXPECT_NEAR(pPile->GetPositionEnd().x, top.x, 1e-9);
+    EXPECT_EQ(pPile->GetKeyDataBearing(), dynamic_cast<CSmartBeamBearing*>(pBeam)->GetBearingBeam()->GetKey())
+        << "the pile refers to the beam it carries";
   }
+  // The two piles of the beam are each one's design spacing apart: 2 m along it (y = 3 and 5) and
+  // 0.6 m across (on either side, 0.15 + 0.15 m from the axis): sqrt(2² + 0.6²) = sqrt(4.36) m.
+  const auto* pFirstPile =
+      dynamic_cast<const CKsarLMidPile*>(static_cast<CVxEntityObj*>(piles[0])->GetSyncData());
+  EXPECT_NEAR(
+      Site().GetCtcLinningMidPile(m_pDeck->GetKey(), pFirstPile->GetKeyDataBearing(), pFirstPile->GetKey()),
+      std::sqrt(4.36), 1e-9);
   EXPECT_TRUE(m_project.MainWindow().MessagesOf(WM_KSAR_LAYER_TREE_NOTIFY).empty()) << "no new layer item";
   ExpectUndoAndRedo(before);
 }
@@ -463,6 +493,8 @@ TEST_F(BearingBeamAction, APileTypeDroppedOnASelectedBeamStandsAPileUnderEveryGi
     ASSERT_NE(pPile, nullptr);
     EXPECT_NEAR(pPile->GetPositionStt().x, 6.0, 0.5) << "beside the selected beam";
     EXPECT_NEAR(pPile->GetPositionEnd().z, -1.5, 1e-9) << "down past the excavation bottom";
+    EXPECT_EQ(pPile->GetKeyDataBearing(),
+              dynamic_cast<CSmartBeamBearing*>(beams[1])->GetBearingBeam()->GetKey());
   }
   ExpectUndoAndRedo(before);
 }
