@@ -23,6 +23,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -461,6 +462,54 @@ TEST_F(StartupProject, GroundSurfacesAreTranslucentAndUntickingTheirLayersHidesT
   const double dSeen = FractionWhere(
       hidden, view, [&](std::uint32_t c, int x, int y) { return grey(c, 12) && grey(shown.At(x, y), 25); });
   EXPECT_GE(dSeen / dMembers, 0.6) << "the members show through the ground";
+}
+
+// The site's group items switch their members although the members sit beside them under the
+// site: unticking 흙막이벽 hides the walls, unticking 지보단 the wales and struts, and ticking the
+// item again draws the view as before. The excavation faces lie on the walls: once the walls are
+// hidden, unticking 굴착벽면 hides them too.
+TEST_F(StartupProject, UntickingASitesMemberGroupHidesItsMembersAndTickingShowsThemAgain)
+{
+  UseFirstSample(false);
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgramWithCommands("13025", "GroupsShown", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("GroupsShown.log"));
+  const CScreenshotStats shown = ReadScreenshot(m_strShot.c_str());
+  const CRect view = RectOf(state["view3d"]);
+  ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
+  const auto changedFrom = [&](const CScreenshotStats& before, const CScreenshotStats& after)
+  { return FractionWhere(after, view, [&](std::uint32_t c, int x, int y) { return c != before.At(x, y); }); };
+  const auto changed = [&](const CScreenshotStats& after) { return changedFrom(shown, after); };
+  std::map<std::string, CScreenshotStats> hiddenShots;
+
+  // Each run has its own shot name: a run waits for its ready file, which a former run's would fake.
+  for (const auto& [pszGroup, pszShot] : {std::pair{"흙막이벽", "Walls"}, std::pair{"지보단", "Levels"}})
+  {
+    SCOPED_TRACE(pszGroup);
+    const std::string strOff = std::string("13025,o") + pszGroup;
+    const std::string strHidden = std::string(pszShot) + "Hidden";
+    state = RunProgramWithCommands(strOff.c_str(), strHidden.c_str(), nExit);
+    ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File(strHidden + ".log"));
+    EXPECT_EQ(state["modified"], "1") << "the group's state is the project's, as every layer's";
+    const CScreenshotStats hidden = ReadScreenshot(m_strShot.c_str());
+    ASSERT_EQ(hidden.nWidth, shown.nWidth);
+    EXPECT_GE(changed(hidden), 0.005) << "the group's members leave the view";
+    hiddenShots[pszShot] = hidden;
+
+    const std::string strOn = strOff + ",o" + pszGroup;
+    const std::string strAgain = std::string(pszShot) + "ShownAgain";
+    state = RunProgramWithCommands(strOn.c_str(), strAgain.c_str(), nExit);
+    ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File(strAgain + ".log"));
+    const CScreenshotStats again = ReadScreenshot(m_strShot.c_str());
+    ASSERT_EQ(again.nWidth, shown.nWidth);
+    EXPECT_LE(changed(again), 0.0005) << "ticked again, the members are drawn as before";
+  }
+
+  state = RunProgramWithCommands("13025,o흙막이벽,o굴착벽면", "FacesHidden", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("FacesHidden.log"));
+  const CScreenshotStats faces = ReadScreenshot(m_strShot.c_str());
+  ASSERT_EQ(faces.nWidth, hiddenShots["Walls"].nWidth);
+  EXPECT_GE(changedFrom(hiddenShots["Walls"], faces), 0.005) << "the excavation faces leave the view";
 }
 
 // A detail page draws its figure over the whole 2-D view; the next page's figure takes its place,

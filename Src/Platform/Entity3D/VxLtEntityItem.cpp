@@ -89,18 +89,57 @@ BOOL CVxLtEntityItem::IsShownInTree() const
 {
   if (const CVxEntityObj* pEtt = GetEntity(); pEtt && !pEtt->IsVisible())
     return FALSE;
-  for (const CVxLtEntityItem* p = this; p; p = p->m_pParent)
-    if (!p->GetLtState(VX_LT_STATE_SHOWN))
-      return FALSE;
-  return TRUE;
+  return IsOnInTree(VX_LT_STATE_SHOWN);
 }
 
 BOOL CVxLtEntityItem::IsSelectableInTree() const
 {
+  return IsOnInTree(VX_LT_STATE_SELECTABLE);
+}
+
+BOOL CVxLtEntityItem::IsOnInTree(int n) const
+{
   for (const CVxLtEntityItem* p = this; p; p = p->m_pParent)
-    if (!p->GetLtState(VX_LT_STATE_SELECTABLE))
+  {
+    if (!p->GetLtState(n))
       return FALSE;
+    // The switch is a sibling of p, so its own ancestors are the ones walked next.
+    if (const CVxLtEntityItem* pSwitch = p->GetSwitchAbove(); pSwitch && !pSwitch->GetLtState(n))
+      return FALSE;
+  }
   return TRUE;
+}
+
+const CVxLtEntityItem* CVxLtEntityItem::GetSwitchAbove() const
+{
+  const CVxEntityObj* pEtt = GetEntity();
+  if (!pEtt || !m_pParent)
+    return nullptr;
+  const CVxLtEntityItem* pSwitch = m_pParent->GetKindSwitch(pEtt->GetEttKind());
+  return pSwitch != this ? pSwitch : nullptr;
+}
+
+void CVxLtEntityItem::SetKindSwitch(VxEttKind kind, CVxLtEntityItem* pSwitch)
+{
+  if (pSwitch && pSwitch->m_pParent != this)
+    return;
+  std::erase_if(m_kindSwitches, [kind](const auto& entry) { return entry.first == kind; });
+  if (pSwitch)
+    m_kindSwitches.emplace_back(kind, pSwitch);
+}
+
+void CVxLtEntityItem::DropSwitch(const CVxLtEntityItem* pChild)
+{
+  // A child that leaves may be deleted next: its switches must not outlive it.
+  std::erase_if(m_kindSwitches, [pChild](const auto& entry) { return entry.second == pChild; });
+}
+
+const CVxLtEntityItem* CVxLtEntityItem::GetKindSwitch(VxEttKind kind) const
+{
+  for (const auto& [k, pSwitch] : m_kindSwitches)
+    if (k == kind)
+      return pSwitch;
+  return nullptr;
 }
 
 CVxLtEntityItem* CVxLtEntityItem::GetChildItem(const CString& strName) const
@@ -231,6 +270,8 @@ BOOL CVxLtEntityItem::SwapLtEtt(CVxLtEntityItem* pOther)
   relink(pParentA, listA);
   if (pParentA != pParentB)
   {
+    pParentA->DropSwitch(this);
+    pParentB->DropSwitch(pOther);
     relink(pParentB, listB);
     if (pParentA->m_pManage != pParentB->m_pManage)
     {
@@ -285,6 +326,7 @@ void CVxLtEntityItem::LinkLast(CVxLtEntityItem* pChild)
 
 void CVxLtEntityItem::Unlink(CVxLtEntityItem* pChild)
 {
+  DropSwitch(pChild);
   (pChild->m_pPrev ? pChild->m_pPrev->m_pNext : m_pFirstChild) = pChild->m_pNext;
   (pChild->m_pNext ? pChild->m_pNext->m_pPrev : m_pLastChild) = pChild->m_pPrev;
   pChild->m_pParent = pChild->m_pNext = pChild->m_pPrev = nullptr;

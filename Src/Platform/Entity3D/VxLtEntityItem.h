@@ -6,6 +6,10 @@
 #include "Object.h"
 #include "String.h"
 #include "Types.h"
+#include "VxEttKind.h"
+
+#include <utility>
+#include <vector>
 
 class CArchive;
 class CVector;
@@ -61,6 +65,14 @@ public:
   BOOL IsShownInTree() const;
   // TRUE when state 1 (selectable) of the item and of every ancestor is on.
   BOOL IsSelectableInTree() const;
+  // A kind switch: a child item whose states apply also to this item's other children of that
+  // kind, as if they were under it (a group item whose entities sit beside it). Both walks above
+  // honour it. Kept in memory only, like the read-only flag; the switch's states are its own and
+  // stored with it. Nothing is done for an item that is not a child of this one; null removes the
+  // kind's switch. A switch that leaves this item stops applying.
+  void SetKindSwitch(VxEttKind kind, CVxLtEntityItem* pSwitch);
+  // The kind's switch, or null.
+  const CVxLtEntityItem* GetKindSwitch(VxEttKind kind) const;
 
   // Selection in the 3-D view. Entities enter or leave their manager's map of selected entities; a
   // plain layer item only keeps the flag.
@@ -143,6 +155,12 @@ protected:
 private:
   friend class CVxEttManage;
 
+  // TRUE when state n of the item, of every ancestor and of the kind switch at each step is on.
+  BOOL IsOnInTree(int n) const;
+  // The switch of the parent that applies to this item, or null.
+  const CVxLtEntityItem* GetSwitchAbove() const;
+  // Forgets the switches that pChild is (it leaves this item).
+  void DropSwitch(const CVxLtEntityItem* pChild);
   void LinkLast(CVxLtEntityItem* pChild);
   void Unlink(CVxLtEntityItem* pChild);
   // Sets the manager of the subtree and registers it (pManage not null) or unregisters it.
@@ -166,4 +184,5 @@ private:
   BOOL m_bReadOnly = FALSE;
   CObject* m_pOwner = nullptr;
   CString m_strCopyKey;
+  std::vector<std::pair<VxEttKind, CVxLtEntityItem*>> m_kindSwitches;
 };

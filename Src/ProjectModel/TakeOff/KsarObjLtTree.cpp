@@ -2,6 +2,7 @@
 #include "Site/KsarObj.h"
 
 #include "TakeOff/SiteLtItems.h"
+#include "Command/MemberEttKinds.h"
 #include "VxEntityObj.h"
 #include "VxEttManage.h"
 #include "VxLtEntityItem.h"
@@ -33,6 +34,42 @@ static_assert(std::string_view(kItems[kLtItemOutputSection].text) == "출력단�
 static_assert(std::string_view(kItems[kLtItemDrillZone].text) == "천공진동구간");
 static_assert(std::string_view(kItems[kLtItemEarthZone].text) == "토공진동구간");
 
+// The group item whose switches show, hide and lock the site's entities of a kind. The input pages
+// file walls, faces, support members and decks straight under the site's item, so the group items
+// switch them by kind; entities filed under a group item (grouting) follow it as its children.
+struct CKindGroupDef
+{
+  VxEttKind kind;
+  int nItem;
+};
+
+// clang-format off
+constexpr CKindGroupDef kKindGroups[] = {
+  {kEttKindExcavationWallFace, 1},
+  {kEttKindRetainingWall, 2}, {kEttKindWallSegment, 2}, {kEttKindSidePile, 2}, {kEttKindSidePileBracing, 2},
+  {kEttKindInstrument, 4},
+  {kEttKindDeckZone, 5}, {kEttKindDeckPlate, 5}, {kEttKindBearingBeam, 5}, {kEttKindMainGirder, 5},
+  {kEttKindGirderBracing, 5}, {kEttKindPieceBracket1, 5}, {kEttKindPieceBracket2, 5},
+  {kEttKindPieceBracket3, 5}, {kEttKindUserDeck, 5},
+  {kEttKindStrutMidPile, 6}, {kEttKindDeckMidPile, 6}, {kEttKindMidPileStiffener, 6},
+  {kEttKindMidPileBracing, 6},
+  {kEttKindLevelGroup, 7}, {kEttKindSupportLevel, 7}, {kEttKindWale, 7}, {kEttKindStrut, 7},
+  {kEttKindRaker, 7}, {kEttKindRakerBlock, 7}, {kEttKindRakerPile1, 7}, {kEttKindRakerPile2, 7},
+  {kEttKindEarthAnchor, 7}, {kEttKindRockBolt, 7}, {kEttKindSoilNail, 7}, {kEttKindTieCable, 7},
+  {kEttKindStrutStiffHor, 7}, {kEttKindStrutStiffVer, 7}, {kEttKindStrutBracing, 7},
+};
+// clang-format on
+
+// Gives the site's item the switches of its group items (in memory only: set whenever the items are
+// made or found).
+void LinkKindSwitches(CVxLtEntityItem* const (&items)[CKsarObj::kLtItems])
+{
+  if (!items[0])
+    return;
+  for (const CKindGroupDef& def : kKindGroups)
+    items[0]->SetKindSwitch(def.kind, items[def.nItem]);
+}
+
 // A new read-only group entity under the parent (which owns it), or null without a parent.
 CVxLtEntityItem* MakeItem(CVxLtEntityItem* pParent, const CString& strText)
 {
@@ -58,6 +95,7 @@ void CKsarObj::CreateLtObj(CVxLtEntityItem* pParent)
   for (int i = 1; i <= 8; ++i)
     m_pLtItem[i] = MakeItem(m_pLtItem[kItems[i].nParent], CString(kItems[i].text));
   CreateLtObjGroupTree();
+  LinkKindSwitches(m_pLtItem);
   if (m_pLtItem[8])
     m_pLtItem[8]->EnsureVisible();
 }
@@ -86,6 +124,7 @@ void CKsarObj::InitPointer(CVxEttManage* pManage)
   for (int i : {kLtItemDrillZone, kLtItemEarthZone})
     if (!m_pLtItem[i])
       m_pLtItem[i] = MakeItem(m_pLtItem[9], CString(kItems[i].text));
+  LinkKindSwitches(m_pLtItem);
 }
 
 void CKsarObj::SetLtPointerByTemp(const CKsarObj* pSrc)
@@ -100,6 +139,7 @@ void CKsarObj::SetLtPointerByTemp(const CKsarObj* pSrc)
   // The copied site item stands for this site, not for the source.
   if (m_pLtItem[0])
     m_pLtItem[0]->SetOwnerObj(this);
+  LinkKindSwitches(m_pLtItem);
 }
 
 BOOL CKsarObj::GetUsableZoneItems(const CString& strItemName, CPtrArray& items) const

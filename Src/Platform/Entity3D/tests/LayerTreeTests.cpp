@@ -166,6 +166,59 @@ TEST_F(LayerTree, StatesAreThreeFlags)
   EXPECT_TRUE(item.GetLtState(VX_LT_STATE_SNAP));
 }
 
+// A group item beside the entities it switches: root > site > {walls switch, a face, a group entity
+// with a face below it}. The switch acts on the site's direct children of its kind and, through them,
+// on what lies below them; it stops acting once it leaves the site.
+TEST_F(LayerTree, AKindSwitchShowsHidesAndLocksItsSiblingsOfThatKind)
+{
+  CVxLtEntityItem* pSite = manage.GetRootItem()->TakeLtEtt(new CVxLtEntityItem("site"));
+  CVxLtEntityItem* pWalls = pSite->TakeLtEtt(new CVxLtEntityItem("walls"));
+  CVxLtEntityItem* pFace = pSite->TakeLtEtt(new CVxEttFace());
+  CVxLtEntityItem* pGroup = pSite->TakeLtEtt(new CVxEntityObj());
+  CVxLtEntityItem* pInner = pGroup->TakeLtEtt(new CVxEttFace());
+  CVxLtEntityItem* pElsewhere = manage.GetRootItem()->TakeLtEtt(new CVxLtEntityItem("elsewhere"));
+
+  pSite->SetKindSwitch(VxEttKind::Face, pElsewhere);
+  EXPECT_EQ(pSite->GetKindSwitch(VxEttKind::Face), nullptr) << "only a child of the site is a switch";
+  pSite->SetKindSwitch(VxEttKind::Face, pWalls);
+  EXPECT_EQ(pSite->GetKindSwitch(VxEttKind::Face), pWalls);
+
+  pWalls->SetLtState(VX_LT_STATE_SHOWN, FALSE);
+  EXPECT_FALSE(pFace->IsShownInTree()) << "the face follows the switch of its kind";
+  EXPECT_TRUE(pFace->IsSelectableInTree());
+  EXPECT_TRUE(pGroup->IsShownInTree()) << "a group entity is not of the switch's kind";
+  EXPECT_TRUE(pInner->IsShownInTree()) << "the face below the group entity is not the site's child";
+  pSite->SetKindSwitch(VxEttKind::Group, pWalls);
+  EXPECT_FALSE(pInner->IsShownInTree()) << "what lies below a switched entity follows it";
+  EXPECT_FALSE(pWalls->IsShownInTree()) << "the switch is its own item";
+
+  pWalls->SetLtState(VX_LT_STATE_SHOWN, TRUE);
+  pWalls->SetLtState(VX_LT_STATE_SELECTABLE, FALSE);
+  EXPECT_TRUE(pFace->IsShownInTree());
+  EXPECT_FALSE(pFace->IsSelectableInTree()) << "the switch's selectable state locks the face";
+  pSite->SetLtState(VX_LT_STATE_SELECTABLE, FALSE);
+  pWalls->SetLtState(VX_LT_STATE_SELECTABLE, TRUE);
+  EXPECT_FALSE(pFace->IsSelectableInTree()) << "the site's own state still counts";
+  pSite->SetLtState(VX_LT_STATE_SELECTABLE, TRUE);
+
+  // Moved away by a swap, the switch no longer acts on the site's faces.
+  pWalls->SetLtState(VX_LT_STATE_SHOWN, FALSE);
+  CVxLtEntityItem* pStand = pElsewhere->TakeLtEtt(new CVxLtEntityItem("stand-in"));
+  ASSERT_TRUE(pWalls->SwapLtEtt(pStand));
+  EXPECT_EQ(pSite->GetKindSwitch(VxEttKind::Face), nullptr);
+  EXPECT_TRUE(pFace->IsShownInTree());
+
+  // Deleted, it leaves no switch behind (the sanitizer sees a stale one).
+  ASSERT_TRUE(pStand->SwapLtEtt(pWalls));
+  pSite->SetKindSwitch(VxEttKind::Face, pWalls);
+  EXPECT_FALSE(pFace->IsShownInTree());
+  delete pWalls;
+  EXPECT_EQ(pSite->GetKindSwitch(VxEttKind::Face), nullptr);
+  EXPECT_TRUE(pFace->IsShownInTree());
+  EXPECT_TRUE(pInner->IsShownInTree());
+  pSite->SetKindSwitch(VxEttKind::Face, nullptr);
+}
+
 TEST_F(LayerTree, TreeWindowHearsAdditionsRemovalsRenamesAndStates)
 {
   std::vector<std::pair<UINT, CLtNotifyRecord>> heard;

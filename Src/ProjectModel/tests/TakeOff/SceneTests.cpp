@@ -7,6 +7,8 @@
 
 #include "Site/KsarObj.h"
 
+#include "Command/MemberEttKinds.h"
+
 #include "ArchiveBytes.h"
 #include "VxEntityObj.h"
 #include "VxLtTreeCopy.h"
@@ -15,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 using ksar::test::Bytes;
@@ -224,6 +228,8 @@ TEST(SiteLtTree, CopiedSiteFindsTheCopiesOfItsGroupItems)
   EXPECT_EQ(copy.GetLtItemAt(9)->GetParentItem(), copy.GetLtItemAt(0));
   EXPECT_EQ(copy.GetLtItemAt(17)->GetParentItem(), copy.GetLtItemAt(9));
   EXPECT_EQ(copy.GetLtItemAt(0)->GetOwnerObj(), &copy) << "the copied item stands for the copy";
+  EXPECT_EQ(copy.GetLtItemAt(0)->GetKindSwitch(kEttKindWale), copy.GetLtItemAt(7))
+      << "its own 지보단 switches it";
   EXPECT_EQ(source.GetLtItemAt(0)->GetOwnerObj(), &source);
 
   // A source whose tree was never copied gives no items.
@@ -234,6 +240,61 @@ TEST(SiteLtTree, CopiedSiteFindsTheCopiesOfItsGroupItems)
   EXPECT_EQ(copy.GetLtItemAt(0), nullptr);
   copy.SetLtPointerByTemp(nullptr);
   EXPECT_EQ(copy.GetLtItemAt(18), nullptr);
+}
+
+// An entity of a given kind, for the group switches.
+class CKindEtt : public CVxEntityObj
+{
+public:
+  explicit CKindEtt(VxEttKind kind) : m_kind(kind) {}
+  VxEttKind GetEttKind() const override { return m_kind; }
+
+private:
+  VxEttKind m_kind;
+};
+
+// The input pages file walls, faces, decks and support members straight under the site's item; each
+// of the site's group items shows and hides exactly its own members there.
+TEST(SiteLtTree, EachGroupSwitchHidesTheSitesMembersOfItsGroup)
+{
+  struct Case
+  {
+    const char* pszGroup;
+    int nItem;
+    std::vector<VxEttKind> kinds;
+  };
+  const std::vector<Case> cases = {
+      {"굴착벽면", 1, {kEttKindExcavationWallFace}},
+      {"흙막이벽", 2, {kEttKindRetainingWall, kEttKindWallSegment, kEttKindSidePile}},
+      {"복공", 5, {kEttKindDeckPlate, kEttKindMainGirder}},
+      {"중간파일", 6, {kEttKindStrutMidPile}},
+      {"지보단", 7, {kEttKindLevelGroup, kEttKindWale, kEttKindStrut, kEttKindEarthAnchor}},
+  };
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  site.CreateLtObj(project.Entities().GetRootItem());
+  std::vector<std::pair<VxEttKind, const CVxLtEntityItem*>> etts;
+  for (const Case& c : cases)
+    for (VxEttKind kind : c.kinds)
+      etts.emplace_back(kind, site.GetLtItem()->TakeLtEtt(new CKindEtt(kind)));
+  etts.emplace_back(kEttKindStratum, site.GetLtItem()->TakeLtEtt(new CKindEtt(kEttKindStratum)));
+
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.pszGroup);
+    CVxLtEntityItem* pGroup = site.GetLtItemAt(c.nItem);
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_EQ(pGroup->GetLtName(), c.pszGroup);
+    pGroup->SetLtState(VX_LT_STATE_SHOWN, FALSE);
+    for (const auto& [kind, pEtt] : etts)
+    {
+      const bool bMember = std::find(c.kinds.begin(), c.kinds.end(), kind) != c.kinds.end();
+      EXPECT_EQ(pEtt->IsShownInTree(), !bMember) << "kind " << static_cast<int>(kind);
+    }
+    pGroup->SetLtState(VX_LT_STATE_SHOWN, TRUE);
+    for (const auto& [kind, pEtt] : etts)
+      EXPECT_TRUE(pEtt->IsShownInTree()) << "kind " << static_cast<int>(kind);
+  }
 }
 
 } // namespace
