@@ -7,7 +7,9 @@
 #include "StructureLayout/InputLayoutSidePile.h"
 
 #include "Command/CmdManage.h"
+#include "KsarMessages.h"
 #include "MessageBox.h"
+#include "MessageBus.h"
 #include "Resources/TemplateLayout.h"
 #include "Commands/WallEntities.h"
 #include "Root/KsarDataStd.h"
@@ -324,5 +326,30 @@ TEST_F(SidePilePage, ApplyingANewSpacingLaysTheWallsPilesAgainAtIt)
   const CString strLast = Wall(m_wallA).GetSidePile(keys[4])->GetKeyEtt();
   ASSERT_TRUE(Manage().UnDoCmdHsry());
   EXPECT_EQ(Manage().GetEtt(strLast), nullptr) << "the undo takes the new piles' entities out";
+}
+// A wider spacing removes the surplus piles with their entities through the shell: 10 m at 10 m
+// keeps 10 / 10 + 1 = 2 piles at 0 and 10 m, and the pile at 4 m goes with its entity.
+TEST_F(SidePilePage, AWiderSpacingRemovesTheSurplusPilesWithTheirEntities)
+{
+  CStringArray before;
+  Wall(m_wallA).GetSortedSidePileKeyArray(before);
+  const CString strSurplusEtt = Wall(m_wallA).GetSidePile(before[2])->GetKeyEtt();
+  std::vector<CString> requested;
+  CBusTarget shell(
+      [&](const CBusMessage& msg)
+      {
+        if (const auto* p =
+                msg.message == WM_KSAR_DELETE_3D_ENTITIES ? msg.Payload<CDeleteEntitiesPayload>() : nullptr)
+          for (INT_PTR i = 0; i < p->m_arrKeyEtt.GetSize(); ++i)
+            requested.push_back(p->m_arrKeyEtt[i]);
+        return LRESULT{1};
+      });
+  const HWND hPrevious = GetMainWindow();
+  SetMainWindow(shell);
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(2, 2, "10000"));
+  m_user->Click(IDC_BUTTON_APPLY);
+  SetMainWindow(hPrevious);
+  EXPECT_EQ(Distances(m_wallA), (std::vector<double>{0.0, 10000.0}));
+  EXPECT_EQ(requested, (std::vector<CString>{strSurplusEtt}));
 }
 } // namespace
