@@ -290,10 +290,11 @@ void WriteWallSettlement(std::string& out, const CWallStageResult& r)
               "influence distance D %.3f m",
               s.m_dWall * kMillimetres, s.m_dArea, d.m_dDistance);
   AppendOutputLine(out, line.str());
-  line.Format(
-      "   D = (H + Hp) tan(45 - phi/2), Hp = 0.5 B tan(45 + phi/2) (B for phi 0): H %.3f m, B %.3f m, "
-      "phi %.2f deg, Hp %.3f m",
-      d.m_dDepth, d.m_dWidth, d.m_dFriction, d.m_dPlastic);
+  line.Format("   D = (H + Hp) tan(45 - phi/2) = %.3f m, Hp = 0.5 B tan(45 + phi/2) (B for phi 0)",
+              d.m_dDistance);
+  AppendOutputLine(out, line.str());
+  line.Format("   excavation depth H %.3f m, width B %.3f m, mean friction angle phi %.2f deg, Hp %.3f m",
+              d.m_dDepth, d.m_dWidth, d.m_dFriction, d.m_dPlastic);
   AppendOutputLine(out, line.str());
   std::string distances = "   Distance ( m )";
   std::string values = " Settlement(mm) ";
