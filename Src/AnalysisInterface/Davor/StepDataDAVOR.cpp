@@ -112,6 +112,7 @@ void CStepData_DAVOR::InitData()
   m_dIterationTol = kDefaultIterationTol;
   m_bDepthCheck = FALSE;
   m_bGroundSettlement = FALSE;
+  m_dSettlementWidth = 0;
   m_nSlip = -1;
   m_dSlip = 0;
 }
@@ -224,7 +225,7 @@ void CStepData_DAVOR::WriteData(CStdioFile* pFile, int bFirst) const
   if (m_bDepthCheck)
     WriteDeckFormat(pFile, "%sDEPTH  CHECK\n", kIndent);
   if (m_bGroundSettlement)
-    WriteDeckFormat(pFile, "%sGROUND SETTLEMENT\n", kIndent);
+    WriteDeckFormat(pFile, "%sGROUND SETTLEMENT  %.2f\n", kIndent, m_dSettlementWidth);
   if (IsFlag(DavorCard::Slip))
     WriteDeckFormat(pFile, "%sSLIP  %d  %.2f\n", kIndent, m_nSlip, m_dSlip);
 }

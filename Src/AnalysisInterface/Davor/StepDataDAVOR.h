@@ -96,6 +96,7 @@ public:
   double m_dIterationTol;
   BOOL m_bDepthCheck; // also tells the reader that the listing carries the depth check
   BOOL m_bGroundSettlement;
+  double m_dSettlementWidth; // the excavation width B (m) the settlement card gives
   LONG m_nSlip;
   double m_dSlip;
 };

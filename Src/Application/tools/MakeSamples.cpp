@@ -33,6 +33,12 @@
 #include "Member/SmartContainers.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Commands/SmartMemberEntity.h"
+#include "Records/Anchor/KsarDBAnchor.h"
+#include "StructureLayout/InputLayoutWale.h"
 
 #include "Grid/GridDriver.h"
 #include "Resources/TemplateLayout.h"
@@ -51,6 +57,7 @@ using samples::CSampleSite;
 using samples::OpenPage;
 
 constexpr UINT kSidePilePage = 12012;
+constexpr UINT kWalePage = 12014;
 constexpr UINT kMidPilePage = 12017;
 constexpr UINT kEarthworkPage = 12042;
 constexpr UINT kSectionPage = 12050;
@@ -85,6 +92,77 @@ BOOL SetSidePiles(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sampl
       return FALSE;
   }
   return CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY);
+}
+
+// The anchors' type and lengths as the support page's anchor table stores them: the type the quick
+// input placed gets the sample's strand count, each level's anchors its free and bond lengths, and
+// their entities follow.
+BOOL SetAnchors(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sample)
+{
+  if (sample.anchors.empty())
+    return TRUE;
+  CKsarDBDataStd* pDBStd = input.GetDBDataStd();
+  CKsarDBDefault* pDB = pDBStd ? pDBStd->m_pDBDefault.get() : nullptr;
+  CCmdManage* pManage = input.GetManage();
+  if (!pDB || !pManage)
+    return FALSE;
+  for (LONG k = 0; k < site.GetSizeDataSppStep(); ++k)
+  {
+    CKsarSppStep& level = *site.GetDataSppStep(k);
+    if (level.GetSizeDataEarthAnchor() == 0)
+      continue;
+    if (static_cast<std::size_t>(k) >= sample.anchors.size())
+      return FALSE;
+    const samples::CSampleAnchor& lengths = sample.anchors[static_cast<std::size_t>(k)];
+    for (CKsarEarthAnchor& anchor : SmartItems<CKsarEarthAnchor>(level.m_mapEarthAnchor))
+    {
+      CKsarDBAnchor* pType = pDB->GetAnchor(anchor.GetIdxDB());
+      if (!pType)
+        return FALSE;
+      if (sample.nAnchorStrands >= 2)
+        pType->m_nStrandIdx = sample.nAnchorStrands - 2;
+      anchor.SetLenFree(lengths.dFree);
+      anchor.SetLenBond(lengths.dBond);
+      if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(pManage->GetEtt(anchor.GetKeyEtt())))
+      {
+        pEtt->Modify();
+        pEtt->RecreateCallList(-1);
+      }
+    }
+  }
+  return TRUE;
+}
+
+// Every wall's wales given the sample's beams and section on the wale page, level by level, and
+// applied to the entities.
+BOOL SetWales(CKsarInputStd& input, const CSampleSite& sample)
+{
+  if (!sample.pszWale)
+    return TRUE;
+  auto* pPage = OpenPage<CInputLayoutWale>(input, kWalePage);
+  if (!pPage)
+    return FALSE;
+  CDialogDriver page(*pPage);
+  CString strLayers;
+  strLayers.Format("%d", static_cast<int>(sample.nWaleLayers));
+  for (int w = 0; w < pPage->m_cbWall.GetCount(); ++w)
+  {
+    if (!page.SelectCombo(IDC_WALE_WALL, w))
+      return FALSE;
+    CGridDriver grid(&pPage->m_Grid);
+    // The stretches of each level, six columns each after the level's two.
+    for (int r = 2; r < pPage->m_Grid.GetRowCount(); ++r)
+      for (int c = 2; c + 4 < pPage->m_Grid.GetColumnCount(); c += 6)
+      {
+        if (pPage->m_Grid.GetTextMatrix(r, c + 4).IsEmpty())
+          continue;
+        if (!grid.Edit(r, c + 2, strLayers) || !grid.Edit(r, c + 4, sample.pszWale))
+          return FALSE;
+      }
+    if (!page.Click(IDC_BUTTON_APPLY))
+      return FALSE;
+  }
+  return TRUE;
 }
 
 // Middle piles under every strut, as a user places them: every strut selected in the 3-D view, the
@@ -135,14 +213,18 @@ BOOL PlaceDesignSections(CKsarInputStd& input, CKsarObj& site, const CSampleSite
 }
 
 // Every analysed side's ground constants, as the user enters them on the excavation-stage page's
-// ground tab from the borings: the layers down from the wall top at the ground surface.
-void EnterSoilLayers(CKsarObj& site)
+// ground tab from the borings: the layers down from the wall top at the ground surface. The skin
+// friction is the one the side's supports bear on: a grouted anchor body's on an anchored wall
+// (with the strands' bond stress in the grout), a pile's elsewhere. The anchors' lock-off forces
+// go on the support tab.
+void EnterSoilLayers(CKsarObj& site, const CSampleSite& sample)
 {
+  const BOOL bAnchored = sample.anchors.empty() ? FALSE : TRUE;
   for (LONG g = 0; CKsarSoilElasticAnalySis* pInput = site.GetSoilElasticAnalySis(g); ++g)
   {
     CKsarSoilElasticAnalySis& in = *pInput;
     for (CDoubleArray* p : {&in.m_arrN, &in.m_arrDepth, &in.m_arrGammaT, &in.m_arrGammaSub, &in.m_arrCohesion,
-                            &in.m_arrPhi, &in.m_arrKs, &in.m_arrFriction})
+                            &in.m_arrPhi, &in.m_arrKs, &in.m_arrFriction, &in.m_arrBond})
       p->RemoveAll();
     in.m_arrSoilName.RemoveAll();
     in.m_arrLayerChange.RemoveAll();
@@ -156,9 +238,14 @@ void EnterSoilLayers(CKsarObj& site)
       in.m_arrCohesion.Add(layer.dCohesion);
       in.m_arrPhi.Add(layer.dPhi);
       in.m_arrKs.Add(layer.dKs);
-      in.m_arrFriction.Add(layer.dFriction);
+      in.m_arrFriction.Add(bAnchored ? layer.dAnchorFriction : layer.dFriction);
+      in.m_arrBond.Add(bAnchored ? samples::kAnchorBondStress : 0.0);
       in.m_arrLayerChange.Add("");
     }
+    CDoubleArray& prestress = in.m_arrSupportValue[samples::kAnchor][1];
+    prestress.RemoveAll();
+    for (const samples::CSampleAnchor& anchor : sample.anchors)
+      prestress.Add(anchor.dPrestress);
   }
 }
 
@@ -217,12 +304,13 @@ BOOL WriteSample(const CSampleSite& sample, const CString& strPath)
   // What the page's Apply does after the generation.
   pInput->SetUseFlagRange(kFirstWorkflowPage, kLastQuickInputPage);
   pInput->OpenWorkflowPages();
-  if (!SetSidePiles(*pInput, site, sample) || !PlaceMiddlePiles(*pInput, site, sample) ||
+  if (!SetSidePiles(*pInput, site, sample) || !SetAnchors(*pInput, site, sample) ||
+      !SetWales(*pInput, sample) || !PlaceMiddlePiles(*pInput, site, sample) ||
       !samples::PlaceSampleDeck(*pInput, doc.m_pOrbentStd->GetCmdInput(), site, sample) ||
       !PlaceDesignSections(*pInput, site, sample) || !samples::DesignSampleDeck(*pInput, site, sample) ||
       !PlaceEarthworkSections(*pInput, sample))
     return FALSE;
-  EnterSoilLayers(site);
+  EnterSoilLayers(site, sample);
   pInput->HideDialog();
   pInput->OnChangeRender(nullptr);
   doc.SetModifiedFlag(FALSE);

@@ -5,10 +5,11 @@
 
 class CKsarCalcStd;
 
-// The block (member) and item (check) of the failing row of the result summary with the smallest
-// safety factor, walls tab first, then supports (on equal factors the earlier row); a row without
-// a factor counts as the smallest. Both empty when every row passes. The driver's checks must have
-// run.
+// The block (member) and item (check) of the failing check with the smallest safety factor: the
+// rows of the result summary, walls tab first, then supports, then the ground settlement behind
+// the wall ("지반침하": "각변위", then "침하량", each factor allowable / acting) when the side has a
+// settlement profile; on equal factors the earlier one, and a row without a factor counts as the
+// smallest. Both empty when every check passes. The driver's checks must have run.
 struct CGoverningCheck
 {
   CString strLabel;

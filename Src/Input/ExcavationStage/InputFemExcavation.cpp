@@ -30,6 +30,7 @@
 #include "Window/Notifications.h"
 #include "Window/Styles.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace
@@ -39,8 +40,12 @@ const CSize kPageSize{460, 330};
 constexpr int kListWidth = 190;
 constexpr const char* kSteps[] = {"100 mm", "200 mm", "300 mm", "400 mm", "500 mm",
                                   "600 mm", "700 mm", "800 mm", "900 mm", "1 Meter"};
-constexpr int kListColumnWidths[] = {120, 60, 30, 30, 50, 40};
-constexpr int kReasonColumnWidth = 70; // the verdict column once it names a failing check
+// The embedment header spans two merged columns and the grid draws the line between them through
+// its text, so the first column holds the text whole.
+constexpr int kListColumnWidths[] = {110, 80, 30, 30, 50, 40};
+constexpr int kReasonColumnWidth = 80; // the verdict column once it names a failing check
+constexpr int kHeaderRowHeight = 60;   // three header lines
+constexpr int kVerdictLineHeight = 16; // one line of a verdict that names its check
 // clang-format on
 
 void RegisterTemplate()
@@ -371,7 +376,7 @@ void CInputFemExcavation::SetGridData()
     m_GridSection.AddCell(0, c, headers[c]);
     m_GridSection.SetColumnWidth(c, kListColumnWidths[c]);
   }
-  m_GridSection.SetRowHeight(0, 50);
+  m_GridSection.SetRowHeight(0, kHeaderRowHeight);
   BOOL bReasons = FALSE;
   for (LONG g = 0; g < nCount; ++g)
   {
@@ -386,10 +391,12 @@ void CInputFemExcavation::SetGridData()
                           GRID_KIND_RADIO);
     m_GridSection.AddCell(r, kColRun, "▶");
     const CString strVerdict = GetVerdictText(g, *pInput, bExcav);
-    if (strVerdict.Find('\n') >= 0)
+    const char* pszVerdict = strVerdict.GetString();
+    if (const auto nBreaks = std::count(pszVerdict, pszVerdict + strVerdict.GetLength(), '\n'); nBreaks > 0)
     {
       bReasons = TRUE;
-      m_GridSection.SetRowHeight(r, kReasonRowHeight);
+      m_GridSection.SetRowHeight(
+          r, std::max(kReasonRowHeight, static_cast<int>(nBreaks + 1) * kVerdictLineHeight + 4));
     }
     m_GridSection.AddCell(r, kColCheck, strVerdict, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
   }

@@ -25,23 +25,31 @@ constexpr UINT kSiteListPage = 12007;
 
 // The ground of an urban site in Korean practice: silty sand over weathered soil, weathered rock
 // and soft rock, with the usual design values (N, γt and γsub in tonf/m³, c in tonf/m², φ in
-// degrees, Ks in tonf/m³: 2 000 tonf/m³ = 20 MN/m³).
+// degrees, Ks in tonf/m³: 2 000 tonf/m³ = 20 MN/m³), the skin friction of a pile and the ultimate
+// skin friction of a pressure-grouted anchor body (tonf/m²: sand of N 12 about 0.10 MPa, weathered
+// soil of N 35 0.25 MPa, weathered rock 0.6 MPa and soft rock 1.0 MPa, the lower ends of the
+// published ranges).
 const CSampleLayer kLayers[] = {
-    {"실트질 모래", 2, 12, 5.0, 1.8, 0.9, 0.0, 28.0, 1500.0, 2.0}, // loose to medium
-    {"풍화토", 15, 35, 10.0, 1.9, 1.0, 1.0, 32.0, 3000.0, 4.0},    // dense
-    {"풍화암", 8, 50, 16.0, 2.0, 1.0, 3.0, 33.0, 6000.0, 8.0},     // N 50/10
-    {"연암", 9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 15000.0, 15.0},
+    {"실트질 모래", 2, 12, 5.0, 1.8, 0.9, 0.0, 28.0, 1500.0, 2.0, 10.0}, // loose to medium
+    {"풍화토", 15, 35, 10.0, 1.9, 1.0, 1.0, 32.0, 3000.0, 4.0, 25.0},    // dense
+    {"풍화암", 8, 50, 16.0, 2.0, 1.0, 3.0, 33.0, 6000.0, 8.0, 60.0},     // N 50/10
+    {"연암", 9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 15000.0, 15.0, 100.0},
 };
 
 // The first level 1.0 m (1.5 m for the anchors) below the ground, so that the first excavation
 // leaves a short cantilever, and the levels below 2.5-3.5 m apart down to 1.5-3 m above the bottom.
-// Side piles at the 2.0 m the quick input lays them at (H-300; H-400 in the 20 m pit) with 10 cm
-// lagging (12 cm in the 10 m pit, 15 cm in the 20 m pit); embedment
-// about half the excavation depth in soil, less where the toe stands in rock. Struts longer than
-// 30 flange widths of their H-300 (9 m) get middle piles, so that no span between supports passes
-// that: one pile in the middle of the 15.45 m struts of the 16 m pit, two along the 19.45 m of the
-// 20 m pit, and three along the 21.45 m of the 22 m pit, whose heavily loaded struts buckle on
-// shorter spans.
+// Side piles at the 2.0 m the quick input lays them at (H-300; H-350 on the anchored wall, whose
+// 2 m first cantilever in loose sand would move the H-300 past its allowable; H-400x408 in the 20 m
+// pit, whose 21 mm web takes the shear under the water) with 10 cm lagging (12 cm in the 10 m pit,
+// 15 cm in the 20 m pit); embedment about half the excavation depth in soil, less where the toe
+// stands in rock. Struts longer than 30 flange widths of their H-300 (9 m) get middle piles, so that
+// no span between supports passes that: one pile in the middle of the 15.45 m struts of the 16 m
+// pit, two along the 19.45 m of the 20 m pit, and three along the 21.45 m of the 22 m pit, whose
+// heavily loaded struts buckle on shorter spans. The 20 m pit's wales are double H-400s: a single
+// H-300 web cannot take the shear of the struts 2.5 m apart under the water. The anchors are
+// 4-strand tendons (the type's 12.7 mm strands, 476 kN allowable) locked off at 25 tonf, their free
+// lengths 1 m or more beyond the failure plane and the safety distance, their bonds reaching the
+// weathered soil (10 m at the top level) and the weathered rock (7 m below).
 constexpr const char* kSidePileH300 = "H-300x300x10x15";
 const CSampleSite kSites[] = {
     {"Sample1",
@@ -57,7 +65,11 @@ const CSampleSite kSites[] = {
      0.10,
      4000.0,
      7800.0,
-     {0.0}},
+     {0.0},
+     0,
+     {},
+     1,
+     nullptr},
     {"Sample2",
      "건축(2nd)",
      "건축 2공구",
@@ -66,12 +78,16 @@ const CSampleSite kSites[] = {
      30.0,
      12.0,
      {{1.5, kAnchor}, {2.5, kAnchor}, {2.5, kAnchor}},
-     kSidePileH300,
+     "H-350x350x12x19",
      2000.0,
      0.10,
      4500.0,
      0.0,
-     {0.0}},
+     {0.0},
+     4,
+     {{8000.0, 10000.0, 25.0}, {7000.0, 7000.0, 25.0}, {6000.0, 7000.0, 25.0}},
+     1,
+     nullptr},
     {"Sample3",
      "지하차도",
      "지하차도 본선",
@@ -85,7 +101,11 @@ const CSampleSite kSites[] = {
      0.12,
      5000.0,
      6500.0,
-     {-20.0, 20.0}},
+     {-20.0, 20.0},
+     0,
+     {},
+     1,
+     nullptr},
     {"Sample4",
      "지하철",
      "지하철 정거장",
@@ -94,12 +114,16 @@ const CSampleSite kSites[] = {
      40.0,
      22.0,
      {{1.0, kStrut}, {3.5, kStrut}, {3.5, kStrut}, {3.5, kStrut}, {3.5, kStrut}, {3.0, kStrut}},
-     "H-400x400x13x21",
+     "H-400x408x21x21",
      2000.0,
      0.15,
-     6000.0,
+     7000.0,
      5400.0,
-     {0.0}},
+     {0.0},
+     0,
+     {},
+     2,
+     "H-400x400x13x21"},
 };
 
 } // namespace

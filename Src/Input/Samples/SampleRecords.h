@@ -41,7 +41,16 @@ struct CSampleLayer
   double dCohesion;
   double dPhi;
   double dKs;
-  double dFriction; // skin friction (tonf/m²)
+  double dFriction;       // skin friction of a pile (tonf/m²)
+  double dAnchorFriction; // ultimate skin friction of a grouted anchor body (tonf/m²)
+};
+
+// The earth anchors of one anchor level, as the anchor table of the support page holds them.
+struct CSampleAnchor
+{
+  double dFree;      // free length (mm)
+  double dBond;      // bond length (mm)
+  double dPrestress; // lock-off force of one anchor (tonf), the support tab's initial stress
 };
 
 struct CSampleSite
@@ -60,7 +69,14 @@ struct CSampleSite
   double dEmbedment;               // of the side piles below the excavation bottom (mm)
   double dMidPileSpacing;          // of the middle piles along each strut (mm); 0: none
   std::vector<double> arrSections; // plan y (m) of the design sections across the pit
+  LONG nAnchorStrands;             // strands of the anchor type the quick input places; 0: as it is
+  std::vector<CSampleAnchor> anchors; // per anchor level from the top; empty: none
+  LONG nWaleLayers;                   // beams of every wale (1 single, 2 double)
+  const char* pszWale;                // every wale's section; nullptr: as the quick input made them
 };
+
+// The allowable bond stress between the strands and the grout of an anchor (tonf/m²).
+constexpr double kAnchorBondStress = 80.0;
 
 // The quick input's ground at the samples' sites: top el. 10.0 m, water 3.0 m down.
 constexpr double kGroundLevel = 10.0;

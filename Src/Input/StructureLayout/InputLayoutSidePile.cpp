@@ -339,6 +339,8 @@ void CInputLayoutSidePile::SetDataSave()
     const BOOL bPileValuesChanged =
         row.strSection != pWall->GetSidePileSection() || row.dSpace != pWall->GetSidePileSpace() ||
         row.dProtrusion != pWall->GetTopExtension() || row.dEmbed != pWall->GetBottomExtension();
+    if (row.dSpace != pWall->GetSidePileSpace() && !Contains(m_arrRelayWalls, row.strKey))
+      m_arrRelayWalls.Add(row.strKey);
     pWall->SetSidePileSection(row.strSection);
     pWall->SetSidePileSpace(row.dSpace);
     pWall->SetTopExtension(row.dProtrusion);
@@ -489,6 +491,34 @@ void CInputLayoutSidePile::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
 
 // ---- rebuilding the entities -------------------------------------------------------------------------
 
+void CInputLayoutSidePile::RelayPiles(CKsarRetainingWall& wall)
+{
+  CKsarObj* pSite = GetCurrentSite();
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  CDoubleArray dist;
+  wall.GetDefaultSidePileDistHBeam(dist, wall.GetSidePileSpace());
+  if (!pSite || !pManage || dist.GetSize() == 0)
+    return;
+  CStringArray keys;
+  wall.GetSortedSidePileKeyArray(keys);
+  CStringArray surplus;
+  for (INT_PTR i = dist.GetSize(); i < keys.GetSize(); ++i)
+    surplus.Add(keys[i]);
+  if (surplus.GetSize() > 0)
+    wall.RemoveSidePile(surplus);
+  for (INT_PTR i = keys.GetSize(); i < dist.GetSize(); ++i)
+    keys.Add(wall.AddSidePile()->GetKey());
+  for (INT_PTR i = 0; i < dist.GetSize(); ++i)
+    if (CKsarSidePile* pPile = wall.GetSidePile(keys[i]))
+    {
+      wall.InitSidePileDefaultData(keys[i]);
+      pPile->SetDistance(dist[i]);
+      pPile->SetAngle(wall.GetDefaultSidePileAngle() + (i % 2 ? 180.0 : 0.0));
+    }
+  std::vector<std::unique_ptr<CSmartMemberEntity>> etts = MakeSidePileEntities(*pSite, wall);
+  CommitNewEntities(*pManage, *pSite, etts, kRelaySidePiles, TRUE);
+}
+
 void CInputLayoutSidePile::RebuildWall(CKsarRetainingWall& wall, CVxProgressBar& progress)
 {
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
@@ -522,6 +552,10 @@ void CInputLayoutSidePile::OnButtonApply()
   CKsarObj* pSite = GetCurrentSite();
   if (!pSite)
     return;
+  for (INT_PTR i = 0; m_nEditKind != kEditCornerPiles && i < m_arrRelayWalls.GetSize(); ++i)
+    if (CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrRelayWalls[i]))
+      RelayPiles(*pWall);
+  m_arrRelayWalls.RemoveAll();
   CVxHostProgressBar progress;
   progress.Start("측면파일...");
   if (m_nEditKind != kEditCornerPiles && m_nInputMode == kPerPile)

@@ -37,6 +37,7 @@ public:
   static constexpr int kEditSidePiles = 0;
   static constexpr int kEditCornerPiles = 1;
   static constexpr const char* kCreateCornerPiles = "코너파일 생성";
+  static constexpr const char* kRelaySidePiles = "측면파일 재배치";
 
   CInputLayoutSidePile();
 
@@ -120,12 +121,19 @@ private:
   void SetPositionsFromSpacings(CKsarRetainingWall& wall);
   // Its side-pile-carrying segments, then its side piles, each with an entity.
   void RebuildWall(CKsarRetainingWall& wall, CVxProgressBar& progress);
+  // The wall's piles laid again at its spacing from its start: the first ones move to the new
+  // positions, the missing ones are made with their entities in one undoable step, the surplus
+  // ones are removed with theirs. Every pile takes the wall's values and the alternating angle.
+  void RelayPiles(CKsarRetainingWall& wall);
 
   CStringArray m_arrKeyWall;
   CStringArray m_arrSectionTypes;
   // Walls whose piles took new values from the per-wall table since the last Apply: their 3-D
   // piles follow them on Apply, ticked "3D 적용" or not, so the model and the 3-D piles agree.
   CStringArray m_arrEditedWalls;
+  // Walls whose spacing changed in the per-wall table since the last Apply: Apply lays their piles
+  // again at it.
+  CStringArray m_arrRelayWalls;
   std::vector<CWallRow> m_wallRows;
   std::vector<CPileRow> m_pileRows;
   std::vector<CCornerRow> m_cornerRows;

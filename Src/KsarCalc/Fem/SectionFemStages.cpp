@@ -6,6 +6,7 @@
 #include "Fem/ElasticInputView.h"
 #include "Fem/PeckStage.h"
 #include "Fem/SectionFemSide.h"
+#include "Ground/ExcavationWidth.h"
 
 #include "Construction/KsarAnaysisConstruction.h"
 #include "Model/TDM_Manager.h"
@@ -241,10 +242,13 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   // The site keeps the wall friction as a percentage of φ; the deck takes the angle δ in degrees.
   const double dPhi = MeanFriction(in, side.dDatumShift * kMPerMm, side.dHeight * kMPerMm);
   first.m_dTheory3 = RoundHalfUp(site.m_dWallFrictionRatio * 0.01 * dPhi, 0);
+  // The settlement's influence distance takes the pit's clear width (0 for a one-sided pit).
+  const double dWidth = GetExcavationWidth(*side.pDanmyun, *side.pWall) * kMPerMm;
   if (depths.GetSize() == 0)
   {
     first.m_bDepthCheck = TRUE;
     first.m_bGroundSettlement = TRUE;
+    first.m_dSettlementWidth = dWidth;
   }
   MakeFirstStageWater(side, in, *pModel, first, d1);
   MakeFirstStageLoads(side, in, first);
@@ -290,6 +294,7 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
       pDig->m_strTitle.Format("최종 굴착 : %.3f m", d);
       pDig->m_bDepthCheck = TRUE;
       pDig->m_bGroundSettlement = TRUE;
+      pDig->m_dSettlementWidth = dWidth;
     }
     else if (j < depths.GetSize())
     {

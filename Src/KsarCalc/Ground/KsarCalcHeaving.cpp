@@ -3,6 +3,7 @@
 #include "Ground/KsarCalcHeaving.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Ground/ExcavationWidth.h"
 #include "Ground/LayerKinds.h"
 #include "Fem/ElasticInputView.h"
 #include "Text/CalcJudge.h"
@@ -98,7 +99,7 @@ void CKsarCalcHeaving::CalculateAll()
   CHeavingCase data;
   data.m_dH = pInput->m_dDepthFinal * kMPerMm;
   data.m_dEmbed = pInput->m_dEmbedLength * kMPerMm;
-  data.m_dB = (pDanmyun->GetLength() - 2 * pWall->GetWidthSidePile(1)) * kMPerMm;
+  data.m_dB = GetExcavationWidth(*pDanmyun, *pWall) * kMPerMm;
   data.m_dSurcharge = view.GetRoadSurcharge();
   data.m_bLength = view.IsExcavationLength();
   data.m_dLength = view.GetExcavationLength();

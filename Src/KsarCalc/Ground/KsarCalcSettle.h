@@ -47,6 +47,9 @@ public:
   // Whether each quantity passes by the chapter's rule (acting < allowable); no result fails.
   BOOL IsPassAngular() const;
   BOOL IsPassSettlement() const;
+  // The project's allowable angular distortion (a ratio) and settlement (mm).
+  double GetAllowAngular() const;
+  double GetAllowSettlement() const;
 
   const std::vector<CKsarSettleRow>& GetRows() const { return m_arrRow; }
 
@@ -56,9 +59,6 @@ public:
   CString m_strAllowAngular;          // the allowable angular distortion as "N/1000"
 
 private:
-  double GetAllowAngular() const;
-  double GetAllowSettlement() const;
-
   BOOL m_bResult = FALSE;
   BOOL m_bTable = FALSE; // DAVOR results: the table and verdicts are written
   double m_dMinN = 0;    // the governing N

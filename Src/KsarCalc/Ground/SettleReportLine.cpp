@@ -14,6 +14,12 @@ const CPhrase kPhrases[] = {
   {"Settlement at wall Sw", "벽체 위치의 침하량 Sw"},
   {" mm; deflection area Vs of the final stage ", " ㎜, 최종 단계의 벽체 변위 면적 Vs = "},
   {" m2, influence distance D ", " ㎡, 영향 거리 D = "},
+  {"D = (H + Hp) tan(45 - phi/2) = ", "D = (H + Hp) tan(45° - φ/2) = "},
+  {" m, Hp = 0.5 B tan(45 + phi/2) (B for phi 0)", " m, Hp = 0.5 B tan(45° + φ/2) (φ = 0이면 Hp = B)"},
+  {"excavation depth H ", "굴착 깊이 H = "},
+  {" m, width B ", " m, 굴착 폭 B = "},
+  {" m, mean friction angle phi ", " m, 평균 내부마찰각 φ = "},
+  {" deg, Hp ", "°, Hp = "},
   {"Distance ( m )", "벽면으로부터 거리 (m)"},
   {"Settlement(mm)", "침하량 (㎜)"},
 };

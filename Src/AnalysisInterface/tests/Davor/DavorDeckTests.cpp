@@ -96,6 +96,7 @@ void FillThreeStageModel(CTDM_Manager& m)
   last->m_nIteration = 20;
   last->m_bDepthCheck = TRUE;
   last->m_bGroundSettlement = TRUE;
+  last->m_dSettlementWidth = 14.5; // the excavation width of the settlement
 }
 
 // The deck lines of one stage written alone as a later (not first) stage, without the STEP line.

@@ -1,13 +1,18 @@
 // The rows of the analysis result summary over a driver filled by hand: the common row rule with
 // its zero and non-number cases, the side-pile block with and without the displacement row, and
 // the support blocks (struts with a knee brace, the out-of-range forms, wale numbering and the
-// rounding rule, the tie cable's jacking row).
+// rounding rule, the tie cable's jacking row), and the governing failing check the analysis list
+// names, the settlement behind the wall among them.
 #include "AnalysisResult/AnalysisResultRows.h"
+#include "AnalysisResult/GoverningCheck.h"
 
 #include "Fixture/CalcSection.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Ground/KsarCalcSettle.h"
+#include "Model/TDM_Manager.h"
 #include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
 #include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcStrut.h"
@@ -56,6 +61,22 @@ protected:
     return *pWale;
   }
 
+  // A side pile that passes every row: 1000/1400, 200/1200, 300/800, combined 0.8, 12/20 mm.
+  CKsarCalcSidePile& SetPassingSidePile()
+  {
+    CKsarCalcSidePile& pile = *calc.m_pCalcSidePile;
+    pile.m_dfb = 1000.0;
+    pile.m_dfba = 1400.0;
+    pile.m_dfc = 200.0;
+    pile.m_dfca = 1200.0;
+    pile.m_dTau = 300.0;
+    pile.m_dTaua = 800.0;
+    pile.m_dCombined = 0.8;
+    pile.m_dDisplace = 12.0;
+    pile.m_dDisplaceAllow = 20.0;
+    return pile;
+  }
+
   CCalcSection fx;
   CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
 };
@@ -102,16 +123,7 @@ TEST(AnalysisResultRows, CommonRuleWithItsZeroAndNonNumberCases)
 
 TEST_F(AnalysisResultRowsTest, SidePileBlockSpansTheRowsShown)
 {
-  CKsarCalcSidePile& pile = *calc.m_pCalcSidePile;
-  pile.m_dfb = 1000.0;
-  pile.m_dfba = 1400.0;
-  pile.m_dfc = 200.0;
-  pile.m_dfca = 1200.0;
-  pile.m_dTau = 300.0;
-  pile.m_dTaua = 800.0;
-  pile.m_dCombined = 0.8;
-  pile.m_dDisplace = 12.0;
-  pile.m_dDisplaceAllow = 20.0;
+  SetPassingSidePile();
   for (const auto& [nMode, nRows] : {std::pair{2L, 4}, std::pair{1L, 5}})
   {
     SCOPED_TRACE(nMode);
@@ -202,4 +214,63 @@ TEST_F(AnalysisResultRowsTest, NoAnalysedSideGivesNoRows)
   EXPECT_TRUE(BuildWallRows(calc).arrRow.empty());
   EXPECT_TRUE(BuildSupportRows(calc).arrRow.empty());
   EXPECT_TRUE(BuildSlurryRows(calc).empty());
+}
+
+TEST_F(AnalysisResultRowsTest, GoverningCheckTakesTheSettlementWithTheMembers)
+{
+  // The profile 0, 2, ..., 10 m / 30, 26, 20, 12, 5, 0 mm: differences 4, 6, 8, 7, 5 mm over 2 m,
+  // N = 2000 / δ' = 500, 333, 250, 286, 400: the largest angular distortion is 1/250 = 0.004, the
+  // largest settlement 30 mm. Factors: angular allowable / 0.004, settlement allowable / 30; the
+  // strut's bending stress fb against 1400 has 1400 / fb.
+  struct Case
+  {
+    const char* name;
+    BOOL bProfile;
+    double dAllowAngular, dAllowSettle, dStrutFb;
+    const char *label, *item;
+  };
+  const Case cases[] = {
+      {"every check passes", TRUE, 0.005, 50.0, 1000.0, "", ""},
+      {"the angular distortion fails (0.002 / 0.004 = 0.50)", TRUE, 0.002, 50.0, 1000.0, "지반침하",
+       "각변위"},
+      {"the settlement fails (25 / 30 = 0.83)", TRUE, 0.005, 25.0, 1000.0, "지반침하", "침하량"},
+      {"both fail: the settlement's 15 / 30 = 0.50 below 0.003 / 0.004 = 0.75", TRUE, 0.003, 15.0, 1000.0,
+       "지반침하", "침하량"},
+      {"a strut of 1400 / 3500 = 0.40 governs over the distortion's 0.50", TRUE, 0.002, 50.0, 3500.0,
+       "버팀보", "휨응력"},
+      {"the distortion's 0.50 governs over a strut of 1400 / 2000 = 0.70", TRUE, 0.002, 50.0, 2000.0,
+       "지반침하", "각변위"},
+      {"no settlement profile: the settlement is not judged", FALSE, 0.002, 15.0, 1000.0, "", ""},
+  };
+  fx.Root().m_nDisplacementLimitMode = 2; // no displacement row
+  SetPassingSidePile();
+  CKsarCalcStrut& strut = AddStrut(1000.0, FALSE);
+  strut.m_dFba = 1400.0;
+  strut.m_dFc = 300.0;
+  strut.m_dFca = 900.0;
+  strut.m_bCombinedDefined = TRUE;
+  CTDM_Manager& model = *fx.Site().GetSoilTDMManager(fx.SideIndex(), FALSE);
+  model.m_bResult = 1;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    fx.Root().m_dAngularDistortionLimit = c.dAllowAngular;
+    fx.Root().m_dSettlementLimit = c.dAllowSettle;
+    strut.m_resBending = {c.dStrutFb, 1400.0, 1400.0 / c.dStrutFb};
+    strut.m_dFb = c.dStrutFb;
+    model.m_arrSettleDist.RemoveAll();
+    model.m_arrSettleValue.RemoveAll();
+    if (c.bProfile)
+      for (const auto& [d, v] : std::vector<std::pair<double, double>>{
+               {0.0, 30.0}, {2.0, 26.0}, {4.0, 20.0}, {6.0, 12.0}, {8.0, 5.0}, {10.0, 0.0}})
+      {
+        model.m_arrSettleDist.Add(d);
+        model.m_arrSettleValue.Add(v);
+      }
+    calc.m_pCalcSettle->CalculateAll();
+    ASSERT_EQ(calc.m_pCalcSettle->HasResult(), c.bProfile);
+    const CGoverningCheck governing = GetGoverningCheck(calc);
+    EXPECT_EQ(governing.strLabel, c.label);
+    EXPECT_EQ(governing.strItem, c.item);
+  }
 }

@@ -20,6 +20,7 @@
 
 #include "Deck/KsarCalcBokgong.h"
 #include "Driver/KsarCalcStd.h"
+#include "Ground/KsarCalcSettle.h"
 #include "Model/TDM_Manager.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
@@ -255,7 +256,7 @@ TEST_F(ExcavationStageEndToEnd, DavorRunOfThePageWithTheOptimisationThenTheSumma
     ASSERT_TRUE(Model().m_bSafetyFactor);
     EXPECT_EQ(Input().m_nCheckEmbed, Model().m_dSafetyFactor >= fx.Root().m_dSafetyFactor[3] ? 1 : 0);
     // The list's verdict: "OK" only when the embedment and every check pass; a failing side
-    // names a check that fails in the summary's rows.
+    // names a check that fails in the summary's rows or the settlement check.
     {
       const CString strVerdict = m_pPage->m_GridSection.GetTextMatrix(1, CInputFemExcavation::kColCheck);
       std::vector<CString> failing;
@@ -264,6 +265,11 @@ TEST_F(ExcavationStageEndToEnd, DavorRunOfThePageWithTheOptimisationThenTheSumma
         for (const CResultRow& row : table.arrRow)
           if (!row.bPass)
             failing.push_back(Input().m_strNG + "\n" + row.strLabel + "\n" + row.strItem);
+      const CKsarCalcSettle& settle = *m_pPage->GetCalc().m_pCalcSettle;
+      if (settle.HasResult() && !settle.IsPassAngular())
+        failing.push_back(Input().m_strNG + "\n지반침하\n각변위");
+      if (settle.HasResult() && !settle.IsPassSettlement())
+        failing.push_back(Input().m_strNG + "\n지반침하\n침하량");
       if (failing.empty())
         EXPECT_EQ(strVerdict, Input().m_nCheckEmbed ? Input().m_strOK : Input().m_strNG + "\n근입장");
       else

@@ -7,7 +7,9 @@
 #include "StructureLayout/InputLayoutSidePile.h"
 
 #include "Command/CmdManage.h"
+#include "KsarMessages.h"
 #include "MessageBox.h"
+#include "MessageBus.h"
 #include "Resources/TemplateLayout.h"
 #include "Commands/WallEntities.h"
 #include "Root/KsarDataStd.h"
@@ -299,5 +301,55 @@ TEST_F(SidePilePage, ApplyRebuildsTheWallsWhosePileValuesWereEdited)
     EXPECT_NEAR(z, -4.0, 1e-9);
   for (double z : toes(m_wallA))
     EXPECT_NEAR(z, -1.5, 1e-9) << "a wall not edited keeps its piles";
+}
+// A wall whose spacing is changed in the per-wall table has its piles laid again on Apply, so that
+// the analysis, which reads the piles' positions, and the lagging, which reads the spacing, agree:
+// wall A is 10 m long with piles at 0, 2 and 4 m; 2.5 m lays 10 / 2.5 + 1 = 5 piles at 0, 2.5, 5,
+// 7.5 and 10 m, the two new ones with their entities in one undoable step.
+TEST_F(SidePilePage, ApplyingANewSpacingLaysTheWallsPilesAgainAtIt)
+{
+  const std::size_t nSteps = Manage().GetHistory().GetUndoCount();
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(2, 2, "2500"));
+  EXPECT_EQ(Distances(m_wallA), (std::vector<double>{0.0, 2000.0, 4000.0})) << "nothing moves before Apply";
+  m_user->Click(IDC_BUTTON_APPLY);
+  EXPECT_EQ(Distances(m_wallA), (std::vector<double>{0.0, 2500.0, 5000.0, 7500.0, 10000.0}));
+  EXPECT_EQ(Distances(m_wallB), (std::vector<double>{0.0, 2000.0})) << "the other wall keeps its piles";
+  CStringArray keys;
+  Wall(m_wallA).GetSortedSidePileKeyArray(keys);
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+  {
+    const CKsarSidePile& pile = *Wall(m_wallA).GetSidePile(keys[i]);
+    EXPECT_NE(Manage().GetEtt(pile.GetKeyEtt()), nullptr) << "pile " << i;
+    EXPECT_DOUBLE_EQ(pile.GetSpacing(), 2500.0) << "pile " << i;
+  }
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), nSteps + 1);
+  const CString strLast = Wall(m_wallA).GetSidePile(keys[4])->GetKeyEtt();
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(Manage().GetEtt(strLast), nullptr) << "the undo takes the new piles' entities out";
+}
+// A wider spacing removes the surplus piles with their entities through the shell: 10 m at 10 m
+// keeps 10 / 10 + 1 = 2 piles at 0 and 10 m, and the pile at 4 m goes with its entity.
+TEST_F(SidePilePage, AWiderSpacingRemovesTheSurplusPilesWithTheirEntities)
+{
+  CStringArray before;
+  Wall(m_wallA).GetSortedSidePileKeyArray(before);
+  const CString strSurplusEtt = Wall(m_wallA).GetSidePile(before[2])->GetKeyEtt();
+  std::vector<CString> requested;
+  CBusTarget shell(
+      [&](const CBusMessage& msg)
+      {
+        if (const auto* p =
+                msg.message == WM_KSAR_DELETE_3D_ENTITIES ? msg.Payload<CDeleteEntitiesPayload>() : nullptr)
+          for (INT_PTR i = 0; i < p->m_arrKeyEtt.GetSize(); ++i)
+            requested.push_back(p->m_arrKeyEtt[i]);
+        return LRESULT{1};
+      });
+  const HWND hPrevious = GetMainWindow();
+  SetMainWindow(shell);
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(2, 2, "10000"));
+  m_user->Click(IDC_BUTTON_APPLY);
+  SetMainWindow(hPrevious);
+  EXPECT_EQ(Distances(m_wallA), (std::vector<double>{0.0, 10000.0}));
+  EXPECT_EQ(requested, (std::vector<CString>{strSurplusEtt}));
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "Construction/ConstructionRecords.h"
 #include "Construction/ConstructionStep.h"
 #include "Construction/KsarAnaysisConstruction.h"
+#include "Davor/StepDataDAVOR.h"
 #include "Model/TDM_Manager.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
@@ -337,3 +338,37 @@ TEST(SectionFemBuild, ASupportWithoutItsMemberRefusesTheModel)
 }
 
 } // namespace
+
+TEST(SectionFemBuild, SettlementCardGivesTheClearWidthOfThePit)
+{
+  // The fixture's section meets one wall: a one-sided pit, B = 0. With a second side record 12 m
+  // along the cut the clear width is 12000 - 2 × 125 (half the 250 mm depth of the side pile of the
+  // wall's last wall type, as the heaving check takes it, at each wall) = 11750 mm.
+  struct Case
+  {
+    const char* name;
+    BOOL bSecondWall;
+    double dWidth; // m
+  };
+  const Case cases[] = {
+      {"one-sided pit", FALSE, 0.0},
+      {"two walls 12 m apart", TRUE, 11.75},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CCalcSection fx;
+    if (c.bSecondWall)
+    {
+      CKsarAnalysisSoilInfo& other = *fx.Danmyun().AddAnalysisSoilInfo(1);
+      other.m_ptWallTop = CDPoint(fx.Side().m_ptWallTop.x + 12000.0, fx.Side().m_ptWallTop.y);
+    }
+    CSectionFemRun run(fx, 0);
+    ASSERT_TRUE(run.Fem().BuildInputModel(0));
+    const CTDM_Manager& model = run.Model();
+    ASSERT_GT(model.m_arrStepDAVOR.GetSize(), 0);
+    const auto& last = *model.m_arrStepDAVOR[model.m_arrStepDAVOR.GetSize() - 1];
+    EXPECT_TRUE(last.m_bGroundSettlement);
+    EXPECT_NEAR(last.m_dSettlementWidth, c.dWidth, 1e-9);
+  }
+}

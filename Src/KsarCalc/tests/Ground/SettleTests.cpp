@@ -181,6 +181,12 @@ TEST(CalcSettle, EngineReportLinesInKorean)
        "   벽체 위치의 침하량 Sw = 3 Vs / D = 12.345 ㎜, 최종 단계의 벽체 변위 면적 Vs = 0.041150 ㎡, 영향 "
        "거리 D = "
        "10.000 m"},
+      {"influence distance",
+       "   D = (H + Hp) tan(45 - phi/2) = 10.619 m, Hp = 0.5 B tan(45 + phi/2) (B for phi 0)",
+       "   D = (H + Hp) tan(45° - φ/2) = 10.619 m, Hp = 0.5 B tan(45° + φ/2) (φ = 0이면 Hp = B)"},
+      {"depth, width, friction angle and Hp",
+       "   excavation depth H 8.000 m, width B 12.000 m, mean friction angle phi 30.00 deg, Hp 10.392 m",
+       "   굴착 깊이 H = 8.000 m, 굴착 폭 B = 12.000 m, 평균 내부마찰각 φ = 30.00°, Hp = 10.392 m"},
       {"distances", "   Distance ( m )   0.000   2.000", "   벽면으로부터 거리 (m)   0.000   2.000"},
       {"settlements", " Settlement(mm)   12.345   7.901", " 침하량 (㎜)   12.345   7.901"},
       {"another program's line", "  지표 침하량 12.0", "  지표 침하량 12.0"},

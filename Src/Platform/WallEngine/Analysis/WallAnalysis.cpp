@@ -159,6 +159,27 @@ void ForEachActiveSupport(const CWallAnalysis& analysis, const State& state, Vis
   }
 }
 
+// The retained soil's friction angle averaged over the wall length (the last layer taken on to
+// the tip when the layer table ends above it).
+double GetMeanRetainedFriction(const CWallDeck& deck)
+{
+  const double length = deck.GetWallLength();
+  if (!(length > 0) || deck.m_arrLayer.empty())
+    return 0;
+  double weighted = 0, top = 0;
+  for (const WallDeckLayer& l : deck.m_arrLayer)
+  {
+    const double bottom = std::min(l.m_dDepth, length);
+    if (bottom > top)
+      weighted += (bottom - top) * deck.m_arrSoil[static_cast<std::size_t>(l.m_nSoilRetained)].m_dFriction;
+    top = std::max(top, l.m_dDepth);
+  }
+  if (top < length)
+    weighted += (length - top) *
+                deck.m_arrSoil[static_cast<std::size_t>(deck.m_arrLayer.back().m_nSoilRetained)].m_dFriction;
+  return weighted / length;
+}
+
 } // namespace
 
 struct CWallAnalysis::StageState
@@ -248,33 +269,23 @@ std::vector<CWallStageResult> CWallAnalysis::Run(const std::function<bool()>& is
     results.push_back(std::move(result));
   }
   // The settlement comes from the deflection of the final stage (an apparent-pressure check
-  // aside), in the retained soil's mean friction angle over the wall.
+  // aside) at its excavation depth, with each settlement stage's excavation width, in the
+  // retained soil's mean friction angle over the wall.
   const auto last = std::find_if(results.rbegin(), results.rend(),
                                  [](const CWallStageResult& r) { return !r.m_bApparent; });
   if (last != results.rend())
   {
-    double weighted = 0, top = 0;
-    const double length = m_deck.GetWallLength();
-    for (const WallDeckLayer& l : m_deck.m_arrLayer)
-    {
-      const double bottom = std::min(l.m_dDepth, length);
-      if (bottom > top)
-        weighted +=
-            (bottom - top) * m_deck.m_arrSoil[static_cast<std::size_t>(l.m_nSoilRetained)].m_dFriction;
-      top = std::max(top, l.m_dDepth);
-    }
-    if (top < length && !m_deck.m_arrLayer.empty())
-      weighted +=
-          (length - top) *
-          m_deck.m_arrSoil[static_cast<std::size_t>(m_deck.m_arrLayer.back().m_nSoilRetained)].m_dFriction;
-    const double distance = GetSettlementDistance(length, weighted / length);
+    const double friction = GetMeanRetainedFriction(m_deck);
     std::vector<double> u;
     for (const CWallNodeResult& n : last->m_arrNode)
       u.push_back(n.m_dDisplacement);
-    const CWallSettlement settlement = GetWallSettlement(m_mesh.m_arrDepth, u, distance);
     for (CWallStageResult& r : results)
       if (r.m_bSettlement)
-        r.m_settlement = settlement;
+      {
+        const double width = m_deck.m_arrStage[static_cast<std::size_t>(r.m_nIndex - 1)].m_dSettlementWidth;
+        r.m_settlement = GetWallSettlement(m_mesh.m_arrDepth, u,
+                                           GetSettlementInfluence(last->m_dExcavation, width, friction));
+      }
   }
   return results;
 }

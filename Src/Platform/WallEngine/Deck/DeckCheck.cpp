@@ -332,6 +332,8 @@ void CheckStages(CWallDeck& deck)
       Require(deck, *stage.m_dMinimumActive >= 0, stage.m_nMinimumActiveLine, "MINIMUM - ACTIVE",
               "the smallest active pressure must not be negative", *stage.m_dMinimumActive);
     CheckMemberRefs(deck, stage, excavation, installed);
+    Require(deck, stage.m_dSettlementWidth >= 0, stage.m_nSettlementLine, "GROUND SETTLEMENT",
+            "the excavation width must not be negative", stage.m_dSettlementWidth);
     if (stage.m_nIteration)
     {
       Require(deck, *stage.m_nIteration >= 1 && *stage.m_nIteration <= 10000, stage.m_nIterationLine,

@@ -608,11 +608,14 @@ bool CDeckReader::ReadStageSetting(const CString& card)
       Fail("DEPTH CHECK", "given twice in one stage");
     s.m_bDepthCheck = TRUE;
   }
-  else if (IsWords({"GROUND", "SETTLEMENT"}) && m_tokens.size() == 2)
+  else if (IsWords({"GROUND", "SETTLEMENT"}) && m_tokens.size() <= 3)
   {
     if (s.m_bGroundSettlement)
       Fail("GROUND SETTLEMENT", "given twice in one stage");
     s.m_bGroundSettlement = TRUE;
+    if (m_tokens.size() == 3)
+      s.m_dSettlementWidth = Number("GROUND SETTLEMENT", 2, "the excavation width");
+    s.m_nSettlementLine = m_nLine;
   }
   else
     return false;

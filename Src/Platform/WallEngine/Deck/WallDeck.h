@@ -211,6 +211,8 @@ struct WallDeckStage
   std::vector<WallDeckPeck> m_arrPeck;
   BOOL m_bDepthCheck = FALSE;
   BOOL m_bGroundSettlement = FALSE;
+  double m_dSettlementWidth = 0; // GROUND SETTLEMENT's excavation width B (m); 0 when it gives none
+  int m_nSettlementLine = 0;
 };
 
 class CWallDeck

@@ -285,9 +285,16 @@ void WriteWallSettlement(std::string& out, const CWallStageResult& r)
   AppendOutputLine(out, "");
   AppendOutputLine(out, "   GROUND SETTLEMENT behind the wall (for structures see FOUNDATION ANALYSIS)");
   CString line;
+  const CSettlementInfluence& d = s.m_influence;
   line.Format("   Settlement at wall Sw = 3 Vs / D = %.3f mm; deflection area Vs of the final stage %.6f m2, "
               "influence distance D %.3f m",
-              s.m_dWall * kMillimetres, s.m_dArea, s.m_dDistance);
+              s.m_dWall * kMillimetres, s.m_dArea, d.m_dDistance);
+  AppendOutputLine(out, line.str());
+  line.Format("   D = (H + Hp) tan(45 - phi/2) = %.3f m, Hp = 0.5 B tan(45 + phi/2) (B for phi 0)",
+              d.m_dDistance);
+  AppendOutputLine(out, line.str());
+  line.Format("   excavation depth H %.3f m, width B %.3f m, mean friction angle phi %.2f deg, Hp %.3f m",
+              d.m_dDepth, d.m_dWidth, d.m_dFriction, d.m_dPlastic);
   AppendOutputLine(out, line.str());
   std::string distances = "   Distance ( m )";
   std::string values = " Settlement(mm) ";

@@ -91,16 +91,18 @@ TEST(EndToEnd, EmbedmentSafetyFactorAgainstFreeEarthSupport)
   s->m_nIteration = 500;
   s->m_bDepthCheck = TRUE;
   s->m_bGroundSettlement = TRUE;
+  s->m_dSettlementWidth = 4.0;
   SetExcavation(s, d);
   RunThroughSxr(m);
   const double factor = 3.0 * std::pow(L - d, 3) / (std::pow(L, 3) / 3.0);
   ASSERT_TRUE(m.m_bSafetyFactor);
   EXPECT_NEAR(m.m_dSafetyFactor, factor, kTolerance * factor);
-  // The settlement lines come with six distances from the wall to the influence distance
-  // D = L tan(45° - φ/2) and a parabola that ends at 0.
+  // The settlement lines come with six distances from the wall to the influence distance of the
+  // pit 4 m wide: Hp = 0.5 × 4 × tan 60° = 3.464102, D = (3 + Hp) tan 30° = 3.732051; and a parabola
+  // that ends at 0.
   ASSERT_EQ(m.m_arrSettleDist.GetSize(), 6);
   ASSERT_EQ(m.m_arrSettleValue.GetSize(), 6);
-  EXPECT_NEAR(m.m_arrSettleDist[5], L * std::tan(30.0 * 3.14159265358979323846 / 180.0), 1e-3);
+  EXPECT_NEAR(m.m_arrSettleDist[5], 3.732051, 1e-3);
   EXPECT_EQ(m.m_arrSettleValue[5], 0.0);
   EXPECT_GT(m.m_arrSettleValue[0], m.m_arrSettleValue[1]);
 }
