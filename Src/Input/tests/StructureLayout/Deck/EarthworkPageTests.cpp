@@ -204,13 +204,15 @@ TEST_F(EarthworkPage, TheSectionGridFollowsTheQuantityMethodAndTheLinks)
   EXPECT_EQ(grid.GetColumnWidth(5), 0) << "the key column is hidden";
   EXPECT_EQ(grid.GetTextMatrix(2, 4), CString("-")) << "connection -1";
 
-  // The defaults link each section to the next; the connection becomes a choice of the names.
+  // The defaults link each section to the one before it, whose area the average-end-area rule
+  // pairs with its own; the connection becomes a choice of the names.
   Boxes().AddAnswer(IDYES);
   Page().OnButtonDefault();
   Page().SetDataInit();
-  EXPECT_EQ(grid.GetCellInfo(1, 4)->m_nKind, GRID_KIND_COMBO);
-  EXPECT_EQ(grid.GetTextMatrix(1, 4), CString("단면2"));
-  EXPECT_EQ(grid.GetTextMatrix(5, 4), CString("-")) << "the last links nowhere";
+  EXPECT_EQ(grid.GetTextMatrix(1, 4), CString("-")) << "the first links nowhere";
+  EXPECT_EQ(grid.GetCellInfo(2, 4)->m_nKind, GRID_KIND_COMBO);
+  EXPECT_EQ(grid.GetTextMatrix(2, 4), CString("단면1"));
+  EXPECT_EQ(grid.GetTextMatrix(5, 4), CString("단면4"));
 
   m_user->SelectCombo(IDC_EARTHWORK_METHOD, 1);
   EXPECT_EQ(Site().m_nTypeCalcBM, 1);
