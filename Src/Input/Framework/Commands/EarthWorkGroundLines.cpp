@@ -96,11 +96,14 @@ void MakeEarthWorkGroundLines(CKsarTogongDanmyun& section, const CKsarDataStd& d
   double xFirst = 0.0;
   double xLast = 0.0;
   const LONG nSides = static_cast<LONG>(section.GetAnalysisSoilInfoSize());
+  // The section's points are measured from the first wall crossed (from side 0 without one).
+  const CVector origin = nSides > 0 ? section.GetAnalysisSoilInfo(0)->m_vPos : a;
+  const double dOrigin = std::hypot(origin.x - a.x, origin.y - a.y);
   for (LONG i = 0; i < nSides; ++i)
   {
     const CKsarAnalysisSoilInfo* pSide = section.GetAnalysisSoilInfo(i);
     const double dHalf = section.GetDiaSidePileforSection(pSide, CString()) / 2.0 * kMPerMm;
-    const double x = pSide->m_ptWallTop.x * kMPerMm;
+    const double x = dOrigin + pSide->m_ptWallTop.x * kMPerMm;
     faces.push_back(x - dHalf);
     faces.push_back(x + dHalf);
     if (i == 0 || x < xFirst)
@@ -128,7 +131,7 @@ void MakeEarthWorkGroundLines(CKsarTogongDanmyun& section, const CKsarDataStd& d
   {
     const double s = distances[i];
     const CVector q(a.x + (b.x - a.x) * s / dLength, a.y + (b.y - a.y) * s / dLength, 0.0);
-    const auto at = [s](double dEL) { return CVector(s * kMmPerM, dEL * kMmPerM, 0.0); };
+    const auto at = [&](double dEL) { return CVector((s - dOrigin) * kMmPerM, dEL * kMmPerM, 0.0); };
     CVector cross;
     if (s > dCutFrom - kBeside / 2.0 && s < dCutTo + kBeside / 2.0 && designed.FirstCrossing(q, down, cross))
       lines[kDesignedLine][i] = at(cross.z);

@@ -258,8 +258,10 @@ void CCmdActEarthWorkSec::SyncAnalysisGroundInfo(CSmartPieceEarthWorkSec& piece)
     pInfo->m_nIdxRetainingWall = c.nIndex;
     pInfo->m_vPos = c.vTop;
     pInfo->m_dDistOnWall = c.dOnWall * kMmPerM;
-    pInfo->m_ptWallTop = CDPoint(c.dAlong * kMmPerM, c.vTop.z * kMmPerM);
-    pInfo->m_ptWallBottom = CDPoint(c.dAlong * kMmPerM, c.vBottom.z * kMmPerM);
+    // Section points are measured from the first wall crossed, as the section's drawing writes them.
+    const double x = (c.dAlong - crossings.front().dAlong) * kMmPerM;
+    pInfo->m_ptWallTop = CDPoint(x, c.vTop.z * kMmPerM);
+    pInfo->m_ptWallBottom = CDPoint(x, c.vBottom.z * kMmPerM);
   }
   if (const CKsarDataStd* pData = pSite->GetDataStd())
     MakeEarthWorkGroundLines(*pSec, *pData);

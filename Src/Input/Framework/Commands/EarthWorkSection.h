@@ -66,7 +66,8 @@ public:
                           const std::vector<double>& stations);
   // The section of the piece gets a side record per wall its plan segment crosses, in order from
   // side 0: the wall's key and index, the crossing point, the distance along the wall (mm) and the
-  // wall's top and bottom there (distance along the section and elevation, mm); then its ground
+  // wall's top and bottom there (distance along the section from the first wall crossed and
+  // elevation, mm); then its ground
   // lines from the ground model (MakeEarthWorkGroundLines).
   void SyncAnalysisGroundInfo(CSmartPieceEarthWorkSec& piece);
   // Each section of the site linked to the one before it in station order (its position in index

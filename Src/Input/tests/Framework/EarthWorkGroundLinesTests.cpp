@@ -8,6 +8,7 @@
 #include "Earthwork/KsarTogongDanmyun.h"
 #include "Ground/KsarGeologicColSec.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Section/KsarAnalysisSoilInfo.h"
 
 #include "BoringData.h"
 #include "TwinVector.h"
@@ -96,7 +97,8 @@ TEST_F(EarthWorkGroundLines, ASectionAcrossThePitGetsTheGroundTheCutAndTheClassB
 {
   ASSERT_NE(m_pAction, nullptr);
   // H-piles of 300 mm on both walls: the cut runs between their inner faces, 150 mm inside the
-  // wall lines at 5 m (y = 0) and 13 m (y = 8) along the section.
+  // wall lines at y = 0 and 8; the section's points are measured from the first wall (y = 0), 5 m
+  // along the section from its start at y = -5.
   for (CKsarRetainingWall* pWall : {m_pWallA, m_pWallB})
   {
     pWall->GetBit(pWall->GetBitKeyOfTopElev())->SetIdxDB(0);
@@ -109,12 +111,14 @@ TEST_F(EarthWorkGroundLines, ASectionAcrossThePitGetsTheGroundTheCutAndTheClassB
   ASSERT_EQ(sections.size(), 1u);
   CKsarTogongDanmyun& sec = *sections[0];
   ASSERT_EQ(sec.GetAnalysisSoilInfoSize(), 2);
-  // The section is 18 m long (y = -5 to 13); every line a single straight segment.
-  ExpectLine(sec, 4, {{0.0, 10000.0, 18000.0, 10000.0}});
-  ExpectLine(sec, 5, {{5150.0, 2000.0, 12850.0, 2000.0}});
-  ExpectLine(sec, 0, {{0.0, 4000.0, 18000.0, 4000.0}});
-  ExpectLine(sec, 1, {{0.0, 1000.0, 18000.0, 1000.0}});
-  ExpectLine(sec, 2, {{0.0, -20000.0, 18000.0, -20000.0}});
+  EXPECT_EQ(sec.GetAnalysisSoilInfo(0)->m_ptWallTop.x, 0.0);
+  EXPECT_NEAR(sec.GetAnalysisSoilInfo(1)->m_ptWallTop.x, 8000.0, 1e-6);
+  // The section is 18 m long (y = -5 to 13: -5000 to 13000); every line a single straight segment.
+  ExpectLine(sec, 4, {{-5000.0, 10000.0, 13000.0, 10000.0}});
+  ExpectLine(sec, 5, {{150.0, 2000.0, 7850.0, 2000.0}});
+  ExpectLine(sec, 0, {{-5000.0, 4000.0, 13000.0, 4000.0}});
+  ExpectLine(sec, 1, {{-5000.0, 1000.0, 13000.0, 1000.0}});
+  ExpectLine(sec, 2, {{-5000.0, -20000.0, 13000.0, -20000.0}});
   ExpectLine(sec, 3, {});
   ExpectLine(sec, 6, {});
 }
@@ -123,9 +127,10 @@ TEST_F(EarthWorkGroundLines, BesideThePitThereIsGroundButNoCut)
 {
   ASSERT_NE(m_pAction, nullptr);
   // At x = 25 the natural ground (x -10..30) is met, the excavation surface (x 0..20) and the walls
-  // are not: the ground over the whole section and no cut line.
+  // are not: the ground over the whole section (measured from its start) and no cut line.
   const std::vector<CKsarTogongDanmyun*> sections = Across({25.0});
   ASSERT_EQ(sections.size(), 1u);
+  ASSERT_EQ(sections[0]->GetAnalysisSoilInfoSize(), 0);
   ExpectLine(*sections[0], 4, {{0.0, 10000.0, 18000.0, 10000.0}});
   ExpectLine(*sections[0], 5, {});
 }

@@ -154,8 +154,9 @@ TEST_F(EarthworkPage, SectionsAlongTheLineGetPiecesAcrossItAndGroundDataFromTheW
   EXPECT_EQ(pSide->GetGUID(), m_pWall->GetKey());
   ExpectNear(pSide->m_vPos, CVector(5.0, 0.0, 10.0), 1e-9);
   EXPECT_DOUBLE_EQ(pSide->m_dDistOnWall, 5000.0);
-  ExpectNear(pSide->m_ptWallTop, CDPoint(26000.0, 10000.0), 1e-9);
-  ExpectNear(pSide->m_ptWallBottom, CDPoint(26000.0, 0.0), 1e-9);
+  // Section points are measured from the first wall crossed, as the section's drawing measures them.
+  ExpectNear(pSide->m_ptWallTop, CDPoint(0.0, 10000.0), 1e-9);
+  ExpectNear(pSide->m_ptWallBottom, CDPoint(0.0, 0.0), 1e-9);
   // The side pile at the crossing and the facing the section drawing reads.
   EXPECT_EQ(pSide->GetSidePileKey(), m_pWall->GetSidePileSkeyAtPoint(pSide->m_vPos));
   EXPECT_FALSE(pSide->GetSidePileKey().IsEmpty());
