@@ -23,7 +23,8 @@ constexpr const char* kNoSectionReason =
     "토공 단면이 없어 토공량을 산출하지 않았습니다. 토공 단면을 입력하십시오.";
 constexpr const char* kNoAreaText = "토공 면적 없음";
 constexpr const char* kNoAreaReason = "토공 단면에서 굴착 면적을 얻지 못해 토공량을 산출하지 않았습니다. "
-                                      "토공 단면의 지반선과 굴착선을 확인하십시오.";
+                                      "토공 단면이 마주 보는 두 벽체를 지나는지, 지반선과 굴착선이 있는지 "
+                                      "확인하십시오.";
 constexpr double kMinQuantity = 1e-5;
 
 // The one line of an excavation whose volume could not be taken off, with the reason.
@@ -131,7 +132,7 @@ void CKsarOutBMObj::MakeBMEarthWork()
       AddNothingTakenOff(list, kNoSectionText, kNoSectionReason);
     return;
   }
-  // Sections that give no excavation area (no ground or excavation line in them) say so too.
+  // Sections that give no excavation area (one wall only, no ground or excavation line) say so too.
   CLongArray bands;
   GetArrIdxMeter(bands);
   if (bands.GetSize() == 0)
