@@ -152,7 +152,8 @@ public:
   // dExt = the embedment (0 without pile). Nothing (dExt untouched) without a record of that wall.
   void GetDimSoilStand(const CString& strWallKey, CDoubleArray& dims, double& dExt) const;
   // Side-pile width (mm) of the wall the side record crosses (its wall key; strKey when pInfo is
-  // null); 0 without site or wall.
+  // null): the H-pile the record names in its own section when it has one, else the wall type's;
+  // 0 without site or wall.
   double GetDiaSidePileforSection(const CKsarAnalysisSoilInfo* pInfo, const CString& strKey) const;
   // Bounding rectangle (mm) of the excavation outline; zeros without one.
   CDRect GetDanmyunRange();

@@ -8,6 +8,7 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 #include "Wall/WallPointLists.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 
 #include "RebarPlacing.h"
 
@@ -82,9 +83,18 @@ double CKsarTogongDanmyun::GetDiaSidePileforSection(const CKsarAnalysisSoilInfo*
   const CKsarObj* pSite = GetTempObj();
   if (!pSite)
     return 0.0;
-  // The side record names the wall it crosses; that wall's side piles give the width.
+  // The side record names the wall it crosses; that wall's side piles give the width: the H-pile
+  // the record names in the section the side-pile page gave it (the one it is built with), else the
+  // wall type's.
   const CKsarRetainingWall* pWall = pSite->GetRetainingWall(pInfo ? pInfo->GetGUID() : strKey);
-  return pWall ? pWall->GetWidthSidePile(0) : 0.0;
+  if (!pWall)
+    return 0.0;
+  const CKsarDBRetainingWall* pType = pWall->GetDBDataLast();
+  CKsarSidePile* pPile =
+      pInfo && pType && pType->m_nSectionKind == 0 ? pWall->GetSidePile(pInfo->GetSidePileKey()) : nullptr;
+  if (pPile && !pPile->GetMatBeam().m_strName.IsEmpty() && pPile->GetMatBeam().m_dH > 0.0)
+    return pPile->GetMatBeam().m_dH;
+  return pWall->GetWidthSidePile(0);
 }
 
 CDRect CKsarTogongDanmyun::GetDanmyunRange()

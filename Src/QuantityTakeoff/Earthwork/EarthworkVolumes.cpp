@@ -21,7 +21,22 @@ constexpr LONG kEarthworkCode = 105;
 constexpr const char* kNoSectionText = "토공 단면 없음";
 constexpr const char* kNoSectionReason =
     "토공 단면이 없어 토공량을 산출하지 않았습니다. 토공 단면을 입력하십시오.";
+constexpr const char* kNoAreaText = "토공 면적 없음";
+constexpr const char* kNoAreaReason = "토공 단면에서 굴착 면적을 얻지 못해 토공량을 산출하지 않았습니다. "
+                                      "토공 단면이 마주 보는 두 벽체를 지나는지, 지반선과 굴착선이 있는지 "
+                                      "확인하십시오.";
 constexpr double kMinQuantity = 1e-5;
+
+// The one line of an excavation whose volume could not be taken off, with the reason.
+void AddNothingTakenOff(CBMDataTempList& list, const char* pszText, const char* pszReason)
+{
+  CBMDataTemp r = bm::NewRecord(kEarthworkCode);
+  r.m_strMidClass = pszText;
+  r.m_strUnit = "㎥";
+  r.m_nUnitCode = 2;
+  r.m_strRemark = pszReason;
+  bm::AddCounted(list, r, 0);
+}
 } // namespace
 
 void CKsarOutBMObj::SumSectionVolumes(CDoubleArray& values,
@@ -113,20 +128,20 @@ void CKsarOutBMObj::MakeBMEarthWork()
   // and the workbook say so in a line of its own rather than show nothing.
   if (m_pTempObj->GetTogongSize() == 0)
   {
-    if (m_pTempObj->GetRetainingWallSize() == 0)
-      return;
-    CBMDataTemp r = bm::NewRecord(kEarthworkCode);
-    r.m_strMidClass = kNoSectionText;
-    r.m_strUnit = "㎥";
-    r.m_nUnitCode = 2;
-    r.m_strRemark = kNoSectionReason;
-    bm::AddCounted(list, r, 0);
+    if (m_pTempObj->GetRetainingWallSize() > 0)
+      AddNothingTakenOff(list, kNoSectionText, kNoSectionReason);
+    return;
+  }
+  // Sections that give no excavation area (one wall only, no ground or excavation line) say so too.
+  CLongArray bands;
+  GetArrIdxMeter(bands);
+  if (bands.GetSize() == 0)
+  {
+    AddNothingTakenOff(list, kNoAreaText, kNoAreaReason);
     return;
   }
   const CStringArray& soils = m_pTempObj->m_arrTogongSoilName;
   const CString strMethod = bm::IsAverageEndAreas(*m_pTempObj) ? "양단평균법" : "단면당 점유폭 방식";
-  CLongArray bands;
-  GetArrIdxMeter(bands);
   for (INT_PTR b = 0; b < bands.GetSize(); ++b)
   {
     CDoubleArray volumes;

@@ -14,6 +14,9 @@
 #include "Samples/SampleRecords.h"
 #include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
+#include "Earthwork/KsarEarthWorkArea.h"
+#include "Earthwork/KsarTogongDanmyun.h"
+#include "Section/KsarAnalysisSoilInfo.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTMidPile.h"
@@ -71,6 +74,8 @@ struct CHandCount
   std::string unit;
   int nClass = -1;         // small class index; -1 any
   std::string memberClass; // of a steel line ("=띠장" in the table); empty: any
+  std::string midClass;    // of an earthwork line ("@토사/0∼4m": soil and depth band); empty: any
+  std::string band;
   double dExpected = 0.0;
   std::string calculation;
 };
@@ -82,8 +87,9 @@ std::string Trim(const std::string& s)
   return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-// "sample | group | code | unit | class | expected | hand calculation", the class "*" for any or
-// "=<member class>" for the steel lines of one member class; '#' starts a comment line.
+// "sample | group | code | unit | class | expected | hand calculation", the class "*" for any,
+// "=<member class>" for the steel lines of one member class or "@<soil>[/<depth band>]" for the
+// earthwork lines of one soil (and band); '#' starts a comment line.
 std::vector<CHandCount> ReadHandCounts(const std::string& path)
 {
   std::vector<CHandCount> out;
@@ -107,6 +113,13 @@ std::vector<CHandCount> ReadHandCounts(const std::string& path)
     c.unit = f[3];
     if (!f[4].empty() && f[4][0] == '=')
       c.memberClass = f[4].substr(1);
+    else if (!f[4].empty() && f[4][0] == '@')
+    {
+      const std::string what = f[4].substr(1);
+      const auto slash = what.find('/');
+      c.midClass = what.substr(0, slash);
+      c.band = slash == std::string::npos ? std::string() : what.substr(slash + 1);
+    }
     else
       c.nClass = f[4] == "*" ? -1 : _ttoi(f[4].c_str());
     c.dExpected = _ttof(f[5].c_str());
@@ -131,7 +144,9 @@ CSum SumOf(const CKsarOutBMObj& obj, const CHandCount& c)
     const CBMDataTemp& r = *pList->GetAt(i);
     if (r.m_nCode == c.nCode && r.m_strUnit == CString(c.unit) &&
         (c.nClass < 0 || r.m_nIdxSmallClass == c.nClass) &&
-        (c.memberClass.empty() || r.m_strSize[1] == CString(c.memberClass)))
+        (c.memberClass.empty() || r.m_strSize[1] == CString(c.memberClass)) &&
+        (c.midClass.empty() || r.m_strMidClass == CString(c.midClass)) &&
+        (c.band.empty() || r.m_strSize[2] == CString(c.band)))
     {
       s.dSum += r.GetResult();
       ++s.nRecords;
@@ -154,8 +169,9 @@ void WriteSums(const std::string& sample, const CKsarOutBMObj& obj)
     {
       const CBMDataTemp& r = *pList->GetAt(i);
       CString key;
-      key.Format("%s | %d | %d | %s | %d | %s", sample.c_str(), g, r.m_nCode, r.m_strUnit.GetString(),
-                 r.m_nIdxSmallClass, r.m_strBigClass.GetString());
+      key.Format("%s | %d | %d | %s | %d | %s %s %s", sample.c_str(), g, r.m_nCode, r.m_strUnit.GetString(),
+                 r.m_nIdxSmallClass, r.m_strBigClass.GetString(), r.m_strMidClass.GetString(),
+                 r.m_strSize[2].GetString());
       CSum& s = sums[key.GetString()];
       s.dSum += r.GetResult();
       ++s.nRecords;
@@ -198,6 +214,35 @@ void WriteSums(const std::string& sample, const CKsarOutBMObj& obj)
   for (const CKsarLinning& deck : SmartItems<const CKsarLinning>(site.m_mapLinning))
     out << "deck: bearing beams " << deck.GetBearingSize() << ", girders " << deck.GetMainGirderSize()
         << ", plates " << deck.GetLinningBoardSize() << ", piles " << deck.GetMidPileSize() << "\n";
+  // The earthwork sections: their ground lines (section mm) and areas.
+  for (LONG n = 0; n < site.GetTogongSize(); ++n)
+  {
+    CKsarTogongDanmyun& sec = *site.GetTogong(n);
+    out << "earthwork section " << sec.m_strName.GetString() << " station " << sec.m_dStation << " interval "
+        << sec.GetRangeValue() << " link " << sec.m_nLinkOrder << "\n";
+    for (LONG k = 0; k < CKsarTogongDanmyun::kGroundLines; ++k)
+    {
+      const CTwinVectorArray& line = *sec.GetTvArrGroundInfo(k);
+      out << "  line " << k << ":";
+      for (INT_PTR i = 0; i < line.GetSize(); ++i)
+        out << " (" << line[i].m_v1.x << "," << line[i].m_v1.y << ")-(" << line[i].m_v2.x << ","
+            << line[i].m_v2.y << ")";
+      out << "\n";
+    }
+    for (LONG i = 0; i < static_cast<LONG>(sec.GetAnalysisSoilInfoSize()); ++i)
+    {
+      const CKsarAnalysisSoilInfo& side = *sec.GetAnalysisSoilInfo(i);
+      out << "  wall at " << side.m_ptWallTop.x << " from " << side.m_ptWallTop.y << " to "
+          << side.m_ptWallBottom.y << ", side-pile width " << sec.GetDiaSidePileforSection(&side, CString())
+          << "\n";
+    }
+    for (LONG i = 0; i < static_cast<LONG>(sec.GetEarthWorkAreaSize()); ++i)
+    {
+      const CKsarEarthWorkArea& area = *sec.GetEarthWorkArea(i);
+      out << "  area class " << area.GetStratumTypeLt() << " band " << area.GetMeterIdx() << " water "
+          << area.GetInnerGroundWater() << " " << area.GetAreaBM() << " m2\n";
+    }
+  }
   for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(site.m_mapSppStep))
   {
     out << "level " << step.GetStep() + 1 << " el " << step.GetElevation() << "\n";
@@ -250,6 +295,9 @@ TEST(SampleQuantities, EveryKindAgreesWithItsHandCount)
       // Each record is printed with three decimals.
       EXPECT_NEAR(s.dSum, c.dExpected, 0.0005 * std::max(1, s.nRecords) + 1e-9)
           << "group " << c.nGroup << " code " << c.nCode << " " << c.unit;
+      // A named earthwork line is written, even when it says that nothing was taken off.
+      if (!c.midClass.empty())
+        EXPECT_GT(s.nRecords, 0) << c.midClass;
     }
     EXPECT_GT(nLines, 0) << "no hand count for the sample";
   }

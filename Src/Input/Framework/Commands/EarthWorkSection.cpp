@@ -1,6 +1,7 @@
 // The earthwork section pieces and the earthwork-section command.
 #include "Commands/EarthWorkSection.h"
 
+#include "Commands/EarthWorkGroundLines.h"
 #include "Commands/VibrationZoneEntity.h"
 #include "Commands/WallEntities.h"
 
@@ -257,9 +258,13 @@ void CCmdActEarthWorkSec::SyncAnalysisGroundInfo(CSmartPieceEarthWorkSec& piece)
     pInfo->m_nIdxRetainingWall = c.nIndex;
     pInfo->m_vPos = c.vTop;
     pInfo->m_dDistOnWall = c.dOnWall * kMmPerM;
-    pInfo->m_ptWallTop = CDPoint(c.dAlong * kMmPerM, c.vTop.z * kMmPerM);
-    pInfo->m_ptWallBottom = CDPoint(c.dAlong * kMmPerM, c.vBottom.z * kMmPerM);
+    // Section points are measured from the first wall crossed, as the section's drawing writes them.
+    const double x = (c.dAlong - crossings.front().dAlong) * kMmPerM;
+    pInfo->m_ptWallTop = CDPoint(x, c.vTop.z * kMmPerM);
+    pInfo->m_ptWallBottom = CDPoint(x, c.vBottom.z * kMmPerM);
   }
+  if (const CKsarDataStd* pData = pSite->GetDataStd())
+    MakeEarthWorkGroundLines(*pSec, *pData);
 }
 
 void CCmdActEarthWorkSec::SetLinkNumAll()
@@ -276,7 +281,7 @@ void CCmdActEarthWorkSec::SetLinkNumAll()
                    [&](LONG l, LONG r)
                    { return pSite->GetTogong(keys[l])->m_dStation < pSite->GetTogong(keys[r])->m_dStation; });
   for (std::size_t i = 0; i < byStation.size(); ++i)
-    pSite->GetTogong(keys[byStation[i]])->m_nLinkOrder = i + 1 < byStation.size() ? byStation[i + 1] : -1;
+    pSite->GetTogong(keys[byStation[i]])->m_nLinkOrder = i > 0 ? byStation[i - 1] : -1;
 }
 
 void RegisterEarthWorkSecCommand()

@@ -66,10 +66,12 @@ public:
                           const std::vector<double>& stations);
   // The section of the piece gets a side record per wall its plan segment crosses, in order from
   // side 0: the wall's key and index, the crossing point, the distance along the wall (mm) and the
-  // wall's top and bottom there (distance along the section and elevation, mm).
+  // wall's top and bottom there (distance along the section from the first wall crossed and
+  // elevation, mm); then its ground
+  // lines from the ground model (MakeEarthWorkGroundLines).
   void SyncAnalysisGroundInfo(CSmartPieceEarthWorkSec& piece);
-  // Each section of the site linked to the next one in station order (its position in index
-  // order); the last gets -1.
+  // Each section of the site linked to the one before it in station order (its position in index
+  // order), whose area the average-end-area rule pairs with its own; the first gets -1.
   void SetLinkNumAll();
   // Ends the command; its step goes into the history.
   void FinishAction() { CloseAction(); }

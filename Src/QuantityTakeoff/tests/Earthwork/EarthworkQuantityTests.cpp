@@ -286,6 +286,28 @@ TEST(BMEarthwork, NoRecordWithoutSectionsOrAboveTheThreshold)
   EXPECT_TRUE(s.Records(kEarthwork, 105).empty());
 }
 
+TEST(BMEarthwork, SectionsThatGiveNoAreaSaySoInOneLine)
+{
+  // Two sections with side records but neither ground nor excavation line: no area, and the
+  // earthwork is one line of 0 that gives the reason, never nothing at all.
+  CEarthworkSite s;
+  for (LONG n = 0; n < 2; ++n)
+  {
+    CKsarTogongDanmyun* p = s.AddCut(n);
+    for (LONG k : {4, 5})
+      p->GetTvArrGroundInfo(k)->RemoveAll();
+    s.pObj->CheckBMData(p);
+    ASSERT_EQ(p->GetEarthWorkAreaSize(), 0);
+  }
+  s.Compute();
+  const auto records = s.Records(kEarthwork, 105);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]->m_strMidClass, "토공 면적 없음");
+  EXPECT_EQ(records[0]->m_strUnit, "㎥");
+  EXPECT_NE(records[0]->m_strRemark.Find("굴착 면적을 얻지 못해"), -1);
+  EXPECT_DOUBLE_EQ(records[0]->GetResult(), 0.0);
+}
+
 TEST(BMEarthwork, CheckBMDataComputesOnlyWhatIsMissingAndTheAreasAreStored)
 {
   CEarthworkSite s;

@@ -154,8 +154,9 @@ TEST_F(EarthworkPage, SectionsAlongTheLineGetPiecesAcrossItAndGroundDataFromTheW
   EXPECT_EQ(pSide->GetGUID(), m_pWall->GetKey());
   ExpectNear(pSide->m_vPos, CVector(5.0, 0.0, 10.0), 1e-9);
   EXPECT_DOUBLE_EQ(pSide->m_dDistOnWall, 5000.0);
-  ExpectNear(pSide->m_ptWallTop, CDPoint(26000.0, 10000.0), 1e-9);
-  ExpectNear(pSide->m_ptWallBottom, CDPoint(26000.0, 0.0), 1e-9);
+  // Section points are measured from the first wall crossed, as the section's drawing measures them.
+  ExpectNear(pSide->m_ptWallTop, CDPoint(0.0, 10000.0), 1e-9);
+  ExpectNear(pSide->m_ptWallBottom, CDPoint(0.0, 0.0), 1e-9);
   // The side pile at the crossing and the facing the section drawing reads.
   EXPECT_EQ(pSide->GetSidePileKey(), m_pWall->GetSidePileSkeyAtPoint(pSide->m_vPos));
   EXPECT_FALSE(pSide->GetSidePileKey().IsEmpty());
@@ -204,13 +205,15 @@ TEST_F(EarthworkPage, TheSectionGridFollowsTheQuantityMethodAndTheLinks)
   EXPECT_EQ(grid.GetColumnWidth(5), 0) << "the key column is hidden";
   EXPECT_EQ(grid.GetTextMatrix(2, 4), CString("-")) << "connection -1";
 
-  // The defaults link each section to the next; the connection becomes a choice of the names.
+  // The defaults link each section to the one before it, whose area the average-end-area rule
+  // pairs with its own; the connection becomes a choice of the names.
   Boxes().AddAnswer(IDYES);
   Page().OnButtonDefault();
   Page().SetDataInit();
-  EXPECT_EQ(grid.GetCellInfo(1, 4)->m_nKind, GRID_KIND_COMBO);
-  EXPECT_EQ(grid.GetTextMatrix(1, 4), CString("단면2"));
-  EXPECT_EQ(grid.GetTextMatrix(5, 4), CString("-")) << "the last links nowhere";
+  EXPECT_EQ(grid.GetTextMatrix(1, 4), CString("-")) << "the first links nowhere";
+  EXPECT_EQ(grid.GetCellInfo(2, 4)->m_nKind, GRID_KIND_COMBO);
+  EXPECT_EQ(grid.GetTextMatrix(2, 4), CString("단면1"));
+  EXPECT_EQ(grid.GetTextMatrix(5, 4), CString("단면4"));
 
   m_user->SelectCombo(IDC_EARTHWORK_METHOD, 1);
   EXPECT_EQ(Site().m_nTypeCalcBM, 1);
