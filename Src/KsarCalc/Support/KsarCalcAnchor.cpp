@@ -79,9 +79,11 @@ BOOL CKsarCalcAnchor::IsChecked(LONG i) const
   return i >= 0 && i < m_arrReason.GetSize() && m_arrReason[i].IsEmpty() ? TRUE : FALSE;
 }
 
+// The free length in the ground is the design free length: the extra length for the jack lies
+// outside the ground and is no part of it.
 BOOL CKsarCalcAnchor::IsFreeLengthOk(LONG i) const
 {
-  return IsChecked(i) && FreeLengthJudge().IsPass(m_arrFreeLenAnalysis[i], m_arrFreeLenUsed[i]);
+  return IsChecked(i) && FreeLengthJudge().IsPass(m_arrFreeLenAnalysis[i], m_arrFreeLenDesign[i]);
 }
 
 BOOL CKsarCalcAnchor::IsBondOk(LONG i) const

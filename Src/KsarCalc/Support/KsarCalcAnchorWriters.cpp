@@ -276,7 +276,7 @@ void CKsarCalcAnchor::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG b
                      strFps, first.dArea, I(first.nWireSu), m_arrPp[0], unit.m_strForce);
   WriteSlipLossLegend(text, unit.m_strStress, unit.m_strForce, "(=0.3cm)");
   text.AddFormatText("$h$m+02$me1$cN$m+02$c:$m+01사용 P.C강선의 강선수$n");
-  text.AddFormatText("$h$m+02$me1$cL$m+02$c:$m+01자유장 ＋ 0.5(m)$n$n");
+  text.AddFormatText("$h$m+02$me1$cL$m+02$c:$m+01자유장 (4.0 m 미만은 4.0 m)$n$n");
 
   text.GoPosition(-1, w + 1);
   WriteLevelTableHeader(text, n + 1, 19,
@@ -397,12 +397,29 @@ void CKsarCalcAnchor::WriteCalcAnchorSettle(CXLFormatText* pText, LONG a, LONG b
     text.AddFormatText("$h$me5(%d) 주변마찰저항력(τ)$m+06$c:$m+01$me2$f3%.3f$m+03%s (%s, N=%0.f)$n", 2, tau,
                        unit.m_strPressure, strName, pLayer ? pLayer->dN : 0.0);
     text.AddFormatText("$h$me5(%d) 허용부착응력(τa)$m+06$c:$m+01$me1$f3%.3f$m+02%s$n", 3, tauA, unit.m_strPressure);
-    text.AddFormatText("$h$me4(%d) 마찰저항길이$m+05$c=$m+01$me2$f3%.3f$m+03$c×$m+01$f1%.1f$m+01$c/$m+01$c($m+01π$m+01$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
-                       4, Jf, Fs, 0.1, tau);
-    text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorFrictionLength(i, d) * kMPerMm);
-    text.AddFormatText("$h$me4(%d) 부착저항길이$m+05$c=$m+01$me2$f3%.3f$m+03$c/$m+01$c($m+01$me1$f3%.3f$m+02$c×$m+01$f0%.0f$m+01$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
-                       5, Jf, level.dPerimeter * 0.01, static_cast<double>(level.nWireSu), tauA);
-    text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorAdhesiveLength(i, d) * kMPerMm);
+    // A length whose stress is 0 is not computed: the line says so instead of dividing by 0.
+    if (tau != 0)
+    {
+      text.AddFormatText("$h$me4(%d) "
+                         "마찰저항길이$m+05$c=$m+01$me2$f3%.3f$m+03$c×$m+01$f1%.1f$m+01$c/"
+                         "$m+01$c($m+01π$m+01$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
+                         4, Jf, Fs, 0.1, tau);
+      text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorFrictionLength(i, d) * kMPerMm);
+    }
+    else
+      text.AddFormatText("$h$me4(%d) 마찰저항길이$m+05$c:$m+01주변마찰저항력(τ)이 0이어서 산정하지 않음$n",
+                         4);
+    if (tauA != 0 && level.dPerimeter != 0)
+    {
+      text.AddFormatText(
+          "$h$me4(%d) "
+          "부착저항길이$m+05$c=$m+01$me2$f3%.3f$m+03$c/"
+          "$m+01$c($m+01$me1$f3%.3f$m+02$c×$m+01$f0%.0f$m+01$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
+          5, Jf, level.dPerimeter * 0.01, static_cast<double>(level.nWireSu), tauA);
+      text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorAdhesiveLength(i, d) * kMPerMm);
+    }
+    else
+      text.AddFormatText("$h$me4(%d) 부착저항길이$m+05$c:$m+01허용부착응력(τa)이 0이어서 산정하지 않음$n", 5);
     if (!m_arrBondReason[i].IsEmpty())
     {
       text.AddFormatText("$h%s$n", m_arrBondReason[i]);

@@ -150,9 +150,10 @@ TEST(CalcMidPile, VerdictsAndPilesNotChecked)
   }
 }
 
-// The driver makes one check per middle-pile stand of the analysed wall whose pile exists, reads
-// the pile's type, the example's strut levels and the spans beside it; a second section's run
-// leaves none of them.
+// The driver makes one check per middle-pile stand of the section whose pile exists, reads the
+// pile's type, the example's strut levels and the spans beside it; a second section's run leaves
+// none of them. The stand is made as the analysis-section page makes it: it stands in the pit and
+// names no wall, so the analysed wall's digging data never lists it.
 TEST(CalcMidPile, DriverStep)
 {
   CSupportSection s;
@@ -166,8 +167,6 @@ TEST(CalcMidPile, DriverStep)
   stand.SetType(7);
   stand.SetStepKey(first.GetStepKey());
   stand.SetKey("MP-1");
-  stand.SetRtWall1(s.Fx().Side().GetGUID());
-  stand.SetRtWall2(s.Fx().Side().GetGUID());
   // A far wall 20 m across, and the pile halfway between the walls.
   danmyun.AddAnalysisSoilInfo(-1)->m_ptWallTop = CDPoint(20000, 10000);
   const double x0 = danmyun.GetAnalysisSoilInfo(0)->m_ptWallTop.x;
