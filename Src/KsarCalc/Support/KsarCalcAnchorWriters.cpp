@@ -265,15 +265,19 @@ void CKsarCalcAnchor::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG b
       "$c=$m+01$me2$f0%.0f$m+03$c×$m+01$c$f1%.1f$m+01$c/$m+01$me1$f0%.0f$m+02$c=$m+01$me1$f0%.0f$m+02%s$n",
       m_pRoot->GetValueUnitKg_Cm2(kStrandEpCgs), bSI ? 3.0 : 0.3, GetSlipLength(0) * (bSI ? 1.0 : 0.1),
       m_arrFps[0], unit.m_strStress);
-  // Δfps in kN/m² (SI) or tonf/cm² (a fraction, so three decimals to reproduce the product).
-  CString strFps;
+  // SI: Δfps in MPa on A in mm², N to kN by the printed 1000; CGS: Δfps in tonf/cm² (a fraction,
+  // so three decimals to reproduce the product) on A in cm².
   if (bSI)
-    strFps.Format("$f0%.0f", m_arrFps[0] * k);
+    text.AddFormatText(
+        "$hΔPp  = Δfps × A × N $m+06 "
+        "$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me2$f2%.2f$m+03$c×$m+01%d$m+01$c/$m+01$c1000$m+01$c=$m+01$"
+        "me2$f3%.3f$m+03%s$n",
+        m_arrFps[0], first.dArea * kMm2PerM2, I(first.nWireSu), m_arrPp[0], unit.m_strForce);
   else
-    strFps.Format("$f3%.3f", m_arrFps[0] * k);
-  text.AddFormatText("$hΔPp  = Δfps × A × N $m+06 "
-                     "$c=$m+01$me1%s$m+02$c×$m+01$me2$f7%.7f$m+03$c×$m+01%d$m+01$c=$m+01$me2$f3%.3f$m+03%s$n",
-                     strFps, first.dArea, I(first.nWireSu), m_arrPp[0], unit.m_strForce);
+    text.AddFormatText(
+        "$hΔPp  = Δfps × A × N $m+06 "
+        "$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me2$f7%.7f$m+03$c×$m+01%d$m+01$c=$m+01$me2$f3%.3f$m+03%s$n",
+        m_arrFps[0] * k, first.dArea, I(first.nWireSu), m_arrPp[0], unit.m_strForce);
   WriteSlipLossLegend(text, unit.m_strStress, unit.m_strForce, "(=0.3cm)");
   text.AddFormatText("$h$m+02$me1$cN$m+02$c:$m+01사용 P.C강선의 강선수$n");
   text.AddFormatText("$h$m+02$me1$cL$m+02$c:$m+01자유장 (4.0 m 미만은 4.0 m)$n$n");
@@ -321,12 +325,16 @@ void CKsarCalcAnchor::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LONG 
     const double fpu = m_pRoot->GetValueUnitKg_Cm2(level.dFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(level.dFpy);
     const double fpt = std::min(c1 * fpu, c2 * fpy);
     text.GoPosition(-1, w + 2);
+    // fpt as the lines below give it (MPa on A in mm², to kN by 1000; tonf/cm² on A in cm²).
     if (bSI)
-      text.AddFormatText("$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f0%.0f$m+03$c×$m+01$me2$f7%.7f$m+03$c×$m+01$me1$f0%.0fea$m+02$c=$m+01$a$me1$f3%.3f$m+02%s$n",
-                         I(i + 1), fpt * k, level.dArea, static_cast<double>(level.nWireSu), m_arrPpr[i],
-                         unit.m_strForce);
+      text.AddFormatText(
+          "$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f1%.1f$m+03$c×$m+01$me2$f2%.2f$m+03$c×$m+"
+          "01$me1$f0%.0fea$m+02$c/$m+01$c1000$m+01$c=$m+01$a$me1$f3%.3f$m+02%s$n",
+          I(i + 1), fpt, level.dArea * kMm2PerM2, static_cast<double>(level.nWireSu), m_arrPpr[i],
+          unit.m_strForce);
     else
-      text.AddFormatText("$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f0%.0f$m+03$c×$m+01$me1$f4%.4f$m+02$c×$m+01$me1$f0%.0fea$m+02$c=$m+01$a$me1$f3%.3f$m+02%s$n",
+      text.AddFormatText("$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f4%"
+                         ".4f$m+02$c×$m+01$me1$f0%.0fea$m+02$c=$m+01$a$me1$f3%.3f$m+02%s$n",
                          I(i + 1), fpt * k, level.dArea, static_cast<double>(level.nWireSu), m_arrPpr[i],
                          unit.m_strForce);
     text.GoPosition(-1, w + 3);
