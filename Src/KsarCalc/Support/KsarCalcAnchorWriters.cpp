@@ -270,7 +270,7 @@ void CKsarCalcAnchor::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG b
   if (bSI)
     text.AddFormatText(
         "$hΔPp  = Δfps × A × N $m+06 "
-        "$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me2$f2%.2f$m+03$c×$m+01%d$m+01$c/$m+01$c1000$m+01$c=$m+01$"
+        "$c=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f2%.2f$m+02$c×$m+01%d$m+01$me1$c/ 1000$m+02$c=$m+01$"
         "me2$f3%.3f$m+03%s$n",
         m_arrFps[0], first.dArea * kMm2PerM2, I(first.nWireSu), m_arrPp[0], unit.m_strForce);
   else
@@ -329,7 +329,7 @@ void CKsarCalcAnchor::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LONG 
     if (bSI)
       text.AddFormatText(
           "$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f1%.1f$m+03$c×$m+01$me2$f2%.2f$m+03$c×$m+"
-          "01$me1$f0%.0fea$m+02$c/$m+01$c1000$m+01$c=$m+01$a$me1$f3%.3f$m+02%s$n",
+          "01$me1$f0%.0fea$m+02$me1$c/ 1000$m+02$c=$m+01$a$me1$f3%.3f$m+02%s$n",
           I(i + 1), fpt, level.dArea * kMm2PerM2, static_cast<double>(level.nWireSu), m_arrPpr[i],
           unit.m_strForce);
     else
