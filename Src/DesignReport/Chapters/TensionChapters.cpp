@@ -131,6 +131,14 @@ void COutDesignWriter::SetExcelTieCable(CXLFormatText* pText, LONG, LONG nAnaly,
   pCheck->WriteCalcJackingForce(pText, nChapter, nSub + 2, 1, nCol);
   pCheck->WriteCalcJackingForce_Prestree(pText, nChapter, nSub + 2, 2, nCol);
   pCheck->WriteCalcJackingForce_Elongation(pText, nChapter, nSub + 2, 3, nCol);
+  // The verdicts the chapter prints: the governing design force, then each level's jacking force;
+  // "검토 불가" for what could not be judged.
+  const CCalcJudge& judge = CKsarCalcTieCable::TensionJudge();
+  const bool bAllowable = pCheck->m_nMaxIndex >= 0 && pCheck->m_strReason.IsEmpty();
+  AddVerdict(bAllowable ? judge.GetVerdict(pCheck->IsTieOk()) : CString(kNotJudged));
+  for (LONG i = 0; i < pCheck->GetLevelSize(); ++i)
+    AddVerdict(bAllowable && pCheck->IsChecked(i) ? judge.GetVerdict(pCheck->IsJackForceOk(i))
+                                                  : CString(kNotJudged));
 }
 
 void COutDesignWriter::SetExcelRockBolt(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol)

@@ -19,6 +19,7 @@
 #include "Site/KsarObj.h"
 #include "Units/LengthUnits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -65,20 +66,21 @@ void CKsarCalcBearingBeam::CalculateAll()
   m_strReason.Empty();
   const LONG nGirder =
       m_pCalcStd->GetMainGirderIndexAtBearing(m_strLinning, m_strBearingLeft, m_strBearingRight);
-  if (nGirder < 0)
+  // The previous span's record reads this check's verdict on the shared beam.
+  const auto notJudged = [&](const char* szReason)
   {
-    m_strReason = "주형받침보가 받치는 주형을 찾을 수 없습니다";
-    return;
-  }
+    m_strReason = szReason;
+    if (m_pPrevious)
+      m_pPrevious->WriteRecordVerdicts();
+  };
+  if (nGirder < 0)
+    return notJudged("주형받침보가 받치는 주형을 찾을 수 없습니다");
   const auto* pGirderCheck = static_cast<const CKsarCalcJuHyeung*>(m_pCalcStd->m_arrCalcJuHyeung[nGirder]);
   m_dSd = pGirderCheck->m_dSd;
   m_dSl = pGirderCheck->m_dSl;
   const CKsarDBMainGirder* pGirder = deck::FindGirderRecord(m_pCalcStd->GetDBDefault(), *pRegular, *pDeck);
   if (!pGirder)
-  {
-    m_strReason = "주형의 단면 자료가 없습니다";
-    return;
-  }
+    return notJudged("주형의 단면 자료가 없습니다");
   m_dGirderSpace = pGirder->m_dGirderSpace;
   const double s = m_dGirderSpace * kMPerMm;
 
@@ -98,10 +100,26 @@ void CKsarCalcBearingBeam::CalculateAll()
   for (CKsarBearingBeamDesign::Beam* pBeam : {&pRecord->m_beam1, &pRecord->m_beam2})
     if (pBeam->m_dValue == 0)
       pBeam->m_dValue = kDefaultSpan;
-  RunPart(*m_pArrayLeft, true, pRecord->m_beam1.m_dValue, pRecord->m_beam1.m_dBracket);
+  // A beam shared with the previous span: the longer pile spacing and the fewer bolts of its two
+  // entries, the safe side where they differ.
+  const CKsarBearingBeamDesign* pShared =
+      m_pPrevious ? pRegular->GetBearingBeam(m_pPrevious->m_nBearing) : nullptr;
+  double dLeftSpan = pRecord->m_beam1.m_dValue;
+  double dLeftBolts = pRecord->m_beam1.m_dBracket;
+  if (pShared)
+  {
+    dLeftSpan = std::max(dLeftSpan, pShared->m_beam2.m_dValue);
+    const double dOther = pShared->m_beam2.m_dBracket;
+    if (dOther > 0 && (dLeftBolts <= 0 || dOther < dLeftBolts))
+      dLeftBolts = dOther;
+  }
+  RunPart(*m_pArrayLeft, true, dLeftSpan, dLeftBolts);
   RunPart(*m_pArrayRight, false, pRecord->m_beam2.m_dValue, pRecord->m_beam2.m_dBracket);
-  pRecord->m_beam1.m_dBracket = m_pArrayLeft->m_dBoltUse;
-  pRecord->m_beam2.m_dBracket = m_pArrayRight->m_dBoltUse;
+  // Bolt counts not entered are stored as the bracket's.
+  if (pRecord->m_beam1.m_dBracket == 0)
+    pRecord->m_beam1.m_dBracket = m_pArrayLeft->m_dBoltUse;
+  if (pRecord->m_beam2.m_dBracket == 0)
+    pRecord->m_beam2.m_dBracket = m_pArrayRight->m_dBoltUse;
   m_pArrayLeft->m_nType = pRecord->m_beam1.m_nA;
   m_pArrayRight->m_nType = pRecord->m_beam2.m_nA;
 
@@ -118,12 +136,41 @@ void CKsarCalcBearingBeam::CalculateAll()
     m_strReason = "주형 전단력이 수치가 아닙니다";
   else if (m_dP1 == 0 && m_dP2 == 0 && m_dP3 == 0)
     m_strReason = "주형 반력이 없습니다";
+  else if (m_pPrevious && !m_pPrevious->m_strReason.IsEmpty())
+  {
+    m_strReason = "이웃 경간의 주형 반력이 없습니다: ";
+    m_strReason += m_pPrevious->m_strReason;
+  }
   else if (!m_pArrayLeft->m_strReason.IsEmpty() || !m_pArrayRight->m_strReason.IsEmpty())
     m_strReason =
         !m_pArrayLeft->m_strReason.IsEmpty() ? m_pArrayLeft->m_strReason : m_pArrayRight->m_strReason;
-  const bool bDefined = m_strReason.IsEmpty();
-  pRecord->m_strResult1 = bDefined && m_pArrayLeft->IsStressOK() && m_pArrayRight->IsStressOK() ? "OK" : "NG";
-  pRecord->m_strResult2 = bDefined && m_pArrayLeft->IsBoltOK() && m_pArrayRight->IsBoltOK() ? "OK" : "NG";
+  WriteRecordVerdicts();
+  if (m_pPrevious)
+    m_pPrevious->WriteRecordVerdicts();
+}
+
+bool CKsarCalcBearingBeam::LinkSpans(CKsarCalcBearingBeam& earlier, CKsarCalcBearingBeam& later)
+{
+  if (&earlier == &later || earlier.m_strLinning != later.m_strLinning ||
+      earlier.m_nRegularLinning != later.m_nRegularLinning || earlier.m_strBearingRight.IsEmpty() ||
+      earlier.m_strBearingRight != later.m_strBearingLeft)
+    return false;
+  earlier.m_pNext = &later;
+  later.m_pPrevious = &earlier;
+  return true;
+}
+
+void CKsarCalcBearingBeam::WriteRecordVerdicts() const
+{
+  const deck::CDeckSection at =
+      deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
+  CKsarBearingBeamDesign* pRecord = at.pRegular ? at.pRegular->GetBearingBeam(m_nBearing) : nullptr;
+  if (!pRecord)
+    return;
+  const CCalcArrayBearingBeam& right = m_pNext ? *m_pNext->m_pArrayLeft : *m_pArrayRight;
+  const bool bDefined = m_strReason.IsEmpty() && (!m_pNext || m_pNext->m_strReason.IsEmpty());
+  pRecord->m_strResult1 = bDefined && m_pArrayLeft->IsStressOK() && right.IsStressOK() ? "OK" : "NG";
+  pRecord->m_strResult2 = bDefined && m_pArrayLeft->IsBoltOK() && right.IsBoltOK() ? "OK" : "NG";
 }
 
 void CKsarCalcBearingBeam::RunPart(CCalcArrayBearingBeam& part, bool bLeft, double dSpan, double dBolts)
@@ -145,9 +192,11 @@ void CKsarCalcBearingBeam::RunPart(CCalcArrayBearingBeam& part, bool bLeft, doub
   part.m_nRegularLinning = m_nRegularLinning;
   part.m_strLinning = m_strLinning;
   part.m_strBearing = strBearing;
-  part.m_dP1 = m_dP1;
-  part.m_dP2 = m_dP2;
-  part.m_dP3 = m_dP3;
+  // The left beam shared with the previous span carries its girder reactions too.
+  const CKsarCalcBearingBeam* pShared = bLeft ? m_pPrevious : nullptr;
+  part.m_dP1 = m_dP1 + (pShared ? pShared->m_dP1 : 0.0);
+  part.m_dP2 = m_dP2 + (pShared ? pShared->m_dP2 : 0.0);
+  part.m_dP3 = m_dP3 + (pShared ? pShared->m_dP3 : 0.0);
   part.m_strName.Format("주형받침보%d", static_cast<int>(m_nBearingNo + (bLeft ? 0 : 1)));
   if (pRecord)
   {

@@ -1,7 +1,9 @@
-// CKsarCalcBearingBeam: the check of one bearing-beam design record of a regular deck: the main
-// girder's design shear turned back into the wheel reaction of one wheel line, the wheel lines
-// spread over the first three girders on the bearing beam by the lever rule (P1-P3), and the two
-// parts of the bearing beam checked under them (CCalcArrayBearingBeam).
+// CKsarCalcBearingBeam: the check of one bearing-beam design record of a regular deck (one girder
+// span between two bearing beams): the main girder's design shear turned back into the wheel
+// reaction of one wheel line, the wheel lines spread over the first three girders on the bearing
+// beam by the lever rule (P1-P3), and the bearing beams checked under them (CCalcArrayBearingBeam).
+// A bearing beam between two spans carries the girder reactions of both: it is checked once, as
+// the left part of the later span's check, under the sum of the two spans' P1-P3.
 #pragma once
 
 #include "Arrays.h"
@@ -25,13 +27,24 @@ public:
   CKsarCalcBearingBeam& operator=(const CKsarCalcBearingBeam&) = delete;
   ~CKsarCalcBearingBeam() override;
 
-  // Computes P1-P3 and runs both parts. A missing section, deck, design record or girder check on
+  // Computes P1-P3 and runs both parts; the left part under the previous span's P1-P3 as well when
+  // m_pPrevious is set, with the larger of the two records' pile spacings and the smaller of their
+  // bolt counts for the shared beam. A missing section, deck, design record or girder check on
   // the two bearing beams (CKsarCalcStd::GetMainGirderIndexAtBearing) ends the check silently with
-  // zero results and the record's verdicts unchanged. Writes into the design record: pile spacings
+  // zero results and the record's verdicts unchanged (a linked previous span's record then fails on
+  // the shared beam). Writes into the design record: pile spacings
   // 0 → 3.0, bolt counts 0 → twice the bracket's bolt rows, the stress verdict (m_strResult1) and
   // the bolt verdict (m_strResult2). A girder check or a part that could not be computed, or an
-  // undefined girder spacing, gives "NG" in both with the reason in m_strReason.
+  // undefined girder spacing, gives "NG" in both with the reason in m_strReason; so does a previous
+  // span that could not be computed. The previous span's record verdicts are written again with
+  // the shared beam's result.
   void CalculateAll();
+
+  // Links the checks of two consecutive spans of one deck when the earlier one's right bearing beam
+  // is the later one's left: true when linked. Call before the later check runs.
+  static bool LinkSpans(CKsarCalcBearingBeam& earlier, CKsarCalcBearingBeam& later);
+  // The right part is checked here, not by the next span's check.
+  bool IsRightPartChecked() const { return m_pNext == nullptr; }
 
   CKsarCalcStd* m_pCalcStd = nullptr; // owning driver; not owned
   LONG m_nSection = 0;
@@ -56,18 +69,23 @@ public:
   LONG m_nBearingNo = 0; // the record's number, for the titles
   double m_dFactorN = 0; // along: the adjacent-wheel factor N
   CString m_strReason;   // why the check could not be computed (its girder's or a part's); empty otherwise
+  // The spans sharing this span's left and right bearing beams (LinkSpans; not owned).
+  CKsarCalcBearingBeam* m_pPrevious = nullptr;
+  const CKsarCalcBearingBeam* m_pNext = nullptr;
 
   // Chapter writers (Deck/Report): a.b.c numbers the first heading, d is the report column. They
   // read the last run's results. The section table of both parts; the girder reactions without
   // the adjacent wheels (nothing without the section's deck); P1-P3 with their wheel figure
   // (nothing without the regular deck, the deck, its bearing beams or the girder record); one
   // sub-chapter per part, a.b left and a.(b + 1) right, with the part's writers (nothing without
-  // the regular deck or its design record m_nBearing).
+  // the regular deck or its design record m_nBearing); a left part shared with the previous span
+  // prints the sum of both spans' reactions, a right part checked by the next span a line saying so.
   void WriteCalcJewonBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcReforceBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcReforceMaxCalcLiveLoad(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
-  // The verdicts WriteCalcArrayBearingBeam puts on the sheet: the left part's, then the right part's.
+  // The verdicts WriteCalcArrayBearingBeam puts on the sheet: the left part's, then the right part's
+  // when it is checked here.
   std::vector<CString> GetVerdicts() const;
 
 private:
@@ -94,4 +112,7 @@ private:
   void SetP(double& dP, CStringArray& arrName, CStringArray& arrValue, const CTerms& terms,
             bool bSpaced) const;
   void RunPart(CCalcArrayBearingBeam& part, bool bLeft, double dSpan, double dBolts);
+  // The record's stress (m_strResult1) and bolt (m_strResult2) verdicts: its left part's and the
+  // right part's, or the next span's left part where that checks the shared beam.
+  void WriteRecordVerdicts() const;
 };

@@ -404,11 +404,16 @@ void CKsarCalcStd::RunDeckChecks(CRun& run)
       m_arrCalcJuHyeung.Add(pGirder.release());
     }
 
+    // A bearing beam between two designed spans is checked once, by the later span's check.
+    CKsarCalcBearingBeam* pEarlier = nullptr;
     for (LONG j = 0; j < static_cast<LONG>(regular.GetBearingBeamSize()); ++j)
     {
       const CKsarBearingBeamDesign& record = *regular.GetBearingBeam(j);
       if (!record.m_bDesign)
+      {
+        pEarlier = nullptr;
         continue;
+      }
       auto pBearing = std::make_unique<CKsarCalcBearingBeam>();
       pBearing->m_pCalcStd = this;
       pBearing->m_nSection = m_nSection;
@@ -420,7 +425,10 @@ void CKsarCalcStd::RunDeckChecks(CRun& run)
       pBearing->m_nBearingNo = record.m_nId;
       pBearing->m_strBearingLeft = record.m_beam1.m_strKey;
       pBearing->m_strBearingRight = record.m_beam2.m_strKey;
+      if (pEarlier)
+        CKsarCalcBearingBeam::LinkSpans(*pEarlier, *pBearing);
       pBearing->CalculateAll();
+      pEarlier = pBearing.get();
       m_arrCalcBearingBeam.Add(pBearing.release());
     }
 

@@ -138,7 +138,8 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
   {
     const auto& k = *static_cast<const CKsarCalcBearingBeam*>(pCalc->m_arrCalcBearingBeam[i]);
     const CCalcArrayBearingBeam& l = *k.m_pArrayLeft;
-    const CCalcArrayBearingBeam& r = *k.m_pArrayRight;
+    // A right beam the next span checks is that span's row; the left part stands for it here.
+    const CCalcArrayBearingBeam& r = k.IsRightPartChecked() ? *k.m_pArrayRight : l;
     CSummaryBlock block;
     block.strLabel.Format("주형\n받침보%d", static_cast<int>(i + 1));
     block.strRemark = l.m_strJewon;

@@ -192,10 +192,12 @@ void AddTieCableBlocks(const CStandContext& ctx, const CKsarCalcTieCable& tie,
   {
     CSummaryBlock block;
     block.strLabel.Format("Tie\nCable-%d", static_cast<int>(i + 1));
-    CSummaryRow jack = SummaryRow("J/F", strPerEa, tie.m_arrJackForce[i], 0, FALSE);
-    jack.bValueOnly = TRUE;
+    // Both forces against the allowable tension the chapter checks them with (0.95 Pa).
+    const double dAllow = tie.GetUsableTension();
+    CSummaryRow jack = SummaryRow("J/F", strPerEa, tie.m_arrJackForce[i], dAllow, tie.IsJackForceOk(i));
     jack.bRepeatLabel = TRUE;
-    block.arrRow = {SummaryRow("축력", strPerEa, tie.m_arrForce[i], tie.m_dPa, tie.IsTensionOk(i)), jack};
+    block.arrRow = {SummaryRow("축력", strPerEa, tie.m_arrForce[i], dAllow, tie.IsTensionOk(i)), jack};
+    MarkNotJudged(block, !tie.IsChecked(i) ? tie.m_arrReason[i] : tie.m_strReason);
     arrBlock.push_back(block);
   }
 }

@@ -53,13 +53,24 @@ BOOL CKsarCalcTieCable::IsChecked(LONG i) const
 
 BOOL CKsarCalcTieCable::IsTieOk() const
 {
-  return m_nMaxIndex >= 0 && m_strReason.IsEmpty() && TensionJudge().IsPass(m_dTmax, kUsable * m_dPa);
+  return m_nMaxIndex >= 0 && m_strReason.IsEmpty() && TensionJudge().IsPass(m_dTmax, GetUsableTension());
 }
 
 BOOL CKsarCalcTieCable::IsTensionOk(LONG i) const
 {
   return IsChecked(i) && m_nMaxIndex >= 0 && m_strReason.IsEmpty() &&
-         TensionJudge().IsPass(std::fabs(m_arrForce[i]), kUsable * m_dPa);
+         TensionJudge().IsPass(std::fabs(m_arrForce[i]), GetUsableTension());
+}
+
+BOOL CKsarCalcTieCable::IsJackForceOk(LONG i) const
+{
+  return IsChecked(i) && i < m_arrJackForce.GetSize() && m_strReason.IsEmpty() &&
+         TensionJudge().IsPass(m_arrJackForce[i], GetUsableTension());
+}
+
+double CKsarCalcTieCable::GetUsableTension() const
+{
+  return kUsable * m_dPa;
 }
 
 void CKsarCalcTieCable::ResetResults()
@@ -152,6 +163,8 @@ void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel
     CString strReason = in.strMissing;
     if (strReason.IsEmpty() && (in.dArea <= 0 || in.dLength <= 0))
       strReason = "타이케이블의 단면적 또는 길이가 0이어서 검토하지 않았습니다.";
+    if (strReason.IsEmpty() && in.dForce == 0)
+      strReason = "해석 축력이 없어 검토하지 않았습니다 (해석 단계에 설치되지 않은 타이케이블).";
     m_arrReason.Add(strReason);
     m_arrType.Add(in.strType);
     m_arrRodName.Add(in.strName);

@@ -54,6 +54,11 @@ public:
   BOOL IsTieOk() const;
   // The tension rule for the design force of level i; FALSE for a level not checked.
   BOOL IsTensionOk(LONG i) const;
+  // The same rule for the jacking force of level i (Jf ≤ 0.95 Pa); FALSE for a level not checked
+  // or without an allowable tension.
+  BOOL IsJackForceOk(LONG i) const;
+  // The allowable tension the forces are checked against: 0.95 Pa.
+  double GetUsableTension() const;
 
   // ---- the chapter -------------------------------------------------------------------------------
   void WriteCalcJewonTie(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;

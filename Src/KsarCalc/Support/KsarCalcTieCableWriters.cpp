@@ -5,6 +5,7 @@
 #include "Support/LevelTable.h"
 #include "Support/StrandTension.h"
 #include "Text/CalcJudge.h"
+#include "Text/NotJudged.h"
 #include "Text/CalcUnitTexts.h"
 
 #include "Markup/XLFormatText.h"
@@ -16,7 +17,6 @@ namespace
 {
 constexpr double kFpu = 19000.0; // kgf/cm²
 constexpr double kFpy = 16000.0;
-constexpr double kUsable = 0.95;
 
 void WriteHeaderCell(CXLFormatText& text, const CString& strTitle, int nWidth)
 {
@@ -49,7 +49,7 @@ void CKsarCalcTieCable::WriteCalcJewonTie(CXLFormatText* pText, LONG /*a*/, LONG
                        MarkupLiteral(m_arrType[i]));
   for (LONG i = 0; i < n; ++i)
     if (!IsChecked(i))
-      text.AddFormatText("$h%d : %s$n", static_cast<int>(i + 1), m_arrReason[i]);
+      text.AddFormatText("$h%d : %s - %s$n", static_cast<int>(i + 1), kNotJudged, m_arrReason[i]);
   text.AddText("$n");
 }
 
@@ -61,7 +61,7 @@ void CKsarCalcTieCable::WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, 
   if (!m_pRoot || m_nMaxIndex < 0)
   {
     text.GoPosition(-1, d + 2);
-    text.AddFormatText("$h%s$n", "검토할 수 있는 타이케이블이 없어 허용인장력을 검토하지 않았습니다.");
+    WriteNotJudgedLine(text, "검토할 수 있는 타이케이블이 없어 허용인장력을 검토하지 않았습니다.");
     return;
   }
   const CCalcUnitTexts unit(*m_pRoot);
@@ -131,15 +131,19 @@ void CKsarCalcTieCable::WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, 
   strMin.Format("Min(%.3f,%.3f)", m_dPa1, m_dPa2);
   text.AddFormatText("$h$c∴$m+01$me3허용인장력(Pa)$m+04$c=$m+01$me5%s$m+06$c=$m+01$me2$f3%.3f$m+03%s/ea$n$n",
                      strMin, m_dPa, unit.m_strForce);
-  if (!m_strReason.IsEmpty())
-    text.AddFormatText("$h%s$n", m_strReason);
-
   text.GoPosition(-1, d + 1);
+  // Without an allowable tension there is nothing to judge the design force against.
+  if (!m_strReason.IsEmpty())
+  {
+    WriteNotJudgedLine(text, m_strReason);
+    text.AddText("$n");
+    return;
+  }
   const CCalcJudge& judge = TensionJudge();
   const BOOL bPass = IsTieOk();
   CString strActing, strAllow, strPa;
   strActing.Format("설계축력 %.3f %s/ea", m_dTmax, unit.m_strForce);
-  strAllow.Format("허용인장력 %.3f %s", kUsable * m_dPa, unit.m_strForce);
+  strAllow.Format("허용인장력 %.3f %s", GetUsableTension(), unit.m_strForce);
   strPa.Format("(∵%.3f×0.95)", m_dPa);
   text.AddFormatText("$h$a$me5%s$m+06$m+01$c%s$m+02$a$me5%s$m+06$me4%s$m+05$a%s%s$n", strActing,
                      judge.GetSign(bPass), strAllow, strPa, CCalcJudge::GetColour(bPass),
@@ -245,7 +249,10 @@ void CKsarCalcTieCable::WriteCalcJackingForce_Elongation(CXLFormatText* pText, L
   const LONG n = GetLevelSize();
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$h(1) Jacking Force(Jf) = Tmax ＋ ΔPp ＋ ΔPpr$n");
-  text.AddFormatText("$h(2) Elongation(ε) = Jacking Force × L / (Ep × A)$n$n");
+  text.AddFormatText("$h(2) Elongation(ε) = Jacking Force × L / (Ep × A)$n");
+  // The jacking force stands against the allowable tension the design force is checked with.
+  text.AddFormatText("$h(3) Jf ≤ 허용인장력 0.95 × Pa = 0.95 × %.3f = %.3f %s/ea$n$n", m_dPa,
+                     GetUsableTension(), unit.m_strForce);
   text.GoPosition(-1, d + 1);
   WriteLevelTableHeader(text, n + 1, 23,
                         {{"NO.", 2},
@@ -257,9 +264,20 @@ void CKsarCalcTieCable::WriteCalcJackingForce_Elongation(CXLFormatText* pText, L
                          {ElongationTitle(m_pRoot->IsSI()), 3},
                          {"비고", 3}});
   for (LONG i = 0; i < n; ++i)
-    text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$m+03$n",
+  {
+    // The remark cell holds the level's jacking-force verdict when it could be judged.
+    CString strVerdict;
+    if (IsChecked(i) && m_strReason.IsEmpty())
+    {
+      const BOOL bPass = IsJackForceOk(i);
+      strVerdict.Format("$a%s%s", CCalcJudge::GetColour(bPass), TensionJudge().GetVerdict(bPass).GetString());
+    }
+    text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+"
+                       "03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c%s$m+03$n",
                        static_cast<int>(i + 1), m_arrForce[i], m_arrPp[i], m_arrPpr[i], m_arrJackForce[i],
-                       2 * (m_arrFreeLength[i] + m_arrSpareLength[i]), m_arrElongation[i]);
+                       2 * (m_arrFreeLength[i] + m_arrSpareLength[i]), m_arrElongation[i],
+                       strVerdict.GetString());
+  }
   for (LONG i = 0; i < n; ++i)
     if (!IsChecked(i))
       text.AddFormatText("$h%d : %s$n", static_cast<int>(i + 1), m_arrReason[i]);

@@ -154,6 +154,85 @@ void ExpectSubChaptersNumberedOn(const CSheetData& sheet, int nChapter)
     last[nTitleSection] = nSubSection;
   }
 }
+
+// Every member chapter that printed a failing verdict has a failing row ("N.G" or "범위초과") in a
+// summary block of its member kind. The wall-bit chapters are left out: their labels name the wall
+// type, not the chapter kind.
+void ExpectEveryFailureInTheSummary(const CXLControl& xl, const std::vector<CDesignChapter>& plan)
+{
+  const auto prefix = [](const CDesignChapter& c) -> const char*
+  {
+    if (c.item == EDesignItem::WaleContinuous || c.item == EDesignItem::WaleSimple)
+      return "띠장";
+    switch (c.kind)
+    {
+    case EChapterKind::DeckPlate:
+      return "복공판";
+    case EChapterKind::MainGirder:
+      return "주형보";
+    case EChapterKind::BearingBeam:
+      return "주형\n받침보";
+    case EChapterKind::DeckMidPile:
+      return "중간\n파일";
+    case EChapterKind::SidePile:
+      return "측면\n파일";
+    case EChapterKind::Strut:
+      return "버팀보";
+    case EChapterKind::Anchor:
+      return "앵커";
+    case EChapterKind::Raker:
+      return "Raker";
+    case EChapterKind::RakerBlock:
+      return "Kicker\nBlock";
+    case EChapterKind::RockBolt:
+      return "락볼트";
+    case EChapterKind::TieCable:
+      return "Tie\nCable";
+    case EChapterKind::SoilNail:
+      return "소일네일";
+    case EChapterKind::MidPile:
+      return "중간파일";
+    default:
+      return nullptr;
+    }
+  };
+  const CSheetWorkbook& book = *xl.GetWorkbook();
+  std::vector<std::string> failing; // labels of summary blocks with a failing row
+  for (int i = 0; i < book.GetSheetCount(); ++i)
+  {
+    if (book.GetSheet(i)->GetName() != "해석결과요약")
+      continue;
+    std::map<LONG, std::map<LONG, std::string>> rows;
+    for (const auto& [pos, cell] : book.GetSheet(i)->GetCells())
+      rows[pos.first][pos.second] = cell.strText.str();
+    // Each table's labels stand in the column of its "공  종" header.
+    LONG nLabel = -1;
+    std::string label;
+    for (const auto& [row, cells] : rows)
+    {
+      for (const auto& [col, text] : cells)
+        if (text == "공  종")
+          nLabel = col;
+      if (nLabel >= 0 && cells.count(nLabel) && !cells.at(nLabel).empty())
+        label = cells.at(nLabel);
+      for (const auto& [col, text] : cells)
+        if (col > nLabel && (text == "N.G" || text == "범위초과"))
+          failing.push_back(label);
+    }
+  }
+  for (const CDesignChapter& chapter : plan)
+  {
+    const char* szPrefix = prefix(chapter);
+    const bool bFails = std::any_of(chapter.arrVerdict.begin(), chapter.arrVerdict.end(),
+                                    [](const CString& v) { return v.Find("N.G") >= 0; });
+    if (!szPrefix || !bFails)
+      continue;
+    const bool bRow = std::any_of(failing.begin(), failing.end(),
+                                  [&](const std::string& l) { return l.rfind(szPrefix, 0) == 0; });
+    EXPECT_TRUE(bRow) << chapter.strSheet.str() << " fails, and no " << szPrefix
+                      << " row of the summary does";
+  }
+}
 } // namespace
 
 TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
@@ -251,6 +330,7 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
       EXPECT_TRUE(!bJudged || !chapter.arrVerdict.empty()) << "the chapter lists its checks' verdicts";
     }
     EXPECT_TRUE(bTherefore);
+    ExpectEveryFailureInTheSummary(xl, plan);
     // The member chapters' mark-up is clean and every figure they insert draws.
     for (const CSheetDiagnostic& d : xl.GetWorkbook()->GetDiagnostics())
     {

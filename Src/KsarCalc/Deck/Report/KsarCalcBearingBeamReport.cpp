@@ -227,10 +227,23 @@ void CKsarCalcBearingBeam::WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG 
     const CString& strBearing;
     LONG nChapter;
   } parts[2] = {{m_pArrayLeft.get(), m_strBearingLeft, b}, {m_pArrayRight.get(), m_strBearingRight, b + 1}};
+  const CCalcUnitTexts units(root);
+  const char* szForce = units.m_strForce.GetString();
+  if (!IsRightPartChecked())
+  {
+    // The beam between this span and the next is checked once, under both spans' reactions.
+    pText->GoPosition(-1, d + 1);
+    CString strNote;
+    strNote.Format("※ %s : 이웃 경간의 주형반력과 함께 다음 주형받침보 설계에서 검토",
+                   m_pArrayRight->m_strName.GetString());
+    pText->AddFormatText("$n$h%s$n", MarkupLiteral(strNote).GetString());
+  }
   for (const auto& part : parts)
   {
     const CCalcArrayBearingBeam& p = *part.pPart;
     const LONG bb = part.nChapter;
+    if (&p == m_pArrayRight.get() && !IsRightPartChecked())
+      continue;
     pText->GoPosition(-1, d);
     CString strTitle;
     strTitle.Format("%s - 주형 받침보에 주형반력을 재하하여 최대 단면력 산정", p.m_strName.GetString());
@@ -238,6 +251,25 @@ void CKsarCalcBearingBeam::WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG 
 
     pText->GoPosition(-1, d + 1);
     pText->AddFormatText("$n$h%d.%d.%d 하중재하$n$n", a, bb, c);
+    const CKsarBearingBeamDesign* pPrevious = &p == m_pArrayLeft.get() && m_pPrevious
+                                                  ? at.pRegular->GetBearingBeam(m_pPrevious->m_nBearing)
+                                                  : nullptr;
+    if (pPrevious)
+    {
+      // Both spans' girders rest on the beam: their reactions add.
+      CString strSpans;
+      strSpans.Format("두 경간의 주형반력 합 : (%s) ＋ (%s)", pPrevious->m_strName.GetString(),
+                      at.pRegular->GetBearingBeam(m_nBearing)->m_strName.GetString());
+      pText->AddFormatText("$h$m+01%s$n", MarkupLiteral(strSpans).GetString());
+      const double own[3] = {m_dP1, m_dP2, m_dP3};
+      const double other[3] = {m_pPrevious->m_dP1, m_pPrevious->m_dP2, m_pPrevious->m_dP3};
+      const double sum[3] = {p.m_dP1, p.m_dP2, p.m_dP3};
+      for (int k = 0; k < 3; ++k)
+        pText->AddFormatText("$h$m+01$cP%d$m+01$c=$m+01$me2$c$f3%.3f$m+03$c＋$m+01$me2$c$f3%.3f$m+03$c=$m+01"
+                             "$me2$c$f3%.3f$m+03%s$n",
+                             k + 1, other[k], own[k], sum[k], szForce);
+      pText->AddFormatText("$h$n");
+    }
     CSkedra load = deck_figures::NewCanvas(100);
     const double dWeight = root.GetValueUnitTon(p.m_pJewon->m_dWeight * p.m_dLength * kTonPerKg);
     deck_figures::DrawBearingBeamLoad(*m_pCalcStd, load, m_dGirderSpace, p.m_dLength, dWeight);
@@ -287,9 +319,9 @@ std::vector<CString> CKsarCalcBearingBeam::GetVerdicts() const
       deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
   if (!at.pRegular || !at.pRegular->GetBearingBeam(m_nBearing))
     return {};
-  std::vector<CString> verdicts;
-  for (const CCalcArrayBearingBeam* pPart : {m_pArrayLeft.get(), m_pArrayRight.get()})
-    for (const CString& strVerdict : pPart->GetVerdicts())
+  std::vector<CString> verdicts = m_pArrayLeft->GetVerdicts();
+  if (IsRightPartChecked())
+    for (const CString& strVerdict : m_pArrayRight->GetVerdicts())
       verdicts.push_back(strVerdict);
   return verdicts;
 }

@@ -291,6 +291,95 @@ TEST(BearingBeam, WritesIntoTheDesignRecord)
             "주형받침보3 - 주형받침보에 주형반력을 재하하여 최대단면력 산정");
 }
 
+// A bearing beam between two spans carries both spans' girders: it is checked once, by the later
+// span's check, under the sum of their reactions. The girder shears by hand (s = 2.0, N = 1.5):
+// span 1 Sd 10, Sl 150: P24r 100, P18r 75, P13.5r 56.25; P1 = 10 + 100 + 0.1 × 100 + 0.4 × 75 = 150,
+// P2 = 10 + 0.6 × 75 + 0.5 × 75 = 92.5, P3 = 10 + 0.5 × 75 + 0.9 × 56.25 = 98.125.
+// span 2 Sd 20, Sl 75: P24r 50, P18r 37.5, P13.5r 28.125; P1 = 90, P2 = 61.25, P3 = 64.0625.
+// The shared beam: P1 240, P2 153.75, P3 162.1875 kN. Its piles 1.6 m apart, closer than the
+// girders: one reaction on the span at a time, P1 governs: Mmax = 240 × 1.6 / 4 + w × 1.6² / 8 =
+// 96 + 0.32 w, Smax = 240 + w × 1.6 / 2.
+TEST(BearingBeam, BeamBetweenTwoSpansCheckedOnceUnderBothSpansReactions)
+{
+  CBearingRun run(true, 0, 2.0);
+  run.RunGirders();
+  const struct
+  {
+    double dSd, dSl;
+  } girders[2] = {{10, 150}, {20, 75}};
+  for (int k = 0; k < 2; ++k)
+  {
+    auto& g = *static_cast<CKsarCalcJuHyeung*>(run.calc.m_arrCalcJuHyeung[k]);
+    ASSERT_TRUE(g.m_strReason.IsEmpty()) << g.m_strReason.GetString();
+    g.m_dSd = girders[k].dSd;
+    g.m_dSl = girders[k].dSl;
+    g.m_dWheelFactor = 1.5;
+    CKsarBearingBeamDesign& record = *run.Record().GetBearingBeam(k);
+    record.m_beam1.m_dValue = record.m_beam2.m_dValue = 1.6;
+  }
+  CKsarCalcBearingBeam first, second;
+  run.Fill(first, 0);
+  run.Fill(second, 1);
+  ASSERT_TRUE(CKsarCalcBearingBeam::LinkSpans(first, second));
+  first.CalculateAll();
+  second.CalculateAll();
+  ASSERT_TRUE(first.m_strReason.IsEmpty()) << first.m_strReason.GetString();
+  ASSERT_TRUE(second.m_strReason.IsEmpty()) << second.m_strReason.GetString();
+  EXPECT_CALC_EQ(first.m_dP1, 150);
+  EXPECT_CALC_EQ(first.m_dP2, 92.5);
+  EXPECT_CALC_EQ(first.m_dP3, 98.125);
+  EXPECT_CALC_EQ(second.m_dP1, 90);
+  EXPECT_CALC_EQ(second.m_dP2, 61.25);
+  EXPECT_CALC_EQ(second.m_dP3, 64.0625);
+
+  const CCalcArrayBearingBeam& shared = *second.m_pArrayLeft;
+  EXPECT_EQ(shared.m_strName, "주형받침보2");
+  EXPECT_EQ(first.m_pArrayRight->m_strName, "주형받침보2");
+  EXPECT_CALC_EQ(shared.m_dP1, 240);
+  EXPECT_CALC_EQ(shared.m_dP2, 153.75);
+  EXPECT_CALC_EQ(shared.m_dP3, 162.1875);
+  EXPECT_EQ(shared.m_dLength, 1.6);
+  const double w = run.fx.Root().GetValueUnitTon(shared.m_pJewon->m_dWeight * 0.001); // kN/m
+  EXPECT_CALC_EQ(shared.m_dMmax, 96 + 0.32 * w);
+  EXPECT_CALC_EQ(shared.m_dSmax, 240 + 0.8 * w);
+  EXPECT_CALC_EQ(shared.m_dFb, (96 + 0.32 * w) * 1e6 / (shared.m_pJewon->m_dZx * 1000));
+  // The beam at the deck's ends carries its own span alone: P1 of span 1 at mid-span.
+  EXPECT_CALC_EQ(first.m_pArrayLeft->m_dMmax, 150 * 0.4 + 0.32 * w);
+  EXPECT_CALC_EQ(second.m_pArrayRight->m_dMmax, 90 * 0.4 + 0.32 * w);
+
+  // Checked once: the first span reports its left beam only, the second both of its beams.
+  EXPECT_FALSE(first.IsRightPartChecked());
+  EXPECT_TRUE(second.IsRightPartChecked());
+  EXPECT_EQ(first.GetVerdicts().size(), first.m_pArrayLeft->GetVerdicts().size());
+  EXPECT_EQ(second.GetVerdicts().size(),
+            second.m_pArrayLeft->GetVerdicts().size() + second.m_pArrayRight->GetVerdicts().size());
+  // The first span's record takes the shared beam's verdict.
+  const CCalcArrayBearingBeam& l = *first.m_pArrayLeft;
+  EXPECT_EQ(run.Record().GetBearingBeam(0)->m_strResult1,
+            l.IsStressOK() && shared.IsStressOK() ? "OK" : "NG");
+  EXPECT_EQ(run.Record().GetBearingBeam(0)->m_strResult2, l.IsBoltOK() && shared.IsBoltOK() ? "OK" : "NG");
+
+  // The chapters: the first says where its right beam is checked, the second prints the sums.
+  CChapterSheet one;
+  first.WriteCalcArrayBearingBeam(one.text.get(), 5, 4, 1, 0);
+  one.ExpectNoMarkup();
+  EXPECT_EQ(one.Find("※ 주형받침보2 : 이웃 경간의 주형반력과 함께 다음 주형받침보 설계에서 검토").size(), 1u);
+  EXPECT_TRUE(one.Find("5.5 주형받침보2 - 주형 받침보에 주형반력을 재하하여 최대 단면력 산정").empty());
+  CChapterSheet two;
+  second.WriteCalcArrayBearingBeam(two.text.get(), 5, 4, 1, 0);
+  two.ExpectNoMarkup();
+  for (double v : {150.0, 90.0, 240.0, 92.5, 61.25, 153.75, 98.125, 64.0625, 162.1875})
+    EXPECT_TRUE(two.HasNumber(v, 1e-3)) << v; // printed with three decimals
+
+  // Without the second span's girder check the shared beam is not judged, and the first span's
+  // record does not pass on it.
+  static_cast<CKsarCalcJuHyeung*>(run.calc.m_arrCalcJuHyeung[1])->m_strReason = "주형 지간이 0 이하입니다";
+  second.CalculateAll();
+  EXPECT_FALSE(second.m_strReason.IsEmpty());
+  EXPECT_EQ(run.Record().GetBearingBeam(0)->m_strResult1, "NG");
+  EXPECT_EQ(run.Record().GetBearingBeam(0)->m_strResult2, "NG");
+}
+
 TEST(BearingBeamReport, PartChaptersPrintTheUnitConstantAndVerdicts)
 {
   struct CCase

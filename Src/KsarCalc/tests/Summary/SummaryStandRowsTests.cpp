@@ -1,6 +1,6 @@
 // The support table's raker, raker-block, rock-bolt, earth-anchor and tie-cable blocks: one block
 // per check or level, every verdict its check's judge (equality as the chapter says), the
-// "범위초과" forms, and the tie cable's jacking-force row without a verdict.
+// "범위초과" forms, and the checks without their governing input not judged.
 #include "ChapterCells.h"
 #include "Summary/SummarySheet.h"
 #include "Support/SupportSection.h"
@@ -14,11 +14,13 @@
 #include "Support/KsarCalcStrut.h"
 #include "Support/KsarCalcTieCable.h"
 
+#include "Markup/XLFormatText.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Root/KsarDataStd.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 using namespace ksar::test;
@@ -44,7 +46,8 @@ CRockBoltLevel BoltLevel(double dForce)
 
 // The example section's strut check, and beside it one raker with its block, two rock-bolt
 // levels, three anchor levels (checked, not checked, a bond too short) and two tie-cable levels,
-// computed from their inputs into the driver's own checks.
+// computed from their inputs (kept, for a case to change and compute again) into the driver's own
+// checks.
 struct CStandCase
 {
   CStandCase()
@@ -52,16 +55,12 @@ struct CStandCase
     s.Root().m_nDisplacementLimitMode = 1;
     s.SetForces({10, 20, 30, 40});
     s.Calc().CalculateAll(0);
-    CKsarCalcDanmyeon& d = Dispatch();
-    d.m_pCalcRockBolt->ResetResults();
-    d.m_pCalcAnchor->ResetResults();
-    d.m_pCalcTieCable->ResetResults();
     DeleteRakers();
+    CKsarCalcDanmyeon& d = Dispatch();
+    bolts[0] = BoltLevel(10);
+    bolts[1] = BoltLevel(12);
 
-    const CRockBoltLevel bolts[] = {BoltLevel(10), BoltLevel(12)};
-    d.m_pCalcRockBolt->Calculate(s.Root(), 1.5, bolts, 2);
-
-    CAnchorLevel level;
+    CAnchorLevel& level = anchors[0];
     level.dDepth = 2.0;
     level.dSpacing = 2.5;
     level.dAngle = 30;
@@ -80,70 +79,68 @@ struct CStandCase
     level.nFailLayer = 0;
     level.nBondLayer = 0;
     level.dForce = 40;
-    CAnchorLevel weak = level;
-    weak.dLenBond = 6000;
-    weak.dForce = 60;
-    CAnchorLevel missing;
-    missing.strMissing = "어스앵커 또는 그 제원을 찾을 수 없어 검토하지 않았습니다.";
-    const CAnchorLevel levels[] = {level, missing, weak};
-    CAnchorLayer layer;
+    anchors[1].strMissing = "어스앵커 또는 그 제원을 찾을 수 없어 검토하지 않았습니다.";
+    anchors[2] = level;
+    anchors[2].dLenBond = 6000;
+    anchors[2].dForce = 60;
     layer.strName = "풍화토";
     layer.dN = 30;
     layer.dDepth = 15;
     layer.dPhi = 30;
     layer.dFriction = 10;
     layer.dBond = 60;
-    d.m_pCalcAnchor->Calculate(s.Root(), levels, 3, {layer});
 
-    CTieCableLevel tie1, tie2;
-    for (CTieCableLevel* p : {&tie1, &tie2})
+    for (CTieCableLevel& tie : ties)
     {
-      p->dDepth = 3.0;
-      p->dSpacing = 2.5;
-      p->dLength = 20.0;
-      p->dArea = 0.9871;
-      p->strType = "7-wire";
-      p->strName = "TIE-1";
+      tie.dDepth = 3.0;
+      tie.dSpacing = 2.5;
+      tie.dLength = 20.0;
+      tie.dArea = 0.9871;
+      tie.strType = "7-wire";
+      tie.strName = "TIE-1";
     }
-    tie1.dForce = 10;
-    tie2.dDepth = 5.0;
-    tie2.dForce = 11;
-    const CTieCableLevel ties[] = {tie1, tie2};
-    d.m_pCalcTieCable->Calculate(s.Root(), ties, 2);
+    ties[0].dForce = 10;
+    ties[1].dDepth = 5.0;
+    ties[1].dForce = 11;
 
     SetH300(*rakerType.m_pBeam);
-    auto* pRaker = new CKsarCalcRaker;
-    d.m_arrCalcRaker.Add(pRaker);
-    CRakerInputs in;
-    in.dLengthHor = 6;
-    in.dLengthVer = 6;
-    in.dForce = 50;
-    in.dSpacing = 3;
-    pRaker->Calculate(s.Root(), rakerType, in);
+    rakerIn.dLengthHor = 6;
+    rakerIn.dLengthVer = 6;
+    rakerIn.dForce = 50;
+    rakerIn.dSpacing = 3;
 
-    auto* pBlock = new CKsarCalcRakerBlock;
-    d.m_arrCalcRakerBlock.Add(pBlock);
-    CRakerBlockInputs b;
-    b.nBlockType = 1;
-    b.dWidth = 1.5;
-    b.dHeight = 1.0;
-    b.dLength = 2.0;
-    b.dChamferWidth = 0.3;
-    b.dChamferHeight = 0.3;
-    b.dPileLength = 2.5;
-    b.dPileHeight = 300;
-    b.dRakerHeight = 300;
-    b.dRakerFlange = 300;
-    b.dRakerSpacing = 3;
-    b.bLayer = TRUE;
-    b.dPhi = 30;
-    b.dGammaT = 1.8;
-    b.dQu = 100;
-    b.arrForce.Add(50);
-    b.arrAngle.Add(45);
-    b.arrCtc.Add(3);
-    b.arrLevel.Add(1);
-    pBlock->Calculate(s.Root(), b);
+    blockIn.nBlockType = 1;
+    blockIn.dWidth = 1.5;
+    blockIn.dHeight = 1.0;
+    blockIn.dLength = 2.0;
+    blockIn.dChamferWidth = 0.3;
+    blockIn.dChamferHeight = 0.3;
+    blockIn.dPileLength = 2.5;
+    blockIn.dPileHeight = 300;
+    blockIn.dRakerHeight = 300;
+    blockIn.dRakerFlange = 300;
+    blockIn.dRakerSpacing = 3;
+    blockIn.bLayer = TRUE;
+    blockIn.dPhi = 30;
+    blockIn.dGammaT = 1.8;
+    blockIn.dQu = 100;
+    blockIn.arrForce.Add(50);
+    blockIn.arrAngle.Add(45);
+    blockIn.arrCtc.Add(3);
+    blockIn.arrLevel.Add(1);
+    d.m_arrCalcRaker.Add(new CKsarCalcRaker);
+    d.m_arrCalcRakerBlock.Add(new CKsarCalcRakerBlock);
+    Compute();
+  }
+  // Every support check of the case from the kept inputs.
+  void Compute()
+  {
+    CKsarCalcDanmyeon& d = Dispatch();
+    d.m_pCalcRockBolt->Calculate(s.Root(), 1.5, bolts, 2);
+    d.m_pCalcAnchor->Calculate(s.Root(), anchors, 3, {layer});
+    d.m_pCalcTieCable->Calculate(s.Root(), ties, 2);
+    d.GetRakerCalc(0)->Calculate(s.Root(), rakerType, rakerIn);
+    Block().Calculate(s.Root(), blockIn);
   }
   // The driver's own rakers and blocks make way for the case's (the dispatcher owns its entries).
   void DeleteRakers()
@@ -165,6 +162,12 @@ struct CStandCase
 
   CSupportSection s;
   CKsarDBRaker rakerType;
+  CRockBoltLevel bolts[2];
+  CAnchorLevel anchors[3];
+  CAnchorLayer layer;
+  CTieCableLevel ties[2];
+  CRakerInputs rakerIn;
+  CRakerBlockInputs blockIn;
 };
 
 TEST(CalcSummary, SupportTableHasABlockPerCheckAndLevel)
@@ -179,10 +182,10 @@ TEST(CalcSummary, SupportTableHasABlockPerCheckAndLevel)
   ASSERT_EQ(d.m_pCalcTieCable->GetLevelSize(), 2);
   CChapterSheet sheet;
   c.Write(sheet);
-  // Strut 3 (and its bracket), raker 3, block 3, rock bolt 2 × 2, anchor 4 × 3 and tie cable 2 × 1
-  // verdicts (the tie cable's "J/F" rows carry none).
+  // Strut 3 (and its bracket), raker 3, block 3, rock bolt 2 × 2, anchor 4 × 3 and tie cable 2 × 2
+  // verdicts.
   const size_t nBracket = d.GetStrutCalc(0)->m_bBracket ? 1 : 0;
-  ExpectRows(sheet, 27u + nBracket, sheet.Find("O.K").size());
+  ExpectRows(sheet, 29u + nBracket, sheet.Find("O.K").size());
   for (const char* szLabel : {"버팀보", "Raker", "Kicker\nBlock", "락볼트\n1단", "락볼트\n2단", "앵커\n1단",
                               "앵커\n2단", "앵커\n3단", "Tie\nCable-1", "Tie\nCable-2"})
     EXPECT_GE(sheet.Find(szLabel).size(), 1u) << szLabel;
@@ -218,10 +221,61 @@ TEST(CalcSummary, SupportTableHasABlockPerCheckAndLevel)
   for (LONG r = 0; r < 4; ++r)
     EXPECT_EQ(VerdictInRow(sheet, nUnchecked + r), "검토 불가") << r;
   EXPECT_FALSE(sheet.Find(anchor.m_arrReason[1]).empty());
-  // The tie cable's jacking-force row: the force alone.
+  // The tie cable's jacking-force row: the force against the allowable tension of its chapter.
   const LONG nTieJack = RowOf(sheet, "Tie\nCable-1") + 1;
-  EXPECT_EQ(VerdictInRow(sheet, nTieJack), "");
+  EXPECT_EQ(VerdictInRow(sheet, nTieJack), tie.IsJackForceOk(0) ? "O.K" : "N.G");
   EXPECT_TRUE(sheet.HasNumber(tie.m_arrJackForce[0], 5e-3));
+  EXPECT_TRUE(sheet.HasNumber(0.95 * tie.m_dPa, 5e-3));
+}
+
+// A support check whose governing input is zero (no analysis force: the member is in no stage; no
+// bearing capacity) is not judged: the rows of its summary block that depend on it say "검토 불가"
+// and its chapter says so too, never O.K or N.G from the zero.
+TEST(CalcSummary, SupportChecksWithoutTheirGoverningInputAreNotJudged)
+{
+  struct Case
+  {
+    const char* name;
+    const char* szLabel;
+    LONG nFirst; // the block's first row not judged
+    LONG nRows;
+    std::function<void(CStandCase&)> edit;
+    std::function<void(CStandCase&, CXLFormatText*)> chapter;
+  };
+  const Case cases[] = {
+      {"rock bolt in no stage", "락볼트\n1단", 0, 2, [](CStandCase& c) { c.bolts[0].dForce = 0; },
+       [](CStandCase& c, CXLFormatText* p) { c.Dispatch().m_pCalcRockBolt->WriteCalcNotCheckedRock(p); }},
+      {"tie cable in no stage", "Tie\nCable-1", 0, 2, [](CStandCase& c) { c.ties[0].dForce = 0; },
+       [](CStandCase& c, CXLFormatText* p)
+       { c.Dispatch().m_pCalcTieCable->WriteCalcJewonTie(p, 7, 1, 1, 0); }},
+      {"every tie cable in no stage", "Tie\nCable-2", 0, 2,
+       [](CStandCase& c) { c.ties[0].dForce = c.ties[1].dForce = 0; },
+       [](CStandCase& c, CXLFormatText* p)
+       { c.Dispatch().m_pCalcTieCable->WriteCalcAllowTie(p, 7, 2, 1, 0); }},
+      {"raker block without its bearing capacity: the bearing row", "Kicker\nBlock", 2, 1,
+       [](CStandCase& c) { c.blockIn.dQu = 0; },
+       [](CStandCase& c, CXLFormatText* p)
+       { c.Dispatch().GetRakerBlockCalc(0)->WriteCalcGigi_RakerPile(p, 7, 1, 1, 0); }},
+  };
+  for (const Case& k : cases)
+  {
+    SCOPED_TRACE(k.name);
+    CStandCase c;
+    k.edit(c);
+    c.Compute();
+    CChapterSheet sheet;
+    c.Write(sheet);
+    const LONG nRow = RowOf(sheet, k.szLabel);
+    ASSERT_GE(nRow, 0);
+    for (LONG r = k.nFirst; r < k.nFirst + k.nRows; ++r)
+      EXPECT_EQ(VerdictInRow(sheet, nRow + r), "검토 불가") << r;
+    CChapterSheet chapter;
+    k.chapter(c, chapter.text.get());
+    bool bNotJudged = false;
+    for (const auto& [pos, cell] : chapter.Sheet().GetCells())
+      bNotJudged = bNotJudged || cell.strText.Find("검토 불가") >= 0;
+    EXPECT_TRUE(bNotJudged) << "the chapter says it";
+  }
 }
 
 TEST(CalcSummary, SupportRowsAtEqualityFollowTheChapters)

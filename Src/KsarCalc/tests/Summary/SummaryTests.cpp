@@ -133,29 +133,6 @@ TEST(CalcSummary, WallTableRowsAgreeWithTheSidePileChapter)
 // A pile whose section the tables lack is not judged: its chapter says "검토 불가" and names the
 // section, and each of its five summary rows says "검토 불가" under that reason, with no
 // "CTC 0.00M" and no verdict.
-TEST(CalcSummary, ASidePileWhoseSectionIsNotFoundIsNotJudged)
-{
-  CSummarySection m;
-  CSidePileInput in = PassingPile();
-  in.section = CDBMatBeam();
-  in.section.m_strName = "H-250x250x9x14";
-  m.Pile().Calculate(m.s.Root(), in);
-  const CString strReason = "측면말뚝 단면(H-250x250x9x14)의 제원(단면적, 단면계수, 폭, 회전반경)이 단면 "
-                            "자료에 없어 검토하지 않았습니다.";
-  EXPECT_EQ(m.Pile().m_strReason, strReason);
-  CChapterSheet chapter;
-  m.Pile().WriteCalcJewonSidePile(chapter.text.get(), 3, 4, 1, 0);
-  EXPECT_EQ(chapter.Find("검토 불가 : " + strReason).size(), 1u);
-
-  CChapterSheet sheet;
-  m.Summary().WriteSummarySoilWall(sheet.text.get(), 0, 1, 1, 1);
-  EXPECT_EQ(sheet.Find(strReason).size(), 1u);
-  EXPECT_GE(sheet.Find("검토 불가").size(), 5u);
-  EXPECT_TRUE(sheet.Find("H-250x250x9x14\n\nCTC 0.00M").empty());
-  m.Summary().CheckData();
-  EXPECT_EQ(m.Summary().m_bAllOk, 0);
-}
-
 TEST(CalcSummary, SupportTableRowsAgreeWithTheStrutChapter)
 {
   CSummarySection m;

@@ -24,6 +24,7 @@
 #include "Records/Wall/KsarDBEarthWall.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
+#include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 
 #include <gtest/gtest.h>
@@ -194,23 +195,56 @@ TEST(CalcSummary, WallBitBlocksAndTheSectionVerdictFollowTheBitsChecks)
   EXPECT_EQ(w.Summary().m_bAllOk, 1);
 }
 
-// A side pile whose section is not found is not judged: its five rows say "검토 불가" and its remark
-// gives the reason in place of a section and a spacing of 0.
+// A side pile whose section cannot be used is not judged: its chapter is one "검토 불가 : reason"
+// line, its five summary rows say "검토 불가", the remark gives the reason in place of a section and
+// a spacing of 0, and the section does not pass.
 TEST(CalcSummary, SidePileWithoutItsSectionIsNotJudged)
 {
-  CWallBitCase w(CKsarCalcSoilWall::kTimberLagging);
-  CSidePileInput in = PassingPile();
-  in.strMissing = "측면말뚝의 단면을 단면 자료에서 찾을 수 없어 검토하지 않았습니다.";
-  w.calc.m_pCalcSidePile->Calculate(w.fx.Root(), in);
-  CChapterSheet sheet;
-  w.Summary().WriteSummarySoilWall(sheet.text.get(), 0, 1, 1, 1);
-  const LONG nRow = RowOf(sheet, "측면\n파일\n");
-  ASSERT_GE(nRow, 0);
-  for (LONG r = 0; r < 5; ++r)
-    EXPECT_EQ(VerdictInRow(sheet, nRow + r), "검토 불가") << r;
-  EXPECT_EQ(sheet.Find(in.strMissing).size(), 1u);
-  for (const auto& [pos, cell] : sheet.Sheet().GetCells())
-    EXPECT_EQ(cell.strText.Find("CTC"), -1) << cell.strText.GetString();
+  struct Case
+  {
+    const char* name;
+    std::function<void(CSidePileInput&)> edit;
+    const char* szReason;
+  };
+  const Case cases[] = {
+      {"the section not read",
+       [](CSidePileInput& in)
+       { in.strMissing = "측면말뚝의 단면을 단면 자료에서 찾을 수 없어 검토하지 않았습니다."; },
+       "측면말뚝의 단면을 단면 자료에서 찾을 수 없어 검토하지 않았습니다."},
+      {"the section's properties not in the catalogue",
+       [](CSidePileInput& in)
+       {
+         in.section = CDBMatBeam();
+         in.section.m_strName = "H-250x250x9x14";
+       },
+       "측면말뚝 단면(H-250x250x9x14)의 제원(단면적, 단면계수, 폭, 회전반경)이 단면 자료에 없어 검토하지 "
+       "않았습니다."},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CWallBitCase w(CKsarCalcSoilWall::kTimberLagging);
+    CSidePileInput in = PassingPile();
+    c.edit(in);
+    CKsarCalcSidePile& pile = *w.calc.m_pCalcSidePile;
+    pile.Calculate(w.fx.Root(), in);
+    EXPECT_EQ(pile.m_strReason, c.szReason);
+    CChapterSheet chapter;
+    pile.WriteCalcJewonSidePile(chapter.text.get(), 3, 4, 1, 0);
+    EXPECT_EQ(chapter.Find(CString("검토 불가 : ") + c.szReason).size(), 1u);
+
+    CChapterSheet sheet;
+    w.Summary().WriteSummarySoilWall(sheet.text.get(), 0, 1, 1, 1);
+    const LONG nRow = RowOf(sheet, "측면\n파일\n");
+    ASSERT_GE(nRow, 0);
+    for (LONG r = 0; r < 5; ++r)
+      EXPECT_EQ(VerdictInRow(sheet, nRow + r), "검토 불가") << r;
+    EXPECT_EQ(sheet.Find(c.szReason).size(), 1u);
+    for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+      EXPECT_EQ(cell.strText.Find("CTC"), -1) << cell.strText.GetString();
+    w.Summary().CheckData();
+    EXPECT_EQ(w.Summary().m_bAllOk, 0);
+  }
 }
 
 // The embedment of the analysis's DEPTH CHECK stages gets its row: the stage of the smallest

@@ -9,6 +9,7 @@
 #include "Text/CalcJudge.h"
 
 #include "Control/XLControl.h"
+#include "Markup/MarkupTokens.h"
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarDanmyun.h"
@@ -147,7 +148,8 @@ TEST(CalcTieCable, NotRunWithoutTieCables)
 }
 
 // The chapter's verdict follows the judge, in its colour: the 20 m cable at 15 tonf fails, the
-// same cable at 0.95 Pa passes; a service condition outside its range writes its reason.
+// same cable at 0.95 Pa passes; a service condition outside its range gives no allowable tension:
+// "검토 불가" with its reason, no verdict.
 TEST(CalcTieCable, ChapterVerdictsInTheirColours)
 {
   struct Case
@@ -160,7 +162,7 @@ TEST(CalcTieCable, ChapterVerdictsInTheirColours)
   };
   const Case cases[] = {{"overloaded", 0, false, "∴N.G", false},
                         {"at 0.95 Pa", 0, true, "∴O.K", false},
-                        {"condition 7", 7, false, "∴N.G", true}};
+                        {"condition 7", 7, false, "검토 불가", true}};
   for (const Case& k : cases)
   {
     SCOPED_TRACE(k.name);
@@ -186,19 +188,69 @@ TEST(CalcTieCable, ChapterVerdictsInTheirColours)
     std::optional<COLORREF> colour;
     for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
     {
-      if (cell.strText == k.verdict)
+      if (cell.strText == k.verdict || (k.bReason && cell.strText == "검토 불가 : " + c.m_strReason))
       {
         ++nVerdict;
         colour = cell.style.colour;
       }
       nOther += (cell.strText == "∴O.K" || cell.strText == "∴N.G") && cell.strText != k.verdict ? 1 : 0;
-      nReason += cell.strText == c.m_strReason && !c.m_strReason.IsEmpty() ? 1 : 0;
+      nReason += cell.strText == "검토 불가 : " + c.m_strReason && !c.m_strReason.IsEmpty() ? 1 : 0;
     }
     EXPECT_EQ(nVerdict, 1);
     EXPECT_EQ(nOther, 0);
     EXPECT_EQ(nReason, k.bReason ? 1 : 0);
     EXPECT_EQ(c.IsTieOk(), CString(k.verdict) == "∴O.K" ? TRUE : FALSE);
     ASSERT_TRUE(colour.has_value());
+  }
+}
+
+// The jacking force stands against the allowable tension of the design force, 0.95 Pa. A 20 m
+// cable (L = 2 × (10 + 0.846) = 21.692 m) of 0.9871 cm², temporary: Pa = min(0.65 × 19000, 0.80 ×
+// 16000) × 0.9871 / 1000 = 12.191 tonf, 0.95 Pa = 11.581; ΔPp = 0.9871 × (2,000,000 × 0.5 /
+// 2169.2) / 1000 = 0.455, ΔPpr = 0.05 × 0.9871 × 12350 / 1000 = 0.610: Jf = T + 1.065.
+TEST(CalcTieCable, JackingForceAgainstTheAllowableTension)
+{
+  struct Case
+  {
+    const char* name;
+    double dForce; // tonf
+    LONG nCondition;
+    double dJf;          // by hand
+    const char* verdict; // in the table's remark cell; empty when not judged
+  };
+  const Case cases[] = {{"10 tonf: Jf 11.065 within 11.581", 10, 0, 11.0646, "∴O.K"},
+                        {"11 tonf passes, its Jf 12.065 does not", 11, 0, 12.0646, "∴N.G"},
+                        {"no allowable tension (condition 7): not judged", 10, 7, 11.0, ""}};
+  for (const Case& k : cases)
+  {
+    SCOPED_TRACE(k.name);
+    CSupportSection s;
+    s.Root().m_nUnitType = 0;
+    s.Root().m_nStrandStressCase = k.nCondition;
+    const CTieCableLevel level = Level(k.dForce, 20.0, false);
+    CKsarCalcTieCable c;
+    c.Calculate(s.Root(), &level, 1);
+    ASSERT_TRUE(c.IsChecked(0));
+    if (k.nCondition == 0)
+    {
+      EXPECT_NEAR(c.GetUsableTension(), 11.5812, 1e-4);
+      EXPECT_NEAR(c.m_arrJackForce[0], k.dJf, 1e-4);
+      EXPECT_TRUE(c.IsTensionOk(0));
+    }
+    EXPECT_EQ(c.IsJackForceOk(0), CString(k.verdict) == "∴O.K" ? TRUE : FALSE);
+    CXLControl xl{0};
+    xl.NewXL();
+    CXLFormatText text(&xl, 0, 0);
+    c.WriteCalcJackingForce_Elongation(&text, 7, 5, 1, 0);
+    int nVerdict = 0;
+    for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
+      if (cell.strText == "∴O.K" || cell.strText == "∴N.G")
+      {
+        EXPECT_EQ(cell.strText, k.verdict);
+        EXPECT_EQ(cell.style.colour, GetLegacyPaletteColour(cell.strText == "∴O.K" ? 5 : 3));
+        ++nVerdict;
+      }
+    EXPECT_EQ(nVerdict, *k.verdict ? 1 : 0);
   }
 }
 
