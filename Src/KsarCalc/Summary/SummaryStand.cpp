@@ -98,6 +98,7 @@ CSummaryBlock RakerBlock(const CStandContext& ctx, const CKsarCalcRaker& raker)
   block.arrRow = {SummaryRow("휨응력", ctx.unit.m_strStress, raker.m_dFb, raker.m_dFba, raker.IsBendingOk()),
                   SummaryRow("압축응력", ctx.unit.m_strStress, raker.m_dFc, raker.m_dFca, raker.IsAxialOk()),
                   combined};
+  MarkNotJudged(block, raker.IsInNoStage() ? raker.m_strReason : CString());
   return block;
 }
 

@@ -538,8 +538,8 @@ void CKsarCalcAnchor::WriteCalcAnchorAllowCheck(CXLFormatText* pText, LONG /*a*/
   {
     const double Pa = m_arrAllowTension[i], Jf = m_arrJackForce[i];
     const BOOL bPass = IsTensionOk(i);
-    // The table's verdict is the judge's without the leading "∴".
-    const CString strVerdict = bPass ? "O.K!" : "N.G!";
+    // The table's verdict is the judge's without the leading "∴"; a level not checked is not judged.
+    const CString strVerdict = !IsChecked(i) ? CString(kNotJudged) : bPass ? "O.K!" : "N.G!";
     const double dRatio = Jf != 0 ? Pa / Jf : 0.0;
     text.AddFormatText(
         "$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me3$c$f3%.3f$m+04$me2$c$f3%.3f$m+03$me2$c$c$a%s%s$m+03$me2$m+03$n",
