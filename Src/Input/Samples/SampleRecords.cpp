@@ -41,7 +41,9 @@ const CSampleLayer kLayers[] = {
 // 30 flange widths of their H-300 (9 m) get middle piles, so that no span between supports passes
 // that: one pile in the middle of the 15.45 m struts of the 16 m pit, two along the 19.45 m of the
 // 20 m pit, and three along the 21.45 m of the 22 m pit, whose heavily loaded struts buckle on
-// shorter spans.
+// shorter spans. Those struts are H-300x305x15x15: with H-300x300x10x15 their combined ratio is
+// 1.07 (0.96 with the heavier section), the weak-axis slenderness of about 108 taking the railway
+// allowable of the linear rule at 93, 0.9 × 115.1 = 103.6 MPa.
 constexpr const char* kSidePileH300 = "H-300x300x10x15";
 const CSampleSite kSites[] = {
     {"Sample1",
@@ -99,7 +101,8 @@ const CSampleSite kSites[] = {
      0.15,
      6000.0,
      5400.0,
-     {0.0}},
+     {0.0},
+     "H-300x305x15x15"},
 };
 
 } // namespace

@@ -60,6 +60,7 @@ struct CSampleSite
   double dEmbedment;               // of the side piles below the excavation bottom (mm)
   double dMidPileSpacing;          // of the middle piles along each strut (mm); 0: none
   std::vector<double> arrSections; // plan y (m) of the design sections across the pit
+  const char* pszStrut = nullptr;  // the struts' section; nullptr: the quick input's
 };
 
 // The quick input's ground at the samples' sites: top el. 10.0 m, water 3.0 m down.
