@@ -127,9 +127,10 @@ void CKsarCalcAnchor::WriteCalcAllowTension(CXLFormatText* pText, LONG a, LONG b
   const LONG n = GetLevelSize();
   for (LONG i = 0; i < n; ++i)
   {
-    const CAnchorLevel& level = m_arrLevel[static_cast<std::size_t>(i)];
-    if (!level.strMissing.IsEmpty())
+    // A level not checked has no results: its reason stands in the anchor tables.
+    if (!IsChecked(i))
       continue;
+    const CAnchorLevel& level = m_arrLevel[static_cast<std::size_t>(i)];
     const double fpu = m_pRoot->GetValueUnitKg_Cm2(level.dFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(level.dFpy);
     text.GoPosition(-1, w + 2);
     if (n > 1)
@@ -319,9 +320,10 @@ void CKsarCalcAnchor::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LONG 
   GetStrandFactors(u, c1, c2);
   for (LONG i = 0; i < GetLevelSize(); ++i)
   {
-    const CAnchorLevel& level = m_arrLevel[static_cast<std::size_t>(i)];
-    if (!level.strMissing.IsEmpty())
+    // A level not checked has no results: its reason stands in the anchor tables.
+    if (!IsChecked(i))
       continue;
+    const CAnchorLevel& level = m_arrLevel[static_cast<std::size_t>(i)];
     const double fpu = m_pRoot->GetValueUnitKg_Cm2(level.dFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(level.dFpy);
     const double fpt = std::min(c1 * fpu, c2 * fpy);
     text.GoPosition(-1, w + 2);

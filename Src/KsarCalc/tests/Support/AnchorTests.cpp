@@ -268,6 +268,9 @@ TEST(CalcAnchor, UnknownServiceConditionAndZeroBondData)
   CChapterSheet sheet;
   c.WriteCalcAllowTension(sheet.text.get(), 6, 1, 2, 0);
   EXPECT_FALSE(sheet.Find(GetStrandConditionReason()).empty());
+  // Levels not checked have no allowable tension to write out (it would read 0).
+  EXPECT_TRUE(sheet.Find("Pa1").empty());
+  EXPECT_TRUE(sheet.Find("허용인장력(Pa)").empty());
   sheet.ExpectNoMarkup();
 
   s.Root().m_nStrandStressCase = 0;
