@@ -39,6 +39,7 @@
 #include "Commands/SmartMemberEntity.h"
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "StructureLayout/InputLayoutWale.h"
+#include "Records/Strut/KsarDBStrut.h"
 
 #include "Grid/GridDriver.h"
 #include "Resources/TemplateLayout.h"
@@ -92,6 +93,38 @@ BOOL SetSidePiles(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sampl
       return FALSE;
   }
   return CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY);
+}
+
+// The struts' section as the strut type page stores it: the type the quick input gave the struts
+// takes the sample's section, and their entities follow.
+BOOL SetStruts(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sample)
+{
+  if (!sample.pszStrut)
+    return TRUE;
+  CKsarDBDataStd* pDBStd = input.GetDBDataStd();
+  CKsarDBDefault* pDB = pDBStd ? pDBStd->m_pDBDefault.get() : nullptr;
+  CCmdManage* pManage = input.GetManage();
+  if (!pDB || !pManage)
+    return FALSE;
+  for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(site.m_mapSppStep))
+    for (const CKsarStrut& strut : SmartItems<const CKsarStrut>(step.m_mapStrut))
+    {
+      CKsarDBStrut* pType = pDB->GetStrut(strut.GetIdxDB());
+      CDBMatBeam* pBeam = pType ? pType->GetBeam(0) : nullptr;
+      if (!pBeam)
+        return FALSE;
+      if (pBeam->m_strName != sample.pszStrut)
+      {
+        pBeam->m_strName = sample.pszStrut;
+        pDB->SetDataSaveStrut(strut.GetIdxDB());
+      }
+      if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(pManage->GetEtt(strut.GetKeyEtt())))
+      {
+        pEtt->Modify();
+        pEtt->RecreateCallList(-1);
+      }
+    }
+  return TRUE;
 }
 
 // The anchors' type and lengths as the support page's anchor table stores them: the type the quick
@@ -304,7 +337,8 @@ BOOL WriteSample(const CSampleSite& sample, const CString& strPath)
   // What the page's Apply does after the generation.
   pInput->SetUseFlagRange(kFirstWorkflowPage, kLastQuickInputPage);
   pInput->OpenWorkflowPages();
-  if (!SetSidePiles(*pInput, site, sample) || !SetAnchors(*pInput, site, sample) ||
+  if (!SetSidePiles(*pInput, site, sample) || !SetStruts(*pInput, site, sample) ||
+      !SetAnchors(*pInput, site, sample) ||
       !SetWales(*pInput, sample) || !PlaceMiddlePiles(*pInput, site, sample) ||
       !samples::PlaceSampleDeck(*pInput, doc.m_pOrbentStd->GetCmdInput(), site, sample) ||
       !PlaceDesignSections(*pInput, site, sample) || !samples::DesignSampleDeck(*pInput, site, sample) ||

@@ -25,6 +25,7 @@
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
 #include "Section/KsarAnalysisSoilInfo.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,9 +107,8 @@ void COutDesignWriter::SetExcelLagging(CXLFormatText* pText, LONG, LONG nAnaly, 
   Section(text, nCol + 7, nChapter, nSub, "허용 응력", "$n");
   text.GoPosition(-1, nCol + 10);
   pCheck->WriteCalcAllowStress(pText, nChapter, nSub, 1, nCol + 10);
-  const CKsarDBRetainingWall* pRecord = Wall(nAnaly)->GetDBDataBit(szBitKey);
   CString strFlange;
-  strFlange.Format("( 측면말뚝 플랜지 폭 : %.3f m )", pRecord ? pRecord->m_pBeam->m_dB / 1000.0 : 0.0);
+  strFlange.Format("( 측면말뚝 플랜지 폭 : %.3f m )", pCheck->GetFlangeB() * kMPerMm);
   text.GoPosition(-1, nCol + 10);
   text.AddFormatText("$h$a%d.%d 설계지간$m+04%s$n$n", static_cast<int>(nChapter), static_cast<int>(nSub + 1),
                      strFlange);

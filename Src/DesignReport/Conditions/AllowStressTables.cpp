@@ -339,11 +339,14 @@ void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, LONG nCode, dou
                              "18 ＜ ℓ/r ≤ 67 \n %.0f-" + Coefficient(3.3) + "(ℓ/r-18)"};
   texts("", kComp2, Tg);
   const CString strC = Coefficient(1800000);
-  // The railway takes the Euler form above 93 for the first grade, as its checks do.
-  const CString kComp3[4] = {
-      nCode == 2 ? "93 ＜ ℓ/r \n " + strC + "/(ℓ/r)²" : "93 ＜ ℓ/r \n " + strC + "/(6700 ＋\n (ℓ/r)²)",
-      "80 ＜ ℓ/r \n " + strC + "/(5000 ＋\n (ℓ/r)²)", "76 ＜ ℓ/r \n " + strC + "/(4500 ＋\n (ℓ/r)²)",
-      "67 ＜ ℓ/r \n " + strC + "/(3500 ＋\n (ℓ/r)²)"};
+  // The railway takes the Euler form above 93 for the first grade, as its checks do, capped by the
+  // linear rule's value at 93 so that the allowable never rises with slenderness.
+  const CString strAt93 = GetStringPlainNumber(Stress(1400 * f - 13 * (93 - 20)));
+  const CString kComp3[4] = {nCode == 2 ? "93 ＜ ℓ/r \n min(" + strC + "/(ℓ/r)²,\n " + strAt93 + ")"
+                                        : "93 ＜ ℓ/r \n " + strC + "/(6700 ＋\n (ℓ/r)²)",
+                             "80 ＜ ℓ/r \n " + strC + "/(5000 ＋\n (ℓ/r)²)",
+                             "76 ＜ ℓ/r \n " + strC + "/(4500 ＋\n (ℓ/r)²)",
+                             "67 ＜ ℓ/r \n " + strC + "/(3500 ＋\n (ℓ/r)²)"};
   texts("", kComp3, nullptr);
   pText->AddText("$n$n$h");
   MergeLabel(pText, 3, 1);

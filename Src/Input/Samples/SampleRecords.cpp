@@ -50,6 +50,9 @@ const CSampleLayer kLayers[] = {
 // 4-strand tendons (the type's 12.7 mm strands, 476 kN allowable) locked off at 25 tonf, their free
 // lengths 1 m or more beyond the failure plane and the safety distance, their bonds reaching the
 // weathered soil (10 m at the top level) and the weathered rock (7 m below).
+// The 22 m pit's struts are H-300x305x15x15: with H-300x300x10x15 their combined ratio is 1.07
+// (0.96 with the heavier section), the weak-axis slenderness of about 108 taking the railway
+// allowable of the linear rule at 93, 0.9 × 115.1 = 103.6 MPa.
 constexpr const char* kSidePileH300 = "H-300x300x10x15";
 const CSampleSite kSites[] = {
     {"Sample1",
@@ -123,7 +126,8 @@ const CSampleSite kSites[] = {
      0,
      {},
      2,
-     "H-400x400x13x21"},
+     "H-400x400x13x21",
+     "H-300x305x15x15"},
 };
 
 } // namespace

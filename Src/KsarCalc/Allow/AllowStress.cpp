@@ -1,6 +1,8 @@
 // The allowable-stress rules of the general formulas (standards 0-3) and of the second family.
 #include "Allow/AllowStress.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr double kSIFactor = 0.1; // kgf/cm² -> N/mm² with gravity 10
@@ -105,8 +107,16 @@ void CAllowStress::SetCalcStress()
       Set(2100 - 13 * (r - 20), "20 ＜ ℓ/r ≤ 93",
           bRailway ? "2100 - 13 × (ℓ/r - 20 ) " : "2100 - 13.0 × (ℓ/r - 20 ) ", "210 - 1.3 × (ℓ/r - 20 ) ");
     else if (bRailway)
-      // The railway rule above 93 is Euler's form; its texts carry the numerators of the value.
-      Set(18000000 / (r * r), "93 ＜ ℓ/r ", "18,000,000 / (ℓ/r)² ", "1,800,000 / (ℓ/r)² ");
+    {
+      // The railway rule above 93 is Euler's form, which just above 93 gives nearly twice the linear
+      // rule's value there; it is capped by that value so that the allowable never rises with
+      // slenderness (the Euler form governs from about 125 on).
+      const double dAtLimit = 2100 - 13 * (93 - 20);
+      CString strKgf, strSI;
+      strKgf.Format("min( 18,000,000 / (ℓ/r)², %.0f ) ", dAtLimit);
+      strSI.Format("min( 1,800,000 / (ℓ/r)², %.1f ) ", dAtLimit * kSIFactor);
+      Set(std::min(18000000 / (r * r), dAtLimit), "93 ＜ ℓ/r ", strKgf, strSI);
+    }
     else
       Set(18000000 / (6700 + r * r), "93 ＜ ℓ/r ", "18,000,000 / (6,700 ＋(ℓ/r)²) ",
           "1,800,000 / (6,700 ＋(ℓ/r)²) ");

@@ -516,14 +516,14 @@ void CKsarCalcStd::MakeSpareDeckChecks()
   m_pCalcJuHyeung->m_pCalcStd = this;
 }
 
-// Step 13: the strut middle piles of the digging data.
+// Step 13: the strut middle piles of the section, in the order of its stands. A middle pile stands
+// in the pit, not on the analysed wall, so the wall's digging data never lists it.
 void CKsarCalcStd::RunMidPileChecks(CRun& run)
 {
   DeleteObArrayEntries(m_arrCalcMidPile);
-  for (INT_PTR i = 0; i < run.arrDigging.GetSize(); ++i)
+  for (INT_PTR i = 0; i < run.pDanmyun->GetDanmyunStandSize(); ++i)
   {
-    const LONG nStand = static_cast<LONG>(std::lround(run.arrDigging[i].x));
-    const CKsarDanmyunStand* pStand = nStand >= 0 ? run.pDanmyun->GetDanmyunStand(nStand) : nullptr;
+    const CKsarDanmyunStand* pStand = run.pDanmyun->GetDanmyunStand(static_cast<LONG>(i));
     if (!pStand || pStand->GetType() != static_cast<LONG>(EDanmyunStandType::MidPile) ||
         !run.pSite->GetDataMidPile(pStand->GetKey()))
       continue;

@@ -202,8 +202,9 @@ void CKsarCalcBoiling::WriteCalcBoiling(CXLFormatText* pText, LONG a, LONG b, LO
   text.AddFormatText("$h$cU$m+02$c=$m+01$cγw$m+01$c×$m+01$cha$m+01$c×$m+01$cD/2$m+01$n");
   CString strD;
   strD.Format("%.3f / 2", m_dDepthIn);
+  // U and W run to hundreds of force units: three cells each, the unit left-aligned after them.
   text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$"
-                     "me1$c$f3%.3f$m+02$c%s$n",
+                     "me2$c$f3%.3f$m+03%s$n",
                      dGammaW, m_dHa, strD.GetString(), dU, strLine.GetString());
   text.AddFormatText("$n$h$r$r여기서,$m+02γw : 물의 단위중량$n");
   text.AddFormatText("$h$m+04 D  : 흙막이벽이 투수층에 근입된 깊이(m)$n");
@@ -215,7 +216,7 @@ void CKsarCalcBoiling::WriteCalcBoiling(CXLFormatText* pText, LONG a, LONG b, LO
   text.GoPosition(-1, c + 3);
   text.AddFormatText("$h$cW$m+02$c=$m+01$me1$cγsub$m+02$c×$m+01$me1$cD²/2$m+02$n");
   strD.Format("%.3f² / 2", m_dDepthIn);
-  text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$me1$c$f3%.3f$m+02$c%s$n",
+  text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$me2$c$f3%.3f$m+03%s$n",
                      dGammaSub, strD.GetString(), dW, strLine.GetString());
   text.AddFormatText("$n$h$r$r여기서,$m+02γsub : 사질토의 수중단위중량$n");
 
@@ -253,8 +254,8 @@ void CKsarCalcBoiling::WriteSafetyLines(CXLFormatText& text, const char* szRatio
 {
   // The values are shown in the project's units; the verdict is that of the base-unit factor.
   const double dShown = dBottom != 0 ? dTop / dBottom : 0;
-  text.AddFormatText("$h$cS.F$m+02$c=$m+01$me1$c%s$m+02$c=$m+01$me1$c$f3%.3f$m+02$c/"
-                     "$m+01$c$me1$f3%.3f$m+02$c=$m+01$c$me1$f3%.3f$m+02$n",
+  text.AddFormatText("$h$cS.F$m+02$c=$m+01$me1$c%s$m+02$c=$m+01$me2$c$f3%.3f$m+03$c/"
+                     "$m+01$c$me2$f3%.3f$m+03$c=$m+01$c$me1$f3%.3f$m+02$n",
                      szRatio, dTop, dBottom, dShown);
   const BOOL bPass = IsPass(dSafety);
   // The passing line repeats the "S.F" label; the failing one leaves it to the line above.

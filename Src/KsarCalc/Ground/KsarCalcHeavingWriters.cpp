@@ -332,11 +332,11 @@ void CKsarCalcHeaving::WriteMoment(CXLFormatText& text, int na, int nc, LONG d) 
   text.AddFormatText("$n$h%d.%d.%d 회전모멘트 Md$n", na, nc, 2);
   text.GoPosition(-1, d + 3);
   text.AddFormatText(
-      "$h$cMd$m+02$c=$m+01$c($m+01$cγ$m+01$c×$m+01$cH$m+01$c＋$m+01$cq$m+01$c)$m+01$c×$m+01$c×$cd²$m+"
+      "$h$cMd$m+02$c=$m+01$c($m+01$cγ$m+01$c×$m+01$cH$m+01$c＋$m+01$cq$m+01$c)$m+01$c×$m+01$cd²$m+"
       "01$c/$m+01$c2$m+01$n");
   text.AddFormatText(
       "$h$m+02$c=$m+01$c($m+01$c$me1$f3%.3f$m+02$c×$m+01$c$me1$f3%.3f$m+02$c＋$m+01$c$me1$f3%.3f$m+02$"
-      "c)$m+01$c×$m+01$c×$c$me1%s$m+02$c/$m+01$c2$m+01$n",
+      "c)$m+01$c×$m+01$c$me1%s$m+02$c/$m+01$c2$m+01$n",
       gamma, m_dH, q, strD2.GetString());
   text.AddFormatText("$h$m+02$c=$m+01$c$me2$f3%.3f$m+03%s$n", Md, szMoment);
 

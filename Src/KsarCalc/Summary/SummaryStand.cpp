@@ -98,6 +98,7 @@ CSummaryBlock RakerBlock(const CStandContext& ctx, const CKsarCalcRaker& raker)
   block.arrRow = {SummaryRow("휨응력", ctx.unit.m_strStress, raker.m_dFb, raker.m_dFba, raker.IsBendingOk()),
                   SummaryRow("압축응력", ctx.unit.m_strStress, raker.m_dFc, raker.m_dFca, raker.IsAxialOk()),
                   combined};
+  MarkNotJudged(block, raker.IsInNoStage() ? raker.m_strReason : CString());
   return block;
 }
 
@@ -222,8 +223,9 @@ void AddSoilNailBlock(const CStandContext& ctx, LONG nIndex, const CKsarCalcSoil
   arrBlock.push_back(block);
 }
 
-// One strut middle pile: bending, compression against the smaller allowable of the two axes, the
-// combined ratio and the bearing; a check without results writes no row.
+// One strut middle pile: compression against the smaller allowable of the two axes, the combined
+// ratio and the bearing; a check without results writes no row. The pile carries its load on its
+// axis, so it has no bending stress to list: a row of 0 would read as out of range.
 void AddMidPileBlock(const CStandContext& ctx, LONG nIndex, const CKsarCalcMidPile& pile,
                      std::vector<CSummaryBlock>& arrBlock)
 {
@@ -233,8 +235,7 @@ void AddMidPileBlock(const CStandContext& ctx, LONG nIndex, const CKsarCalcMidPi
   block.strLabel.Format("중간파일\n%d", static_cast<int>(nIndex + 1));
   block.strRemark = pile.m_pSection ? pile.m_pSection->m_strName : CString();
   const double dFca = pile.m_dFcaStrong < pile.m_dFcaWeak ? pile.m_dFcaStrong : pile.m_dFcaWeak;
-  block.arrRow = {SummaryRow("휨응력", ctx.unit.m_strStress, pile.m_dFb, pile.m_dFba, pile.IsBendingOk()),
-                  SummaryRow("압축응력", ctx.unit.m_strStress, pile.m_dFc, dFca, pile.IsCompressionOk()),
+  block.arrRow = {SummaryRow("압축응력", ctx.unit.m_strStress, pile.m_dFc, dFca, pile.IsCompressionOk()),
                   SummaryCombinedRow(pile.GetCombined(), pile.IsCombinedOk()),
                   SummaryRow("지지력", ctx.unit.m_strForce, pile.m_dSumPs, pile.m_dQa, pile.IsBearingOk())};
   MarkNotJudged(block, pile.m_strReason);

@@ -79,9 +79,11 @@ BOOL CKsarCalcAnchor::IsChecked(LONG i) const
   return i >= 0 && i < m_arrReason.GetSize() && m_arrReason[i].IsEmpty() ? TRUE : FALSE;
 }
 
+// The free length in the ground is the design free length: the extra length for the jack lies
+// outside the ground and is no part of it.
 BOOL CKsarCalcAnchor::IsFreeLengthOk(LONG i) const
 {
-  return IsChecked(i) && FreeLengthJudge().IsPass(m_arrFreeLenAnalysis[i], m_arrFreeLenUsed[i]);
+  return IsChecked(i) && FreeLengthJudge().IsPass(m_arrFreeLenAnalysis[i], m_arrFreeLenDesign[i]);
 }
 
 BOOL CKsarCalcAnchor::IsBondOk(LONG i) const
@@ -268,7 +270,9 @@ void CKsarCalcAnchor::AddLevel(const CAnchorLevel& in)
   double c1 = 0, c2 = 0;
   const BOOL bCondition = GetStrandFactors(m_pRoot->m_nStrandStressCase, c1, c2);
   CString strReason = in.strMissing;
-  if (strReason.IsEmpty() && !bCondition)
+  if (strReason.IsEmpty() && in.dForce == 0)
+    strReason = "해석 축력이 없어 검토하지 않았습니다 (해석 단계에 설치되지 않은 앵커).";
+  else if (strReason.IsEmpty() && !bCondition)
     strReason = GetStrandConditionReason();
   else if (strReason.IsEmpty() && (in.nWireSu <= 0 || in.dArea <= 0))
     strReason = "어스앵커의 강선수 또는 강선 단면적이 0이어서 검토하지 않았습니다.";

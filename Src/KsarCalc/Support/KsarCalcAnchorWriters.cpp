@@ -127,9 +127,10 @@ void CKsarCalcAnchor::WriteCalcAllowTension(CXLFormatText* pText, LONG a, LONG b
   const LONG n = GetLevelSize();
   for (LONG i = 0; i < n; ++i)
   {
-    const CAnchorLevel& level = m_arrLevel[static_cast<std::size_t>(i)];
-    if (!level.strMissing.IsEmpty())
+    // A level not checked has no results: its reason stands in the anchor tables.
+    if (!IsChecked(i))
       continue;
+    const CAnchorLevel& level = m_arrLevel[static_cast<std::size_t>(i)];
     const double fpu = m_pRoot->GetValueUnitKg_Cm2(level.dFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(level.dFpy);
     text.GoPosition(-1, w + 2);
     if (n > 1)
@@ -265,18 +266,22 @@ void CKsarCalcAnchor::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG b
       "$c=$m+01$me2$f0%.0f$m+03$c×$m+01$c$f1%.1f$m+01$c/$m+01$me1$f0%.0f$m+02$c=$m+01$me1$f0%.0f$m+02%s$n",
       m_pRoot->GetValueUnitKg_Cm2(kStrandEpCgs), bSI ? 3.0 : 0.3, GetSlipLength(0) * (bSI ? 1.0 : 0.1),
       m_arrFps[0], unit.m_strStress);
-  // Δfps in kN/m² (SI) or tonf/cm² (a fraction, so three decimals to reproduce the product).
-  CString strFps;
+  // SI: Δfps in MPa on A in mm², N to kN by the printed 1000; CGS: Δfps in tonf/cm² (a fraction,
+  // so three decimals to reproduce the product) on A in cm².
   if (bSI)
-    strFps.Format("$f0%.0f", m_arrFps[0] * k);
+    text.AddFormatText(
+        "$hΔPp  = Δfps × A × N $m+06 "
+        "$c=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f2%.2f$m+02$c×$m+01%d$m+01$me1$c/ 1000$m+02$c=$m+01$"
+        "me2$f3%.3f$m+03%s$n",
+        m_arrFps[0], first.dArea * kMm2PerM2, I(first.nWireSu), m_arrPp[0], unit.m_strForce);
   else
-    strFps.Format("$f3%.3f", m_arrFps[0] * k);
-  text.AddFormatText("$hΔPp  = Δfps × A × N $m+06 "
-                     "$c=$m+01$me1%s$m+02$c×$m+01$me2$f7%.7f$m+03$c×$m+01%d$m+01$c=$m+01$me2$f3%.3f$m+03%s$n",
-                     strFps, first.dArea, I(first.nWireSu), m_arrPp[0], unit.m_strForce);
+    text.AddFormatText(
+        "$hΔPp  = Δfps × A × N $m+06 "
+        "$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me2$f7%.7f$m+03$c×$m+01%d$m+01$c=$m+01$me2$f3%.3f$m+03%s$n",
+        m_arrFps[0] * k, first.dArea, I(first.nWireSu), m_arrPp[0], unit.m_strForce);
   WriteSlipLossLegend(text, unit.m_strStress, unit.m_strForce, "(=0.3cm)");
   text.AddFormatText("$h$m+02$me1$cN$m+02$c:$m+01사용 P.C강선의 강선수$n");
-  text.AddFormatText("$h$m+02$me1$cL$m+02$c:$m+01자유장 ＋ 0.5(m)$n$n");
+  text.AddFormatText("$h$m+02$me1$cL$m+02$c:$m+01자유장 (4.0 m 미만은 4.0 m)$n$n");
 
   text.GoPosition(-1, w + 1);
   WriteLevelTableHeader(text, n + 1, 19,
@@ -315,18 +320,23 @@ void CKsarCalcAnchor::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LONG 
   GetStrandFactors(u, c1, c2);
   for (LONG i = 0; i < GetLevelSize(); ++i)
   {
-    const CAnchorLevel& level = m_arrLevel[static_cast<std::size_t>(i)];
-    if (!level.strMissing.IsEmpty())
+    // A level not checked has no results: its reason stands in the anchor tables.
+    if (!IsChecked(i))
       continue;
+    const CAnchorLevel& level = m_arrLevel[static_cast<std::size_t>(i)];
     const double fpu = m_pRoot->GetValueUnitKg_Cm2(level.dFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(level.dFpy);
     const double fpt = std::min(c1 * fpu, c2 * fpy);
     text.GoPosition(-1, w + 2);
+    // fpt as the lines below give it (MPa on A in mm², to kN by 1000; tonf/cm² on A in cm²).
     if (bSI)
-      text.AddFormatText("$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f0%.0f$m+03$c×$m+01$me2$f7%.7f$m+03$c×$m+01$me1$f0%.0fea$m+02$c=$m+01$a$me1$f3%.3f$m+02%s$n",
-                         I(i + 1), fpt * k, level.dArea, static_cast<double>(level.nWireSu), m_arrPpr[i],
-                         unit.m_strForce);
+      text.AddFormatText(
+          "$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f1%.1f$m+03$c×$m+01$me2$f2%.2f$m+03$c×$m+"
+          "01$me1$f0%.0fea$m+02$me1$c/ 1000$m+02$c=$m+01$a$me1$f3%.3f$m+02%s$n",
+          I(i + 1), fpt, level.dArea * kMm2PerM2, static_cast<double>(level.nWireSu), m_arrPpr[i],
+          unit.m_strForce);
     else
-      text.AddFormatText("$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f0%.0f$m+03$c×$m+01$me1$f4%.4f$m+02$c×$m+01$me1$f0%.0fea$m+02$c=$m+01$a$me1$f3%.3f$m+02%s$n",
+      text.AddFormatText("$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f4%"
+                         ".4f$m+02$c×$m+01$me1$f0%.0fea$m+02$c=$m+01$a$me1$f3%.3f$m+02%s$n",
                          I(i + 1), fpt * k, level.dArea, static_cast<double>(level.nWireSu), m_arrPpr[i],
                          unit.m_strForce);
     text.GoPosition(-1, w + 3);
@@ -397,12 +407,29 @@ void CKsarCalcAnchor::WriteCalcAnchorSettle(CXLFormatText* pText, LONG a, LONG b
     text.AddFormatText("$h$me5(%d) 주변마찰저항력(τ)$m+06$c:$m+01$me2$f3%.3f$m+03%s (%s, N=%0.f)$n", 2, tau,
                        unit.m_strPressure, strName, pLayer ? pLayer->dN : 0.0);
     text.AddFormatText("$h$me5(%d) 허용부착응력(τa)$m+06$c:$m+01$me1$f3%.3f$m+02%s$n", 3, tauA, unit.m_strPressure);
-    text.AddFormatText("$h$me4(%d) 마찰저항길이$m+05$c=$m+01$me2$f3%.3f$m+03$c×$m+01$f1%.1f$m+01$c/$m+01$c($m+01π$m+01$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
-                       4, Jf, Fs, 0.1, tau);
-    text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorFrictionLength(i, d) * kMPerMm);
-    text.AddFormatText("$h$me4(%d) 부착저항길이$m+05$c=$m+01$me2$f3%.3f$m+03$c/$m+01$c($m+01$me1$f3%.3f$m+02$c×$m+01$f0%.0f$m+01$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
-                       5, Jf, level.dPerimeter * 0.01, static_cast<double>(level.nWireSu), tauA);
-    text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorAdhesiveLength(i, d) * kMPerMm);
+    // A length whose stress is 0 is not computed: the line says so instead of dividing by 0.
+    if (tau != 0)
+    {
+      text.AddFormatText("$h$me4(%d) "
+                         "마찰저항길이$m+05$c=$m+01$me2$f3%.3f$m+03$c×$m+01$f1%.1f$m+01$c/"
+                         "$m+01$c($m+01π$m+01$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
+                         4, Jf, Fs, 0.1, tau);
+      text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorFrictionLength(i, d) * kMPerMm);
+    }
+    else
+      text.AddFormatText("$h$me4(%d) 마찰저항길이$m+05$c:$m+01주변마찰저항력(τ)이 0이어서 산정하지 않음$n",
+                         4);
+    if (tauA != 0 && level.dPerimeter != 0)
+    {
+      text.AddFormatText(
+          "$h$me4(%d) "
+          "부착저항길이$m+05$c=$m+01$me2$f3%.3f$m+03$c/"
+          "$m+01$c($m+01$me1$f3%.3f$m+02$c×$m+01$f0%.0f$m+01$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
+          5, Jf, level.dPerimeter * 0.01, static_cast<double>(level.nWireSu), tauA);
+      text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorAdhesiveLength(i, d) * kMPerMm);
+    }
+    else
+      text.AddFormatText("$h$me4(%d) 부착저항길이$m+05$c:$m+01허용부착응력(τa)이 0이어서 산정하지 않음$n", 5);
     if (!m_arrBondReason[i].IsEmpty())
     {
       text.AddFormatText("$h%s$n", m_arrBondReason[i]);
@@ -513,8 +540,8 @@ void CKsarCalcAnchor::WriteCalcAnchorAllowCheck(CXLFormatText* pText, LONG /*a*/
   {
     const double Pa = m_arrAllowTension[i], Jf = m_arrJackForce[i];
     const BOOL bPass = IsTensionOk(i);
-    // The table's verdict is the judge's without the leading "∴".
-    const CString strVerdict = bPass ? "O.K!" : "N.G!";
+    // The table's verdict is the judge's without the leading "∴"; a level not checked is not judged.
+    const CString strVerdict = !IsChecked(i) ? CString(kNotJudged) : bPass ? "O.K!" : "N.G!";
     const double dRatio = Jf != 0 ? Pa / Jf : 0.0;
     text.AddFormatText(
         "$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me3$c$f3%.3f$m+04$me2$c$f3%.3f$m+03$me2$c$c$a%s%s$m+03$me2$m+03$n",

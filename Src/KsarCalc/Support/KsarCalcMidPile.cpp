@@ -78,10 +78,13 @@ BOOL CKsarCalcMidPile::IsBearingOk() const
 
 void CKsarCalcMidPile::ResetResults()
 {
-  for (double* p : {&m_dUnitWeight, &m_dArea, &m_dInertia, &m_dZx, &m_dRx, &m_dRy, &m_dPileLength, &m_dPileWeight,
-                    &m_dStrutWeight, &m_dChannelWeight, &m_dOtherLoad, &m_dSumPs, &m_dFc, &m_dFcComb, &m_dFb,
-                    &m_dFcaStrong, &m_dFcaWeak, &m_dFba, &m_dFea, &m_dLenStrong, &m_dLenWeak, &m_dQu, &m_dQa,
-                    &m_dStrutShare, &m_dStrutLineLoad, &m_dC, &m_dCombined})
+  for (double* p : {&m_dUnitWeight,  &m_dArea,       &m_dInertia,    &m_dZx,          &m_dRx,
+                    &m_dRy,          &m_dPileLength, &m_dPileWeight, &m_dStrutWeight, &m_dChannelWeight,
+                    &m_dOtherLoad,   &m_dSumPs,      &m_dFc,         &m_dFcComb,      &m_dFb,
+                    &m_dFcaStrong,   &m_dFcaWeak,    &m_dFba,        &m_dFea,         &m_dLenStrong,
+                    &m_dLenWeak,     &m_dQu,         &m_dQa,         &m_dStrutShare,  &m_dStrutLineLoad,
+                    &m_dC,           &m_dCombined,   &m_dTipN,       &m_dTipArea,     &m_dQdPerN,
+                    &m_dSkinFriction})
     *p = 0;
   *m_pSection = CDBMatBeam();
   m_nStrutLevels = 0;
@@ -159,7 +162,11 @@ void CKsarCalcMidPile::CalculateAll()
   SMidPileQuInput qu;
   qu.dRefEL = dGroundZ;
   qu.dEndZ = std::min(vTop.z, vTip.z);
-  qu.dFrictionLength = pPile->GetUnderDepth();
+  // The skin friction acts only below the excavation bottom: the friction length stops there.
+  const double dBelowBottom = std::max(0.0, qu.dRefEL - qu.dEndZ - pInput->m_dDepthFinal * kMPerMm);
+  const double dFriction = std::min(GetFrictionLengthM(pPile->GetUnderDepth()), dBelowBottom);
+  // Handed on as the entry is read: a value of 10 or more counts as millimetres.
+  qu.dFrictionLength = dFriction >= 10.0 * kMPerMm ? dFriction * kMmPerM : dFriction;
   qu.dH = in.pSection->m_dH;
   qu.dB = in.pSection->m_dB;
   qu.dA = in.pSection->m_dArea;
@@ -175,6 +182,13 @@ void CKsarCalcMidPile::CalculateAll()
   CDoubleArray arrValue;
   CDPointArray arrLayer;
   in.dQu = pRoot->GetValueUnitTon(ComputeMidPileQu(qu, arrValue, arrLayer));
+  if (arrValue.GetSize() == 4)
+  {
+    in.dTipN = arrValue[0];
+    in.dTipArea = arrValue[1];
+    in.dQdPerN = pRoot->GetValueUnitTon_M2(qu.dQdFactor);
+    in.dSkinFriction = pRoot->GetValueUnitTon(arrValue[3]);
+  }
   Calculate(*pRoot, in);
 }
 
@@ -233,6 +247,10 @@ void CKsarCalcMidPile::Calculate(const CKsarDataStd& root, const CMidPileInput& 
 
   m_dQu = in.dQu;
   m_dQa = m_dQu / kBearingSafety;
+  m_dTipN = in.dTipN;
+  m_dTipArea = in.dTipArea;
+  m_dQdPerN = in.dQdPerN;
+  m_dSkinFriction = in.dSkinFriction;
 }
 
 void CKsarCalcMidPile::DrawSectionFigure(CSkedra& canvas) const

@@ -26,6 +26,10 @@ struct CMidPileInput
   double dStrutShare = 0;    // length of strut one pile carries per level, m
   double dBucklingLength = 0; // largest distance between successive restraints, m
   double dQu = 0;            // ultimate bearing capacity at the tip (project force unit)
+  double dTipN = 0;          // N value of the tip's layer
+  double dTipArea = 0;       // closed tip area B × H, m²
+  double dQdPerN = 0;        // tip resistance per unit N (project pressure unit)
+  double dSkinFriction = 0;  // skin friction below the excavation bottom (project force unit)
   CString strMissing;        // why the data could not be read; empty when they were
 };
 
@@ -102,6 +106,11 @@ public:
   LONG m_nOrdinal = 0;
   double m_dQu = 0;
   double m_dQa = 0;
+  // The terms of Qu = qd·N·Ap + skin friction, as the chapter prints them.
+  double m_dTipN = 0;
+  double m_dTipArea = 0;
+  double m_dQdPerN = 0;
+  double m_dSkinFriction = 0;
   CString m_strReason; // empty when checked, else why not
   int m_bResult = 0;   // 1 once a run has read its data
 

@@ -200,7 +200,18 @@ void CKsarCalcMidPile::WriteCalcQuMid(CXLFormatText* pText, LONG /*a*/, LONG /*b
   const BOOL bPass = IsBearingOk();
   const CCalcJudge& limit = LimitJudge();
   text.GoPosition(-1, d + 2);
-  text.AddFormatText("$h$r극한지지력$m+03Qu$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dQu, unit.m_strForce);
+  // Qu = qd·N·Ap + skin friction, written out when its terms are known (a tip on soil).
+  if (m_dTipArea > 0)
+  {
+    text.AddFormatText("$h$r극한지지력$m+03Qu$m+01$c=$m+01$me7qd × N × Ap ＋ 주면마찰력$m+08$n");
+    text.AddFormatText(
+        "$h$m+04$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$c$f0%.0f$m+01$c×$m+01$me1$c$f3%.3f$m+02$c＋$m+01$"
+        "me1$c$f3%.3f$m+02$n",
+        m_dQdPerN, m_dTipN, m_dTipArea, m_dSkinFriction);
+    text.AddFormatText("$h$m+04$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dQu, unit.m_strForce);
+  }
+  else
+    text.AddFormatText("$h$r극한지지력$m+03Qu$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dQu, unit.m_strForce);
   text.AddFormatText("$h$r허용지지력$m+03Qa$m+01$c=$m+01$me1$cQu$m+02$c/$m+01$c2.0$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$n",
                      m_dQa, unit.m_strForce);
   text.AddFormatText("$h$r$r∑Ps$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+01$c%s$m+01$cQa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+"

@@ -62,6 +62,9 @@ BOOL CKsarCalcRaker::IsRatioOk() const
 
 BOOL CKsarCalcRaker::IsRakerOk() const
 {
+  // The figure marks failures only: a raker in no stage is not judged, so it is not marked.
+  if (m_bInNoStage)
+    return TRUE;
   return IsBendingOk() && IsAxialOk() && IsRatioOk();
 }
 
@@ -75,6 +78,7 @@ void CKsarCalcRaker::ResetResults()
   m_pRecord = nullptr;
   m_nMember = 0;
   m_bChecked = FALSE;
+  m_bInNoStage = FALSE;
 }
 
 void CKsarCalcRaker::CalculateAll()
@@ -125,6 +129,12 @@ void CKsarCalcRaker::Calculate(const CKsarDataStd& root, const CKsarDBRaker& rec
   m_dRmax = in.dForce;
   m_dTemperature = root.m_bTemperatureLoad == 0 ? root.GetValueUnitTon(kTemperatureForce) : 0;
   m_dPmax = m_dTemperature + m_dRmax;
+  if (in.dForce == 0)
+  {
+    m_bInNoStage = TRUE;
+    m_strReason = "해석 축력이 없어 검토하지 않았습니다 (해석 단계에 설치되지 않은 레이커).";
+    return;
+  }
   if (m_dLength <= 0)
   {
     m_strReason = "레이커의 설계지간이 0이어서 검토하지 않았습니다.";

@@ -33,8 +33,8 @@ public:
 
   // Computes every result from the owner's data for the raker of m_strStepKey / m_strRakerKey at
   // stand m_nStand. A missing level, member or type, a zero span or section value, or fc at or
-  // above fea leaves the check "not checked" (m_strReason, failing verdicts). Nothing is written
-  // into the model.
+  // above fea leaves the check "not checked" (m_strReason, failing verdicts); a raker without an
+  // analysis force is in no stage and is not judged. Nothing is written into the model.
   void CalculateAll();
   // The results from the inputs, the raker type and the project's units and options.
   void Calculate(const CKsarDataStd& root, const CKsarDBRaker& record, const CRakerInputs& in);
@@ -46,10 +46,12 @@ public:
   // Combined ratio at most 1 ("∴O.K" / "∴N.G").
   static const CCalcJudge& RatioJudge();
   BOOL IsChecked() const { return m_bChecked; }
+  // No analysis force reaches the raker (it is installed in no stage): nothing to judge.
+  BOOL IsInNoStage() const { return m_bInNoStage; }
   BOOL IsBendingOk() const;
   BOOL IsAxialOk() const;
   BOOL IsRatioOk() const;
-  // The figure's verdict: bending, compression and the combined ratio.
+  // The figure's verdict: bending, compression and the combined ratio; TRUE for a raker in no stage.
   BOOL IsRakerOk() const;
   // Members of the raker: 1 single, 2 double; 0 before a run.
   LONG GetMemberCount() const { return m_nMember; }
@@ -92,6 +94,7 @@ private:
   const CKsarDBRaker* m_pRecord = nullptr;
   LONG m_nMember = 0;
   BOOL m_bChecked = FALSE;
+  BOOL m_bInNoStage = FALSE;
   double m_dLambdaY = 0; // L / ry of one member
   double m_dLambdaB = 0; // L / B of one member
   double m_dLambdaX = 0; // L / rx of one member

@@ -7,6 +7,7 @@
 #include "Driver/KsarCalcStd.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
+#include "Text/NotJudged.h"
 #include "Text/SteelCorrection.h"
 
 #include "Markup/XLFormatText.h"
@@ -197,6 +198,11 @@ void CKsarCalcRaker::WriteCalcAllowStressRaker(CXLFormatText* pText, LONG a, LON
 void CKsarCalcRaker::WriteCalcAllowStressExamineRaker(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
 {
   CXLFormatText& text = *pText;
+  if (m_bInNoStage)
+  {
+    text.GoPosition(-1, d + 2);
+    return WriteNotJudgedLine(text, m_strReason);
+  }
   if (!m_bChecked)
   {
     text.GoPosition(-1, d + 2);

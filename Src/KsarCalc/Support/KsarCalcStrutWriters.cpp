@@ -158,12 +158,12 @@ void CKsarCalcStrut::WriteCalcSectionForce(CXLFormatText& text, LONG a, LONG b, 
   CString strSin;
   strSin.Format("sin(%.1f)", 90.0);
   if (m_pRoot->m_bTemperatureLoad != 0)
-    text.AddFormatText("$h Pmax = $m+02 Rmax$m+02 × $m+01$me2%s$m+03 = $m+01$me1$co$me1$f2$f2%.2f$m+02%s$n",
+    text.AddFormatText("$h Pmax = $m+02 Rmax$m+02 × $m+01$me2%s$m+03 = $m+01$me2$co$me2$f2$f2%.2f$m+03%s$n",
                        strSin, m_dPmax, unit.m_strForce);
   else
     text.AddFormatText(
         "$h Pmax = $m+02 ($m+01Rmax$m+02＋$m+01$me3$f1%.1f(온도하중)$m+04×$m+01$f0%.0f$m+01)$m+01 × "
-        "$m+01$me2%s$m+03 = $m+01$me1$co$me1$f2$f2%.2f$m+02%s$n",
+        "$m+01$me2%s$m+03 = $m+01$me2$co$me2$f2$f2%.2f$m+03%s$n",
         m_pRoot->GetValueUnitTon(kTemperatureForce), m_pRecord->m_nStrutType != 0 ? 2.0 : 1.0, strSin,
         m_dPmax, unit.m_strForce);
   text.AddFormatText("$h  여기서, 각도는 버팀보와 띠장간의 단면상의 설치각도이다.$n$n");
@@ -183,11 +183,12 @@ void CKsarCalcStrut::WriteCalcStress(CXLFormatText& text, LONG a, LONG b, LONG c
   const double Z = m_bPipe ? m_pRecord->m_pPipe->m_dZ : m_pRecord->GetBeam(0)->m_dZx;
   h.GoFormula(text);
   if (m_pRoot->IsSI())
-    text.AddFormatText("$hfc$m+01$c=$m+01Pmax$m+02/$m+01A$m+01=$m+01$me1$f0%.0f$m+02/"
+    // A force of thousands of kN is seven digits in N: three cells.
+    text.AddFormatText("$hfc$m+01$c=$m+01Pmax$m+02/$m+01A$m+01=$m+01$me2$f0%.0f$m+03/"
                        "$m+01$me2$f0%.0f$m+03=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n",
                        m_dPmax * kNPerKN, At * 100, m_dFc, unit.m_strStress);
   else
-    text.AddFormatText("$hfc$m+01$c=$m+01Pmax$m+02/$m+01A$m+01=$m+01$me1$f0%.0f$m+02/"
+    text.AddFormatText("$hfc$m+01$c=$m+01Pmax$m+02/$m+01A$m+01=$m+01$me2$f0%.0f$m+03/"
                        "$m+01$me1$f1%.1f$m+02=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n",
                        m_dPmax * kKgPerTon, At, m_dFc, unit.m_strStress);
   h.GoHeading(text);

@@ -117,11 +117,12 @@ void CKsarCalcWale::WriteCalcLoadWale(CXLFormatText* pText, LONG /*a*/, LONG /*b
       text.GoPosition(-1, d + 1);
       text.AddFormatText("$n$h$m+03$p[Anchor_S]");
       text.GoPosition(-1, d + 10);
-      text.AddFormatText("$h$me1Rmax$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+01$r$r→$m+01$me2$a$cAnchor-%d$n",
-                         m_dRmax, unit.m_strForce, static_cast<int>(m_nIndex + 1));
-      text.AddFormatText("$h$me1Rmax$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$c$f3%.3f$m+02$cm$m+01$c/"
+      // The anchor's force and its component across the wale, as the check takes them.
+      text.AddFormatText("$h$me1P$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+01$r$r→$m+01$me2$a$cAnchor-%d$n",
+                         m_dAnchorForce, unit.m_strForce, static_cast<int>(m_nIndex + 1));
+      text.AddFormatText("$h$me1Rmax$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$c%s$m+02$c/"
                          "$m+01$c1$m+01ea$m+01$n",
-                         m_dRmax, 1.0);
+                         m_dAnchorForce, strCos);
       text.AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n$n", m_dRmax, unit.m_strForce);
     }
     text.AddFormatText("$h$n$n");

@@ -35,6 +35,8 @@ public:
   BOOL HasResult() const { return m_bResult; }
   // Results that are not finite (an allowable stress of 0): no verdict passes, the chapters say so.
   BOOL IsRefused() const { return m_bRefused; }
+  // The flange width (mm) of the side pile the span was taken off: the section the analysis has.
+  double GetFlangeB() const { return m_dFlangeB; }
   INT_PTR GetRowCount() const { return m_arrEL.GetSize(); }
   // t > t_req, fba > σ, fva > τ; a check without result or refused fails.
   BOOL IsPassThick() const;

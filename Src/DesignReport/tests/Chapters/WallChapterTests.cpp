@@ -39,7 +39,14 @@ TEST(WallChapters, PartKeyOutsideTheReportKeysWritesNothing)
   };
   const CChapterCells own = lagging(arrKey[0]);
   EXPECT_TRUE(own.Has("11.4 토류판 설계두께 검토"));
-  EXPECT_TRUE(own.Has("( 측면말뚝 플랜지 폭 : "));
+  // The flange the heading names is the side pile's, the one the design span was taken off:
+  // the side-pile check's L/B gives it back, B = Lb / (L/B).
+  const CKsarCalcSidePile& pile = *run.Calc().m_pCalcSidePile;
+  ASSERT_TRUE(pile.IsChecked());
+  ASSERT_GT(pile.GetFlangeRatio(), 0);
+  CString strFlange;
+  strFlange.Format("( 측면말뚝 플랜지 폭 : %.3f m )", pile.m_dLengthUnbraced / pile.GetFlangeRatio());
+  EXPECT_TRUE(own.Has(strFlange.GetString())) << strFlange.GetString();
   EXPECT_FALSE(own.HasNonFinite());
   EXPECT_TRUE(lagging("다른 부위").cells.empty()) << "no other part's check under this title";
   // Another wall type's method finds no check of its kind for the part.

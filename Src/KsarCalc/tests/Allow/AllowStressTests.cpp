@@ -12,8 +12,8 @@ namespace
 {
 
 constexpr double kEps = 1e-4; // a step off a range boundary
-// A strut slenderness of 204.12 (λ² = 41,666.67): the railway rule gives 43.2 N/mm², the
-// road-bridge rule 1,800,000 / 48,366.67 = 37.216.
+// A strut slenderness of 204.12 (λ² = 41,666.67): the road-bridge rule gives
+// 1,800,000 / 48,366.67 = 37.216 N/mm².
 const double kLambda = std::sqrt(1800000.0 / 43.2);
 
 struct Case
@@ -64,10 +64,6 @@ TEST(AllowStress, AxialCompressionOfTheGeneralFormulas)
     {"SI constant text",                          1, 1, 10,         1, 0, 210, "0 ＜ ℓ/r ≤ 20", "210"},
     {"railway 50 in SI gives 171",                2, 1, 50,         1, 0, 210 - 1.3 * 30, "20 ＜ ℓ/r ≤ 93", "210 - 1.3 × (ℓ/r - 20 ) "},
     {"railway linear text without the decimal",   2, 1, 50,         0, 0, Linear(50), "20 ＜ ℓ/r ≤ 93", "2100 - 13 × (ℓ/r - 20 ) "},
-    // Railway above 93: 18,000,000 / r² (SI 1,800,000 / r²), the texts with the value's numerators.
-    {"railway 100 gives 1800",                    2, 1, 100,        0, 0, 1800, "93 ＜ ℓ/r ", "18,000,000 / (ℓ/r)² "},
-    {"railway 150 in SI gives 80",                2, 1, 150,        1, 0, 80, "93 ＜ ℓ/r ", "1,800,000 / (ℓ/r)² "},
-    {"railway 204.1 in SI gives 43.2",            2, 1, kLambda,    1, 0, 43.2, "93 ＜ ℓ/r ", "1,800,000 / (ℓ/r)² "},
     {"road 204.1 in SI gives 37.2",               0, 1, kLambda,    1, 0, 37.2157133012, "93 ＜ ℓ/r ", "1,800,000 / (6,700 ＋(ℓ/r)²) "},
     {"railway direct: 6 gives 1750",              3, 1, 6,          0, 0, 1750, "0 ＜ ℓ/r ≤ 6", "1750"},
     {"railway direct: 6.0001 is linear",          3, 1, 6 + kEps,   0, 0, 1750 - 9.8 * kEps, "6 ＜ ℓ/r ≤ 130", "1750 - 9.8 × (ℓ/r - 6 ) "},
@@ -202,6 +198,51 @@ TEST(AllowStress, NewAndOldSteelGiveTheSameValue)
           EXPECT_EQ(oldSteel.m_strFormula, newSteel.m_strFormula);
           EXPECT_EQ(newSteel.m_bNewSteel, 1);
         }
+}
+
+// Railway general above 93: the Euler form 18,000,000 / r² (SI 1,800,000 / r²) capped by the linear
+// rule's value at 93, 2100 - 13 × 73 = 1151 kgf/cm² (115.1 N/mm²); the cap governs up to
+// r = √(18,000,000 / 1151) = 125.05.
+TEST(AllowStress, RailwaySlenderRuleNeverRisesAboveTheLinearRuleAt93)
+{
+  const char* kKgf = "min( 18,000,000 / (ℓ/r)², 1151 ) ";
+  const char* kSI = "min( 1,800,000 / (ℓ/r)², 115.1 ) ";
+  // clang-format off
+  const Case cases[] = {
+    {"50: 2100 - 13 × 30 = 1710",           2, 1, 50,  0, 0, 1710, "20 ＜ ℓ/r ≤ 93", "2100 - 13 × (ℓ/r - 20 ) "},
+    {"93: 2100 - 13 × 73 = 1151",           2, 1, 93,  0, 0, 1151, "20 ＜ ℓ/r ≤ 93", "2100 - 13 × (ℓ/r - 20 ) "},
+    {"100: min(1800, 1151)",                2, 1, 100, 0, 0, 1151, "93 ＜ ℓ/r ", kKgf},
+    {"108: min(1543.2, 1151)",              2, 1, 108, 0, 0, 1151, "93 ＜ ℓ/r ", kKgf},
+    {"125: min(1152, 1151)",                2, 1, 125, 0, 0, 1151, "93 ＜ ℓ/r ", kKgf},
+    {"126: min(1133.8, 1151)",              2, 1, 126, 0, 0, 18000000.0 / 15876, "93 ＜ ℓ/r ", kKgf},
+    {"204: min(432.53, 1151)",              2, 1, 204, 0, 0, 18000000.0 / 41616, "93 ＜ ℓ/r ", kKgf},
+    {"SI 50: 210 - 1.3 × 30 = 171",         2, 1, 50,  1, 0, 171, "20 ＜ ℓ/r ≤ 93", "210 - 1.3 × (ℓ/r - 20 ) "},
+    {"SI 93: 210 - 1.3 × 73 = 115.1",       2, 1, 93,  1, 0, 115.1, "20 ＜ ℓ/r ≤ 93", "210 - 1.3 × (ℓ/r - 20 ) "},
+    {"SI 100: min(180, 115.1)",             2, 1, 100, 1, 0, 115.1, "93 ＜ ℓ/r ", kSI},
+    {"SI 108: min(154.32, 115.1)",          2, 1, 108, 1, 0, 115.1, "93 ＜ ℓ/r ", kSI},
+    {"SI 125: min(115.2, 115.1)",           2, 1, 125, 1, 0, 115.1, "93 ＜ ℓ/r ", kSI},
+    {"SI 204: min(43.253, 115.1)",          2, 1, 204, 1, 0, 1800000.0 / 41616, "93 ＜ ℓ/r ", kSI},
+    {"SI 204.1: min(43.2, 115.1)",          2, 1, kLambda, 1, 0, 43.2, "93 ＜ ℓ/r ", kSI},
+    // The second family does not take the railway rule: its own form above 67 already falls from
+    // 3900 - 33 × 49 = 2283 at 67 to 18,000,000 / (3,500 + 68²) = 2215.65 at 68.
+    {"pipe 67 under the railway: 2283",     2, 1, 67,  0, 1, 2283, "18 ＜ ℓ/r ≤ 67", "3900 - 33.0 × (ℓ/r - 18 ) "},
+    {"pipe 68 under the railway: 2215.65",  2, 1, 68,  0, 1, 18000000.0 / 8124, "67 ＜ ℓ/r ", "18,000,000 / (3,500 ＋(ℓ/r)²)"},
+    {"pipe 108 in SI: 1,800,000 / 15,164",  2, 1, 108, 1, 1, 1800000.0 / 15164, "67 ＜ ℓ/r ", "1,800,000 / (3,500 ＋(ℓ/r)²)"},
+  };
+  // clang-format on
+  for (const Case& c : cases)
+    Check(c);
+  // A more slender member never gets a higher allowable, in either family.
+  for (LONG family : {0, 1})
+  {
+    double previous = CAllowStress(2, 0, 1, 1, 1, family).m_dAllowStress;
+    for (double r = 1.5; r <= 250; r += 0.5)
+    {
+      const double value = CAllowStress(2, 0, r, 1, 1, family).m_dAllowStress;
+      EXPECT_LE(value, previous) << "family " << family << ", ℓ/r " << r;
+      previous = value;
+    }
+  }
 }
 
 // Above the linear range the road-bridge form of the compression allowable follows on from it

@@ -148,8 +148,9 @@ TEST(CalcEndToEnd, SectionThroughTheEngineIntoOneWorkbook)
     ASSERT_EQ(d.GetStrutCalcSize(), 1);
     EXPECT_TRUE(d.GetStrutCalc(0)->m_bChecked) << d.GetStrutCalc(0)->m_strReason.GetString();
     ASSERT_EQ(d.GetRakerCalcSize(), 1);
-    // The fixture's raker, 4.243 m long (λ = 56.5, ℓ/B = 14.1), is within the allowable ranges.
-    EXPECT_TRUE(d.GetRakerCalc(0)->IsChecked()) << d.GetRakerCalc(0)->m_strReason.GetString();
+    // The fixture's raker, 4.243 m long (λ = 56.5, ℓ/B = 14.1), is within the allowable ranges, but
+    // installed after the last excavation it carries no force: it is in no stage, not judged.
+    EXPECT_TRUE(d.GetRakerCalc(0)->IsInNoStage()) << d.GetRakerCalc(0)->m_strReason.GetString();
     ASSERT_EQ(d.GetRakerBlockCalcSize(), 1);
     ASSERT_EQ(d.m_pCalcAnchor->GetLevelSize(), 1);
     EXPECT_TRUE(d.m_pCalcAnchor->IsChecked(0));
@@ -175,10 +176,8 @@ TEST(CalcEndToEnd, SectionThroughTheEngineIntoOneWorkbook)
     EXPECT_EQ(VerdictInRow(summary, nStrut), verdict(strut.IsBendingOk()));
     EXPECT_EQ(VerdictInRow(summary, nStrut + 1), verdict(strut.IsAxialOk()));
     const CKsarCalcRaker& raker = *d.GetRakerCalc(0);
-    if (raker.m_dFb != 0) // the raker installed after the last excavation carries no force
-    {
-      EXPECT_EQ(VerdictInRow(summary, RowOf(summary, "Raker")), verdict(raker.IsBendingOk()));
-    }
+    EXPECT_EQ(VerdictInRow(summary, RowOf(summary, "Raker")),
+              raker.IsInNoStage() ? CString("검토 불가") : verdict(raker.IsBendingOk()));
     const LONG nAnchor = RowOf(summary, "앵커\n1단");
     EXPECT_EQ(VerdictInRow(summary, nAnchor + 1), verdict(d.m_pCalcAnchor->IsFreeLengthOk(0)));
     // A bond length that could not be computed shows the failing "범위초과" form.

@@ -239,20 +239,32 @@ TEST(CalcSummary, SupportChecksWithoutTheirGoverningInputAreNotJudged)
     const char* szLabel;
     LONG nFirst; // the block's first row not judged
     LONG nRows;
+    const char* szReason; // what the summary's remark and the chapter both say; nullptr: not asked
     std::function<void(CStandCase&)> edit;
     std::function<void(CStandCase&, CXLFormatText*)> chapter;
   };
   const Case cases[] = {
-      {"rock bolt in no stage", "락볼트\n1단", 0, 2, [](CStandCase& c) { c.bolts[0].dForce = 0; },
+      {"rock bolt in no stage", "락볼트\n1단", 0, 2, "해석 단계에 설치되지 않은 락볼트",
+       [](CStandCase& c) { c.bolts[0].dForce = 0; },
        [](CStandCase& c, CXLFormatText* p) { c.Dispatch().m_pCalcRockBolt->WriteCalcNotCheckedRock(p); }},
-      {"tie cable in no stage", "Tie\nCable-1", 0, 2, [](CStandCase& c) { c.ties[0].dForce = 0; },
+      {"tie cable in no stage", "Tie\nCable-1", 0, 2, "해석 단계에 설치되지 않은 타이케이블",
+       [](CStandCase& c) { c.ties[0].dForce = 0; },
        [](CStandCase& c, CXLFormatText* p)
        { c.Dispatch().m_pCalcTieCable->WriteCalcJewonTie(p, 7, 1, 1, 0); }},
-      {"every tie cable in no stage", "Tie\nCable-2", 0, 2,
+      // The allowable-tension chapter says that no tie cable could be checked.
+      {"every tie cable in no stage", "Tie\nCable-2", 0, 2, nullptr,
        [](CStandCase& c) { c.ties[0].dForce = c.ties[1].dForce = 0; },
        [](CStandCase& c, CXLFormatText* p)
        { c.Dispatch().m_pCalcTieCable->WriteCalcAllowTie(p, 7, 2, 1, 0); }},
-      {"raker block without its bearing capacity: the bearing row", "Kicker\nBlock", 2, 1,
+      {"anchor level in no stage: force, free length, bond and jacking force", "앵커\n1단", 0, 4,
+       "해석 단계에 설치되지 않은 앵커", [](CStandCase& c) { c.anchors[0].dForce = 0; },
+       [](CStandCase& c, CXLFormatText* p)
+       { c.Dispatch().m_pCalcAnchor->WriteCalcAnchorAllowCheck(p, 7, 1, 1, 0); }},
+      {"raker in no stage: bending, compression and the combined ratio", "Raker", 0, 3,
+       "해석 단계에 설치되지 않은 레이커", [](CStandCase& c) { c.rakerIn.dForce = 0; },
+       [](CStandCase& c, CXLFormatText* p)
+       { c.Dispatch().GetRakerCalc(0)->WriteCalcAllowStressExamineRaker(p, 7, 1, 1, 0); }},
+      {"raker block without its bearing capacity: the bearing row", "Kicker\nBlock", 2, 1, nullptr,
        [](CStandCase& c) { c.blockIn.dQu = 0; },
        [](CStandCase& c, CXLFormatText* p)
        { c.Dispatch().GetRakerBlockCalc(0)->WriteCalcGigi_RakerPile(p, 7, 1, 1, 0); }},
@@ -271,10 +283,19 @@ TEST(CalcSummary, SupportChecksWithoutTheirGoverningInputAreNotJudged)
       EXPECT_EQ(VerdictInRow(sheet, nRow + r), "검토 불가") << r;
     CChapterSheet chapter;
     k.chapter(c, chapter.text.get());
-    bool bNotJudged = false;
-    for (const auto& [pos, cell] : chapter.Sheet().GetCells())
-      bNotJudged = bNotJudged || cell.strText.Find("검토 불가") >= 0;
-    EXPECT_TRUE(bNotJudged) << "the chapter says it";
+    const auto says = [](const CChapterSheet& where, const char* szText)
+    {
+      for (const auto& [pos, cell] : where.Sheet().GetCells())
+        if (cell.strText.Find(szText) >= 0)
+          return true;
+      return false;
+    };
+    EXPECT_TRUE(says(chapter, "검토 불가")) << "the chapter says it";
+    if (k.szReason)
+    {
+      EXPECT_TRUE(says(chapter, k.szReason)) << "the chapter gives the reason";
+      EXPECT_TRUE(says(sheet, k.szReason)) << "the summary's remark gives the reason";
+    }
   }
 }
 

@@ -268,6 +268,9 @@ TEST(CalcAnchor, UnknownServiceConditionAndZeroBondData)
   CChapterSheet sheet;
   c.WriteCalcAllowTension(sheet.text.get(), 6, 1, 2, 0);
   EXPECT_FALSE(sheet.Find(GetStrandConditionReason()).empty());
+  // Levels not checked have no allowable tension to write out (it would read 0).
+  EXPECT_TRUE(sheet.Find("Pa1").empty());
+  EXPECT_TRUE(sheet.Find("허용인장력(Pa)").empty());
   sheet.ExpectNoMarkup();
 
   s.Root().m_nStrandStressCase = 0;
@@ -310,15 +313,55 @@ TEST(CalcAnchor, UnknownServiceConditionAndZeroBondData)
   }
 }
 
+// The free length passes only when the design free length exceeds the failure-plane distance
+// plus the safety distance; the 1 m extra length for the jack lies outside the ground and counts
+// for nothing. The hand values are those of a 9 m pit with three anchors at 30°: failure-plane
+// distances 5.808, 4.572 and 3.359 m, safety distance max(0.15 × 9, 1.5) = 1.5 m.
+TEST(CalcAnchor, FreeLengthAgainstTheDesignFreeLength)
+{
+  struct Case
+  {
+    const char* name;
+    double dFail; // mm
+    double dLd;   // m
+    bool bPass;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"5.37 m against 5.808 + 1.5 = 7.308 m",                    5808, 5.37, false},
+    {"4.5 m against 4.572 + 1.5 = 6.072 m",                     4572, 4.5,  false},
+    {"4.5 m against 3.359 + 1.5 = 4.859 m: RoundUp(5.5) no help", 3359, 4.5,  false},
+    {"5.0 m against 4.859 m",                                   3359, 5.0,  true},
+  };
+  // clang-format on
+  for (const Case& k : cases)
+  {
+    SCOPED_TRACE(k.name);
+    CSupportSection s;
+    SetOptions(s.Root(), true);
+    CAnchorLevel level = Level(40, true);
+    level.dFailDist = k.dFail;
+    level.dSafeDist = 1500;
+    level.dFreeDesign = k.dLd;
+    CKsarCalcAnchor c;
+    c.Calculate(s.Root(), &level, 1, Layers());
+    EXPECT_CALC_EQ(c.m_arrFreeLenAnalysis[0], (k.dFail + 1500) * 0.001);
+    EXPECT_EQ(c.IsFreeLengthOk(0), k.bPass ? TRUE : FALSE);
+    CChapterSheet free;
+    c.WriteCalcFreeLength(free.text.get(), 6, 2, 1, 0);
+    free.ExpectVerdict(k.bPass ? "∴O.K" : "∴N.G");
+  }
+}
+
 // At equality each quantity gets one verdict in its chapter line, its table cell and the figure
-// predicate: a used free length equal to the analysis length fails, a bond length equal to the
+// predicate: a design free length equal to the analysis length fails, a bond length equal to the
 // required one fails, Pa equal to Jf passes, n equal to N fails.
 TEST(CalcAnchor, EqualityGivesOneVerdictEverywhere)
 {
   CSupportSection s;
   SetOptions(s.Root(), false);
   CAnchorLevel level = Level(40, false);
-  level.dFreeDesign = 3.0; // RoundUp(1.0 + 3.0) = 4.0
+  level.dFreeDesign = 4.0;
   level.dFailDist = 2500;
   level.dSafeDist = 1500; // analysis length 4.0
   CKsarCalcAnchor c;
@@ -331,7 +374,7 @@ TEST(CalcAnchor, EqualityGivesOneVerdictEverywhere)
   while (level.dLenBond * 0.001 > dRequired)
     level.dLenBond = std::nextafter(level.dLenBond, 0.0);
   c.Calculate(s.Root(), &level, 1, Layers());
-  ASSERT_EQ(c.m_arrFreeLenUsed[0], c.m_arrFreeLenAnalysis[0]);
+  ASSERT_EQ(c.m_arrFreeLenDesign[0], c.m_arrFreeLenAnalysis[0]);
   ASSERT_EQ(c.m_arrBondLength[0], level.dLenBond * 0.001);
   c.m_arrAnchorKey.Add("A1");
   EXPECT_FALSE(c.IsFreeLengthOk(0));

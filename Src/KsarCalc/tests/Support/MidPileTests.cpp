@@ -17,6 +17,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarTMidPile.h"
 
@@ -150,9 +151,10 @@ TEST(CalcMidPile, VerdictsAndPilesNotChecked)
   }
 }
 
-// The driver makes one check per middle-pile stand of the analysed wall whose pile exists, reads
-// the pile's type, the example's strut levels and the spans beside it; a second section's run
-// leaves none of them.
+// The driver makes one check per middle-pile stand of the section whose pile exists, reads the
+// pile's type, the example's strut levels and the spans beside it; a second section's run leaves
+// none of them. The stand is made as the analysis-section page makes it: it stands in the pit and
+// names no wall, so the analysed wall's digging data never lists it.
 TEST(CalcMidPile, DriverStep)
 {
   CSupportSection s;
@@ -166,8 +168,6 @@ TEST(CalcMidPile, DriverStep)
   stand.SetType(7);
   stand.SetStepKey(first.GetStepKey());
   stand.SetKey("MP-1");
-  stand.SetRtWall1(s.Fx().Side().GetGUID());
-  stand.SetRtWall2(s.Fx().Side().GetGUID());
   // A far wall 20 m across, and the pile halfway between the walls.
   danmyun.AddAnalysisSoilInfo(-1)->m_ptWallTop = CDPoint(20000, 10000);
   const double x0 = danmyun.GetAnalysisSoilInfo(0)->m_ptWallTop.x;
@@ -192,6 +192,17 @@ TEST(CalcMidPile, DriverStep)
   EXPECT_GT(c.m_dLenStrong, 0);
   // Half of each span beside the pile: half the distance between the walls, per strut level.
   EXPECT_CALC_EQ(c.m_dStrutWeight, s.Root().GetValueUnitTon(0.5) * (x1 - x0) * 0.5 * 0.001 * 4);
+
+  // Qu = qd·N·Ap + skin friction, the terms the chapter prints; the friction acts below the
+  // excavation bottom only, over at most the pile's length there (18 m − H).
+  EXPECT_CALC_EQ(c.m_dQu, c.m_dQdPerN * c.m_dTipN * c.m_dTipArea + c.m_dSkinFriction);
+  EXPECT_CALC_EQ(c.m_dTipArea, 0.3 * 0.3);
+  const CKsarSoilElasticAnalySis& input = *s.Fx().Site().GetSoilElasticAnalySis(s.Fx().SideIndex());
+  double dMaxFriction = 0;
+  for (INT_PTR k = 0; k < input.m_arrFriction.GetSize(); ++k)
+    dMaxFriction = std::max(dMaxFriction, input.m_arrFriction[k]);
+  const double dBelow = 18.0 - input.m_dDepthFinal * 0.001;
+  EXPECT_LE(c.m_dSkinFriction, s.Root().GetValueUnitTon(dMaxFriction * 1.2 * dBelow) + 1e-9);
 
   s.Calc().m_nSection = 99;
   s.Calc().CalculateAll(0);

@@ -120,7 +120,8 @@ TEST(SupportChecksOnEngineResults, EveryCheckFindsItsMemberAndForce)
   EXPECT_EQ(raker.m_dRmax, dRakerForce);
   // The deck's raker and the checked one are one member of √(3² + 3²) = 4.243 m, 3 m out and 3 m
   // down: λ = 424.3 / 7.51 = 56.49 and ℓ/B = 424.3 / 30 = 14.14 (H-300×300×10×15), within the
-  // allowable-stress ranges, so it is checked.
+  // allowable-stress ranges, so it is checked when the analysis gives it a force; a raker without
+  // one is in no stage and is not judged.
   const double dRakerLength = std::sqrt(18.0);
   const CModelData_Strut* pDeckRaker = nullptr;
   for (INT_PTR k = 0; k < model.m_arrStrut.GetSize(); ++k)
@@ -129,7 +130,8 @@ TEST(SupportChecksOnEngineResults, EveryCheckFindsItsMemberAndForce)
   ASSERT_NE(pDeckRaker, nullptr);
   EXPECT_NEAR(pDeckRaker->m_dValue3, dRakerLength, 1e-9);
   EXPECT_NEAR(raker.m_dLength, dRakerLength, 1e-9);
-  EXPECT_TRUE(raker.IsChecked()) << raker.m_strReason.GetString();
+  EXPECT_EQ(raker.IsChecked(), dRakerForce != 0) << raker.m_strReason.GetString();
+  EXPECT_EQ(raker.IsInNoStage(), dRakerForce == 0);
   ASSERT_EQ(d.GetRakerBlockCalcSize(), 1);
 
   // The strut, the anchor, the raker and the tie cable bear on the wale: ordinals 0 ... 3 by kind,

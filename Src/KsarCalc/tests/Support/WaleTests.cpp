@@ -129,6 +129,26 @@ TEST(CalcWale, ForceAcrossTheWaleByKind)
   }
 }
 
+// The anchor on a single wale: the chapter shows the anchor's force and turns it across the wale,
+// P = 159.320 kN at 30°: Rmax = 159.320 × cos30.0˚ = 137.975 kN (Sample2's first anchor).
+TEST(CalcWale, AnchorForceTurnedAcrossTheWaleInTheChapter)
+{
+  CRoot r(true);
+  CWaleInput in = Wale(159.32);
+  in.nKind = 1;
+  in.dAngle = 30;
+  CKsarCalcWale c;
+  c.Calculate(r.fx.Root(), in);
+  ASSERT_TRUE(c.IsChecked()) << c.m_strReason.GetString();
+  EXPECT_NEAR(c.m_dRmax, 137.975, 0.0005);
+  CChapterSheet sheet;
+  c.WriteCalcLoadWale(sheet.text.get(), 0, 0, 0, 0);
+  EXPECT_TRUE(sheet.HasNumber(159.32, 1e-9));
+  EXPECT_EQ(sheet.Find("cos30.0˚").size(), 1u);
+  EXPECT_TRUE(sheet.HasNumber(137.975, 0.0005)); // printed to three decimals
+  EXPECT_EQ(sheet.Find("P").size(), 1u);
+}
+
 // A doubled wale, a tie cable or an anchor on a double wale: the whole force on a system of two
 // members, so fb and τ are half those of one member, never a quarter.
 TEST(CalcWale, DoubledWaleSystemCountedOnce)
