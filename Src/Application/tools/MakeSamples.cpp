@@ -338,8 +338,8 @@ BOOL WriteSample(const CSampleSite& sample, const CString& strPath)
   pInput->SetUseFlagRange(kFirstWorkflowPage, kLastQuickInputPage);
   pInput->OpenWorkflowPages();
   if (!SetSidePiles(*pInput, site, sample) || !SetStruts(*pInput, site, sample) ||
-      !SetAnchors(*pInput, site, sample) ||
-      !SetWales(*pInput, sample) || !PlaceMiddlePiles(*pInput, site, sample) ||
+      !SetAnchors(*pInput, site, sample) || !SetWales(*pInput, sample) ||
+      !PlaceMiddlePiles(*pInput, site, sample) ||
       !samples::PlaceSampleDeck(*pInput, doc.m_pOrbentStd->GetCmdInput(), site, sample) ||
       !PlaceDesignSections(*pInput, site, sample) || !samples::DesignSampleDeck(*pInput, site, sample) ||
       !PlaceEarthworkSections(*pInput, sample))

@@ -115,10 +115,9 @@ public:
   CEasyInputRun(CKsarInputStd& input, CKsarEasyBaseTempConst& record, CKsarObj& site, CKsarDataStd& data,
                 CCmdManage& manage, COrbentStd& orbent, CVxHostProgressBar& progress,
                 std::function<void(const char*)> commitAndCutback)
-      : m_input(input), m_rec(record), m_pSite(&site), m_pData(&data), m_pManage(&manage),
-        m_pOrbent(&orbent), m_progress(progress), m_commitAndCutback(std::move(commitAndCutback)),
-        m_dLength(record.m_dLength), m_dWidth(record.m_dWidth), m_dTop(record.m_dELTop),
-        m_dBottom(record.m_dELTop - record.m_dDepth),
+      : m_input(input), m_rec(record), m_pSite(&site), m_pData(&data), m_pManage(&manage), m_pOrbent(&orbent),
+        m_progress(progress), m_commitAndCutback(std::move(commitAndCutback)), m_dLength(record.m_dLength),
+        m_dWidth(record.m_dWidth), m_dTop(record.m_dELTop), m_dBottom(record.m_dELTop - record.m_dDepth),
         m_dSize(std::max(record.m_dLength, record.m_dWidth) + 2.0), m_bPier(record.m_nTempType == kSitePier)
   {
     while (m_nSite < data.GetTempObjSize() && data.GetTempObj(m_nSite) != &site)

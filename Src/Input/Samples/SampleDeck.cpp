@@ -1,13 +1,19 @@
 // The road deck of the subway-station sample over its 40 x 22 m pit, as a Korean engineer lays a
 // temporary road deck (복공) out: B 2000x750x200 deck plates on I-700 main girders at 2.0 m, braced
-// at mid-span, the girders spanning about 5.5 m across the pit between H-440 bearing beams; the
+// at mid-span, the girders spanning about 5.5 m across the pit between H-588x300 bearing beams; the
 // outer beams on the side piles' brackets along the walls, the three inner ones on H-300 deck middle
 // piles 5.0 m apart, standing between the struts and founded 3 m below the excavation bottom in the
-// soft rock. The deck carries the DB-24 truck.
+// soft rock. The inner beams carry the girders of the spans either side, which the bearing-beam
+// type's H-440 is too light for (in bending and in its web's shear), so the type takes the H-588.
+// The deck carries the DB-24 truck.
 #include "Samples/SampleDeck.h"
 
 #include "Samples/SamplePages.h"
 #include "Samples/SampleRecords.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Commands/SmartMemberEntity.h"
 
 #include "DeckDesign/InputFemBokgong.h"
 #include "KsarInputStd.h"
@@ -59,6 +65,8 @@ struct CSampleDeck
   std::vector<double> arrInnerX; // plan x of the inner bearing beams (m), along the pit
   std::vector<double> arrPileY;  // plan y of the deck middle piles on each inner beam (m)
   const char* pszEmbed;          // of the deck middle piles below the excavation bottom (mm)
+  const char* pszBearingType;    // the name and section the bearing beams' type takes
+  const char* pszBearingSection;
 };
 
 // The piles 5.0 m apart along each inner beam, midway between the struts (every 2.5 m from y = -20).
@@ -68,7 +76,9 @@ const CSampleDeck kDecks[] = {
      "9100",
      {-5.5, 0.0, 5.5},
      {-18.75, -13.75, -8.75, -3.75, 1.25, 6.25, 11.25, 16.25},
-     "3000"},
+     "3000",
+     "받침보588",
+     "H-588x300x12x20"},
 };
 
 const CSampleDeck* FindDeck(const CSampleSite& sample)
@@ -162,6 +172,35 @@ BOOL PlaceBearingBeams(CKsarInputStd& input, CCmdInputRouter& router, CKsarLinni
   }
   return deck.GetBearingSize() == nWallBeams + static_cast<INT_PTR>(layout.arrInnerX.size()) &&
          page.Click(IDC_BUTTON_APPLY);
+}
+
+// The bearing beams' section as the bearing-beam type page stores it: the type the placed beams
+// take is named after and re-read from the deck's section, and their entities follow.
+BOOL SetBearingType(CKsarInputStd& input, CCmdManage& manage, const CKsarLinning& deck,
+                    const CSampleDeck& layout)
+{
+  CKsarDBDataStd* pDBStd = input.GetDBDataStd();
+  CKsarDBDefault* pDB = pDBStd ? pDBStd->m_pDBDefault.get() : nullptr;
+  if (!pDB)
+    return FALSE;
+  for (const CKsarBearingBeam& beam : SmartItems<const CKsarBearingBeam>(deck.GetMapBearing()))
+  {
+    CKsarDBBearingBeam* pType = pDB->GetBearing(beam.GetDBIndex());
+    if (!pType)
+      return FALSE;
+    if (pType->m_pBeam->m_strName != layout.pszBearingSection)
+    {
+      pType->m_strName = layout.pszBearingType;
+      pType->m_pBeam->m_strName = layout.pszBearingSection;
+      pDB->SetDataSaveBearing(beam.GetDBIndex());
+    }
+    if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(manage.GetEtt(beam.GetKeyEtt())))
+    {
+      pEtt->Modify();
+      pEtt->RecreateCallList(-1);
+    }
+  }
+  return TRUE;
 }
 
 // The girders between each neighbouring pair of beams, the beams picked across the pit.
@@ -260,6 +299,7 @@ BOOL PlaceSampleDeck(CKsarInputStd& input, CCmdInputRouter& router, CKsarObj& si
   const DWORD dwSnap = pManage->m_dwSnapMode;
   pManage->m_dwSnapMode = 0;
   const BOOL bPlaced = pDeck && PlaceBearingBeams(input, router, *pDeck, sample, *pLayout) &&
+                       SetBearingType(input, *pManage, *pDeck, *pLayout) &&
                        PlaceGirders(input, router, *pDeck) && PlaceGirderBracing(input, router, *pDeck) &&
                        PlaceDeckPiles(input, router, *pDeck, *pLayout);
   pManage->m_dwSnapMode = dwSnap;

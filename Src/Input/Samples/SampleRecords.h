@@ -73,7 +73,7 @@ struct CSampleSite
   std::vector<CSampleAnchor> anchors; // per anchor level from the top; empty: none
   LONG nWaleLayers;                   // beams of every wale (1 single, 2 double)
   const char* pszWale;                // every wale's section; nullptr: as the quick input made them
-  const char* pszStrut = nullptr;  // the struts' section; nullptr: the quick input's
+  const char* pszStrut = nullptr;     // the struts' section; nullptr: the quick input's
 };
 
 // The allowable bond stress between the strands and the grout of an anchor (tonf/m²).
