@@ -243,7 +243,8 @@ TEST(InputPagesGui, EarthworkScreenshot)
   ASSERT_NE(pGrid, nullptr);
   EXPECT_EQ(pGrid->GetNumberRows(), 5) << "a row per section under the header";
   EXPECT_EQ(pGrid->GetCellValue(1, 1), wxString::FromUTF8("단면1"));
-  EXPECT_EQ(pGrid->GetCellValue(1, 4), wxString::FromUTF8("-")) << "the first section links to none before it";
+  EXPECT_EQ(pGrid->GetCellValue(1, 4), wxString::FromUTF8("-"))
+      << "the first section links to none before it";
   EXPECT_EQ(pGrid->GetCellValue(2, 4), wxString::FromUTF8("단면1")) << "linked to the section before it";
   EXPECT_EQ(pGrid->GetColSize(5), 0) << "the key column is hidden";
   for (UINT nID :
