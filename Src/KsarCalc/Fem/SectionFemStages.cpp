@@ -242,8 +242,8 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   // The site keeps the wall friction as a percentage of φ; the deck takes the angle δ in degrees.
   const double dPhi = MeanFriction(in, side.dDatumShift * kMPerMm, side.dHeight * kMPerMm);
   first.m_dTheory3 = RoundHalfUp(site.m_dWallFrictionRatio * 0.01 * dPhi, 0);
-  // The settlement's influence distance takes the pit's clear width (0 for a one-sided pit).
-  const double dWidth = GetExcavationWidth(*side.pDanmyun, *side.pWall) * kMPerMm;
+  // The settlement's influence distance takes the width of the pit in front of the wall.
+  const double dWidth = GetSettlementWidth(*side.pDanmyun, *side.pInfo, *side.pWall) * kMPerMm;
   if (depths.GetSize() == 0)
   {
     first.m_bDepthCheck = TRUE;

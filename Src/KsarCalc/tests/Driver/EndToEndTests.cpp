@@ -8,6 +8,8 @@
 #include "RunProgram.h"
 #include "TempDir.h"
 
+#include "Numbers.h"
+
 #include "Fem/KsarSectionFem.h"
 #include "Model/TDM_Manager.h"
 #include "Root/KsarDataStd.h"
@@ -22,7 +24,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -43,8 +47,11 @@ bool Near(double a, double b, double relative)
 // The strut forces of the example section by stand, read through the driver after a run of sxr.
 struct CAnalysedSection
 {
-  explicit CAnalysedSection(LONG nUnit)
+  // prepare changes the example before its deck is written.
+  explicit CAnalysedSection(LONG nUnit, const std::function<void(CCalcSection&)>& prepare = {})
   {
+    if (prepare)
+      prepare(fx);
     fx.Root().m_nUnitType = nUnit;
     fx.Root().SetStringUnitType();
     const std::string stem = nUnit ? "example_si" : "example_gravitational";
@@ -112,6 +119,19 @@ std::map<LONG, int> StrutColumns(CAnalysedSection& a)
   return columns;
 }
 
+// The number after the first label in the line, kept under the label when there is one.
+void NumberAfter(const std::string& line, const char* label, std::map<std::string, double>& values)
+{
+  const std::size_t pos = line.find(label);
+  if (pos == std::string::npos)
+    return;
+  const char* start = line.c_str() + pos + std::strlen(label);
+  char* end = nullptr;
+  const double value = _tcstod(start, &end);
+  if (end != start)
+    values[label] = value;
+}
+
 double ColumnMax(const CDMatrix& table, int column)
 {
   double result = 0;
@@ -169,6 +189,41 @@ TEST(CalcEndToEnd, SIForcesAreTenTimesTheGravitationalOnes)
   EXPECT_TRUE(
       Near(si.calc.GetSoilWallMax(3, 0, 0, 0), gravitational.calc.GetSoilWallMax(3, 0, 0, 0), kListingTol))
       << "displacements in mm in both systems";
+}
+
+TEST(CalcEndToEnd, OneSidedPitTakesItsDesignedWidthIntoTheInfluenceDistance)
+{
+  // The example meets one wall; its designed bottom runs from the wall's face (125 mm from the wall
+  // top) to 12 125 mm: B = 12 m. Both layers at φ = 30°, final depth H = 7.5 m:
+  // Hp = 0.5 × 12 × tan 60° = 10.392305 m, D = (7.5 + 10.392305) tan 30° = 4.330127 + 6 = 10.330127 m
+  // (without the width D would be 7.5 tan 30° = 4.330127 m).
+  CAnalysedSection a(0,
+                     [](CCalcSection& fx)
+                     {
+                       std::vector<CSoilLayer> layers = ExampleSoilLayers();
+                       for (CSoilLayer& layer : layers)
+                         layer.dPhi = 30.0;
+                       fx.SetLayers(layers);
+                       fx.Danmyun().m_arrDesignedSurface.RemoveAll();
+                       fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(125.0, 2500.0));
+                       fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(12125.0, 2500.0));
+                     });
+  ASSERT_TRUE(a.m_bAnalysed);
+  // The listing's settlement lines: "... D = (H + Hp) tan(45 - phi/2) = 10.330 m, ..." and
+  // "excavation depth H 7.500 m, width B 12.000 m, mean friction angle phi 30.00 deg, Hp 10.392 m".
+  std::map<std::string, double> values;
+  const CStringArray& text = a.Model().m_arrSettleText;
+  for (INT_PTR i = 0; i < text.GetSize(); ++i)
+    for (const char* label : {"tan(45 - phi/2) =", "depth H", "width B", "angle phi", "Hp "})
+      NumberAfter(text[i].GetString(), label, values);
+  ASSERT_EQ(values.size(), 5u);
+  const double h = values["depth H"], b = values["width B"], phi = values["angle phi"], hp = values["Hp "],
+               d = values["tan(45 - phi/2) ="];
+  EXPECT_NEAR(h, 7.5, 1e-3);
+  EXPECT_NEAR(b, 12.0, 1e-3);
+  EXPECT_NEAR(phi, 30.0, 1e-2);
+  EXPECT_NEAR(hp, 10.392, 1e-3);
+  EXPECT_NEAR(d, 10.330, 1e-3);
 }
 
 } // namespace

@@ -339,20 +339,23 @@ TEST(SectionFemBuild, ASupportWithoutItsMemberRefusesTheModel)
 
 } // namespace
 
-TEST(SectionFemBuild, SettlementCardGivesTheClearWidthOfThePit)
+TEST(SectionFemBuild, SettlementCardGivesTheWidthOfThePit)
 {
-  // The fixture's section meets one wall: a one-sided pit, B = 0. With a second side record 12 m
-  // along the cut the clear width is 12000 - 2 × 125 (half the 250 mm depth of the side pile of the
-  // wall's last wall type, as the heaving check takes it, at each wall) = 11750 mm.
+  // The fixture's section meets one wall and its designed line lies at the ground: no excavated
+  // bottom, B = 0. A designed bottom from the wall's face (half the 250 mm side pile, 125 mm, from
+  // the wall top at x = 0) to 12 125 mm gives B = 12 m. With a second side record 12 m along the cut
+  // the clear width is 12000 - 2 × 125 (as the heaving check takes it, at each wall) = 11750 mm.
   struct Case
   {
     const char* name;
     BOOL bSecondWall;
+    BOOL bDesignedBottom;
     double dWidth; // m
   };
   const Case cases[] = {
-      {"one-sided pit", FALSE, 0.0},
-      {"two walls 12 m apart", TRUE, 11.75},
+      {"one-sided pit without a designed bottom", FALSE, FALSE, 0.0},
+      {"one-sided pit with a bottom 12 m wide", FALSE, TRUE, 12.0},
+      {"two walls 12 m apart", TRUE, FALSE, 11.75},
   };
   for (const Case& c : cases)
   {
@@ -362,6 +365,12 @@ TEST(SectionFemBuild, SettlementCardGivesTheClearWidthOfThePit)
     {
       CKsarAnalysisSoilInfo& other = *fx.Danmyun().AddAnalysisSoilInfo(1);
       other.m_ptWallTop = CDPoint(fx.Side().m_ptWallTop.x + 12000.0, fx.Side().m_ptWallTop.y);
+    }
+    if (c.bDesignedBottom)
+    {
+      fx.Danmyun().m_arrDesignedSurface.RemoveAll();
+      fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(125.0, 2500.0));
+      fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(12125.0, 2500.0));
     }
     CSectionFemRun run(fx, 0);
     ASSERT_TRUE(run.Fem().BuildInputModel(0));
