@@ -47,9 +47,10 @@ const CSampleLayer kLayers[] = {
 // pit, two along the 19.45 m of the 20 m pit, and three along the 21.45 m of the 22 m pit, whose
 // heavily loaded struts buckle on shorter spans. The 20 m pit's wales are double H-400s: a single
 // H-300 web cannot take the shear of the struts 2.5 m apart under the water. The anchors are
-// 4-strand tendons (the type's 12.7 mm strands, 476 kN allowable) locked off at 25 tonf, their free
+// 4-strand tendons (the type's 12.7 mm strands, 476 kN allowable) locked off at 30 tonf, their free
 // lengths 1 m or more beyond the failure plane and the safety distance, their bonds reaching the
-// weathered soil (10 m at the top level) and the weathered rock (7 m below).
+// weathered soil (12 m at the top level) and the weathered rock (8 m below); the lock-off holds the
+// one-sided wall's displacement, and with it the settlement's angular distortion, within 1/250.
 // The 22 m pit's struts are H-300x305x15x15: with H-300x300x10x15 their combined ratio is 1.07
 // (0.96 with the heavier section), the weak-axis slenderness of about 108 taking the railway
 // allowable of the linear rule at 93, 0.9 × 115.1 = 103.6 MPa.
@@ -88,7 +89,7 @@ const CSampleSite kSites[] = {
      0.0,
      {0.0},
      4,
-     {{8000.0, 10000.0, 25.0}, {7000.0, 7000.0, 25.0}, {6000.0, 7000.0, 25.0}},
+     {{8000.0, 12000.0, 30.0}, {7000.0, 8000.0, 30.0}, {6000.0, 8000.0, 30.0}},
      1,
      nullptr},
     {"Sample3",
