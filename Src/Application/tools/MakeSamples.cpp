@@ -5,7 +5,9 @@
 // under the struts on the middle-pile page, the road deck on the deck pages (where the sample has
 // one), the design sections across the pit on the analysis-section page, the deck's design data on
 // the deck design page and the earthwork sections on the earthwork page. Keys follow a fixed
-// sequence, so the files are the same on every build.
+// sequence, so the files are the same on every build. Last, every side's excavation analysis runs
+// through the bundled engine (from the resource folder's davor/), its deck and listing left beside the
+// sample, so that the sample opens with its results.
 // Usage: KsarMakeSamples <folder>
 #include "Document/KsarDoc.h"
 
@@ -16,6 +18,7 @@
 #include "AnalysisSection/InputFemSection01.h"
 #include "Commands/DesignSectionAction.h"
 #include "Commands/EarthWorkSection.h"
+#include "ExcavationStage/ExcavationRunEverySide.h"
 #include "QuantityEntry.h"
 #include "Samples/SampleDeck.h"
 #include "Samples/SamplePages.h"
@@ -314,8 +317,31 @@ BOOL PlaceEarthworkSections(CKsarInputStd& input, const CSampleSite& sample)
   return CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY);
 }
 
-// The sample made in a fresh document and saved under strPath; FALSE when a step failed.
-BOOL WriteSample(const CSampleSite& sample, const CString& strPath)
+// Every side's excavation analysis run through the engine, its deck and listing beside the sample's
+// file, so that the sample opens with its results; FALSE when one of them ended without results.
+// The reasons, and every message the runs showed, go to standard error.
+BOOL AnalyseSample(CKsarDoc& doc, const CString& strPath, const CRecordingMessageBox& box)
+{
+  doc.SetPathName(strPath);
+  const std::size_t nShown = box.Calls().size();
+  BOOL bAll = TRUE;
+  RunEveryExcavationSide(*doc.m_pInputStd, *doc.m_pCalcStd,
+                         [&](const CKsarObj& site, LONG g, ExcavationRunResult result)
+                         {
+                           if (result == ExcavationRunResult::Read)
+                             return;
+                           std::cerr << "KsarMakeSamples: " << site.GetName().GetString() << ": analysis "
+                                     << g + 1 << " ended without results (" << static_cast<int>(result)
+                                     << ")\n";
+                           bAll = FALSE;
+                         });
+  for (std::size_t i = nShown; i < box.Calls().size(); ++i)
+    std::cerr << box.Calls()[i].text.GetString() << "\n";
+  return bAll;
+}
+
+// The sample made in a fresh document, analysed and saved under strPath; FALSE when a step failed.
+BOOL WriteSample(const CSampleSite& sample, const CString& strPath, const CRecordingMessageBox& box)
 {
   CKsarDoc doc;
   doc.OnNewDocument();
@@ -347,6 +373,8 @@ BOOL WriteSample(const CSampleSite& sample, const CString& strPath)
   EnterSoilLayers(site, sample);
   pInput->HideDialog();
   pInput->OnChangeRender(nullptr);
+  if (!AnalyseSample(doc, strPath, box))
+    return FALSE;
   doc.SetModifiedFlag(FALSE);
   return doc.OnSaveDocument(strPath);
 }
@@ -361,12 +389,14 @@ int main(int argc, char** argv)
     return 2;
   }
   SetGuidTestSequence(true, 1);
-  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  auto recording = std::make_unique<CRecordingMessageBox>();
+  const CRecordingMessageBox& messages = *recording;
+  CScopedMessageBoxService box{std::move(recording)};
   for (const CSampleSite& sample : samples::GetSampleSites())
   {
     CString strPath;
     strPath.Format("%s/%s.nvk", argv[1], sample.pszFile);
-    if (!WriteSample(sample, strPath))
+    if (!WriteSample(sample, strPath, messages))
     {
       std::cerr << "KsarMakeSamples: " << strPath.GetString() << " could not be made\n";
       return 1;

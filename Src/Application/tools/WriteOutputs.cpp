@@ -11,7 +11,7 @@
 
 #include "Dialog/ReportRunPlan.h"
 #include "Driver/KsarCalcStd.h"
-#include "ExcavationStage/ExcavationAnalysisRunner.h"
+#include "ExcavationStage/ExcavationRunEverySide.h"
 #include "Generator/OutDesignReport.h"
 #include "KsarInputStd.h"
 #include "Report/KsarOutBMDlg.h"
@@ -101,43 +101,22 @@ BOOL PrepareFolder(const fs::path& folder)
   return TRUE;
 }
 
-// The analysed sides of a site: those the analysis runner and the report count.
-LONG CountSides(const CKsarObj& site)
-{
-  LONG n = 0;
-  while (site.GetSoilElasticAnalySis(n))
-    ++n;
-  return n;
-}
-
 // Every side of every site run once through the bundled engine; the runner tells its own failures,
 // a failure it leaves silent is told here.
 void RunAnalyses(CKsarDoc& doc, const CStderrMessageBox& messages)
 {
-  CKsarDataStd& root = *doc.m_pDataStd;
-  CKsarInputStd& input = *doc.m_pInputStd;
-  for (LONG s = 0; s < root.GetTempObjSize(); ++s)
-  {
-    CKsarObj* pSite = root.GetTempObj(s);
-    // The tool's road is through the engine, not through listings the user picks.
-    pSite->m_bUseDavor = TRUE;
-    auto deckPathOf = [&input, pSite](LONG g)
-    {
-      return input.GetFemFileName(pSite, pSite->GetIdxAnalysis(pSite->GetAnalysisByElas(g)),
-                                  pSite->GetAnalysisSoilInfoIndex(g), FALSE);
-    };
-    CExcavationAnalysisRunner runner(root, s, *doc.m_pCalcStd, deckPathOf);
-    for (LONG g = 0; g < CountSides(*pSite); ++g)
-    {
-      const int nBefore = messages.GetCount();
-      const ExcavationRunResult result = runner.RunOptimised(g, FALSE, 0, TRUE);
-      if (result == ExcavationRunResult::Missing)
-        Tell(Text("%s: 해석 %d의 단면, 입력 또는 흙막이벽을 찾을 수 없어 해석하지 못했습니다.",
-                  pSite->GetName(), static_cast<int>(g + 1)));
-      else if (result != ExcavationRunResult::Read && messages.GetCount() == nBefore)
-        Tell(Text("%s: 해석 %d을(를) 마치지 못했습니다.", pSite->GetName(), static_cast<int>(g + 1)));
-    }
-  }
+  int nBefore = messages.GetCount();
+  RunEveryExcavationSide(
+      *doc.m_pInputStd, *doc.m_pCalcStd,
+      [&](const CKsarObj& site, LONG g, ExcavationRunResult result)
+      {
+        if (result == ExcavationRunResult::Missing)
+          Tell(Text("%s: 해석 %d의 단면, 입력 또는 흙막이벽을 찾을 수 없어 해석하지 못했습니다.",
+                    site.GetName(), static_cast<int>(g + 1)));
+        else if (result != ExcavationRunResult::Read && messages.GetCount() == nBefore)
+          Tell(Text("%s: 해석 %d을(를) 마치지 못했습니다.", site.GetName(), static_cast<int>(g + 1)));
+        nBefore = messages.GetCount();
+      });
 }
 
 // The calculation workbook of every analysed side; the count written.

@@ -4,6 +4,7 @@
 #include "ExcavationStage/DefaultElasticData.h"
 #include "ExcavationStage/DlgRailLoadSheet.h"
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
+#include "ExcavationStage/ExcavationRunEverySide.h"
 #include "ExcavationStage/LoadPictures.h"
 
 #include "AnalysisResult/DlgAnalysisResult.h"
@@ -18,7 +19,6 @@
 #include "Driver/KsarCalcStd.h"
 #include "Grid/GridNotify.h"
 #include "Model/TDM_Manager.h"
-#include "InputDocument.h"
 #include "MessageBox.h"
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
@@ -493,18 +493,8 @@ void CInputFemExcavation::SetDataSave()
 
 CExcavationAnalysisRunner CInputFemExcavation::MakeRunner()
 {
-  CKsarInputStd* pStd = m_pStd;
-  CKsarObj* pSite = GetCurrentSite();
-  auto deckPathOf = [pStd, pSite](LONG g)
-  {
-    const IInputDocument* pDoc = pStd ? pStd->GetDocument() : nullptr;
-    if (!pDoc || pDoc->GetPathName().IsEmpty() || !pSite)
-      return CString();
-    return pStd->GetFemFileName(pSite, pSite->GetIdxAnalysis(pSite->GetAnalysisByElas(g)),
-                                pSite->GetAnalysisSoilInfoIndex(g), FALSE);
-  };
-  m_pCalc->m_pDBDataStd = pStd ? pStd->GetDBDataStd() : nullptr;
-  return CExcavationAnalysisRunner(*GetDataStd(), pStd ? pStd->m_nCurTempObj : 0, *m_pCalc, deckPathOf);
+  m_pCalc->m_pDBDataStd = m_pStd->GetDBDataStd();
+  return MakeSiteExcavationRunner(*m_pStd, m_pStd->m_nCurTempObj, *m_pCalc);
 }
 
 void CInputFemExcavation::OnButtRunAnalysis()

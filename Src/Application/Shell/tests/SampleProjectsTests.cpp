@@ -1,6 +1,7 @@
 // The sample projects the build makes: each opens with its site, walls, levels and supports, every
 // member entity linked to its member and drawn, and stored again by the program it keeps its bytes;
-// the subway-station sample with its road deck, cut by its design section.
+// the subway-station sample with its road deck, cut by its design section; every side of every design
+// section with the results of its analysis, its calculation workbook written with no run.
 #include "Document/KsarDoc.h"
 
 #include "Command/Actions/CmdActCheck.h"
@@ -11,6 +12,13 @@
 #include "VxLtEntityItem.h"
 #include "VxRenderData.h"
 
+#include "ExcavationStage/ExcavationRunEverySide.h"
+#include "Generator/OutDesignReport.h"
+#include "Root/KsarOutDesignStd.h"
+
+#include "Control/WorkbookJob.h"
+#include "Control/XLControl.h"
+#include "Viewer/WmfViewerDlg.h"
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
 #include "Ground/KsarGeologicColSec.h"
@@ -34,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -181,4 +191,67 @@ TEST(SampleProjects, TheSubwayStationCarriesItsRoadDeckIntoItsDesignSection)
     }
   }
   EXPECT_EQ(nDecks, 1) << "one sample carries a deck";
+}
+
+// Every side of every design section of each sample opens with its analysis: the listing the build's
+// run left beside the sample reads back into the side's model, every support of the side's kind
+// carries a computed force, and the calculation workbook of each side is written from the opened
+// sample without a run. The side counts: Sample1's section across both walls of its pit (2),
+// Sample2's one-sided anchored wall (1), Sample3's two sections across its underpass (2 x 2) and
+// Sample4's section across its station (2).
+TEST(SampleProjects, EverySideOpensWithItsAnalysisResultsAndWritesItsWorkbook)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  ksar::test::TempDir dir;
+  const LONG sides[] = {2, 1, 4, 2};
+  std::size_t nSample = 0;
+  for (const samples::CSampleSite& c : samples::GetSampleSites())
+  {
+    SCOPED_TRACE(c.pszProject);
+    ASSERT_LT(nSample, std::size(sides));
+    const LONG nSides = sides[nSample++];
+    // Earth anchors (kind 1) where the first level is anchored, else struts (kind 0).
+    const int nKind = c.levels.front().nKind == samples::kAnchor ? 1 : 0;
+    CKsarDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument((std::string(KSAR_SAMPLE_DIR) + "/" + c.pszFile + ".nvk").c_str()));
+    CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
+    ASSERT_GT(site.GetDesignSecSize(), 0);
+    CExcavationAnalysisRunner runner = MakeSiteExcavationRunner(*doc.m_pInputStd, 0, *doc.m_pCalcStd);
+    LONG g = 0;
+    for (; const CKsarSoilElasticAnalySis* pInput = site.GetSoilElasticAnalySis(g); ++g)
+    {
+      SCOPED_TRACE(g);
+      EXPECT_TRUE(runner.ReadStoredResults(g)) << "the listing of the side's run reads back";
+      const CDoubleArray& forces = pInput->m_arrSupportValue[nKind][0];
+      ASSERT_GT(forces.GetSize(), 0);
+      for (INT_PTR k = 0; k < forces.GetSize(); ++k)
+        EXPECT_GT(std::fabs(forces[k]), 0.0) << "support " << k;
+    }
+    EXPECT_EQ(g, nSides);
+
+    // The workbooks: opened again, nothing in memory, every side's read from its listing.
+    CKsarDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument((std::string(KSAR_SAMPLE_DIR) + "/" + c.pszFile + ".nvk").c_str()));
+    CKsarOutDesignStd& report = *reopened.m_pOutDesignStd;
+    report.m_nTmpObj = 0;
+    COutDesignReport& generator = *report.m_pReport;
+    for (LONG n = 0; n < nSides; ++n)
+    {
+      SCOPED_TRACE(n);
+      CString strName;
+      strName.Format("%s-%d.xlsx", c.pszFile, static_cast<int>(n + 1));
+      const std::string strPath = dir.File(strName.GetString());
+      CXLControl::GetWmfViewer()->ClearAll();
+      generator.ClearMessages();
+      const LONG nSection = report.GetAnalysis(n);
+      const CWorkbookJobOutcome outcome = WriteWorkbookJob(
+          strPath.c_str(),
+          [&](CXLControl& control)
+          { return generator.MakeDesignReport(&control, nSection, n) == EDesignReportResult::Written; },
+          "엑셀 출력중 오류 발생 !", CString());
+      EXPECT_EQ(outcome.result, EWorkbookJob::Saved) << outcome.strError.GetString();
+      EXPECT_EQ(generator.GetMessages().GetSize(), 0);
+      EXPECT_TRUE(std::filesystem::exists(strPath));
+    }
+  }
 }
