@@ -36,8 +36,7 @@ void DesignReports(benchmark::State& state, bool bSave)
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     dSheets = dPictures = 0;
-    for (auto& p : project.m_arrSection)
-      WriteDesignWorkbook(*p, bSave, dSheets, dPictures);
+    WriteDesignWorkbooks(project, bSave, dSheets, dPictures);
     dReport += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["sheets"] = dSheets;

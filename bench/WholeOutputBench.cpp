@@ -64,8 +64,7 @@ void BM_WholeOutput(benchmark::State& state)
 
     const CClock design;
     dSheets = dPictures = 0.0;
-    for (auto& p : sections.m_arrSection)
-      WriteDesignWorkbook(*p, true, dSheets, dPictures, nWorkers);
+    WriteDesignWorkbooks(sections, true, dSheets, dPictures, nWorkers);
     design.AddTo(dDesign, dDesignCpu);
 
     const CClock quantity;

@@ -10,10 +10,12 @@
 #include "Options/OutDesignOptionSheet.h"
 #include "Root/KsarOutDesignStd.h"
 
+#include "Control/WorkbookJob.h"
 #include "Control/XLControl.h"
 #include "Driver/KsarCalcStd.h"
 #include "Fem/KsarSectionFem.h"
 #include "InputDocument.h"
+#include "OutputWorkers.h"
 #include "Model/TDM_Manager.h"
 #include "Root/KsarDataStd.h"
 #include "Run/SxrRun.h"
@@ -130,23 +132,38 @@ inline double ReadAndCalculate(CBenchProject& project)
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One section's workbook, every item on, written and, with bSave, saved as report.xlsx in the
-// section's folder with its pictures rendered on nWorkers threads; adds its sheets and pictures to
-// the counts.
-inline void WriteDesignWorkbook(CBenchSection& p, bool bSave, double& dSheets, double& dPictures,
-                                int nWorkers = GetOutputWorkers())
+// The ten sections' workbooks, every item on, filled one after the other and, with bSave, saved as
+// report.xlsx in each section's folder while the next is filled, each with its pictures rendered on
+// nWorkers threads and at most nWorkers saves under way; adds their sheets and pictures to the counts.
+inline void WriteDesignWorkbooks(CBenchProject& project, bool bSave, double& dSheets, double& dPictures,
+                                 int nWorkers = GetOutputWorkers())
 {
-  CXLControl xl;
-  xl.NewXL();
-  xl.GetWorkbook()->GetContext().nPictureWorkers = nWorkers;
-  const LONG nSide = p.Fx().SideIndex();
-  if (p.std.m_pReport->MakeDesignReport(&xl, p.std.GetAnalysis(nSide), nSide) != EDesignReportResult::Written)
-    throw std::runtime_error("a workbook was not written");
-  if (bSave)
-    xl.SaveAs((std::filesystem::path(p.doc.m_strPath.str()).parent_path() / "report.xlsx").string().c_str());
-  const CSheetWorkbook& book = *xl.GetWorkbook();
-  dSheets += book.GetSheetCount();
-  for (int i = 0; i < book.GetSheetCount(); ++i)
-    dPictures += static_cast<double>(book.GetSheet(i)->GetPictures().size());
+  CWorkbookJobQueue saves(nWorkers);
+  for (auto& pSection : project.m_arrSection)
+  {
+    CBenchSection& p = *pSection;
+    const auto fill = [&](CXLControl& xl)
+    {
+      xl.GetWorkbook()->GetContext().nPictureWorkers = nWorkers;
+      const LONG nSide = p.Fx().SideIndex();
+      if (p.std.m_pReport->MakeDesignReport(&xl, p.std.GetAnalysis(nSide), nSide) !=
+          EDesignReportResult::Written)
+        throw std::runtime_error("a workbook was not written");
+      const CSheetWorkbook& book = *xl.GetWorkbook();
+      dSheets += book.GetSheetCount();
+      for (int i = 0; i < book.GetSheetCount(); ++i)
+        dPictures += static_cast<double>(book.GetSheet(i)->GetPictures().size());
+      return bSave;
+    };
+    const CString strPath =
+        (std::filesystem::path(p.doc.m_strPath.str()).parent_path() / "report.xlsx").string().c_str();
+    saves.Add(strPath, fill, "fill", CString(),
+              [bSave](const CWorkbookJobOutcome& outcome)
+              {
+                if (outcome.result != (bSave ? EWorkbookJob::Saved : EWorkbookJob::NotFilled))
+                  throw std::runtime_error(("a workbook was not saved: " + outcome.strError).str());
+              });
+  }
+  saves.Finish();
 }
 } // namespace ksar::bench

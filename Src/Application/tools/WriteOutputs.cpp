@@ -27,6 +27,7 @@
 #include "Control/XLControl.h"
 #include "Exceptions.h"
 #include "MessageBox.h"
+#include "OutputWorkers.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "PaperColours.h"
 #include "PdfPageSink.h"
@@ -127,6 +128,8 @@ int WriteCalculations(CKsarDoc& doc, const fs::path& folder)
   COutDesignReport& generator = *report.m_pReport;
   int nWritten = 0;
   std::set<CString> written;
+  // Each workbook is filled here and saved while the next one is filled.
+  CWorkbookJobQueue saves(GetOutputWorkers());
   for (LONG s = 0; s < root.GetTempObjSize(); ++s)
   {
     report.m_nTmpObj = s;
@@ -144,21 +147,45 @@ int WriteCalculations(CKsarDoc& doc, const fs::path& folder)
       CXLControl::GetWmfViewer()->ClearAll();
       generator.ClearMessages();
       const LONG nSection = report.GetAnalysis(n);
-      const CWorkbookJobOutcome outcome = WriteWorkbookJob(
+      // The generator's messages are told as soon as it has filled the workbook, before its save's
+      // outcome; a workbook it declined without a word is told as not written.
+      auto silent = std::make_shared<bool>(true);
+      const auto tellMessages = [&]
+      {
+        for (INT_PTR i = 0; i < generator.GetMessages().GetSize(); ++i)
+          Tell(generator.GetMessages()[i]);
+        *silent = generator.GetMessages().GetSize() == 0;
+      };
+      saves.Add(
           strPath,
           [&](CXLControl& control)
-          { return generator.MakeDesignReport(&control, nSection, n) == EDesignReportResult::Written; },
-          "엑셀 출력중 오류 발생 !", CString());
-      for (INT_PTR i = 0; i < generator.GetMessages().GetSize(); ++i)
-        Tell(generator.GetMessages()[i]);
-      if (outcome.result == EWorkbookJob::Failed)
-        Tell(outcome.strError);
-      else if (outcome.result == EWorkbookJob::NotFilled && generator.GetMessages().GetSize() == 0)
-        Tell(Text("구조계산서를 쓰지 못했습니다: %s", strPath));
-      else if (outcome.result == EWorkbookJob::Saved)
-        ++nWritten;
+          {
+            bool bWritten = false;
+            try
+            {
+              bWritten = generator.MakeDesignReport(&control, nSection, n) == EDesignReportResult::Written;
+            }
+            catch (...)
+            {
+              tellMessages();
+              throw;
+            }
+            tellMessages();
+            return bWritten;
+          },
+          "엑셀 출력중 오류 발생 !", CString(),
+          [&nWritten, silent, strPath](const CWorkbookJobOutcome& outcome)
+          {
+            if (outcome.result == EWorkbookJob::Failed)
+              Tell(outcome.strError);
+            else if (outcome.result == EWorkbookJob::NotFilled && *silent)
+              Tell(Text("구조계산서를 쓰지 못했습니다: %s", strPath));
+            else if (outcome.result == EWorkbookJob::Saved)
+              ++nWritten;
+          });
     }
   }
+  saves.Finish();
   return nWritten;
 }
 

@@ -7,6 +7,7 @@
 #include "Control/WorkbookJob.h"
 #include "Control/XLControl.h"
 #include "MessageBus.h"
+#include "OutputWorkers.h"
 #include "Viewer/WmfViewerDlg.h"
 
 COutDesignWorker::~COutDesignWorker()
@@ -32,6 +33,9 @@ UINT COutDesignWorker::DoWork()
     if (!strStatus.IsEmpty())
       Post(WM_OUTDESIGN_STATUS, 0, strStatus);
   };
+  // Each workbook is filled here (the worker has the model to itself) and saved while the next one
+  // is filled.
+  CWorkbookJobQueue saves(GetOutputWorkers());
   for (const CReportRunItem& item : m_plan)
   {
     if (IsAbort())
@@ -44,29 +48,46 @@ UINT COutDesignWorker::DoWork()
     Post(WM_OUTDESIGN_PROGRESS, 0);
     report.ClearMessages();
     EDesignReportResult result = EDesignReportResult::NotWritten;
-    const CWorkbookJobOutcome outcome = WriteWorkbookJob(
+    // The report's messages go out as soon as it is filled, before its save's outcome.
+    const auto postMessages = [&]
+    {
+      for (INT_PTR i = 0; i < report.GetMessages().GetSize(); ++i)
+        Post(WM_OUTDESIGN_ERROR, 0, report.GetMessages()[i]);
+    };
+    saves.Add(
         item.strPath,
         [&](CXLControl& control)
         {
-          result = report.MakeDesignReport(&control, item.nSection, item.nSide);
+          try
+          {
+            result = report.MakeDesignReport(&control, item.nSection, item.nSide);
+          }
+          catch (...)
+          {
+            postMessages();
+            throw;
+          }
+          postMessages();
           return result == EDesignReportResult::Written;
         },
-        "엑셀 출력중 오류 발생 !", "\n\n 열린 파일을 닫으신 후 출력하십시요.");
-    for (INT_PTR i = 0; i < report.GetMessages().GetSize(); ++i)
-      Post(WM_OUTDESIGN_ERROR, 0, report.GetMessages()[i]);
-    if (outcome.result == EWorkbookJob::Failed)
-      Post(WM_OUTDESIGN_ERROR, 0, outcome.strError);
-    if (outcome.result == EWorkbookJob::Saved)
-    {
-      ++end.nSaved;
-      end.strLastPath = outcome.strSavedPath;
-    }
+        "엑셀 출력중 오류 발생 !", "\n\n 열린 파일을 닫으신 후 출력하십시요.",
+        [this, &end](const CWorkbookJobOutcome& outcome)
+        {
+          if (outcome.result == EWorkbookJob::Failed)
+            Post(WM_OUTDESIGN_ERROR, 0, outcome.strError);
+          if (outcome.result == EWorkbookJob::Saved)
+          {
+            ++end.nSaved;
+            end.strLastPath = outcome.strSavedPath;
+          }
+        });
     if (result == EDesignReportResult::Cancelled)
     {
       end.bCancelled = TRUE;
       break;
     }
   }
+  saves.Finish();
   report.m_fnAbort = nullptr;
   report.m_fnProgress = nullptr;
   Post(WM_OUTDESIGN_PROGRESS, 0);

@@ -1,15 +1,21 @@
 // One workbook of a worker's run: saved, declined, a filler that throws, a save that fails; only
-// a saved workbook leaves a file.
+// a saved workbook leaves a file. The queue of such workbooks.
 #include "Control/WorkbookJob.h"
 
 #include "Control/XLControl.h"
 #include "Exceptions.h"
 #include "SheetTestFiles.h"
+#include "Skedra/Skedra.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 using ksar::test::TempDir;
 
@@ -56,5 +62,70 @@ TEST(WorkbookJob, OnlyAFilledAndSavedWorkbookLeavesAFile)
       EXPECT_NE(outcome.strError.Find("열린 파일을 닫으신 후 출력하십시요."), -1);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), bSaved ? 1 : 0);
+  }
+}
+
+// Workbooks queued one after the other, saved on the calling thread (one worker) or while the next
+// is filled (three): each outcome comes back once, in the order given, on the calling thread; only
+// the saved ones leave a file, and each file is the one a serial run writes. The first and the last
+// workbook show one canvas (as template pictures are shared), saved at once on two threads.
+TEST(WorkbookJob, QueuedWorkbooksComeBackInOrderAsASerialRunSavesThem)
+{
+  CSkedra drawing;
+  drawing.Rectangle(0, 0, 40, 20);
+  drawing.LineTo(0, 0, 40, 20);
+  const auto shared = std::make_shared<const CSkedraBase>(drawing);
+  const auto picture = [&](CXLControl& xl, const char* text)
+  {
+    xl.GetWorkbook()->GetContext().tCreated = ksar::test::kSheetTestTime;
+    xl.SetXL(0, 0, text, 0);
+    xl.GetWorkbook()->GetSheet(0)->AddPicture({"p", 2, 0, 6, 8, shared});
+    return true;
+  };
+  struct Case
+  {
+    std::function<bool(CXLControl&)> fill;
+    bool bMissingFolder;
+    EWorkbookJob result;
+  };
+  const Case cases[] = {
+      {[&](CXLControl& xl) { return picture(xl, "첫째"); }, false, EWorkbookJob::Saved},
+      {[](CXLControl&) { return false; }, false, EWorkbookJob::NotFilled},
+      {[](CXLControl&) -> bool { throw std::runtime_error("bad"); }, false, EWorkbookJob::Failed},
+      {[](CXLControl&) { return true; }, true, EWorkbookJob::Failed},
+      {[&](CXLControl& xl) { return picture(xl, "다섯째"); }, false, EWorkbookJob::Saved},
+  };
+  TempDir serial;
+  for (const int nWorkers : {1, 3})
+  {
+    SCOPED_TRACE(nWorkers);
+    TempDir dir;
+    std::vector<std::size_t> order;
+    {
+      CWorkbookJobQueue queue(nWorkers);
+      for (std::size_t i = 0; i < std::size(cases); ++i)
+      {
+        const std::string name = "r" + std::string(1, static_cast<char>('0' + i)) + ".xlsx";
+        const std::string target = cases[i].bMissingFolder ? dir.File("없음/" + name) : dir.File(name);
+        queue.Add(target.c_str(), cases[i].fill, "fill", "",
+                  [&, i, caller = std::this_thread::get_id()](const CWorkbookJobOutcome& outcome)
+                  {
+                    EXPECT_EQ(std::this_thread::get_id(), caller);
+                    EXPECT_EQ(outcome.result, cases[i].result) << i;
+                    order.push_back(i);
+                  });
+      }
+      queue.Finish();
+    }
+    EXPECT_EQ(order, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+    for (const char* name : {"r0.xlsx", "r4.xlsx"})
+    {
+      ASSERT_TRUE(std::filesystem::exists(dir.File(name))) << name;
+      if (nWorkers == 1)
+        std::filesystem::copy_file(dir.File(name), serial.File(name));
+      else
+        EXPECT_EQ(ksar::test::ReadAll(dir.File(name)), ksar::test::ReadAll(serial.File(name))) << name;
+    }
   }
 }
