@@ -47,10 +47,10 @@ class StartupProject : public CProgramHomeTest
 {
 protected:
   // Starts the program, waits for its state file, takes the screenshot, ends it with SIGTERM and
-  // returns the state; the exit code goes to nExit.
-  std::map<std::string, std::string> RunProgram(const char* pszShot, int& nExit)
+  // returns the state; the exit code goes to m_nExit.
+  std::map<std::string, std::string> RunProgram(const std::string& shot)
   {
-    const std::string ready = m_home.File(std::string(pszShot) + ".ready");
+    const std::string ready = m_home.File(shot + ".ready");
     setenv("KSAR_TEST_READY_FILE", ready.c_str(), 1);
     // A run that changed the project left its autosave copy at SIGTERM; the next run would start
     // with the offer to restore it.
@@ -58,8 +58,8 @@ protected:
     CChildProcess program;
     CChildProcessStart start;
     start.arrArgs = {KSAR_PROGRAM_PATH, m_project.c_str()};
-    start.strLogPath = m_home.File(std::string(pszShot) + ".log").c_str();
-    nExit = -1;
+    start.strLogPath = m_home.File(shot + ".log").c_str();
+    m_nExit = -1;
     if (!program.Start(start))
       return {};
     const auto deadline = std::chrono::steady_clock::now() + 120s;
@@ -67,26 +67,32 @@ protected:
            std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(100ms);
     std::this_thread::sleep_for(1500ms); // the views paint after the first idle time
-    m_strShot = ScreenshotFolder() + "/" + pszShot + ".png";
-    CChildProcessStart shot;
-    shot.arrArgs = {"/usr/bin/import", "-window", "root", m_strShot.c_str()};
-    RunToEnd(shot, 60s);
+    m_strShot = ScreenshotFolder() + "/" + shot + ".png";
+    CChildProcessStart screenshot;
+    screenshot.arrArgs = {"/usr/bin/import", "-window", "root", m_strShot.c_str()};
+    RunToEnd(screenshot, 60s);
     const std::map<std::string, std::string> state = ReadState(ready);
     kill(program.GetPid(), SIGTERM);
     const auto end = std::chrono::steady_clock::now() + 60s;
     while (program.IsRunning() && std::chrono::steady_clock::now() < end)
       std::this_thread::sleep_for(100ms);
-    nExit = program.HasEnded() ? program.GetExitCode() : -1;
+    m_nExit = program.HasEnded() ? program.GetExitCode() : -1;
     return state;
   }
 
-  // RunProgram with the command ids (comma-separated) run before the state is written.
-  std::map<std::string, std::string> RunProgramWithCommands(const char* pszCommands, const char* pszShot,
-                                                            int& nExit)
+  // Runs the program with the steps (comma-separated, taken before the state is written; none when
+  // empty) and returns the state it wrote; the exit code goes to m_nExit. A run that wrote no state
+  // fails the test with the run's log: call it in ASSERT_NO_FATAL_FAILURE to end the test there.
+  std::map<std::string, std::string> RunSteps(const std::string& steps, const std::string& shot)
   {
-    setenv("KSAR_TEST_COMMANDS", pszCommands, 1);
-    std::map<std::string, std::string> state = RunProgram(pszShot, nExit);
+    if (!steps.empty())
+      setenv("KSAR_TEST_COMMANDS", steps.c_str(), 1);
+    std::map<std::string, std::string> state = RunProgram(shot);
     unsetenv("KSAR_TEST_COMMANDS");
+    if (state.empty())
+      [&] {
+        FAIL() << shot << ": no state file; log:\n" << ksar::test::ReadAll(m_home.File(shot + ".log"));
+      }();
     return state;
   }
 
@@ -121,6 +127,7 @@ protected:
   }
 
   std::string m_strShot;
+  int m_nExit = -1;
 };
 
 CRect RectOf(const std::string& text)
@@ -198,10 +205,9 @@ CRect InkBox(const CScreenshotStats& screen, const CRect& rect)
 
 TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
 {
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgram("Startup", nExit);
-  ASSERT_FALSE(state.empty()) << "no state file; log:\n" << ksar::test::ReadAll(m_home.File("Startup.log"));
-  EXPECT_EQ(nExit, 0) << ksar::test::ReadAll(m_home.File("Startup.log"));
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("", "Startup"));
+  EXPECT_EQ(m_nExit, 0) << ksar::test::ReadAll(m_home.File("Startup.log"));
   EXPECT_EQ(state["maximised"], "1");
   EXPECT_EQ(state["tabs"], "3D View|2D View");
   EXPECT_EQ(state["tabcolours"], "1000000|1000001") << "each child takes the next tab colour";
@@ -236,9 +242,8 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
   EXPECT_NE(profile.find("[DockingPaneLayouts]"), std::string::npos) << profile;
 
   // A second start with the same profile restores the layout; the input pane stays closed.
-  state = RunProgram("StartupAgain", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("StartupAgain.log"));
-  EXPECT_EQ(nExit, 0);
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("", "StartupAgain"));
+  EXPECT_EQ(m_nExit, 0);
   EXPECT_EQ(state["pane.103"], "closed");
   EXPECT_EQ(state["pane.257"], "shown");
   EXPECT_EQ(state["tabs"], "3D View|2D View");
@@ -248,10 +253,9 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
 // model is drawn in the new GL window inside the pane.
 TEST_F(StartupProject, The3DViewDocksIntoAPaneAndDrawsThere)
 {
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgramWithCommands("4794,5491", "Docking", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("Docking.log"));
-  EXPECT_EQ(nExit, 0);
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4794,5491", "Docking"));
+  EXPECT_EQ(m_nExit, 0);
   EXPECT_EQ(state["tabs"], "2D View");
   EXPECT_EQ(state["pane.dock1"], "shown");
   const CRect view = RectOf(state["view3d"]);
@@ -265,10 +269,9 @@ TEST_F(StartupProject, The3DViewDocksIntoAPaneAndDrawsThere)
 // which opens and shows the page's grid.
 TEST_F(StartupProject, TheInputMenuOpensItsPageInTheInputPane)
 {
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgramWithCommands("12001", "InputPage", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("InputPage.log"));
-  EXPECT_EQ(nExit, 0);
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("12001", "InputPage"));
+  EXPECT_EQ(m_nExit, 0);
   EXPECT_EQ(state["pane.103"], "shown");
   EXPECT_EQ(state["inputpage"], "12001");
   const CRect pane = RectOf(state["input"]);
@@ -289,10 +292,9 @@ TEST_F(StartupProject, TheInputMenuOpensItsPageInTheInputPane)
 // quantity report over the 2-D view in the canvas's place.
 TEST_F(StartupProject, TheQuantityPaneComputesAndLaysTheReportOverThe2DView)
 {
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgramWithCommands("n50322", "QuantityPane", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("QuantityPane.log"));
-  EXPECT_EQ(nExit, 0);
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("n50322", "QuantityPane"));
+  EXPECT_EQ(m_nExit, 0);
   EXPECT_EQ(state["pane.102.title"], "수량");
   EXPECT_EQ(state["quantitytree"], "노르빅 시험 현장 - 총괄수량집계|3") << "the project and its two sites";
   const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
@@ -309,10 +311,9 @@ TEST_F(StartupProject, TheQuantityPaneComputesAndLaysTheReportOverThe2DView)
 // draws its crosshair there on its dark display (at least two colours in the view's rectangle).
 TEST_F(StartupProject, The2DViewInFrontShowsItsCrosshair)
 {
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgramWithCommands("4793", "View2D", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("View2D.log"));
-  EXPECT_EQ(nExit, 0);
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4793", "View2D"));
+  EXPECT_EQ(m_nExit, 0);
   const CRect view = RectOf(state["view2d"]);
   ASSERT_GT(view.Width(), 0) << "the 2-D view is not on screen";
   const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
@@ -325,11 +326,10 @@ TEST_F(StartupProject, The2DViewInFrontShowsItsCrosshair)
 // A colour command of the tab menu gives the active child's tab that colour (the tab art draws it).
 TEST_F(StartupProject, TabColourCommandColoursTheActiveTab)
 {
-  int nExit = 0;
   // The 3-D view in front, then "&Green".
-  std::map<std::string, std::string> state = RunProgramWithCommands("4794,302", "TabColour", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("TabColour.log"));
-  EXPECT_EQ(nExit, 0);
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4794,302", "TabColour"));
+  EXPECT_EQ(m_nExit, 0);
   EXPECT_EQ(state["tabs"], "3D View|2D View");
   EXPECT_EQ(state["tabcolours"], "1000002|1000001");
 }
@@ -386,13 +386,11 @@ TEST_F(StartupProject, PrintingFromTheCommandLineEndsWithItsStatus)
 // so the view's pixels differ from the default view's, and the model stays drawn in several colours.
 TEST_F(StartupProject, The3DViewTakesItsViewCommands)
 {
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgramWithCommands("4794", "View3DDefault", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("View3DDefault.log"));
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4794", "View3DDefault"));
   const CScreenshotStats before = ReadScreenshot(m_strShot.c_str());
-  state = RunProgramWithCommands("4794,13019", "View3DPlan", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("View3DPlan.log"));
-  EXPECT_EQ(nExit, 0);
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4794,13019", "View3DPlan"));
+  EXPECT_EQ(m_nExit, 0);
   const CRect view = RectOf(state["view3d"]);
   ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
   const CScreenshotStats after = ReadScreenshot(m_strShot.c_str());
@@ -418,10 +416,9 @@ TEST_F(StartupProject, TheFirstSampleShowsItsModelInThe3DView)
       std::filesystem::path(KSAR_PROGRAM_PATH).parent_path() / "../share/ksar/Sample/Sample1.nvk";
   ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
   std::filesystem::copy_file(sample, m_project, std::filesystem::copy_options::overwrite_existing);
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgramWithCommands("13025", "Sample1", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("Sample1.log"));
-  EXPECT_EQ(nExit, 0);
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("13025", "Sample1"));
+  EXPECT_EQ(m_nExit, 0);
   const CRect view = RectOf(state["view3d"]);
   ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
   const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
@@ -434,12 +431,10 @@ TEST_F(StartupProject, TheFirstSampleShowsItsModelInThe3DView)
 TEST_F(StartupProject, GroundSurfacesAreTranslucentAndUntickingTheirLayersHidesThem)
 {
   UseFirstSample(false);
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgramWithCommands("13025", "GroundShown", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("GroundShown.log"));
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("13025", "GroundShown"));
   const CScreenshotStats shown = ReadScreenshot(m_strShot.c_str());
-  state = RunProgramWithCommands("13025,o원지반면,o굴착지반면,o지반정보", "GroundHidden", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("GroundHidden.log"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("13025,o원지반면,o굴착지반면,o지반정보", "GroundHidden"));
   EXPECT_EQ(state["modified"], "1") << "the layers' states are the project's";
   const CScreenshotStats hidden = ReadScreenshot(m_strShot.c_str());
   const CRect view = RectOf(state["view3d"]);
@@ -471,9 +466,8 @@ TEST_F(StartupProject, GroundSurfacesAreTranslucentAndUntickingTheirLayersHidesT
 TEST_F(StartupProject, UntickingASitesMemberGroupHidesItsMembersAndTickingShowsThemAgain)
 {
   UseFirstSample(false);
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgramWithCommands("13025", "GroupsShown", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("GroupsShown.log"));
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("13025", "GroupsShown"));
   const CScreenshotStats shown = ReadScreenshot(m_strShot.c_str());
   const CRect view = RectOf(state["view3d"]);
   ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
@@ -488,8 +482,7 @@ TEST_F(StartupProject, UntickingASitesMemberGroupHidesItsMembersAndTickingShowsT
     SCOPED_TRACE(pszGroup);
     const std::string strOff = std::string("13025,o") + pszGroup;
     const std::string strHidden = std::string(pszShot) + "Hidden";
-    state = RunProgramWithCommands(strOff.c_str(), strHidden.c_str(), nExit);
-    ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File(strHidden + ".log"));
+    ASSERT_NO_FATAL_FAILURE(state = RunSteps(strOff, strHidden));
     EXPECT_EQ(state["modified"], "1") << "the group's state is the project's, as every layer's";
     const CScreenshotStats hidden = ReadScreenshot(m_strShot.c_str());
     ASSERT_EQ(hidden.nWidth, shown.nWidth);
@@ -498,15 +491,13 @@ TEST_F(StartupProject, UntickingASitesMemberGroupHidesItsMembersAndTickingShowsT
 
     const std::string strOn = strOff + ",o" + pszGroup;
     const std::string strAgain = std::string(pszShot) + "ShownAgain";
-    state = RunProgramWithCommands(strOn.c_str(), strAgain.c_str(), nExit);
-    ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File(strAgain + ".log"));
+    ASSERT_NO_FATAL_FAILURE(state = RunSteps(strOn, strAgain));
     const CScreenshotStats again = ReadScreenshot(m_strShot.c_str());
     ASSERT_EQ(again.nWidth, shown.nWidth);
     EXPECT_LE(changed(again), 0.0005) << "ticked again, the members are drawn as before";
   }
 
-  state = RunProgramWithCommands("13025,o흙막이벽,o굴착벽면", "FacesHidden", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("FacesHidden.log"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("13025,o흙막이벽,o굴착벽면", "FacesHidden"));
   const CScreenshotStats faces = ReadScreenshot(m_strShot.c_str());
   ASSERT_EQ(faces.nWidth, hiddenShots["Walls"].nWidth);
   EXPECT_GE(changedFrom(hiddenShots["Walls"], faces), 0.005) << "the excavation faces leave the view";
@@ -517,9 +508,8 @@ TEST_F(StartupProject, UntickingASitesMemberGroupHidesItsMembersAndTickingShowsT
 TEST_F(StartupProject, EachPageDrawsItsOwnFigureOverThe2DView)
 {
   UseFirstSample(true);
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgramWithCommands("4793,12061", "StrutPage", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("StrutPage.log"));
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4793,12061", "StrutPage"));
   EXPECT_EQ(state["inputpage"], "12061");
   EXPECT_EQ(state["modified"], "0") << "looking at a page changes nothing";
   const CScreenshotStats strut = ReadScreenshot(m_strShot.c_str());
@@ -530,8 +520,7 @@ TEST_F(StartupProject, EachPageDrawsItsOwnFigureOverThe2DView)
   EXPECT_GE(ink.Width(), view.Width() * 7 / 10) << "the figure fills the view's width";
   EXPECT_GE(ink.Height(), view.Height() / 2) << "the figure is not a band across the view";
 
-  state = RunProgramWithCommands("4793,12061,12062", "WedgePage", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("WedgePage.log"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4793,12061,12062", "WedgePage"));
   EXPECT_EQ(state["inputpage"], "12062");
   const CScreenshotStats wedge = ReadScreenshot(m_strShot.c_str());
   const CRect view2 = RectOf(state["view2d"]);
@@ -541,8 +530,7 @@ TEST_F(StartupProject, EachPageDrawsItsOwnFigureOverThe2DView)
             0.02)
       << "the view shows the new page's figure, not the first one's";
 
-  state = RunProgramWithCommands("4793,12061,12001", "NoFigurePage", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("NoFigurePage.log"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4793,12061,12001", "NoFigurePage"));
   EXPECT_EQ(state["inputpage"], "12001");
   const CScreenshotStats plain = ReadScreenshot(m_strShot.c_str());
   EXPECT_LT(DrawnFraction(plain, RectOf(state["view2d"])), 0.01) << "the closed page's figure left the view";
@@ -571,10 +559,8 @@ TEST_F(StartupProject, APrintRunInAFreshProfileWaitsForNobody)
 TEST_F(StartupProject, AnInputPagesPreviewDrawsTheBracingInThe3DView)
 {
   UseFirstSample(true, true);
-  int nExit = 0;
-  std::map<std::string, std::string> state =
-      RunProgramWithCommands("4794,13025,12016", "PreviewBracing", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PreviewBracing.log"));
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4794,13025,12016", "PreviewBracing"));
   EXPECT_EQ(state["inputpage"], "12016");
   EXPECT_EQ(state["inputrender"], "1");
   EXPECT_NE(state["preview3d"], "0") << "the bracing is drawn as the page's preview";
@@ -583,16 +569,13 @@ TEST_F(StartupProject, AnInputPagesPreviewDrawsTheBracingInThe3DView)
   ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
   EXPECT_GE(DrawnFraction(ReadScreenshot(m_strShot.c_str()), view), 0.005) << "the model with its preview";
 
-  state = RunProgramWithCommands("4794,13025,4793,12016,4794", "PreviewBehind2D", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PreviewBehind2D.log"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4794,13025,4793,12016,4794", "PreviewBehind2D"));
   EXPECT_EQ(state["preview3d"], "0") << "the page opened in front of the 2-D view draws there";
 
-  state = RunProgramWithCommands("4794,o현황,o가시설1,13025,12016", "PreviewAlone", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PreviewAlone.log"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4794,o현황,o가시설1,13025,12016", "PreviewAlone"));
   EXPECT_NE(state["preview3d"], "0");
   const CScreenshotStats alone = ReadScreenshot(m_strShot.c_str());
-  state = RunProgramWithCommands("4794,o현황,o가시설1,13025,4793,12016,4794", "NoPreviewAlone", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("NoPreviewAlone.log"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4794,o현황,o가시설1,13025,4793,12016,4794", "NoPreviewAlone"));
   EXPECT_EQ(state["preview3d"], "0");
   const CScreenshotStats empty = ReadScreenshot(m_strShot.c_str());
   const CRect shown = RectOf(state["view3d"]);
@@ -615,8 +598,7 @@ TEST_F(StartupProject, AnInputPagesPreviewDrawsTheBracingInThe3DView)
   EXPECT_GE(box.Height(), 80);
 
   UseFirstSample(true);
-  state = RunProgramWithCommands("4794,13025,12016", "PreviewPlain", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PreviewPlain.log"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4794,13025,12016", "PreviewPlain"));
   EXPECT_EQ(state["preview3d"], "0") << "the sample has no bracing to preview";
 }
 
@@ -625,14 +607,12 @@ TEST_F(StartupProject, AnInputPagesPreviewDrawsTheBracingInThe3DView)
 TEST_F(StartupProject, TheExcavationPagesResultDiagramFillsThe2DView)
 {
   UseFirstSample(true);
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgramWithCommands("4793,12052", "ExcavationSection", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("ExcavationSection.log"));
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4793,12052", "ExcavationSection"));
   EXPECT_EQ(state["inputpage"], "12052");
   const CScreenshotStats section = ReadScreenshot(m_strShot.c_str());
 
-  state = RunProgramWithCommands("4793,12052,b14356", "ExcavationResult", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("ExcavationResult.log"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("4793,12052,b14356", "ExcavationResult"));
   const CScreenshotStats result = ReadScreenshot(m_strShot.c_str());
   const CRect view = RectOf(state["view2d"]);
   ASSERT_GT(view.Height(), 100) << "the 2-D view is not on screen";
@@ -654,14 +634,12 @@ TEST_F(StartupProject, TheExcavationPagesResultDiagramFillsThe2DView)
 TEST_F(StartupProject, TheRibbonsPageControlsChooseTheSheet)
 {
   UseFirstSample(true);
-  int nExit = 0;
-  std::map<std::string, std::string> state = RunProgramWithCommands("n50065,4793", "SheetFirst", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("SheetFirst.log"));
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("n50065,4793", "SheetFirst"));
   EXPECT_EQ(state["pagecontrols"], "1|0/1|1/6");
   const CScreenshotStats firstShot = ReadScreenshot(m_strShot.c_str());
 
-  state = RunProgramWithCommands("n50065,4793,f50154=3", "SheetCategory", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("SheetCategory.log"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("n50065,4793,f50154=3", "SheetCategory"));
   EXPECT_EQ(state["pagecontrols"], "9|0/1|3/6");
   const CRect view = RectOf(state["view2d"]);
   ASSERT_GT(view.Height(), 100);
@@ -672,8 +650,7 @@ TEST_F(StartupProject, TheRibbonsPageControlsChooseTheSheet)
       0.01)
       << "the view shows the chosen category's sheet";
 
-  state = RunProgramWithCommands("n50065,4793,f50154=3,f50152=2", "SheetNumber", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("SheetNumber.log"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("n50065,4793,f50154=3,f50152=2", "SheetNumber"));
   EXPECT_EQ(state["pagecontrols"], "2|0/1|1/6");
 }
 
@@ -686,10 +663,8 @@ TEST_F(StartupProject, LookingAtEveryMemberTypePageLeavesTheProjectUnmodified)
   for (int nId = 12060; nId <= 12087; ++nId)
     strSteps.AppendFormat(",%d", nId);
   strSteps += ",12001";
-  int nExit = 0;
-  std::map<std::string, std::string> state =
-      RunProgramWithCommands(strSteps.GetString(), "MemberTypePages", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("MemberTypePages.log"));
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(strSteps.GetString(), "MemberTypePages"));
   EXPECT_EQ(state["inputpage"], "12001");
   EXPECT_EQ(state["modified"], "0");
 }
@@ -714,11 +689,9 @@ TEST_F(StartupProject, AFloatingPaneDocksAgainByADoubleClickOrADragOfItsCaption)
   };
   for (const Case& c : cases)
   {
-    int nExit = 0;
-    std::map<std::string, std::string> state = RunProgramWithCommands(c.pszSteps, c.pszName, nExit);
-    ASSERT_FALSE(state.empty()) << c.pszName << ": "
-                                << ksar::test::ReadAll(m_home.File(std::string(c.pszName) + ".log"));
-    EXPECT_EQ(nExit, 0) << c.pszName;
+    std::map<std::string, std::string> state;
+    ASSERT_NO_FATAL_FAILURE(state = RunSteps(c.pszSteps, c.pszName));
+    EXPECT_EQ(m_nExit, 0) << c.pszName;
     EXPECT_EQ(state["pane.257"], "shown") << c.pszName;
     EXPECT_EQ(state["pane.257.dock"], c.pszDock) << c.pszName;
     EXPECT_EQ(state["pane.258.dock"], "right") << c.pszName << ": the group tree stays docked";
@@ -742,11 +715,9 @@ TEST_F(StartupProject, TheStatusBarsPanesShowTheirTooltips)
   };
   for (const Case& c : cases)
   {
-    int nExit = 0;
-    std::map<std::string, std::string> state = RunProgramWithCommands(c.pszSteps, c.pszName, nExit);
-    ASSERT_FALSE(state.empty()) << c.pszName << ": "
-                                << ksar::test::ReadAll(m_home.File(std::string(c.pszName) + ".log"));
-    EXPECT_EQ(nExit, 0) << c.pszName;
+    std::map<std::string, std::string> state;
+    ASSERT_NO_FATAL_FAILURE(state = RunSteps(c.pszSteps, c.pszName));
+    EXPECT_EQ(m_nExit, 0) << c.pszName;
     EXPECT_EQ(state["statustip"], c.pszTip) << c.pszName;
   }
 }
@@ -756,10 +727,8 @@ TEST_F(StartupProject, TheStatusBarsPanesShowTheirTooltips)
 TEST_F(StartupProject, ThePrintPreviewShowsTheSheetOnLandscapePaper)
 {
   UseFirstSample(true);
-  int nExit = 0;
-  std::map<std::string, std::string> state =
-      RunProgramWithCommands("n50065,4793,57609", "PrintPreview", nExit);
-  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("PrintPreview.log"));
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("n50065,4793,57609", "PrintPreview"));
   const CRect frame = RectOf(state["printpreview"]);
   ASSERT_GT(frame.Height(), 100) << "no print preview on screen";
   const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());

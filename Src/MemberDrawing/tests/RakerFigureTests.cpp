@@ -87,15 +87,6 @@ std::vector<const CSkChain*> Chains(const CSkedraBase& dom, ESkedraSide side)
   return out;
 }
 
-// The texts of a chain's steps as "row:text" joined by spaces.
-std::string StepTexts(const CSkChain& chain)
-{
-  CString out;
-  for (const CSkChainStep& step : chain.steps)
-    out.AppendFormat("%s%d:%s", out.IsEmpty() ? "" : " ", step.nRow, step.strUpper.GetString());
-  return out.GetString();
-}
-
 std::string Dump(const CSkedraBase& dom)
 {
   return DumpSkedra(dom).str();
@@ -500,7 +491,7 @@ TEST_F(Rakers, BlockSizesRectangularAndChamfered)
   EXPECT_TRUE(HasSegment(lines, {2598.076, 1500}, {4598.076, 1500}));
   std::vector<std::string> texts;
   for (const CSkedraEntity* e : EntitiesOfKind(dom, ESkedraKind::Chain))
-    texts.push_back(StepTexts(*e->As<CSkChain>()));
+    texts.push_back(ChainStepRowTexts(*e->As<CSkChain>()));
   EXPECT_EQ(texts, (std::vector<std::string>{"0:1.000", "0:2.000", "0:4.000"}));
   // The length's chain is 3000 long, turned 30° about the bottom corner; the others are not turned.
   const std::vector<const CSkChain*> bottoms = Chains(dom, ESkedraSide::Bottom);
@@ -528,7 +519,8 @@ TEST_F(Rakers, BlockSizesRectangularAndChamfered)
     if (const CSkChain* c = e->As<CSkChain>(); (c->start - CDPoint(1500, -300)).GetLength() < kTol)
     {
       ++fromChamfer;
-      EXPECT_TRUE(StepTexts(*c) == "0:0.300" || StepTexts(*c) == "0:0.500") << StepTexts(*c);
+      EXPECT_TRUE(ChainStepRowTexts(*c) == "0:0.300" || ChainStepRowTexts(*c) == "0:0.500")
+          << ChainStepRowTexts(*c);
     }
   EXPECT_EQ(fromChamfer, 2);
 }
@@ -552,9 +544,9 @@ TEST_F(Rakers, BlockLoadsOnBothTypes)
   EXPECT_EQ(atChamfer, 2);
   std::vector<std::string> bottom, left;
   for (const CSkChain* c : Chains(chamfer, ESkedraSide::Bottom))
-    bottom.push_back(StepTexts(*c));
+    bottom.push_back(ChainStepRowTexts(*c));
   for (const CSkChain* c : Chains(chamfer, ESkedraSide::Left))
-    left.push_back(StepTexts(*c));
+    left.push_back(ChainStepRowTexts(*c));
   EXPECT_EQ(bottom, (std::vector<std::string>{"0:1.750 0:0.250"}));
   EXPECT_EQ(left, (std::vector<std::string>{"0:0.333", "1:0.850 0:0.150"}));
   for (const CSkedraEntity& e : AllParts(chamfer))
@@ -582,7 +574,7 @@ TEST_F(Rakers, BlockLoadsOnBothTypes)
   EXPECT_EQ(std::count_if(arrows.begin(), arrows.end(),
                           [](const CSkLeader* l) { return (l->p - CDPoint(1425, 150)).GetLength() < kTol; }),
             2);
-  EXPECT_EQ(StepTexts(*Chains(rect, ESkedraSide::Bottom)[0]), "0:1.425 0:0.575");
+  EXPECT_EQ(ChainStepRowTexts(*Chains(rect, ESkedraSide::Bottom)[0]), "0:1.425 0:0.575");
 
   // Both records are needed, also for the sizes.
   for (LONG mode : {0, 1})

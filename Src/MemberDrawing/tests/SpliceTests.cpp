@@ -59,15 +59,6 @@ std::vector<double> StepLengths(const CSkChain* chain)
   return out;
 }
 
-std::vector<CString> StepTexts(const CSkChain* chain)
-{
-  std::vector<CString> out;
-  if (chain)
-    for (const CSkChainStep& step : chain->steps)
-      out.push_back(step.strUpper);
-  return out;
-}
-
 // The centres of the circles of radius r (the bolts seen along their axes).
 std::vector<CDPoint> CircleCentres(const CSkedraBase& dom, double r)
 {
@@ -135,7 +126,7 @@ TEST(Splices, BoltRowsAndTheirChainOfANewBoltedType)
   EXPECT_EQ(xs, expected);
   EXPECT_EQ(StepLengths(FindChain(side, ESkedraSide::Top, 0)),
             (std::vector<double>{60, 80, 80, 80, 80, 80, 80, 60}));
-  EXPECT_EQ(StepTexts(FindChain(side, ESkedraSide::Top, 0)),
+  EXPECT_EQ(ChainTexts(side, ESkedraSide::Top, 0),
             (std::vector<CString>{"60", "80", "80", "80", "80", "80", "80", "60"}));
 
   // N1 = 0 still draws one bolt at P1 from each plate end; N2 = 0 draws no P2 bolts or steps.
@@ -264,7 +255,7 @@ TEST(Splices, ScaleTriplesLengthsAndKeepsTexts)
         {
           const CSkChain* cb = b.As<CSkChain>();
           ASSERT_NE(cb, nullptr);
-          EXPECT_EQ(StepTexts(ca), StepTexts(cb));
+          EXPECT_EQ(ChainStepRowTexts(*ca), ChainStepRowTexts(*cb));
           EXPECT_NEAR(cb->style.dScale, 45.0, 1e-9);
           EXPECT_NEAR(cb->start.x, 3 * ca->start.x, 1e-9);
         }

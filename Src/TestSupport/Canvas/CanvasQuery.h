@@ -1,7 +1,7 @@
 // Canvas query helpers for tests (header-only, in KsarCanvasTestSupport):
-// entities by kind, environment or text, a chain by side and row and its texts, a leader by text,
-// exploded parts, the equality of segment sets ignoring direction and order, and lines between two
-// points.
+// entities by kind, environment or text, a chain by side and row and its texts (also with their
+// rows), a leader by text, exploded parts, the equality of segment sets ignoring direction and
+// order, and lines between two points.
 #pragma once
 
 #include "Geometry/Explode.h"
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace ksar::test
@@ -96,6 +97,15 @@ inline std::vector<CString> ChainStepTexts(const CSkChain& chain)
   for (const CSkChainStep& s : chain.steps)
     out.push_back(s.strUpper.IsEmpty() ? s.strLower : s.strUpper);
   return out;
+}
+
+// A chain's steps as "row:upper text" joined by spaces, as one text that shows the steps' rows too.
+inline std::string ChainStepRowTexts(const CSkChain& chain)
+{
+  CString out;
+  for (const CSkChainStep& s : chain.steps)
+    out.AppendFormat("%s%d:%s", out.IsEmpty() ? "" : " ", s.nRow, s.strUpper.GetString());
+  return out.GetString();
 }
 
 inline const CSkedraEntity* FindLeader(const CSkedraBase& canvas, const CString& upper)

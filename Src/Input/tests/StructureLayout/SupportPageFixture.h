@@ -1,6 +1,6 @@
-// The site of the support placement tests: two walls facing each other 8 m apart, two levels, the
-// walls' and wales' entities, an alignment along the middle and the helpers that add and pick
-// members.
+// The site of the support layout tests: two walls facing each other 8 m apart, two levels, the
+// walls' and wales' entities; the support placement page on it with the helpers that add anchors
+// and pick members; an alignment along the middle.
 #pragma once
 
 #include "InputTestProject.h"
@@ -30,7 +30,8 @@
 namespace ksar::test
 {
 
-class SupportPage : public ::testing::Test
+// The two walls and the two levels, with the helpers that add walls, levels and wales.
+class SupportSite : public ::testing::Test
 {
 protected:
   void SetUp() override
@@ -42,21 +43,11 @@ protected:
     m_level1 = AddLevel(7.5);
     m_level2 = AddLevel(5.0);
   }
-  void OpenPage() { m_user.emplace(m_project.Open(12015)); }
-  CInputLayoutSupport& Page() { return *m_project.Input().GetDialogAs<CInputLayoutSupport>(12015); }
   CCmdManage& Manage() { return m_project.Manage(); }
   CKsarObj& Site() { return *m_project.Root().GetTempObj(0); }
   CKsarSppStep& Level(const CString& strKey) { return *Site().GetDataSppStepKey(strKey); }
   CRecordingMessageBox& Boxes() { return *static_cast<CRecordingMessageBox*>(m_boxes.Get()); }
 
-  // Selects an item under the tree text of a kind (or an item of no kind) and refreshes the page.
-  void SelectKind(const char* pszText)
-  {
-    CXTTreeCtrl& tree = m_project.InputTree();
-    HTREEITEM hItem = tree.InsertItem(pszText);
-    tree.SelectItem(tree.InsertItem("type", hItem));
-    Page().SetDataInit();
-  }
   CString AddWall(const CString& strName, const CVector& a, const CVector& b)
   {
     CKsarRetainingWall* pWall = ksar::test::AddSiteWall(Site(), a, b, 0.0);
@@ -74,8 +65,10 @@ protected:
     pStep->SetElevation(dElevation);
     return pStep->GetKey();
   }
-  // A wale along the wall on the level from x0 to x1 (m; by default the whole wall), with its entity.
-  CKsarWale* AddWale(const CString& strLevel, const CString& strWall, double x0 = 0.0, double x1 = 20.0)
+  // A wale along the wall on the level from x0 to x1 (m; by default the whole wall) in nLayers
+  // layers, with its entity.
+  CKsarWale* AddWale(const CString& strLevel, const CString& strWall, double x0 = 0.0, double x1 = 20.0,
+                     int nLayers = 1)
   {
     CKsarSppStep& step = Level(strLevel);
     CKsarWale* pWale = step.AddWale();
@@ -83,7 +76,7 @@ protected:
     pWale->SetDistStt(CVector(x0, 0.2, z));
     pWale->SetDistEnd(CVector(x1, 0.2, z));
     pWale->SetLength(x1 - x0);
-    pWale->SetBeamCount(1);
+    pWale->SetBeamCount(nLayers);
     auto* pEtt = new CSmartBeamWale;
     pEtt->SetTempObj(&Site());
     pEtt->SetKeyData(pWale->GetKey());
@@ -93,6 +86,28 @@ protected:
     pWale->SetKeyEtt(pEtt->GetKey());
     pEtt->Create();
     return pWale;
+  }
+
+  CScopedMessageBoxService m_boxes{std::make_unique<CRecordingMessageBox>()};
+  CInputTestProject m_project;
+  std::optional<CDialogDriver> m_user;
+  CString m_wallA, m_wallB, m_level1, m_level2;
+};
+
+// The support placement page on the site.
+class SupportPage : public SupportSite
+{
+protected:
+  void OpenPage() { m_user.emplace(m_project.Open(12015)); }
+  CInputLayoutSupport& Page() { return *m_project.Input().GetDialogAs<CInputLayoutSupport>(12015); }
+
+  // Selects an item under the tree text of a kind (or an item of no kind) and refreshes the page.
+  void SelectKind(const char* pszText)
+  {
+    CXTTreeCtrl& tree = m_project.InputTree();
+    HTREEITEM hItem = tree.InsertItem(pszText);
+    tree.SelectItem(tree.InsertItem("type", hItem));
+    Page().SetDataInit();
   }
   // An anchor on the wale with its entity; nType is its catalogue type index.
   CKsarEarthAnchor* AddAnchor(const CString& strLevel, const CKsarWale& wale, const CString& strName,
@@ -137,10 +152,6 @@ protected:
     m_pAnchorB1 = AddAnchor(m_level1, *pWaleB1, "B1");
   }
 
-  CScopedMessageBoxService m_boxes{std::make_unique<CRecordingMessageBox>()};
-  CInputTestProject m_project;
-  std::optional<CDialogDriver> m_user;
-  CString m_wallA, m_wallB, m_level1, m_level2;
   CKsarEarthAnchor* m_pAnchorA1 = nullptr;
   CKsarEarthAnchor* m_pAnchorA2 = nullptr;
   CKsarEarthAnchor* m_pAnchorB1 = nullptr;

@@ -1,7 +1,7 @@
 // The wale page: the stretch table of the current wall with its tail and layer cells, the save of
 // offsets, lengths, layers and sections, the recommendation's entities, one section for all wales,
 // the connected wales and the wall spin.
-#include "InputTestProject.h"
+#include "SupportPageFixture.h"
 
 #include "StructureLayout/InputLayoutWale.h"
 
@@ -31,18 +31,9 @@
 namespace
 {
 
-class WalePage : public ::testing::Test
+class WalePage : public ksar::test::SupportSite
 {
 protected:
-  void SetUp() override
-  {
-    m_project.WireModelToCommands();
-    Site().SetLtItem(Manage().GetRootItem()->TakeLtEtt(new CVxLtEntityItem("가시설1")));
-    m_wallA = AddWall("W 1", CVector(0, 0, 10), CVector(20, 0, 10));
-    m_wallB = AddWall("W 2", CVector(20, 8, 10), CVector(0, 8, 10));
-    m_level1 = AddLevel(7.5);
-    m_level2 = AddLevel(5.0);
-  }
   void OpenPage(bool bDefaulted = true)
   {
     if (bDefaulted)
@@ -50,65 +41,19 @@ protected:
     m_user.emplace(m_project.Open(12014));
   }
   CInputLayoutWale& Page() { return *m_project.Input().GetDialogAs<CInputLayoutWale>(12014); }
-  CCmdManage& Manage() { return m_project.Manage(); }
-  CKsarObj& Site() { return *m_project.Root().GetTempObj(0); }
-  CKsarSppStep& Level(const CString& strKey) { return *Site().GetDataSppStepKey(strKey); }
 
-  CString AddWall(const CString& strName, const CVector& a, const CVector& b)
-  {
-    CKsarRetainingWall* pWall = ksar::test::AddSiteWall(Site(), a, b, 0.0);
-    pWall->SetWallName(strName);
-    auto* pEtt = new CSmartBeamRetWall;
-    pEtt->SetTempObj(&Site());
-    pEtt->Create(pWall->GetKey());
-    pWall->SetKeyEtt(pEtt->GetKey());
-    Site().GetLtItem()->TakeLtEtt(pEtt, strName);
-    return pWall->GetKey();
-  }
-  CString AddLevel(double dElevation)
-  {
-    CKsarSppStep* pStep = Site().AddDataSppStep(CString());
-    pStep->SetElevation(dElevation);
-    return pStep->GetKey();
-  }
-  // A wale of the wall on the level from x0 over the length (m), with its entity.
-  CKsarWale* AddWale(const CString& strLevel, const CString& strWall, double x0, double dLength,
-                     int nLayers = 1)
-  {
-    CKsarSppStep& step = Level(strLevel);
-    CKsarWale* pWale = step.AddWale();
-    const double z = step.GetElevation() - 10.0;
-    pWale->SetDistStt(CVector(x0, 0.2, z));
-    pWale->SetDistEnd(CVector(x0 + dLength, 0.2, z));
-    pWale->SetLength(dLength);
-    pWale->SetBeamCount(nLayers);
-    auto* pEtt = new CSmartBeamWale;
-    pEtt->SetTempObj(&Site());
-    pEtt->SetKeyData(pWale->GetKey());
-    pEtt->SetKeyEttRetWall(Site().GetRetainingWall(strWall)->GetKeyEtt());
-    pEtt->SetRfKeySppStep(strLevel);
-    Site().GetLtItem()->TakeLtEtt(pEtt, "wale");
-    pWale->SetKeyEtt(pEtt->GetKey());
-    pEtt->Create();
-    return pWale;
-  }
   // Two wales of wall A on level 1 and one on level 2.
   void AddThreeWales()
   {
     m_pWale11 = AddWale(m_level1, m_wallA, 0.0, 8.0);
-    m_pWale12 = AddWale(m_level1, m_wallA, 10.0, 6.0, 2);
-    m_pWale21 = AddWale(m_level2, m_wallA, 1.0, 18.0);
+    m_pWale12 = AddWale(m_level1, m_wallA, 10.0, 16.0, 2);
+    m_pWale21 = AddWale(m_level2, m_wallA, 1.0, 19.0);
   }
   CSmartBeamWale& EntityOf(const CKsarWale& wale)
   {
     return *dynamic_cast<CSmartBeamWale*>(Manage().GetEtt(wale.GetKeyEtt()));
   }
-  CRecordingMessageBox& Boxes() { return *static_cast<CRecordingMessageBox*>(m_boxes.Get()); }
 
-  CScopedMessageBoxService m_boxes{std::make_unique<CRecordingMessageBox>()};
-  CInputTestProject m_project;
-  std::optional<CDialogDriver> m_user;
-  CString m_wallA, m_wallB, m_level1, m_level2;
   CKsarWale* m_pWale11 = nullptr;
   CKsarWale* m_pWale12 = nullptr;
   CKsarWale* m_pWale21 = nullptr;

@@ -4,6 +4,7 @@
 #include "Screenshot.h"
 
 #include "InputTestProject.h"
+#include "ShownPage.h"
 
 #include "ProjectSetup/DlgOptionSheet.h"
 #include "ProjectSetup/DlgSetupSheet.h"
@@ -15,9 +16,7 @@
 #include "Site/KsarOptionLayer.h"
 
 #include "FrontEnd/PeerRegistry.h"
-#include "Hosting/WxHostWnd.h"
 
-#include <wx/frame.h>
 #include <wx/grid.h>
 
 #include <gtest/gtest.h>
@@ -29,22 +28,10 @@ TEST(InputPagesGui, BasicDataPageScreenshot)
   CGuiTestSession::Get();
   CInputTestProject project;
   project.Root().m_strProject[0] = "도로 확장 공사";
-  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "기초자료 설정", wxPoint(20, 20), wxSize(400, 200));
-  pFrame->Show();
-  CWxHostWnd host;
-  ASSERT_TRUE(host.Attach(pFrame));
-
   CInputBaseProject& page = *project.Input().GetDialogAs<CInputBaseProject>(12001);
-  project.Input().SetCurrentDialog(&page);
-  ASSERT_TRUE(page.Create(CInputBaseProject::IDD, &host));
-  page.RemoveCaptionBar();
   // The frame fits the page as the pane does, so the frame's sizing keeps the page's own size.
-  CRect rcWindow;
-  page.GetWindowRect(&rcWindow);
-  pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
-  page.ShowWindow(SW_SHOW);
-  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
-  CGuiTestSession::Get().Pump(150);
+  CShownPage shown(project.Input(), page, CInputBaseProject::IDD);
+  ASSERT_TRUE(shown.IsShown());
 
   const CScreenshotStats shot = CaptureWindow(page, ShotPath("input-base-project.png"));
   CRect rcPage;
@@ -63,41 +50,21 @@ TEST(InputPagesGui, BasicDataPageScreenshot)
   EXPECT_EQ(pGrid->GetCellValue(0, 1), wxString::FromUTF8("도로 확장 공사"));
   EXPECT_EQ(pGrid->GetCellValue(4, 1), wxString::FromUTF8("현장명"));
   EXPECT_EQ(pGrid->GetCellBackgroundColour(0, 1), wxColour(225, 250, 250));
-
-  page.DestroyWindow();
-  host.DestroyWindow();
-  pFrame->Destroy();
-  CGuiTestSession::Get().Pump(50);
 }
 
 TEST(InputPagesGui, ExistingStatePageScreenshot)
 {
   CGuiTestSession::Get();
   CInputTestProject project;
-  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "현황 입력", wxPoint(20, 20), wxSize(400, 200));
-  pFrame->Show();
-  CWxHostWnd host;
-  ASSERT_TRUE(host.Attach(pFrame));
   CInputBaseStatus& page = *project.Input().GetDialogAs<CInputBaseStatus>(12004);
-  project.Input().SetCurrentDialog(&page);
-  ASSERT_TRUE(page.Create(CInputBaseStatus::IDD, &host));
-  page.RemoveCaptionBar();
-  CRect rcWindow;
-  page.GetWindowRect(&rcWindow);
-  pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
-  page.ShowWindow(SW_SHOW);
-  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
-  CGuiTestSession::Get().Pump(150);
+  CShownPage shown(project.Input(), page, CInputBaseStatus::IDD);
+  ASSERT_TRUE(shown.IsShown());
   const CScreenshotStats shot = CaptureWindow(page, ShotPath("input-base-status.png"));
   ASSERT_GT(shot.nWidth, 0);
   CRect rcButton;
   page.GetDlgItem(IDC_STATUS_DXFIN)->GetWindowRect(&rcButton);
   page.ScreenToClient(&rcButton);
   EXPECT_TRUE(shot.HasInkIn(rcButton)) << "the import button is drawn";
-  page.DestroyWindow();
-  host.DestroyWindow();
-  pFrame->Destroy();
-  CGuiTestSession::Get().Pump(50);
 }
 
 TEST(InputPagesGui, SetupSheetScreenshot)

@@ -3,6 +3,7 @@
 // "범위초과" forms, and the checks without their governing input not judged.
 #include "ChapterCells.h"
 #include "Summary/SummarySheet.h"
+#include "Support/SupportInputs.h"
 #include "Support/SupportSection.h"
 
 #include "Summary/KsarCalcSummary.h"
@@ -20,8 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
-#include <numbers>
 
 using namespace ksar::test;
 
@@ -60,74 +61,7 @@ struct CStandCase
     bolts[0] = BoltLevel(10);
     bolts[1] = BoltLevel(12);
 
-    CAnchorLevel& level = anchors[0];
-    level.dDepth = 2.0;
-    level.dSpacing = 2.5;
-    level.dAngle = 30;
-    level.nWireSu = 4;
-    level.dArea = 1.387;
-    level.dAreaCm2 = 1.387;
-    level.dPerimeter = 1.27 * std::numbers::pi;
-    level.dFpu = 19000;
-    level.dFpy = 16000;
-    level.dLenFree = 8000;
-    level.dLenBond = 30000;
-    level.dFreeDesign = 7.2;
-    level.dFailDist = 4000;
-    level.dSafeDist = 1500;
-    level.strWire = "12.7mm 7연선";
-    level.nFailLayer = 0;
-    level.nBondLayer = 0;
-    level.dForce = 40;
-    anchors[1].strMissing = "어스앵커 또는 그 제원을 찾을 수 없어 검토하지 않았습니다.";
-    anchors[2] = level;
-    anchors[2].dLenBond = 6000;
-    anchors[2].dForce = 60;
-    layer.strName = "풍화토";
-    layer.dN = 30;
-    layer.dDepth = 15;
-    layer.dPhi = 30;
-    layer.dFriction = 10;
-    layer.dBond = 60;
-
-    for (CTieCableLevel& tie : ties)
-    {
-      tie.dDepth = 3.0;
-      tie.dSpacing = 2.5;
-      tie.dLength = 20.0;
-      tie.dArea = 0.9871;
-      tie.strType = "7-wire";
-      tie.strName = "TIE-1";
-    }
-    ties[0].dForce = 10;
-    ties[1].dDepth = 5.0;
-    ties[1].dForce = 11;
-
     SetH300(*rakerType.m_pBeam);
-    rakerIn.dLengthHor = 6;
-    rakerIn.dLengthVer = 6;
-    rakerIn.dForce = 50;
-    rakerIn.dSpacing = 3;
-
-    blockIn.nBlockType = 1;
-    blockIn.dWidth = 1.5;
-    blockIn.dHeight = 1.0;
-    blockIn.dLength = 2.0;
-    blockIn.dChamferWidth = 0.3;
-    blockIn.dChamferHeight = 0.3;
-    blockIn.dPileLength = 2.5;
-    blockIn.dPileHeight = 300;
-    blockIn.dRakerHeight = 300;
-    blockIn.dRakerFlange = 300;
-    blockIn.dRakerSpacing = 3;
-    blockIn.bLayer = TRUE;
-    blockIn.dPhi = 30;
-    blockIn.dGammaT = 1.8;
-    blockIn.dQu = 100;
-    blockIn.arrForce.Add(50);
-    blockIn.arrAngle.Add(45);
-    blockIn.arrCtc.Add(3);
-    blockIn.arrLevel.Add(1);
     d.m_arrCalcRaker.Add(new CKsarCalcRaker);
     d.m_arrCalcRakerBlock.Add(new CKsarCalcRakerBlock);
     Compute();
@@ -137,8 +71,8 @@ struct CStandCase
   {
     CKsarCalcDanmyeon& d = Dispatch();
     d.m_pCalcRockBolt->Calculate(s.Root(), 1.5, bolts, 2);
-    d.m_pCalcAnchor->Calculate(s.Root(), anchors, 3, {layer});
-    d.m_pCalcTieCable->Calculate(s.Root(), ties, 2);
+    d.m_pCalcAnchor->Calculate(s.Root(), anchors.data(), 3, {layer});
+    d.m_pCalcTieCable->Calculate(s.Root(), ties.data(), 2);
     d.GetRakerCalc(0)->Calculate(s.Root(), rakerType, rakerIn);
     Block().Calculate(s.Root(), blockIn);
   }
@@ -163,11 +97,11 @@ struct CStandCase
   CSupportSection s;
   CKsarDBRaker rakerType;
   CRockBoltLevel bolts[2];
-  CAnchorLevel anchors[3];
-  CAnchorLayer layer;
-  CTieCableLevel ties[2];
-  CRakerInputs rakerIn;
-  CRakerBlockInputs blockIn;
+  std::array<CAnchorLevel, 3> anchors = AnchorLevels(false);
+  CAnchorLayer layer = AnchorLayer();
+  std::array<CTieCableLevel, 2> ties = TieCableLevels(false);
+  CRakerInputs rakerIn = RakerInputs(false);
+  CRakerBlockInputs blockIn = RakerBlock(1, 0, false);
 };
 
 TEST(CalcSummary, SupportTableHasABlockPerCheckAndLevel)

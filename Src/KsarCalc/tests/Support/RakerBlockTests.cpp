@@ -1,6 +1,7 @@
 // The raker-block check: closed forms of a chamfered block and of a plain block whose tension crack
 // reaches its base, in both unit systems; the active pressure over the block length; a block
 // without rakers; one verdict at equality; the component lines of one and of three rakers.
+#include "Support/SupportInputs.h"
 #include "Support/SupportSection.h"
 
 #include "CalcTolerance.h"
@@ -20,34 +21,6 @@ using namespace ksar::test;
 
 namespace
 {
-
-// B 1.5, H 1.0, L 2.0 m, chamfer 0.3 × 0.3 m; φ 30°, γt 1.8 tonf/m³, c as given; one raker of
-// 50 tonf at 45°; Qu 100 tonf.
-CRakerBlockInputs Block(LONG nType, double dCohesion, bool bSI)
-{
-  CRakerBlockInputs in;
-  in.nBlockType = nType;
-  in.dWidth = 1.5;
-  in.dHeight = 1.0;
-  in.dLength = 2.0;
-  in.dChamferWidth = 0.3;
-  in.dChamferHeight = 0.3;
-  in.dPileLength = 2.5;
-  in.dPileHeight = 300;
-  in.dRakerHeight = 300;
-  in.dRakerFlange = 300;
-  in.dRakerSpacing = 3.0;
-  in.bLayer = TRUE;
-  in.dPhi = 30;
-  in.dGammaT = 1.8;
-  in.dCohesion = dCohesion;
-  in.dQu = 100;
-  in.arrForce.Add(bSI ? 500 : 50);
-  in.arrAngle.Add(45);
-  in.arrCtc.Add(3.0);
-  in.arrLevel.Add(1);
-  return in;
-}
 
 void SetUnits(CKsarDataStd& root, bool bSI)
 {
@@ -73,7 +46,7 @@ TEST(CalcRakerBlock, ClosedFormsInBothUnitSystems)
       CSupportSection s;
       SetUnits(s.Root(), bSI);
       CKsarCalcRakerBlock c;
-      c.Calculate(s.Root(), Block(k.nType, k.c, bSI));
+      c.Calculate(s.Root(), RakerBlock(k.nType, k.c, bSI));
       ASSERT_TRUE(c.IsChecked()) << c.m_strReason.GetString();
       const double F = bSI ? 10 : 1;
       const double B = 1.5, H = 1.0, L = 2.0, g = 1.8;
@@ -134,7 +107,7 @@ TEST(CalcRakerBlock, UncheckableBlocksFail)
     SCOPED_TRACE(k.name);
     CSupportSection s;
     SetUnits(s.Root(), false);
-    CRakerBlockInputs in = Block(1, 0, false);
+    CRakerBlockInputs in = RakerBlock(1, 0, false);
     k.change(in);
     CKsarCalcRakerBlock c;
     c.Calculate(s.Root(), in);
@@ -158,7 +131,7 @@ TEST(CalcRakerBlock, EqualityGivesOneVerdictEverywhere)
 {
   CSupportSection s;
   SetUnits(s.Root(), false);
-  CRakerBlockInputs in = Block(1, 0, false);
+  CRakerBlockInputs in = RakerBlock(1, 0, false);
   CKsarCalcRakerBlock c;
   c.Calculate(s.Root(), in);
   in.dQu = 2 * c.m_dPmax; // Qua = Qu / 2 = Pmax
@@ -188,7 +161,7 @@ TEST(CalcRakerBlock, ComponentLines)
     SCOPED_TRACE(nRakers);
     CSupportSection s;
     SetUnits(s.Root(), false);
-    CRakerBlockInputs in = Block(1, 0, false);
+    CRakerBlockInputs in = RakerBlock(1, 0, false);
     for (int i = 1; i < nRakers; ++i)
     {
       in.arrForce.Add(40.0 - 10 * i);
@@ -218,7 +191,7 @@ TEST(CalcRakerBlock, WholeChapterWritesCleanly)
   CSupportSection s;
   SetUnits(s.Root(), false);
   CKsarCalcRakerBlock c;
-  c.Calculate(s.Root(), Block(1, 0, false));
+  c.Calculate(s.Root(), RakerBlock(1, 0, false));
   CChapterSheet sheet;
   CXLFormatText* t = sheet.text.get();
   c.WriteCalcJewonRakerPile(t, 8, 1, 1, 0);

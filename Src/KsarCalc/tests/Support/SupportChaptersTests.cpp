@@ -1,6 +1,7 @@
 // The earth-anchor, tie-cable, raker and raker-block chapters of one case written into one workbook:
 // the text dump of every cell against its reviewed reference in both unit systems, no mark-up left,
 // every verdict in the colour of its verdict, and the saved .xlsx read back with openpyxl.
+#include "Support/SupportInputs.h"
 #include "Support/SupportSection.h"
 
 #include "ChapterCells.h"
@@ -19,10 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <numbers>
 
 using namespace ksar::test;
 
@@ -39,82 +40,18 @@ struct CChapterCase
     s.Root().m_nAnchorSafetyCase = 0;
     const double F = bSI ? 10 : 1;
 
-    CAnchorLevel level;
-    level.dDepth = 2.0;
-    level.dSpacing = 2.5;
-    level.dAngle = 30;
-    level.nWireSu = 4;
-    level.dArea = bSI ? 1.387e-4 : 1.387;
-    level.dAreaCm2 = 1.387;
-    level.dPerimeter = 1.27 * std::numbers::pi;
-    level.dFpu = 19000;
-    level.dFpy = 16000;
-    level.dLenFree = 8000;
-    level.dLenBond = 30000;
-    level.dFreeDesign = 7.2;
-    level.dFailDist = 4000;
-    level.dSafeDist = 1500;
-    level.strWire = "12.7mm 7연선";
-    level.strWire2 = "SWPC7B";
-    level.nFailLayer = 0;
-    level.nBondLayer = 0;
-    CAnchorLevel weak = level;
-    weak.dLenBond = 6000; // too short: its bond fails
-    CAnchorLevel missing;
-    missing.strMissing = "어스앵커 또는 그 제원을 찾을 수 없어 검토하지 않았습니다.";
-    level.dForce = 40 * F;
-    weak.dForce = 60 * F;
-    const CAnchorLevel levels[] = {level, missing, weak};
-    CAnchorLayer layer;
-    layer.strName = "풍화토";
-    layer.dN = 30;
-    layer.dDepth = 15;
-    layer.dPhi = 30;
-    layer.dFriction = 10;
-    layer.dBond = 60;
-    anchor.Calculate(s.Root(), levels, 3, {layer});
+    const std::array<CAnchorLevel, 3> levels = AnchorLevels(bSI);
+    anchor.Calculate(s.Root(), levels.data(), 3, {AnchorLayer()});
 
-    CTieCableLevel tie1, tie2;
-    for (CTieCableLevel* p : {&tie1, &tie2})
-    {
-      p->dDepth = 3.0;
-      p->dSpacing = 2.5;
-      p->dLength = 20.0;
-      p->dArea = bSI ? 0.9871e-4 : 0.9871;
-      p->strType = "7-wire";
-      p->strName = "TIE-1";
-    }
-    tie1.dForce = 10 * F;
-    tie2.dDepth = 5.0;
-    tie2.dForce = 11 * F;
-    const CTieCableLevel ties[] = {tie1, tie2};
-    tie.Calculate(s.Root(), ties, 2);
+    const std::array<CTieCableLevel, 2> ties = TieCableLevels(bSI);
+    tie.Calculate(s.Root(), ties.data(), 2);
 
     SetH300(*rakerType.m_pBeam);
-    CRakerInputs in;
-    in.dLengthHor = 6;
-    in.dLengthVer = 6;
-    in.dForce = 50 * F;
-    in.dSpacing = 3;
-    raker.Calculate(s.Root(), rakerType, in);
+    raker.Calculate(s.Root(), rakerType, RakerInputs(bSI));
 
-    CRakerBlockInputs b;
-    b.nBlockType = 1;
-    b.dWidth = 1.5;
-    b.dHeight = 1.0;
-    b.dLength = 2.0;
-    b.dChamferWidth = 0.3;
-    b.dChamferHeight = 0.3;
-    b.dPileLength = 2.5;
-    b.dPileHeight = 300;
-    b.dRakerHeight = 300;
-    b.dRakerFlange = 300;
-    b.dRakerSpacing = 3;
-    b.bLayer = TRUE;
-    b.dPhi = 30;
-    b.dGammaT = 1.8;
-    b.dQu = 100;
-    for (const auto& [dForce, dAngle] : {std::pair{50.0, 45.0}, {30.0, 30.0}, {20.0, 30.0}})
+    // The block of RakerBlock with two more rakers.
+    CRakerBlockInputs b = RakerBlock(1, 0, bSI);
+    for (const auto& [dForce, dAngle] : {std::pair{30.0, 30.0}, {20.0, 30.0}})
     {
       b.arrForce.Add(dForce * F);
       b.arrAngle.Add(dAngle);
