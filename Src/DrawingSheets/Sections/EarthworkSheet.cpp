@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace
@@ -28,6 +29,7 @@ constexpr LONG   kDefaultTogongPerPage = 4;
 constexpr double kKeyPlanRatio         = 1.0 / 3.0;
 constexpr double kTogongBoringMargin   = 1000.0; // mm beyond the section's extent
 constexpr double kFigureDrop           = 20.0;   // paper mm from the slot's top to the figure
+constexpr double kBlockGap             = 5.0;    // paper mm a slot keeps from the key plan
 // The key plan's room in the frame's upper-right corner (paper mm).
 constexpr CSheetPlace kKeyPlanRoom{300.0, 200.0};
 // clang-format on
@@ -75,8 +77,9 @@ struct SSlot
   double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
 };
 
-// Slot i: row i / 2, column i % 2; each row starts 90 mm below the lowest bottom of the row above.
-void LayOutSlots(std::vector<SSlot>& slots, const CDRect& rcSheet, double u)
+// Slot i: row i / 2, column i % 2; the first row starts at firstTop, each further row 90 mm below the
+// lowest bottom of the row above.
+void LayOutSlotsFrom(std::vector<SSlot>& slots, const CDRect& rcSheet, double u, double firstTop)
 {
   std::vector<SSlotRow> rows;
   for (SSlot& slot : slots)
@@ -92,9 +95,13 @@ void LayOutSlots(std::vector<SSlot>& slots, const CDRect& rcSheet, double u)
     {
       // A row whose sections are all missing passes its own top on.
       const SSlotRow* pAbove = rows.empty() ? nullptr : &rows.back();
-      const double above = !pAbove                                               ? rcSheet.bottom
-                           : pAbove->bottom < std::numeric_limits<double>::max() ? pAbove->bottom
-                                                                                 : pAbove->top + 90.0 * u;
+      if (!pAbove)
+      {
+        rows.push_back({firstTop});
+        continue;
+      }
+      const double above =
+          pAbove->bottom < std::numeric_limits<double>::max() ? pAbove->bottom : pAbove->top + 90.0 * u;
       rows.push_back({above - 90.0 * u});
     }
     slot.top = rows[nRow].top;
@@ -111,6 +118,24 @@ void LayOutSlots(std::vector<SSlot>& slots, const CDRect& rcSheet, double u)
     const double drop = slot.figure.GetObjCount() > 0 ? kFigureDrop * u : 0.0;
     slot.bottom = slot.top - std::max(h, drop + Height(slot.eFigure) + Height(slot.eTable));
   }
+}
+
+// Whether the slot (its blocks from the title's bubble to the right edge, from its bottom to its top)
+// comes closer than the gap to the rectangle (extent order).
+bool SlotMeets(const SSlot& slot, const CDRect& keep, double gap)
+{
+  return std::min(slot.left, slot.left + slot.eTitle.left) < keep.right + gap &&
+         slot.right > keep.left - gap && slot.bottom < keep.bottom + gap && slot.top > keep.top - gap;
+}
+
+// The slots 90 mm below the sheet's top or, when one of them would meet the kept rectangle (the key
+// plan), with the first row's top the block gap below the rectangle's lower side.
+void LayOutSlots(std::vector<SSlot>& slots, const CDRect& rcSheet, double u, const CDRect* pKeep)
+{
+  LayOutSlotsFrom(slots, rcSheet, u, rcSheet.bottom - 90.0 * u);
+  if (pKeep && std::any_of(slots.begin(), slots.end(),
+                           [&](const SSlot& slot) { return SlotMeets(slot, *pKeep, kBlockGap * u); }))
+    LayOutSlotsFrom(slots, rcSheet, u, std::min(rcSheet.bottom - 90.0 * u, pKeep->top - kBlockGap * u));
 }
 
 // Every slot inside the frame and clear of the title block on the sheet at 1 : S.
@@ -191,6 +216,7 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
   const LONG nFirst = std::min(nPage * D, nCount);
   const LONG nEnd = std::min((nPage + 1) * D, nCount);
 
+  std::optional<CDRect> rcKeyPlan;
   if (pOpt->m_bTogongKeyPlan)
   {
     // Drawn at the sheet scale and redrawn to a third; a key plan larger than its room at 1 : 3S is
@@ -203,12 +229,13 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
                                        DrawSectionKeyPlan(rc, &canvas, -1, strLevel, nFirst, nEnd);
                                      });
     MoveToFrameUpperRight(plan, SheetWidth(), SheetHeight(), S);
-    PlaceMovedPiece(set, *pSheet, plan, CDPoint(0.0, 0.0), 10150, "토공단면 KEY PLAN");
+    if (plan.GetObjCount() > 0)
+      rcKeyPlan = PlaceMovedPiece(set, *pSheet, plan, CDPoint(0.0, 0.0), 10150, "토공단면 KEY PLAN");
   }
 
-  // The page's sections at the earthwork scale or, when their slots do not fit inside the frame and
-  // clear of the title block, with the figures at the next standard scale that fits (titles and
-  // tables keep their paper size).
+  // The page's sections, clear of the key plan, at the earthwork scale or, when their slots do not fit
+  // inside the frame and clear of the title block, with the figures at the next standard scale that fits
+  // (titles and tables keep their paper size).
   std::vector<SSlot> slots;
   for (double sf = s;;)
   {
@@ -216,7 +243,7 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
     for (LONG i = 0; nFirst + i < nEnd; ++i)
       if (CKsarTogongDanmyun* pSection = pSite->GetTogong(keys[nFirst + i]))
         slots.push_back(MakeSlot(*this, *pSheet, *pSection, keys[nFirst + i], i, s, sf, r));
-    LayOutSlots(slots, rcSheet, u);
+    LayOutSlots(slots, rcSheet, u, rcKeyPlan ? &*rcKeyPlan : nullptr);
     const double* pNext = std::find_if(std::begin(kStandardScales), std::end(kStandardScales),
                                        [&](double x) { return x > sf; });
     if (SlotsFit(slots, S) || pNext == std::end(kStandardScales))

@@ -4,7 +4,6 @@
 #include "General/GeneralSheetFixture.h"
 #include "Sections/SectionSheetFixture.h"
 
-#include "Fixture/DrawingEarthworkFixture.h"
 #include "Set/CategoryTitles.h"
 
 #include "Pages/FrameChecks.h"
@@ -162,6 +161,7 @@ TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
         CString name;
         name.Format("%g x %g m, %s", dLengthM, dWidthM, pInfo->m_strTitle.GetString());
         ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
+        ExpectBlocksApart(page.blocks, S, name.GetString());
         ++nChecked;
         nMaterial += CString(szCategory) == kCategoryBM && !page.blocks.empty();
       }
@@ -173,18 +173,21 @@ TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
 // The drawing site's earthwork sections (7 m deep, 15 m between the long walls) at 1/20: a figure
 // with its dimensions is more than 350 mm high, and two rows of them with their tables need more
 // than the 584 mm inside the frame; the figures step up to the first standard scale at which the
-// page's slots fit (1/100: 70 mm) and their titles say so; nothing leaves the frame or covers the
-// title block, with or without the key plan.
+// page's slots fit and their titles say so; nothing leaves the frame, covers the title block or
+// another block, with or without the key plan.
+// Without the key plan, at 1/100 a slot is its title (18.5 mm), 20 mm of drop, the figure (111.5 mm)
+// and the table (44 mm): the first row from 504 mm (90 mm below the sheet's top) down to 328.5 mm,
+// the second from 504 - 174.6 - 90 = 239.4 mm down to 63.9 mm, inside the frame.
+// With the key plan in the upper-right corner (its lower side at 434.4 mm, above the second slot's
+// table) the first row starts 5 mm below it, at 429.4 mm: at 1/100 the second row would end at
+// 429.4 - 174.6 - 90 - 175.5 = -10.7 mm, below the frame; at 1/200 (figure 61.5 mm) it ends at
+// 429.4 - 124.6 - 90 - 125.5 = 89.3 mm.
 TEST(SheetFit, AnEarthworkSheetTooLargeAtItsScaleStepsItsFiguresUp)
 {
   auto fx = MakeSectionSheetSet();
   CDrawingSetHarness& h = *fx->h;
-  CKsarObj& site = fx->Site();
-  CStringArray bare;
-  site.GetArrKeyEarthWorkByIdx(bare);
-  for (INT_PTR i = 0; i < bare.GetSize(); ++i)
-    site.RemoveTogongDanmyun(bare[i]);
-  ASSERT_GE(AddDrawingEarthwork(h.project, 0, fx->section).size(), 2u);
+  ASSERT_GE(UseDrawingEarthwork(*fx).size(), 2u);
+  fx->Option().m_bTogongKeyPlan = 0;
   for (const double S : {20.0, 50.0})
   {
     fx->Option().m_dScaleSection = S;
@@ -193,19 +196,31 @@ TEST(SheetFit, AnEarthworkSheetTooLargeAtItsScaleStepsItsFiguresUp)
     CString name;
     name.Format("earthwork at 1/%g", S);
     ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
-    if (S != 20.0)
-      continue;
+    ExpectBlocksApart(page.blocks, S, name.GetString());
     EXPECT_TRUE(HasText(page.canvas, "SCALE 1/100")) << name.GetString();
-    // The key plan, a third of the sheet scale, would show the 20 m pit alone 20000 / 60 = 333 mm wide,
-    // more than its 300 mm room: it is drawn at a larger standard scale and keeps to its room.
-    fx->Option().m_bTogongKeyPlan = 1;
-    const SDrawnPage keyed = DrawSectionPage(h, FindSectionPage(h, 7));
-    const CMovableBlock* pKey = FindBlock(keyed, 10150);
-    ASSERT_NE(pKey, nullptr);
-    EXPECT_LE(pKey->extent.right - pKey->extent.left, 300.0 * S);
-    EXPECT_LE(pKey->extent.bottom - pKey->extent.top, 200.0 * S);
-    ExpectInsideFrameClearOfTitleBlock(keyed.canvas, S, "earthwork with its key plan at 1/20");
+    const CMovableBlock* pTitle = FindBlock(page, 11090);
+    ASSERT_NE(pTitle, nullptr);
+    EXPECT_NEAR(pTitle->extent.bottom, 504.0 * S, 1e-6 * S) << name.GetString();
   }
+
+  const double S = 20.0;
+  fx->Option().m_dScaleSection = S;
+  fx->Option().m_bTogongKeyPlan = 1;
+  h.set.MakePageInfo();
+  const SDrawnPage keyed = DrawSectionPage(h, FindSectionPage(h, 7));
+  // The key plan, a third of the sheet scale, would show the 20 m pit alone 20000 / 60 = 333 mm wide,
+  // more than its 300 mm room: it is drawn at a larger standard scale and keeps to its room.
+  const CMovableBlock* pKey = FindBlock(keyed, 10150);
+  ASSERT_NE(pKey, nullptr);
+  EXPECT_LE(pKey->extent.right - pKey->extent.left, 300.0 * S);
+  EXPECT_LE(pKey->extent.bottom - pKey->extent.top, 200.0 * S);
+  const CMovableBlock* pTitle = FindBlock(keyed, 11090);
+  ASSERT_NE(pTitle, nullptr);
+  EXPECT_NEAR(pTitle->extent.bottom, pKey->extent.top - 5.0 * S, 1e-6 * S);
+  EXPECT_TRUE(HasText(keyed.canvas, "SCALE 1/200"));
+  EXPECT_FALSE(HasText(keyed.canvas, "SCALE 1/100"));
+  ExpectInsideFrameClearOfTitleBlock(keyed.canvas, S, "earthwork with its key plan at 1/20");
+  ExpectBlocksApart(keyed.blocks, S, "earthwork with its key plan at 1/20");
 }
 
 // The drawing site's design section is 808 mm wide at its 1/50 with its dimension chains and borings
