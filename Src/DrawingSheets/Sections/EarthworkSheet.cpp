@@ -77,6 +77,13 @@ struct SSlot
   double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
 };
 
+// From the slot's top down to its figure: 20 mm; to its table when the section draws no figure: the
+// title's height and the row's 0.6 mm.
+double Drop(const SSlot& slot, double u)
+{
+  return slot.figure.GetObjCount() > 0 ? kFigureDrop * u : Height(slot.eTitle) + 0.6 * u;
+}
+
 // Slot i: row i / 2, column i % 2; the first row starts at firstTop, each further row 90 mm below the
 // lowest bottom of the row above.
 void LayOutSlotsFrom(std::vector<SSlot>& slots, const CDRect& rcSheet, double u, double firstTop)
@@ -115,26 +122,46 @@ void LayOutSlotsFrom(std::vector<SSlot>& slots, const CDRect& rcSheet, double u,
     rows[nRow].right = x2 + dx + (slot.bSingleSided ? 50.0 * u : 0.0);
     rows[nRow].bottom = std::min(rows[nRow].bottom, slot.top - h);
     // The table hangs below the figure, which stands 20 mm below the slot's top.
-    const double drop = slot.figure.GetObjCount() > 0 ? kFigureDrop * u : 0.0;
+    const double drop = Drop(slot, u);
     slot.bottom = slot.top - std::max(h, drop + Height(slot.eFigure) + Height(slot.eTable));
   }
 }
 
-// Whether the slot (its blocks from the title's bubble to the right edge, from its bottom to its top)
-// comes closer than the gap to the rectangle (extent order).
-bool SlotMeets(const SSlot& slot, const CDRect& keep, double gap)
+// The title, figure and table of the slot where DrawTogongSheet places them (extent order).
+std::vector<CDRect> SlotBlocks(const SSlot& slot, double u)
 {
-  return std::min(slot.left, slot.left + slot.eTitle.left) < keep.right + gap &&
-         slot.right > keep.left - gap && slot.bottom < keep.bottom + gap && slot.top > keep.top - gap;
+  const double dx = slot.left - slot.eFigure.left;
+  const double drop = Drop(slot, u);
+  const double figureTop = slot.top - drop;
+  const double tableTop = figureTop - Height(slot.eFigure);
+  std::vector<CDRect> blocks{
+      CDRect(slot.left + slot.eTitle.left, slot.top - Height(slot.eTitle), slot.left + slot.eTitle.right,
+             slot.top),
+      CDRect(slot.eTable.left + dx, tableTop - Height(slot.eTable), slot.eTable.right + dx, tableTop)};
+  if (slot.figure.GetObjCount() > 0)
+    blocks.emplace_back(slot.left, tableTop, slot.left + Width(slot.eFigure), figureTop);
+  return blocks;
 }
 
-// The slots 90 mm below the sheet's top or, when one of them would meet the kept rectangle (the key
-// plan), with the first row's top the block gap below the rectangle's lower side.
+// Whether a block of the slot comes closer than the gap to the rectangle (extent order).
+bool SlotMeets(const SSlot& slot, const CDRect& keep, double u, double gap)
+{
+  const std::vector<CDRect> blocks = SlotBlocks(slot, u);
+  return std::any_of(blocks.begin(), blocks.end(),
+                     [&](const CDRect& r)
+                     {
+                       return r.left < keep.right + gap && r.right > keep.left - gap &&
+                              r.top < keep.bottom + gap && r.bottom > keep.top - gap;
+                     });
+}
+
+// The slots 90 mm below the sheet's top or, when a block of one of them would meet the kept rectangle
+// (the key plan), with the first row's top the block gap below the rectangle's lower side.
 void LayOutSlots(std::vector<SSlot>& slots, const CDRect& rcSheet, double u, const CDRect* pKeep)
 {
   LayOutSlotsFrom(slots, rcSheet, u, rcSheet.bottom - 90.0 * u);
   if (pKeep && std::any_of(slots.begin(), slots.end(),
-                           [&](const SSlot& slot) { return SlotMeets(slot, *pKeep, kBlockGap * u); }))
+                           [&](const SSlot& slot) { return SlotMeets(slot, *pKeep, u, kBlockGap * u); }))
     LayOutSlotsFrom(slots, rcSheet, u, std::min(rcSheet.bottom - 90.0 * u, pKeep->top - kBlockGap * u));
 }
 
@@ -256,7 +283,7 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
     // figure (directly under the title when the section draws nothing).
     const double figureX = slot.left - slot.eFigure.left;
     const bool bFigure = slot.figure.GetObjCount() > 0;
-    const double drop = bFigure ? kFigureDrop * u : 0.0;
+    const double drop = Drop(slot, u);
     PlaceMovedPiece(
         set, *pSheet, slot.table,
         CDPoint(figureX, slot.top - drop - Height(slot.eFigure) - Height(slot.eTable) - slot.eTable.top),

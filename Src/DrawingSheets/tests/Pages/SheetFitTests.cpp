@@ -224,52 +224,64 @@ TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
 // than the 584 mm inside the frame; the figures step up to the first standard scale at which the
 // page's slots fit and their titles say so; nothing leaves the frame, covers the title block or
 // another block, with or without the key plan.
-// Without the key plan, at 1/100 a slot is its title (18.5 mm), 20 mm of drop, the figure (111.5 mm)
-// and the table (44 mm): the first row from 504 mm (90 mm below the sheet's top) down to 328.5 mm,
-// the second from 504 - 174.6 - 90 = 239.4 mm down to 63.9 mm, inside the frame.
-// With the key plan in the upper-right corner (its lower side at 434.4 mm, above the second slot's
-// table) the first row starts 5 mm below it, at 429.4 mm: at 1/100 the second row would end at
-// 429.4 - 174.6 - 90 - 175.5 = -10.7 mm, below the frame; at 1/200 (figure 61.5 mm) it ends at
-// 429.4 - 124.6 - 90 - 125.5 = 89.3 mm.
+// At 1/100 a slot is its title (18.5 mm), 20 mm of drop, the figure (111.5 mm) and the table (44 mm):
+// the first row from 504 mm (90 mm below the sheet's top) down to 328.5 mm, the second from
+// 504 - 174.6 - 90 = 239.4 mm down to 63.9 mm, inside the frame. The key plan in the upper-right
+// corner (716.5 to 828 mm across, 434.4 to 581 mm up) stands clear of the first row's blocks (the
+// second figure ends at 647.6 mm, the second table at 372.5 mm up), so the rows keep their place.
 TEST(SheetFit, AnEarthworkSheetTooLargeAtItsScaleStepsItsFiguresUp)
 {
   auto fx = MakeSectionSheetSet();
   CDrawingSetHarness& h = *fx->h;
   ASSERT_GE(UseDrawingEarthwork(*fx).size(), 2u);
-  fx->Option().m_bTogongKeyPlan = 0;
-  for (const double S : {20.0, 50.0})
-  {
-    fx->Option().m_dScaleSection = S;
-    h.set.MakePageInfo();
-    const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, 7));
-    CString name;
-    name.Format("earthwork at 1/%g", S);
-    ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
-    ExpectBlocksApart(page.blocks, S, name.GetString());
-    EXPECT_TRUE(HasText(page.canvas, "SCALE 1/100")) << name.GetString();
-    const CMovableBlock* pTitle = FindBlock(page, 11090);
-    ASSERT_NE(pTitle, nullptr);
-    EXPECT_NEAR(pTitle->extent.bottom, 504.0 * S, 1e-6 * S) << name.GetString();
-  }
+  for (const BOOL bKeyPlan : {FALSE, TRUE})
+    for (const double S : {20.0, 50.0})
+    {
+      fx->Option().m_bTogongKeyPlan = bKeyPlan;
+      fx->Option().m_dScaleSection = S;
+      h.set.MakePageInfo();
+      const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, 7));
+      CString name;
+      name.Format("earthwork at 1/%g%s", S, bKeyPlan ? " with its key plan" : "");
+      ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
+      ExpectBlocksApart(page.blocks, S, name.GetString());
+      EXPECT_TRUE(HasText(page.canvas, "SCALE 1/100")) << name.GetString();
+      const CMovableBlock* pTitle = FindBlock(page, 11090);
+      ASSERT_NE(pTitle, nullptr);
+      EXPECT_NEAR(pTitle->extent.bottom, 504.0 * S, 1e-6 * S) << name.GetString();
+      if (!bKeyPlan || S != 20.0)
+        continue;
+      // The key plan, a third of the sheet scale, would show the 20 m pit alone 20000 / 60 = 333 mm
+      // wide, more than its 300 mm room: it is drawn at a larger standard scale and keeps to its room.
+      const CMovableBlock* pKey = FindBlock(page, 10150);
+      ASSERT_NE(pKey, nullptr);
+      EXPECT_LE(pKey->extent.right - pKey->extent.left, 300.0 * S);
+      EXPECT_LE(pKey->extent.bottom - pKey->extent.top, 200.0 * S);
+    }
+}
 
-  const double S = 20.0;
-  fx->Option().m_dScaleSection = S;
-  fx->Option().m_bTogongKeyPlan = 1;
-  h.set.MakePageInfo();
-  const SDrawnPage keyed = DrawSectionPage(h, FindSectionPage(h, 7));
-  // The key plan, a third of the sheet scale, would show the 20 m pit alone 20000 / 60 = 333 mm wide,
-  // more than its 300 mm room: it is drawn at a larger standard scale and keeps to its room.
-  const CMovableBlock* pKey = FindBlock(keyed, 10150);
-  ASSERT_NE(pKey, nullptr);
-  EXPECT_LE(pKey->extent.right - pKey->extent.left, 300.0 * S);
-  EXPECT_LE(pKey->extent.bottom - pKey->extent.top, 200.0 * S);
-  const CMovableBlock* pTitle = FindBlock(keyed, 11090);
-  ASSERT_NE(pTitle, nullptr);
-  EXPECT_NEAR(pTitle->extent.bottom, pKey->extent.top - 5.0 * S, 1e-6 * S);
-  EXPECT_TRUE(HasText(keyed.canvas, "SCALE 1/200"));
-  EXPECT_FALSE(HasText(keyed.canvas, "SCALE 1/100"));
-  ExpectInsideFrameClearOfTitleBlock(keyed.canvas, S, "earthwork with its key plan at 1/20");
-  ExpectBlocksApart(keyed.blocks, S, "earthwork with its key plan at 1/20");
+// The fixture's bare earthwork sections draw their tables alone, 320 mm wide, two to a row from
+// 504 mm down at 1/50: the second table (471.7 to 791.7 mm across, 460 to 504 mm up) would run under
+// the key plan (679.3 to 828 mm across, 390 to 581 mm up). The first row starts 5 mm below the key
+// plan instead, at 385 mm, the second follows it; each table hangs under its title (18.5 mm high)
+// with the row's 0.6 mm, its top at 385 - 19.1 = 365.9 mm, and no block meets another.
+TEST(SheetFit, EarthworkSectionsStartBelowAKeyPlanTheyWouldMeet)
+{
+  auto fx = MakeSectionSheetSet();
+  CDrawingSetHarness& h = *fx->h;
+  const double S = 50.0;
+  ASSERT_EQ(fx->Option().m_dScaleSection, S);
+  const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, 7));
+  const CMovableBlock* pKey = FindBlock(page, 10150);
+  const CMovableBlock* pTable = FindBlock(page, 10201);
+  ASSERT_TRUE(pKey && pTable);
+  EXPECT_NEAR(pKey->extent.top, 390.0 * S, 1e-6 * S);
+  EXPECT_NEAR(pTable->extent.left, 471.66 * S, 0.01 * S);
+  EXPECT_NEAR(pTable->extent.right, 791.66 * S, 0.01 * S);
+  EXPECT_NEAR(pTable->extent.bottom, 365.9 * S, 1e-6 * S);
+  EXPECT_NEAR(FindBlock(page, 11090)->extent.bottom, 385.0 * S, 1e-6 * S);
+  ExpectInsideFrameClearOfTitleBlock(page.canvas, S, "bare earthwork sections with the key plan");
+  ExpectBlocksApart(page.blocks, S, "bare earthwork sections with the key plan");
 }
 
 // The drawing site's design section is 808 mm wide at its 1/50 with its dimension chains and borings
