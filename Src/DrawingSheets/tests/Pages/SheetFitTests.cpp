@@ -191,7 +191,7 @@ TEST(SheetFit, ALongitudinalSectionSheetTooLongAtItsScaleIsDrawnAtTheSteppedScal
 // sheet of the general, section and material categories (plans, longitudinal sections with their key
 // plans, pile drilling tables, the steel tables of the site's take-off on as many sheets as they
 // need) keeps everything it draws inside the frame and clear of the title block, at the sheet's own
-// scale.
+// scale, and no two of its blocks (figures, titles, key plans, note boxes, tables) overlap.
 TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
 {
   const struct
