@@ -38,15 +38,17 @@ void CKsarPageGeneral::DrawDeckSheet(CSkedra& sheet, const CKsarPageInfo& info)
     CDRect rc;
     DrawGirderPlan(rc, &plan);
   }
-  PlaceSheetPiece(set, sheet, plan, s, S, CDPoint(70.0, 260.0), 10160, "주형 평면도");
+  const CDRect rcPlan = PlaceSheetPiece(set, sheet, plan, s, S, CDPoint(70.0, 260.0), 10160, "주형 평면도");
   CString strTitle;
   if (bDeckPlate)
     strTitle.Format("%s 복공판 평면도", site.GetName().GetString());
   else
     strTitle.Format("%s 주형 평면도", site.GetName().GetString());
+  // The title a third across at H - 200, raised above the plan where the plan reaches it.
   CSkedra title = NewPieceCanvas(sheet, S);
-  PlaceSheetTitle(set, sheet, title, strTitle, s, 1, CDPoint(W / 3.0, H - 200.0), S, 11060,
-                  "주형 평면도 제목");
+  const double yClear = rcPlan.bottom > rcPlan.top ? rcPlan.bottom / S : 0.0;
+  PlaceSheetTitleAbove(set, sheet, title, strTitle, s, 1, CDPoint(W / 3.0, H - 200.0), yClear, S, 11060,
+                       "주형 평면도 제목");
 
   if (!(GetOption()->m_dwGeneral & kGeneralDeckTable))
     return;

@@ -80,14 +80,13 @@ double CKsarPageGeneral::GetSheetScale(const CKsarPageInfo& info) const
     return dScale;
   // A plan (of the levels, the girders, the deck plates or the instruments) or a longitudinal section
   // too large for its place is drawn, with its whole sheet, at the next standard scale that fits: the
-  // plan as the site lies (its x span across the sheet, its y span up), the section along the walls
-  // developed round the pit.
+  // plan by what it draws, the section by the walls' length developed round the pit.
+  if (bPlan)
+    return FitPlanSheetScale(info, dScale);
   const CDRect range = pSite->GetSoilWallRange();
   const double a = std::fabs(range.right - range.left) * 1000.0;
   const double b = std::fabs(range.top - range.bottom) * 1000.0;
-  if (info.m_nKind == kKindProfile)
-    return FitStandardScale(dScale, 2.0 * (a + b), 0.0, kGeneralProfilePlace);
-  return FitStandardScale(dScale, a, b, kGeneralPlanPlace);
+  return FitStandardScale(dScale, 2.0 * (a + b), 0.0, kGeneralProfilePlace);
 }
 
 void CKsarPageGeneral::DrawBody(CSkedra& page, const CKsarPageInfo& info)

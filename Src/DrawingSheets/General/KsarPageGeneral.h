@@ -128,6 +128,10 @@ private:
   double SheetWidth() const;
   double SheetHeight() const;
 
+  // The sheet scale of a plan page (kinds 0, 1, 2 and 8) from what its plan draws: the configured
+  // sheet scale S0 when the plan, drawn as its sheet draws it, fits the plan's room, else the first
+  // larger standard scale at which it fits (PlanSheetFit.cpp).
+  double FitPlanSheetScale(const CKsarPageInfo& info, double S0) const;
   void DrawPlanSheet(CSkedra& sheet, const CKsarPageInfo& info);
   void DrawNoteBoxes(CSkedra& sheet, const CKsarPageInfo& info);
   void DrawSteelTable(CSkedra& sheet, const CKsarPageInfo& info);

@@ -47,8 +47,8 @@ CString ProfileTitle(const CKsarObj& site, const COutDrawingOptionData& opt, con
   return title;
 }
 
-// The section's lower-left corner on the sheet (paper mm): the title rule (1.2 h + 300) and the
-// ground block (its top at 200) frame a section standing on this line.
+// The section's lower-left corner on the sheet (paper mm): the title (at 1.2 h + 300 or clear above
+// the section) and the ground block (its top at 200) frame a section standing on this line.
 const CDPoint kSectionOrigin(50.0, 300.0);
 // The key plan's room (paper mm): at most this wide, from above the section's title (the title's
 // height and a gap) up to the frame, and never less than the smallest height given here.
@@ -228,9 +228,11 @@ void CKsarPageGeneral::DrawProfileSheet(CSkedra& sheet, const CKsarPageInfo& inf
   const double h = HeightOf(section) / S;
   PlaceMovedPiece(set, sheet, section, CDPoint(kSectionOrigin.x * S, kSectionOrigin.y * S), 10051,
                   "종단면도");
+  // The title 0.2 h above the section's top, or higher where its bubble would reach the section.
   CSkedra title = NewPieceCanvas(sheet, S);
-  PlaceSheetTitle(set, sheet, title, ProfileTitle(site, opt, info, "종단면도"), s, 1,
-                  CDPoint(W / 2.0, 1.2 * h + 300.0), S, 11051, "종단면도 제목");
+  const double yTitle = PlaceSheetTitleAbove(set, sheet, title, ProfileTitle(site, opt, info, "종단면도"), s,
+                                             1, CDPoint(W / 2.0, 1.2 * h + kSectionOrigin.y),
+                                             kSectionOrigin.y + h, S, 11051, "종단면도 제목");
 
   m_bGrouting = site.IsGroutingAtTemp();
   if ((opt.m_dwGeneral & kGeneralGrouting) || !opt.m_bJongSGr)
@@ -258,7 +260,7 @@ void CKsarPageGeneral::DrawProfileSheet(CSkedra& sheet, const CKsarPageInfo& inf
     {
       // In the frame's upper-right corner above the section's title: a key plan too large for that
       // room at its scale is drawn at the next standard scale that fits.
-      const double dBelow = 1.2 * h + 300.0 + kTitleRoom;
+      const double dBelow = yTitle + kTitleRoom;
       const CSheetPlace room{kKeyPlanRoomWidth, std::max(kKeyPlanRoomMinHeight,
                                                          H - kZorazFrameMargin - kFrameCornerGap - dBelow)};
       CSkedra key = DrawFittedKeyPlan(sheet, S, GetScaleByKind(kScaleKindKeyPlan) * dKeyScale, dKeyScale,

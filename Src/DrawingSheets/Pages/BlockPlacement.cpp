@@ -5,6 +5,8 @@
 #include "Set/KsarOutDrawStd.h"
 #include "Skedra/Skedra.h"
 
+#include <algorithm>
+
 namespace
 {
 // Moves by the stored offset, registers and merges through the current page's record; without one
@@ -49,6 +51,19 @@ void PlaceSheetTitle(CKsarOutDrawStd& set, CSkedra& target, CSkedra& titleCanvas
   titleCanvas.Move(paperPoint.x * S, paperPoint.y * S);
   set.ChangeSeperateLayer(&titleCanvas);
   Place(set, target, titleCanvas, id, name);
+}
+
+double PlaceSheetTitleAbove(CKsarOutDrawStd& set, CSkedra& target, CSkedra& titleCanvas, const CString& text,
+                            double scale, LONG number, const CDPoint& paperPoint, double yClear, double S,
+                            LONG id, const CString& name)
+{
+  set.AddTitleOnDom(&titleCanvas, 0, text, CDPoint(0.0, 0.0), 0, scale, number);
+  const CDRect e = ExtentOf(titleCanvas); // left, lower, right, upper
+  const double y = std::max(paperPoint.y, yClear + kTitleGap - e.top / S);
+  titleCanvas.Move(paperPoint.x * S, y * S);
+  set.ChangeSeperateLayer(&titleCanvas);
+  Place(set, target, titleCanvas, id, name);
+  return y;
 }
 
 CDRect PlaceDetailFigure(CKsarOutDrawStd& set, CSkedra& frame, CSkedra& child, double sk,

@@ -26,6 +26,16 @@ void PlaceSheetTitle(CKsarOutDrawStd& set, CSkedra& target, CSkedra& titleCanvas
                      double scale, LONG number, const CDPoint& paperPoint, double S, LONG id,
                      const CString& name);
 
+// A sheet title as PlaceSheetTitle, raised where its lowest line (the number bubble) would come
+// closer than kTitleGap above the paper height yClear (the top of the figure it names). Returns the
+// paper height of the title's point after the raise.
+double PlaceSheetTitleAbove(CKsarOutDrawStd& set, CSkedra& target, CSkedra& titleCanvas, const CString& text,
+                            double scale, LONG number, const CDPoint& paperPoint, double yClear, double S,
+                            LONG id, const CString& name);
+
+// The paper gap (mm) PlaceSheetTitleAbove keeps between a figure's top and its title.
+inline constexpr double kTitleGap = 3.0;
+
 // A detail figure on the detail frame F drawn at 1 : s_k: moved to the page origin, by s_k x the paper
 // point, placed into F. Returns the extent before the user's offset; the caller redraws F and merges it.
 CDRect PlaceDetailFigure(CKsarOutDrawStd& set, CSkedra& frame, CSkedra& child, double sk,

@@ -32,6 +32,24 @@ double FitStandardScale(double dConfigured, double dModelWidthMm, double dModelH
   return std::max(configured, kStandardScales[std::size(kStandardScales) - 1]);
 }
 
+double FitDrawnScale(double dConfigured, const CSheetPlace& room,
+                     const std::function<CDPoint(double c)>& paperSize)
+{
+  const double configured =
+      std::isfinite(dConfigured) && dConfigured > 0.0 ? dConfigured : kStandardScales[0];
+  auto fits = [&](double c)
+  {
+    const CDPoint size = paperSize(c);
+    return !(std::fabs(size.x) > room.dWidthMm) && !(std::fabs(size.y) > room.dHeightMm);
+  };
+  if (fits(configured))
+    return configured;
+  for (double s : kStandardScales)
+    if (s > configured && fits(s))
+      return s;
+  return std::max(configured, kStandardScales[std::size(kStandardScales) - 1]);
+}
+
 CSkedra DrawFittedKeyPlan(const CSkedra& sheet, double S, double sk, double k, const CSheetPlace& room,
                           const std::function<void(CSkedra&)>& draw)
 {

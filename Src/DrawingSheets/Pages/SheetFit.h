@@ -2,6 +2,7 @@
 // standard scales until it fits.
 #pragma once
 
+#include "Values/DPoint.h"
 #include "Values/DRect.h"
 
 #include <functional>
@@ -19,11 +20,6 @@ struct CSheetPlace
   double dHeightMm = 0.0;
 };
 
-// The general plan's room on the A1 sheet: from the binding margin's side (70 mm) to the note boxes
-// (710 mm) and from the steel-size table (200 mm) to the sheet title (534 mm), less 145 mm across and
-// 150 mm up for the dimension chains and labels round the pit.
-inline constexpr CSheetPlace kGeneralPlanPlace{495.0, 184.0};
-
 // The longitudinal section's room on the A1 sheet: from its origin (50 mm) to the frame's right side
 // (831 mm), less 41 mm for the level labels. Its height is not limited here.
 inline constexpr CSheetPlace kGeneralProfilePlace{740.0, 1.0e9};
@@ -33,6 +29,14 @@ inline constexpr CSheetPlace kGeneralProfilePlace{740.0, 1.0e9};
 // A configured scale that is not positive is taken as the smallest standard one.
 double FitStandardScale(double dConfigured, double dModelWidthMm, double dModelHeightMm,
                         const CSheetPlace& place);
+
+// The scale a figure is drawn at in its room, from what it draws: paperSize(c) gives the figure's
+// drawn size (paper mm, dimension chains and labels included) on a sheet at 1 : c. The configured
+// scale when the figure fits there, else the first larger standard scale at which it fits, else the
+// largest standard scale; a configured scale that is not positive is taken as the smallest standard
+// one.
+double FitDrawnScale(double dConfigured, const CSheetPlace& room,
+                     const std::function<CDPoint(double c)>& paperSize);
 
 // The gap (paper mm) between the frame and a piece set into one of its corners.
 inline constexpr double kFrameCornerGap = 3.0;

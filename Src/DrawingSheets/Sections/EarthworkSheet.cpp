@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace
@@ -28,6 +29,7 @@ constexpr LONG   kDefaultTogongPerPage = 4;
 constexpr double kKeyPlanRatio         = 1.0 / 3.0;
 constexpr double kTogongBoringMargin   = 1000.0; // mm beyond the section's extent
 constexpr double kFigureDrop           = 20.0;   // paper mm from the slot's top to the figure
+constexpr double kBlockGap             = 5.0;    // paper mm a slot keeps from the key plan
 // The key plan's room in the frame's upper-right corner (paper mm).
 constexpr CSheetPlace kKeyPlanRoom{300.0, 200.0};
 // clang-format on
@@ -75,8 +77,16 @@ struct SSlot
   double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
 };
 
-// Slot i: row i / 2, column i % 2; each row starts 90 mm below the lowest bottom of the row above.
-void LayOutSlots(std::vector<SSlot>& slots, const CDRect& rcSheet, double u)
+// From the slot's top down to its figure: 20 mm; to its table when the section draws no figure: the
+// title's height and the row's 0.6 mm.
+double Drop(const SSlot& slot, double u)
+{
+  return slot.figure.GetObjCount() > 0 ? kFigureDrop * u : Height(slot.eTitle) + 0.6 * u;
+}
+
+// Slot i: row i / 2, column i % 2; the first row starts at firstTop, each further row 90 mm below the
+// lowest bottom of the row above.
+void LayOutSlotsFrom(std::vector<SSlot>& slots, const CDRect& rcSheet, double u, double firstTop)
 {
   std::vector<SSlotRow> rows;
   for (SSlot& slot : slots)
@@ -92,9 +102,13 @@ void LayOutSlots(std::vector<SSlot>& slots, const CDRect& rcSheet, double u)
     {
       // A row whose sections are all missing passes its own top on.
       const SSlotRow* pAbove = rows.empty() ? nullptr : &rows.back();
-      const double above = !pAbove                                               ? rcSheet.bottom
-                           : pAbove->bottom < std::numeric_limits<double>::max() ? pAbove->bottom
-                                                                                 : pAbove->top + 90.0 * u;
+      if (!pAbove)
+      {
+        rows.push_back({firstTop});
+        continue;
+      }
+      const double above =
+          pAbove->bottom < std::numeric_limits<double>::max() ? pAbove->bottom : pAbove->top + 90.0 * u;
       rows.push_back({above - 90.0 * u});
     }
     slot.top = rows[nRow].top;
@@ -108,9 +122,47 @@ void LayOutSlots(std::vector<SSlot>& slots, const CDRect& rcSheet, double u)
     rows[nRow].right = x2 + dx + (slot.bSingleSided ? 50.0 * u : 0.0);
     rows[nRow].bottom = std::min(rows[nRow].bottom, slot.top - h);
     // The table hangs below the figure, which stands 20 mm below the slot's top.
-    const double drop = slot.figure.GetObjCount() > 0 ? kFigureDrop * u : 0.0;
+    const double drop = Drop(slot, u);
     slot.bottom = slot.top - std::max(h, drop + Height(slot.eFigure) + Height(slot.eTable));
   }
+}
+
+// The title, figure and table of the slot where DrawTogongSheet places them (extent order).
+std::vector<CDRect> SlotBlocks(const SSlot& slot, double u)
+{
+  const double dx = slot.left - slot.eFigure.left;
+  const double drop = Drop(slot, u);
+  const double figureTop = slot.top - drop;
+  const double tableTop = figureTop - Height(slot.eFigure);
+  std::vector<CDRect> blocks{
+      CDRect(slot.left + slot.eTitle.left, slot.top - Height(slot.eTitle), slot.left + slot.eTitle.right,
+             slot.top),
+      CDRect(slot.eTable.left + dx, tableTop - Height(slot.eTable), slot.eTable.right + dx, tableTop)};
+  if (slot.figure.GetObjCount() > 0)
+    blocks.emplace_back(slot.left, tableTop, slot.left + Width(slot.eFigure), figureTop);
+  return blocks;
+}
+
+// Whether a block of the slot comes closer than the gap to the rectangle (extent order).
+bool SlotMeets(const SSlot& slot, const CDRect& keep, double u, double gap)
+{
+  const std::vector<CDRect> blocks = SlotBlocks(slot, u);
+  return std::any_of(blocks.begin(), blocks.end(),
+                     [&](const CDRect& r)
+                     {
+                       return r.left < keep.right + gap && r.right > keep.left - gap &&
+                              r.top < keep.bottom + gap && r.bottom > keep.top - gap;
+                     });
+}
+
+// The slots 90 mm below the sheet's top or, when a block of one of them would meet the kept rectangle
+// (the key plan), with the first row's top the block gap below the rectangle's lower side.
+void LayOutSlots(std::vector<SSlot>& slots, const CDRect& rcSheet, double u, const CDRect* pKeep)
+{
+  LayOutSlotsFrom(slots, rcSheet, u, rcSheet.bottom - 90.0 * u);
+  if (pKeep && std::any_of(slots.begin(), slots.end(),
+                           [&](const SSlot& slot) { return SlotMeets(slot, *pKeep, u, kBlockGap * u); }))
+    LayOutSlotsFrom(slots, rcSheet, u, std::min(rcSheet.bottom - 90.0 * u, pKeep->top - kBlockGap * u));
 }
 
 // Every slot inside the frame and clear of the title block on the sheet at 1 : S.
@@ -191,6 +243,7 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
   const LONG nFirst = std::min(nPage * D, nCount);
   const LONG nEnd = std::min((nPage + 1) * D, nCount);
 
+  std::optional<CDRect> rcKeyPlan;
   if (pOpt->m_bTogongKeyPlan)
   {
     // Drawn at the sheet scale and redrawn to a third; a key plan larger than its room at 1 : 3S is
@@ -203,12 +256,13 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
                                        DrawSectionKeyPlan(rc, &canvas, -1, strLevel, nFirst, nEnd);
                                      });
     MoveToFrameUpperRight(plan, SheetWidth(), SheetHeight(), S);
-    PlaceMovedPiece(set, *pSheet, plan, CDPoint(0.0, 0.0), 10150, "토공단면 KEY PLAN");
+    if (plan.GetObjCount() > 0)
+      rcKeyPlan = PlaceMovedPiece(set, *pSheet, plan, CDPoint(0.0, 0.0), 10150, "토공단면 KEY PLAN");
   }
 
-  // The page's sections at the earthwork scale or, when their slots do not fit inside the frame and
-  // clear of the title block, with the figures at the next standard scale that fits (titles and
-  // tables keep their paper size).
+  // The page's sections, clear of the key plan, at the earthwork scale or, when their slots do not fit
+  // inside the frame and clear of the title block, with the figures at the next standard scale that fits
+  // (titles and tables keep their paper size).
   std::vector<SSlot> slots;
   for (double sf = s;;)
   {
@@ -216,7 +270,7 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
     for (LONG i = 0; nFirst + i < nEnd; ++i)
       if (CKsarTogongDanmyun* pSection = pSite->GetTogong(keys[nFirst + i]))
         slots.push_back(MakeSlot(*this, *pSheet, *pSection, keys[nFirst + i], i, s, sf, r));
-    LayOutSlots(slots, rcSheet, u);
+    LayOutSlots(slots, rcSheet, u, rcKeyPlan ? &*rcKeyPlan : nullptr);
     const double* pNext = std::find_if(std::begin(kStandardScales), std::end(kStandardScales),
                                        [&](double x) { return x > sf; });
     if (SlotsFit(slots, S) || pNext == std::end(kStandardScales))
@@ -229,7 +283,7 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
     // figure (directly under the title when the section draws nothing).
     const double figureX = slot.left - slot.eFigure.left;
     const bool bFigure = slot.figure.GetObjCount() > 0;
-    const double drop = bFigure ? kFigureDrop * u : 0.0;
+    const double drop = Drop(slot, u);
     PlaceMovedPiece(
         set, *pSheet, slot.table,
         CDPoint(figureX, slot.top - drop - Height(slot.eFigure) - Height(slot.eTable) - slot.eTable.top),

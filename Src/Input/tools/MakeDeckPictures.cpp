@@ -37,7 +37,10 @@ void DimY(CSkedra& c, double x, double y1, double y2, const char* pszText)
   c.LineTo(x, y1, x, y2);
   c.LineTo(x - kTick, y1, x + kTick, y1);
   c.LineTo(x - kTick, y2, x + kTick, y2);
+  // Left-aligned, so that the text starts right of the line instead of straddling it.
+  c.SetTextAlignHorz(0);
   c.TextOut(x + 2.0 * kTick, (y1 + y2) / 2.0, pszText);
+  c.SetTextAlignHorz(1);
 }
 
 // The plan (the panel seen from above, its ribs dashed) with its lower left corner at the origin,

@@ -34,6 +34,23 @@ public:
   // Forwards to the installed progress sink with percent clamped to 0-100; nothing without one.
   void SetProgressData(const CString& text, int percent);
   void SetProgressSink(std::function<void(const CString&, int)> sink) { m_progress = std::move(sink); }
+  // While a mute lives the manager reports no progress (a figure drawn only to be measured); the sink
+  // comes back when it ends.
+  class CProgressMute
+  {
+  public:
+    explicit CProgressMute(CDrawPageMng& mng) : m_mng(mng), m_saved(std::move(mng.m_progress))
+    {
+      mng.m_progress = {};
+    }
+    ~CProgressMute() { m_mng.m_progress = std::move(m_saved); }
+    CProgressMute(const CProgressMute&) = delete;
+    CProgressMute& operator=(const CProgressMute&) = delete;
+
+  private:
+    CDrawPageMng& m_mng;
+    std::function<void(const CString&, int)> m_saved;
+  };
   // Marks every part modified and every page to be drawn again.
   void SetPageModifyAll();
   // Called by SetPageModifyAll (the drawing set invalidates its page canvases).

@@ -314,12 +314,15 @@ TEST(GeneralPlanSheet, PiecesAtTheirPaperOffsetsAndScales)
   auto h = MakeGeneralSheetSet();
   const LONG k = FindGeneralPage(*h, 0);
   ASSERT_GT(k, 0);
+  // The plan drawn at 1:100 (341.5 mm high with its chains) does not fit its 331 mm room: the sheet
+  // and the plan step to 1:200.
   const SDrawnPage at100 = DrawGeneralPage(*h, k);
+  const double S = 200.0;
   const CMovableBlock* pPlan = FindBlock(at100, 10000);
   ASSERT_NE(pPlan, nullptr);
-  // The plan's lower-left corner at (70, 200) paper mm of the 1:100 sheet.
-  EXPECT_NEAR(pPlan->extent.left, 70.0 * 100.0, 1e-6);
-  EXPECT_NEAR(pPlan->extent.top, 200.0 * 100.0, 1e-6);
+  // The plan's lower-left corner at (70, 200) paper mm of the sheet.
+  EXPECT_NEAR(pPlan->extent.left, 70.0 * S, 1e-6);
+  EXPECT_NEAR(pPlan->extent.top, 200.0 * S, 1e-6);
   // The blocks' ids are their kinds, the same on every level's page.
   for (LONG nId : {11000, 10011, 10021})
     EXPECT_NE(FindBlock(at100, nId), nullptr) << nId;
@@ -327,12 +330,13 @@ TEST(GeneralPlanSheet, PiecesAtTheirPaperOffsetsAndScales)
   const CMovableBlock* pNote1 = FindBlock(at100, 10011);
   const CMovableBlock* pNote2 = FindBlock(at100, 10021);
   ASSERT_TRUE(pNote1 && pNote2);
-  EXPECT_NEAR(pNote1->extent.right, 826.0 * 100.0, 1e-6);
+  EXPECT_NEAR(pNote1->extent.right, 826.0 * S, 1e-6);
   EXPECT_NEAR(pNote1->extent.right, pNote2->extent.right, 1e-6);
   EXPECT_EQ(pNote1->strName, CString("NOTE1"));
 
-  // The plan at 1:200 on the 1:100 sheet: every object rescaled by 100 / 200 exactly once (a plan
-  // drawn at 1:200 and redrawn once by hand gives the same extent), its corner still at (70, 200) x 100.
+  // The plan at 1:200 on the 1:100 sheet (233.5 x 208.5 mm, it fits): every object rescaled by
+  // 100 / 200 exactly once (a plan drawn at 1:200 and redrawn once by hand gives the same extent), its
+  // corner at (70, 200) x 100.
   h->Option(0).m_dScaleGenPlan = 200.0;
   const SDrawnPage at200 = DrawGeneralPage(*h, k);
   const CMovableBlock* pPlan200 = FindBlock(at200, 10000);

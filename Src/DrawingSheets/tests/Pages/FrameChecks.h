@@ -1,12 +1,16 @@
 // Checks that what a sheet draws stays on its drawing: every entity but the border inside the code
-// border's frame and clear of its title block.
+// border's frame and clear of its title block, and the sheet's blocks clear of each other.
 #pragma once
 
 #include "Geometry/Extent.h"
+#include "OutMovePoint.h"
 #include "Skedra/Skedra.h"
 #include "ZorazBorder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace ksar::test
 {
@@ -38,6 +42,28 @@ inline void ExpectInsideFrameClearOfTitleBlock(const CSkedra& sheet, double S, c
                     << ", " << x.dMinY / S << ") - (" << x.dMaxX / S << ", " << x.dMaxY / S << ") mm";
   }
   EXPECT_EQ(nOutside, 0) << szSheet << ": entities outside the frame or on the title block";
+}
+
+// No two blocks of the sheet at 1 : S (figures, key plans, titles, tables, note boxes) overlap by
+// more than 0.5 mm either way; a failure names both blocks and the overlap in paper mm.
+inline void ExpectBlocksApart(const std::vector<CMovableBlock>& blocks, double S, const char* szSheet)
+{
+  const double tol = 0.5 * S;
+  int nOverlaps = 0;
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    for (std::size_t j = i + 1; j < blocks.size(); ++j)
+    {
+      const CDRect& a = blocks[i].extent;
+      const CDRect& b = blocks[j].extent;
+      const double dx = std::min(a.right, b.right) - std::max(a.left, b.left);
+      const double dy = std::min(std::max(a.top, a.bottom), std::max(b.top, b.bottom)) -
+                        std::max(std::min(a.top, a.bottom), std::min(b.top, b.bottom));
+      if (dx > tol && dy > tol && ++nOverlaps <= 5)
+        ADD_FAILURE() << szSheet << ": " << blocks[i].strName.GetString() << " (" << blocks[i].nId
+                      << ") overlaps " << blocks[j].strName.GetString() << " (" << blocks[j].nId << ") by "
+                      << dx / S << " x " << dy / S << " mm";
+    }
+  EXPECT_EQ(nOverlaps, 0) << szSheet << ": overlapping blocks";
 }
 
 } // namespace ksar::test

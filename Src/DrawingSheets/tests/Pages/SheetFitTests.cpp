@@ -4,7 +4,6 @@
 #include "General/GeneralSheetFixture.h"
 #include "Sections/SectionSheetFixture.h"
 
-#include "Fixture/DrawingEarthworkFixture.h"
 #include "Set/CategoryTitles.h"
 
 #include "Pages/FrameChecks.h"
@@ -14,6 +13,9 @@
 #include "ZorazBorder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace ksar::test;
 
@@ -32,7 +34,7 @@ CString TitleBlockScale(const CSkedra& sheet)
 
 } // namespace
 
-// A figure steps up through the standard scales until its model size fits its room. The plan's room is
+// A figure steps up through the standard scales until its model size fits its room. A plan's room of
 // 495 mm x 184 mm of paper for the pit (longer side across): a pit L m long and 15 m wide at 1/S is
 // L x 1000 / S mm across and 15000 / S mm up. The longitudinal section runs along the walls developed
 // round the pit, 2 (L + 15) m for an L m x 15 m pit, in 740 mm of paper.
@@ -66,20 +68,61 @@ TEST(SheetFit, AFigureStepsUpToTheFirstStandardScaleAtWhichItFits)
       {"profile", 100.0, 100.0, 15.0, 500.0}, // 230 m: 1/300: 767 mm; 1/500: 460 mm
       {"profile", 100.0, 200.0, 15.0, 600.0}, // 430 m: 1/500: 860 mm; 1/600: 717 mm
   };
+  const CSheetPlace planPlace{495.0, 184.0};
   for (const auto& c : cases)
   {
     const bool bPlan = CString(c.szPlace) == "plan";
     const double a = c.dLengthM * 1000.0, b = c.dWidthM * 1000.0;
-    const double fitted = bPlan ? FitStandardScale(c.dConfigured, a, b, kGeneralPlanPlace)
+    const double fitted = bPlan ? FitStandardScale(c.dConfigured, a, b, planPlace)
                                 : FitStandardScale(c.dConfigured, 2.0 * (a + b), 0.0, kGeneralProfilePlace);
     EXPECT_EQ(fitted, c.dExpected) << c.szPlace << " " << c.dConfigured << " " << c.dLengthM << " x "
                                    << c.dWidthM;
   }
 }
 
-// The drawing site's pit is 20 m x 15 m: at 1/50 it is 400 x 300 mm, too high for the plan's 184 mm;
-// at 1/100, 200 x 150 mm. The sheet, its title block, its list row and the plan's title all say 1/100,
-// and every block lies inside the frame and clear of the title block.
+// A figure measured by what it draws: a model of a x b mm with chains and labels of m mm of paper
+// round it is a / c + m by b / c + m mm at 1/c, in a room of 640 x 331 mm; each candidate scale is
+// drawn once, in order, and the first that fits is kept.
+TEST(SheetFit, AFigureMeasuredByWhatItDrawsStepsUpUntilItsDrawingFits)
+{
+  const struct
+  {
+    double dConfigured, a, b, m, dExpected;
+    int nDraws;
+  } cases[] = {
+      {100.0, 20000.0, 15000.0, 0.0, 100.0, 1},    // 200 x 150 mm
+      {100.0, 20000.0, 15000.0, 190.0, 200.0, 2},  // 1/100: 390 x 340 mm > 331; 1/200: 290 x 265
+      {100.0, 20000.0, 15000.0, 181.0, 100.0, 1},  // 1/100: 381 x 331 mm: just fits
+      {100.0, 60000.0, 15000.0, 100.0, 200.0, 2},  // 1/100: 700 mm > 640; 1/200: 400 x 175
+      {100.0, 200000.0, 15000.0, 100.0, 500.0, 4}, // 1/300: 767 mm; 1/500: 500 x 130
+      {100.0, 20000.0, 15000.0, 400.0, 1000.0, 6}, // never fits: 1/100 and the five larger, 1/1000 kept
+      {250.0, 20000.0, 15000.0, 190.0, 250.0, 1},  // 1/250: 270 x 250 mm, a configured scale stays
+      {50.0, 20000.0, 15000.0, 100.0, 100.0, 2},   // 1/50: 500 x 400 mm > 331; 1/100: 300 x 250
+      {0.0, 20000.0, 15000.0, 100.0, 100.0, 1},    // no configured scale: the smallest standard one
+  };
+  const CSheetPlace room{640.0, 331.0};
+  for (const auto& c : cases)
+  {
+    std::vector<double> drawn;
+    const double fitted = FitDrawnScale(c.dConfigured, room,
+                                        [&](double scale)
+                                        {
+                                          drawn.push_back(scale);
+                                          return CDPoint(c.a / scale + c.m, c.b / scale + c.m);
+                                        });
+    EXPECT_EQ(fitted, c.dExpected) << c.dConfigured << " " << c.a << " " << c.m;
+    EXPECT_EQ(static_cast<int>(drawn.size()), c.nDraws) << c.dConfigured << " " << c.a << " " << c.m;
+    EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end()));
+  }
+}
+
+// The drawing site's pit is 20 m x 15 m, and its plan carries the chains of its struts, level and
+// single-stand members round it. Drawn at 1/50 the plan is 619.4 x 683 mm, at 1/100 342.7 x 341.5 mm
+// (the pit 200 x 150 mm, its chains and labels 142.7 mm across and 191.5 mm up), higher than the
+// 331 mm of its room (from 200 mm up to 3 mm below the sheet title's bubble at 534 mm); at 1/200 it is
+// 233.5 x 208.5 mm (the pit 100 x 75 mm) and fits the 640 x 331 mm room. The sheet, its title block,
+// its list row and the plan's title all say 1/200, and every block lies inside the frame, clear of
+// the title block and of each other.
 TEST(SheetFit, APlanSheetTooLargeAtItsScaleIsDrawnWholeAtTheSteppedScale)
 {
   for (const double dConfigured : {50.0, 100.0})
@@ -91,9 +134,14 @@ TEST(SheetFit, APlanSheetTooLargeAtItsScaleIsDrawnWholeAtTheSteppedScale)
     const LONG k = FindGeneralPage(*h, 0);
     ASSERT_GT(k, 0);
     const SDrawnPage page = DrawGeneralPage(*h, k);
-    const double S = 100.0;
-    EXPECT_EQ(TitleBlockScale(page.canvas), "1/100") << dConfigured;
-    EXPECT_TRUE(HasText(page.canvas, "SCALE 1/100")) << dConfigured;
+    const double S = 200.0;
+    EXPECT_EQ(TitleBlockScale(page.canvas), "1/200") << dConfigured;
+    EXPECT_TRUE(HasText(page.canvas, "SCALE 1/200")) << dConfigured;
+    ExpectBlocksApart(page.blocks, S, "the drawing site's plan");
+    const CMovableBlock* pPlan = FindBlock(page, 10000);
+    ASSERT_NE(pPlan, nullptr);
+    EXPECT_NEAR(pPlan->extent.right - pPlan->extent.left, 233.5 * S, 0.05 * S);
+    EXPECT_NEAR(pPlan->extent.bottom - pPlan->extent.top, 208.5 * S, 0.05 * S);
 
     ASSERT_FALSE(page.blocks.empty());
     for (const CMovableBlock& b : page.blocks)
@@ -143,7 +191,7 @@ TEST(SheetFit, ALongitudinalSectionSheetTooLongAtItsScaleIsDrawnAtTheSteppedScal
 // sheet of the general, section and material categories (plans, longitudinal sections with their key
 // plans, pile drilling tables, the steel tables of the site's take-off on as many sheets as they
 // need) keeps everything it draws inside the frame and clear of the title block, at the sheet's own
-// scale.
+// scale, and no two of its blocks (figures, titles, key plans, note boxes, tables) overlap.
 TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
 {
   const struct
@@ -162,6 +210,7 @@ TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
         CString name;
         name.Format("%g x %g m, %s", dLengthM, dWidthM, pInfo->m_strTitle.GetString());
         ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
+        ExpectBlocksApart(page.blocks, S, name.GetString());
         ++nChecked;
         nMaterial += CString(szCategory) == kCategoryBM && !page.blocks.empty();
       }
@@ -173,39 +222,66 @@ TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
 // The drawing site's earthwork sections (7 m deep, 15 m between the long walls) at 1/20: a figure
 // with its dimensions is more than 350 mm high, and two rows of them with their tables need more
 // than the 584 mm inside the frame; the figures step up to the first standard scale at which the
-// page's slots fit (1/100: 70 mm) and their titles say so; nothing leaves the frame or covers the
-// title block, with or without the key plan.
+// page's slots fit and their titles say so; nothing leaves the frame, covers the title block or
+// another block, with or without the key plan.
+// At 1/100 a slot is its title (18.5 mm), 20 mm of drop, the figure (111.5 mm) and the table (44 mm):
+// the first row from 504 mm (90 mm below the sheet's top) down to 328.5 mm, the second from
+// 504 - 174.6 - 90 = 239.4 mm down to 63.9 mm, inside the frame. The key plan in the upper-right
+// corner (716.5 to 828 mm across, 434.4 to 581 mm up) stands clear of the first row's blocks (the
+// second figure ends at 647.6 mm, the second table at 372.5 mm up), so the rows keep their place.
 TEST(SheetFit, AnEarthworkSheetTooLargeAtItsScaleStepsItsFiguresUp)
 {
   auto fx = MakeSectionSheetSet();
   CDrawingSetHarness& h = *fx->h;
-  CKsarObj& site = fx->Site();
-  CStringArray bare;
-  site.GetArrKeyEarthWorkByIdx(bare);
-  for (INT_PTR i = 0; i < bare.GetSize(); ++i)
-    site.RemoveTogongDanmyun(bare[i]);
-  ASSERT_GE(AddDrawingEarthwork(h.project, 0, fx->section).size(), 2u);
-  for (const double S : {20.0, 50.0})
-  {
-    fx->Option().m_dScaleSection = S;
-    h.set.MakePageInfo();
-    const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, 7));
-    CString name;
-    name.Format("earthwork at 1/%g", S);
-    ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
-    if (S != 20.0)
-      continue;
-    EXPECT_TRUE(HasText(page.canvas, "SCALE 1/100")) << name.GetString();
-    // The key plan, a third of the sheet scale, would show the 20 m pit alone 20000 / 60 = 333 mm wide,
-    // more than its 300 mm room: it is drawn at a larger standard scale and keeps to its room.
-    fx->Option().m_bTogongKeyPlan = 1;
-    const SDrawnPage keyed = DrawSectionPage(h, FindSectionPage(h, 7));
-    const CMovableBlock* pKey = FindBlock(keyed, 10150);
-    ASSERT_NE(pKey, nullptr);
-    EXPECT_LE(pKey->extent.right - pKey->extent.left, 300.0 * S);
-    EXPECT_LE(pKey->extent.bottom - pKey->extent.top, 200.0 * S);
-    ExpectInsideFrameClearOfTitleBlock(keyed.canvas, S, "earthwork with its key plan at 1/20");
-  }
+  ASSERT_GE(UseDrawingEarthwork(*fx).size(), 2u);
+  for (const BOOL bKeyPlan : {FALSE, TRUE})
+    for (const double S : {20.0, 50.0})
+    {
+      fx->Option().m_bTogongKeyPlan = bKeyPlan;
+      fx->Option().m_dScaleSection = S;
+      h.set.MakePageInfo();
+      const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, 7));
+      CString name;
+      name.Format("earthwork at 1/%g%s", S, bKeyPlan ? " with its key plan" : "");
+      ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
+      ExpectBlocksApart(page.blocks, S, name.GetString());
+      EXPECT_TRUE(HasText(page.canvas, "SCALE 1/100")) << name.GetString();
+      const CMovableBlock* pTitle = FindBlock(page, 11090);
+      ASSERT_NE(pTitle, nullptr);
+      EXPECT_NEAR(pTitle->extent.bottom, 504.0 * S, 1e-6 * S) << name.GetString();
+      if (!bKeyPlan || S != 20.0)
+        continue;
+      // The key plan, a third of the sheet scale, would show the 20 m pit alone 20000 / 60 = 333 mm
+      // wide, more than its 300 mm room: it is drawn at a larger standard scale and keeps to its room.
+      const CMovableBlock* pKey = FindBlock(page, 10150);
+      ASSERT_NE(pKey, nullptr);
+      EXPECT_LE(pKey->extent.right - pKey->extent.left, 300.0 * S);
+      EXPECT_LE(pKey->extent.bottom - pKey->extent.top, 200.0 * S);
+    }
+}
+
+// The fixture's bare earthwork sections draw their tables alone, 320 mm wide, two to a row from
+// 504 mm down at 1/50: the second table (471.7 to 791.7 mm across, 460 to 504 mm up) would run under
+// the key plan (679.3 to 828 mm across, 390 to 581 mm up). The first row starts 5 mm below the key
+// plan instead, at 385 mm, the second follows it; each table hangs under its title (18.5 mm high)
+// with the row's 0.6 mm, its top at 385 - 19.1 = 365.9 mm, and no block meets another.
+TEST(SheetFit, EarthworkSectionsStartBelowAKeyPlanTheyWouldMeet)
+{
+  auto fx = MakeSectionSheetSet();
+  CDrawingSetHarness& h = *fx->h;
+  const double S = 50.0;
+  ASSERT_EQ(fx->Option().m_dScaleSection, S);
+  const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, 7));
+  const CMovableBlock* pKey = FindBlock(page, 10150);
+  const CMovableBlock* pTable = FindBlock(page, 10201);
+  ASSERT_TRUE(pKey && pTable);
+  EXPECT_NEAR(pKey->extent.top, 390.0 * S, 1e-6 * S);
+  EXPECT_NEAR(pTable->extent.left, 471.66 * S, 0.01 * S);
+  EXPECT_NEAR(pTable->extent.right, 791.66 * S, 0.01 * S);
+  EXPECT_NEAR(pTable->extent.bottom, 365.9 * S, 1e-6 * S);
+  EXPECT_NEAR(FindBlock(page, 11090)->extent.bottom, 385.0 * S, 1e-6 * S);
+  ExpectInsideFrameClearOfTitleBlock(page.canvas, S, "bare earthwork sections with the key plan");
+  ExpectBlocksApart(page.blocks, S, "bare earthwork sections with the key plan");
 }
 
 // The drawing site's design section is 808 mm wide at its 1/50 with its dimension chains and borings
@@ -227,4 +303,22 @@ TEST(SheetFit, ASectionSheetStepsItsFigureUpAndKeepsItsKeyPlanInTheFrame)
   EXPECT_NEAR(pKey->extent.bottom, 581.0 * S, 1e-6 * S);
   ExpectInsideFrameClearOfTitleBlock(design.canvas, S, "design section");
   ExpectInsideFrameClearOfTitleBlock(DrawSectionPage(h, FindSectionPage(h, 7)).canvas, S, "earthwork");
+}
+
+// Every general sheet of the drawing site with its deck, level members and instruments (plans,
+// girder and deck-plate plans, instrumentation, notes, tables, longitudinal section with its key
+// plan) keeps its blocks clear of each other and inside the frame.
+TEST(SheetFit, TheGeneralSheetsOfASiteWithADeckKeepTheirBlocksApart)
+{
+  auto h = MakeGeneralSheetSet(kSheetsAll | kSheetsProfile | kSheetsKeyPlan | kSheetsPileTable);
+  LONG nChecked = 0;
+  for (LONG k = 1; const CKsarPageInfo* pInfo = h->set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
+  {
+    const SDrawnPage page = DrawGeneralPage(*h, k);
+    const double S = h->set.GetMovePoint(pInfo->m_nPage)->GetSheetScale();
+    ExpectInsideFrameClearOfTitleBlock(page.canvas, S, pInfo->m_strTitle.GetString());
+    ExpectBlocksApart(page.blocks, S, pInfo->m_strTitle.GetString());
+    nChecked += !page.blocks.empty();
+  }
+  EXPECT_GE(nChecked, 5);
 }

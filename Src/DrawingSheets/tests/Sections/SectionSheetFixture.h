@@ -8,11 +8,13 @@
 
 #include "Driver/KsarCalcStd.h"
 #include "Earthwork/KsarTogongDanmyun.h"
+#include "Fixture/DrawingEarthworkFixture.h"
 #include "Fixture/DrawingSectionFixture.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 
 #include <memory>
+#include <vector>
 
 namespace ksar::test
 {
@@ -59,6 +61,21 @@ inline std::unique_ptr<CSectionSheetSet> MakeSectionSheetSet(DWORD dwSection = k
   h.set.m_pCalcStd = fx->calc.get();
   h.set.MakePageInfo();
   return fx;
+}
+
+// The fixture's bare earthwork sections replaced by the drawing site's, cut across its pit with their
+// ground lines, side records and areas (AddDrawingEarthwork); the page list is rebuilt. The sections
+// in index order.
+inline std::vector<CKsarTogongDanmyun*> UseDrawingEarthwork(CSectionSheetSet& fx)
+{
+  CKsarObj& site = fx.Site();
+  CStringArray bare;
+  site.GetArrKeyEarthWorkByIdx(bare);
+  for (INT_PTR i = 0; i < bare.GetSize(); ++i)
+    site.RemoveTogongDanmyun(bare[i]);
+  std::vector<CKsarTogongDanmyun*> sections = AddDrawingEarthwork(fx.h->project, 0, fx.section);
+  fx.h->set.MakePageInfo();
+  return sections;
 }
 
 // The k-th section page (from 1), drawn afresh.

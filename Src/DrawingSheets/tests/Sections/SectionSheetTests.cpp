@@ -3,7 +3,6 @@
 // with its single anchor check, the earthwork quantity table and the earthwork-section sheet's
 // slots, and the goldens of both sheets.
 #include "Sections/SectionSheetFixture.h"
-#include "Fixture/DrawingEarthworkFixture.h"
 #include "Earthwork/KsarTogongDanmyun.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "SheetTexts.h"
@@ -520,14 +519,8 @@ TEST(EarthworkSheet, EachSectionOfThePageHasItsFigure)
 {
   auto fx = MakeSectionSheetSet();
   CDrawingSetHarness& h = *fx->h;
-  CKsarObj& site = fx->Site();
-  CStringArray bare;
-  site.GetArrKeyEarthWorkByIdx(bare);
-  for (INT_PTR i = 0; i < bare.GetSize(); ++i)
-    site.RemoveTogongDanmyun(bare[i]);
-  const std::vector<CKsarTogongDanmyun*> sections = AddDrawingEarthwork(h.project, 0, fx->section);
+  const std::vector<CKsarTogongDanmyun*> sections = UseDrawingEarthwork(*fx);
   ASSERT_GE(sections.size(), 2u);
-  h.set.MakePageInfo();
   const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, kKindTogong, 0));
   for (std::size_t i = 0; i < sections.size(); ++i)
   {
