@@ -308,6 +308,33 @@ TEST(BMEarthwork, SectionsThatGiveNoAreaSaySoInOneLine)
   EXPECT_DOUBLE_EQ(records[0]->GetResult(), 0.0);
 }
 
+TEST(BMEarthwork, AWallWithoutItsPairIsNamedOnlyBesideAPair)
+{
+  const struct
+  {
+    const char* name;
+    int nWalls;
+    bool bNote;
+  } cases[] = {{"one wall: no area, the earthwork line says why", 1, false},
+               {"a pair and a third wall: the third is named", 3, true}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CEarthworkSite s;
+    s.pObj->SetTogongSoilName();
+    CKsarTogongDanmyun* p = s.AddCut(0);
+    if (c.nWalls == 1)
+      p->RemoveAnalysisSoilInfo(1);
+    else
+      AddWallSide(*p, "W3", 12000.0);
+    s.pObj->CalcEarthWorkAreaData(p->GetKeyDataEarthWork());
+    ASSERT_EQ(s.pObj->GetNotes().GetSize(), c.bNote ? 1 : 0);
+    if (c.bNote)
+      EXPECT_NE(s.pObj->GetNotes()[0].Find("짝이 없는 벽체(W3)"), -1);
+    EXPECT_EQ(p->GetEarthWorkAreaSize() > 0, c.nWalls == 3);
+  }
+}
+
 TEST(BMEarthwork, CheckBMDataComputesOnlyWhatIsMissingAndTheAreasAreStored)
 {
   CEarthworkSite s;
