@@ -285,8 +285,9 @@ void EnterSoilLayers(CKsarObj& site, const CSampleSite& sample)
   }
 }
 
-// Earthwork sections across the pit every quarter of its length, made by the earthwork page's
-// command, with their quantity data, then the page's Apply.
+// Earthwork sections across the pit at both its ends, where an estimator puts them: the pit's
+// section is the same along its length, so the two give its whole volume by the average of the end
+// areas. Made by the earthwork page's command, with their quantity data, then the page's Apply.
 BOOL PlaceEarthworkSections(CKsarInputStd& input, const CSampleSite& sample)
 {
   auto* pPage = OpenPage<CInputLiningUtility>(input, kEarthworkPage);
@@ -300,9 +301,8 @@ BOOL PlaceEarthworkSections(CKsarInputStd& input, const CSampleSite& sample)
   const double dHalf = sample.nSiteKind == samples::kOneSided ? 8.0 : sample.dWidth / 2.0 + 5.0;
   std::vector<std::pair<CVector, CVector>> segments;
   std::vector<double> stations;
-  for (int i = 1; i <= 3; ++i)
+  for (const double dStation : {0.0, sample.dLength})
   {
-    const double dStation = sample.dLength * i / 4.0;
     const double y = dStation - sample.dLength / 2.0;
     segments.emplace_back(CVector(-dHalf, y, 0.0), CVector(dHalf, y, 0.0));
     stations.push_back(dStation);

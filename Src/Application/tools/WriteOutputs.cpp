@@ -20,7 +20,6 @@
 #include "Root/KsarOutDesignStd.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
-#include "Site/KsarOutBMObj.h"
 #include "Workbook/BMWorkbookWriter.h"
 
 #include "Control/WorkbookJob.h"
@@ -196,16 +195,6 @@ void WriteQuantities(CKsarDoc& doc, const fs::path& path)
   CKsarDataStd& root = *doc.m_pDataStd;
   if (quantities.GetTempOutBMSize() != root.GetTempObjSize())
     quantities.MakeTmpOutBMObj();
-  // The earthwork sections whose areas the earthwork page has not computed yet.
-  for (LONG s = 0; s < root.GetTempObjSize(); ++s)
-  {
-    CStringArray keys;
-    const CKsarObj& site = *root.GetTempObj(s);
-    site.GetNeedClacBMData(keys);
-    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
-      if (CKsarTogongDanmyun* pSection = site.GetTogong(keys[i]))
-        quantities.GetTempOutBMObj(s)->CheckBMData(pSection);
-  }
   CKsarOutBMDlg& dlg = *quantities.CreateOutBMDlg(nullptr);
   if (dlg.CreateBM(0) != 1)
   {

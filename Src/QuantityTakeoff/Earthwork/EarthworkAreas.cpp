@@ -91,7 +91,9 @@ void CKsarOutBMObj::CalcEarthWorkAreaData(const CString& strKey)
       AddNote(pSection->m_strName, "지표선 또는 굴착선이 올바르지 않아 토공 면적을 계산하지 않았습니다");
       return;
     }
-    if (keys.GetSize() % 2 != 0)
+    // A wall left over beside a pair is named; a section that crosses one wall only gives no area, and
+    // the earthwork's own line says why.
+    if (keys.GetSize() % 2 != 0 && keys.GetSize() > 1)
     {
       const CKsarRetainingWall* pWall = m_pTempObj->GetRetainingWall(keys[keys.GetUpperBound()]);
       AddNote(pSection->m_strName, CString("짝이 없는 벽체(") + (pWall ? pWall->GetWallName() : keys[keys.GetUpperBound()]) +

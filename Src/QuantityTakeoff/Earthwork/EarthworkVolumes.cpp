@@ -205,3 +205,26 @@ void CKsarOutBMObj::CheckBMData(CKsarTogongDanmyun* pSection)
     AddNote(pSection->m_strName, "토공 수량 자료를 준비하지 못했습니다");
   }
 }
+
+void CKsarOutBMObj::RecalcEarthWorkAreas()
+{
+  if (!m_pTempObj)
+    return;
+  CStringArray keys;
+  m_pTempObj->GetArrKeyEarthWorkByIdx(keys);
+  for (INT_PTR n = 0; n < keys.GetSize(); ++n)
+  {
+    CKsarTogongDanmyun* pSection = m_pTempObj->GetTogong(keys[n]);
+    if (!pSection)
+      continue;
+    try
+    {
+      CalcEarthWorkAreaData(keys[n]);
+      pSection->CalcEarthWorkLowerSoilData();
+    }
+    catch (const std::exception&)
+    {
+      AddNote(pSection->m_strName, "토공 수량 자료를 준비하지 못했습니다");
+    }
+  }
+}

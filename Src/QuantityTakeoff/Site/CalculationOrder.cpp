@@ -90,6 +90,7 @@ void CKsarOutBMObj::CalculateBM()
   ProgressStep();
   // 17
   SetTogongSoilName();
+  RecalcEarthWorkAreas();
   MakeBMEarthWork();
   ProgressStep();
   // 18

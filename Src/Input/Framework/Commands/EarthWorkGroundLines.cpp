@@ -26,6 +26,7 @@ constexpr double kCollinear = 1e-6;   // mm², twice the triangle area below whi
 constexpr int kClassLines = 4;        // lines 0..3: the bottoms of the four rock classes
 constexpr int kGroundLine = 4;
 constexpr int kDesignedLine = 5;
+constexpr int kWaterLine = 6;
 // clang-format on
 
 using CPoints = std::vector<std::optional<CVector>>; // per sample, in section mm (x, elevation)
@@ -123,7 +124,7 @@ void MakeEarthWorkGroundLines(CKsarTogongDanmyun& section, const CKsarDataStd& d
     dCutTo = dLength;
   }
   const std::vector<double> distances = SampleDistances(dLength, faces);
-  CPoints lines[kDesignedLine + 1];
+  CPoints lines[kWaterLine + 1];
   for (CPoints& line : lines)
     line.resize(distances.size());
   const CVector down(0.0, 0.0, -1.0);
@@ -140,6 +141,8 @@ void MakeEarthWorkGroundLines(CKsarTogongDanmyun& section, const CKsarDataStd& d
     lines[kGroundLine][i] = at(cross.z);
     const auto pColumn = bm::GroundColumnAt(data, cross, 1, std::nullopt);
     const CBoringDataEx* pLog = pColumn ? pColumn->GetBoringDataEx() : nullptr;
+    if (pLog && pLog->m_bWater)
+      lines[kWaterLine][i] = at(pLog->m_dELWater);
     for (INT_PTR k = 0; pLog && k < pLog->GetBoringSize(); ++k)
     {
       const CBoringData* pLayer = pLog->GetBoringByIndex(k);
@@ -151,6 +154,6 @@ void MakeEarthWorkGroundLines(CKsarTogongDanmyun& section, const CKsarDataStd& d
       lines[nClass][i] = at(pLog->m_dELTop - pLayer->m_dDepth);
     }
   }
-  for (int k = 0; k <= kDesignedLine; ++k)
+  for (int k = 0; k <= kWaterLine; ++k)
     StoreLine(*section.GetTvArrGroundInfo(k), lines[k]);
 }

@@ -6,7 +6,10 @@
 #include "Command/CmdManage.h"
 #include "Commands/EarthWorkSection.h"
 #include "Earthwork/KsarTogongDanmyun.h"
+#include "Earthwork/KsarEarthWorkArea.h"
 #include "Ground/KsarGeologicColSec.h"
+#include "Root/KsarOutBMStd.h"
+#include "Site/KsarOutBMObj.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 
@@ -35,6 +38,7 @@ protected:
     // One boring (no column group: the nearest boring is taken) from the ground at el. 10: silty
     // sand to 6 m (el. 4), weathered rock to 9 m (el. 1), soft rock to 30 m (el. -20).
     CKsarGeologicColSec& column = *m_project.Root().AddGeoColSec();
+    m_pColumn = &column;
     column.GetBoringDataEx()->m_dELTop = 10.0;
     column.MakeBoring(3);
     const std::pair<LONG, double> layers[] = {{2, 6.0}, {8, 9.0}, {9, 30.0}};
@@ -70,8 +74,35 @@ protected:
     return out;
   }
 
+  // H-piles of 300 mm on both walls.
+  void GiveTheWallsH300()
+  {
+    for (CKsarRetainingWall* pWall : {m_pWallA, m_pWallB})
+    {
+      pWall->GetBit(pWall->GetBitKeyOfTopElev())->SetIdxDB(0);
+      ASSERT_NE(pWall->GetDBDataLast(), nullptr);
+      ASSERT_EQ(pWall->GetDBDataLast()->m_nSectionKind, 0) << "H-piles";
+      ASSERT_NE(pWall->GetDBDataLast()->m_pBeam, nullptr);
+      pWall->GetDBDataLast()->m_pBeam->m_dH = 300.0;
+    }
+  }
+
   CCmdActEarthWorkSec* m_pAction = nullptr;
+  CKsarGeologicColSec* m_pColumn = nullptr;
 };
+
+// Sum of the section's areas (m²) of the band, soil class and water flag.
+double AreaOf(const CKsarTogongDanmyun& sec, LONG nBand, LONG nClass, LONG nWater)
+{
+  double d = 0.0;
+  for (INT_PTR i = 0; i < sec.GetEarthWorkAreaSize(); ++i)
+  {
+    const CKsarEarthWorkArea& a = *sec.GetEarthWorkArea(static_cast<LONG>(i));
+    if (a.GetMeterIdx() == nBand && a.GetStratumTypeLt() == nClass && a.GetInnerGroundWater() == nWater)
+      d += a.GetAreaBM();
+  }
+  return d;
+}
 
 // The segments of a line as (x1, y1, x2, y2), mm.
 std::vector<std::vector<double>> Segments(CKsarTogongDanmyun& sec, LONG k)
@@ -99,14 +130,7 @@ TEST_F(EarthWorkGroundLines, ASectionAcrossThePitGetsTheGroundTheCutAndTheClassB
   // H-piles of 300 mm on both walls: the cut runs between their inner faces, 150 mm inside the
   // wall lines at y = 0 and 8; the section's points are measured from the first wall (y = 0), 5 m
   // along the section from its start at y = -5.
-  for (CKsarRetainingWall* pWall : {m_pWallA, m_pWallB})
-  {
-    pWall->GetBit(pWall->GetBitKeyOfTopElev())->SetIdxDB(0);
-    ASSERT_NE(pWall->GetDBDataLast(), nullptr);
-    ASSERT_EQ(pWall->GetDBDataLast()->m_nSectionKind, 0) << "H-piles";
-    ASSERT_NE(pWall->GetDBDataLast()->m_pBeam, nullptr);
-    pWall->GetDBDataLast()->m_pBeam->m_dH = 300.0;
-  }
+  GiveTheWallsH300();
   const std::vector<CKsarTogongDanmyun*> sections = Across({10.0});
   ASSERT_EQ(sections.size(), 1u);
   CKsarTogongDanmyun& sec = *sections[0];
@@ -121,6 +145,33 @@ TEST_F(EarthWorkGroundLines, ASectionAcrossThePitGetsTheGroundTheCutAndTheClassB
   ExpectLine(sec, 2, {{-5000.0, -20000.0, 13000.0, -20000.0}});
   ExpectLine(sec, 3, {});
   ExpectLine(sec, 6, {});
+}
+
+TEST_F(EarthWorkGroundLines, TheBoringsGroundWaterLevelIsTheSectionsWaterLineAndWetsTheCutBelowIt)
+{
+  ASSERT_NE(m_pAction, nullptr);
+  GiveTheWallsH300();
+  // The boring's ground water 3 m down, at el. 7.
+  m_pColumn->GetBoringDataEx()->m_bWater = 1;
+  m_pColumn->GetBoringDataEx()->m_dELWater = 7.0;
+  const std::vector<CKsarTogongDanmyun*> sections = Across({10.0});
+  ASSERT_EQ(sections.size(), 1u);
+  CKsarTogongDanmyun& sec = *sections[0];
+  ExpectLine(sec, 6, {{-5000.0, 7000.0, 13000.0, 7000.0}});
+
+  // The take-off's areas by hand: the cut 8 - 2 x 0.150 = 7.7 m wide from el. 10 to el. 2, silty
+  // sand down to el. 4, weathered rock below. Band 0 (el. 10 to 6, sand): on land above the water
+  // 7.7 x 3 = 23.1 ㎡, in the water 7.7 x 1 = 7.7 ㎡; band 1 (el. 6 to 2), all in the water: sand
+  // 7.7 x 2 = 15.4 ㎡, weathered rock 7.7 x 2 = 15.4 ㎡.
+  CKsarOutBMStd quantities;
+  quantities.m_pDataStd = &m_project.Root();
+  quantities.MakeTmpOutBMObj();
+  quantities.GetTempOutBMObj(0)->CheckBMData(&sec);
+  EXPECT_NEAR(AreaOf(sec, 0, 0, 0), 7.7 * 3, 1e-6);
+  EXPECT_NEAR(AreaOf(sec, 0, 0, 1), 7.7 * 1, 1e-6);
+  EXPECT_NEAR(AreaOf(sec, 1, 0, 1), 7.7 * 2, 1e-6);
+  EXPECT_NEAR(AreaOf(sec, 1, 1, 1), 7.7 * 2, 1e-6);
+  EXPECT_EQ(AreaOf(sec, 1, 0, 0) + AreaOf(sec, 1, 1, 0), 0.0) << "nothing on land below the water";
 }
 
 TEST_F(EarthWorkGroundLines, BesideThePitThereIsGroundButNoCut)

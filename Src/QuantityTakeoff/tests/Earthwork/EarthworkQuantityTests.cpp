@@ -308,6 +308,33 @@ TEST(BMEarthwork, SectionsThatGiveNoAreaSaySoInOneLine)
   EXPECT_DOUBLE_EQ(records[0]->GetResult(), 0.0);
 }
 
+TEST(BMEarthwork, AWallWithoutItsPairIsNamedOnlyBesideAPair)
+{
+  const struct
+  {
+    const char* name;
+    int nWalls;
+    bool bNote;
+  } cases[] = {{"one wall: no area, the earthwork line says why", 1, false},
+               {"a pair and a third wall: the third is named", 3, true}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CEarthworkSite s;
+    s.pObj->SetTogongSoilName();
+    CKsarTogongDanmyun* p = s.AddCut(0);
+    if (c.nWalls == 1)
+      p->RemoveAnalysisSoilInfo(1);
+    else
+      AddWallSide(*p, "W3", 12000.0);
+    s.pObj->CalcEarthWorkAreaData(p->GetKeyDataEarthWork());
+    ASSERT_EQ(s.pObj->GetNotes().GetSize(), c.bNote ? 1 : 0);
+    if (c.bNote)
+      EXPECT_NE(s.pObj->GetNotes()[0].Find("짝이 없는 벽체(W3)"), -1);
+    EXPECT_EQ(p->GetEarthWorkAreaSize() > 0, c.nWalls == 3);
+  }
+}
+
 TEST(BMEarthwork, CheckBMDataComputesOnlyWhatIsMissingAndTheAreasAreStored)
 {
   CEarthworkSite s;
@@ -334,6 +361,52 @@ TEST(BMEarthwork, CheckBMDataComputesOnlyWhatIsMissingAndTheAreasAreStored)
   EXPECT_EQ(p->GetEarthWorkArea(0)->GetAreaBM(), 99.0);
   EXPECT_GT(p->m_dArrLowerSoilData.GetSize(), 0);
   s.pObj->CheckBMData(nullptr);
+}
+
+TEST(BMEarthwork, TheTakeOffMeasuresTheSectionsAsTheyStandNotAsTheirStoredAreas)
+{
+  CEarthworkSite s;
+  s.pObj->SetTogongSoilName();
+  s.SetMethod(0);
+  CKsarTogongDanmyun* pFirst = s.AddCut(0);
+  CKsarTogongDanmyun* pSecond = s.AddCut(1);
+  for (CKsarTogongDanmyun* p : {pFirst, pSecond})
+    s.pObj->CheckBMData(p);
+  ASSERT_NEAR(AreaOf(*pSecond, 1, 1), 1 * kWidth, 1e-9) << "stored: weathered rock 4 to 5 m deep";
+  // The ground model changed: the bottom lies 1 m deeper (el. -6), as the sections' ground lines
+  // now say. What the user typed stays: the second section's name and its spacing of 25 m.
+  for (CKsarTogongDanmyun* p : {pFirst, pSecond})
+    *p->GetTvArrGroundInfo(5) = LevelLine(0, 10000, -6000);
+  pSecond->m_strName = "B";
+  pSecond->m_dInterval = 25.0;
+  s.Compute();
+  // By hand, per section 10 m wide: soil 0 to -2 m 20 ㎡ (band 0); weathered rock -2 to -4 m 20 ㎡
+  // (band 0) and -4 to -6 m 20 ㎡ (band 1, was 10 ㎡); each volume 25 x (20 + 20) / 2 = 500 ㎥; the
+  // floor 25 x (10 + 10) / 2 = 250 ㎡.
+  const auto records = s.Records(kEarthwork, 105);
+  ASSERT_EQ(records.size(), 4u);
+  const struct
+  {
+    const char* soil;
+    const char* band;
+    double V;
+  } expected[] = {{"토사", "0∼4m", 500.0},
+                  {"풍화암", "0∼4m", 500.0},
+                  {"풍화암", "4m초과", 500.0},
+                  {"바닥정리", "", 250.0}};
+  for (std::size_t i = 0; i < records.size(); ++i)
+  {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(records[i]->m_strMidClass, expected[i].soil);
+    EXPECT_EQ(records[i]->m_strSize[2], expected[i].band);
+    ExpectHandCount(std::string("earthwork after the ground changed: ") + expected[i].soil + " " +
+                        expected[i].band,
+                    expected[i].V, records[i]->GetResult(), 1e-6);
+  }
+  EXPECT_NEAR(AreaOf(*pSecond, 1, 1), 2 * kWidth, 1e-9) << "the section stores its new areas";
+  EXPECT_EQ(pSecond->m_strName, "B");
+  EXPECT_EQ(pSecond->m_dInterval, 25.0);
+  EXPECT_EQ(pSecond->m_nLinkOrder, 0);
 }
 
 TEST(BMEarthwork, UnusableGeometrySkipsTheSectionWithANote)

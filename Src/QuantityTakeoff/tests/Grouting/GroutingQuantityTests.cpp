@@ -141,10 +141,21 @@ TEST(BMGrouting, KindsAndTheirWorkItems)
     bool bLW;
     bool bMoves;
   };
+  // Every kind of the method catalogue on a 150 m wall: the work items of its row in the kinds' table.
   const Case cases[] = {
-      {"L.W: seal and manchette tube, 150 m", 4, "L.W", 150.0, true, true, true},
+      {"S.G.R: plant and machinery", 0, "S.G.R", 150.0, true, false, true},
       {"J.S.P: no injection", 1, "J.S.P", 150.0, false, false, true},
       {"S.I.G: drilling and injection only", 2, "S.I.G", 150.0, true, false, false},
+      {"C.C.P", 3, "C.C.P", 150.0, true, false, false},
+      {"L.W: seal and manchette tube", 4, "L.W", 150.0, true, true, true},
+      {"M.c.G", 5, "M.c.G", 150.0, true, false, false},
+      {"M.S.G", 6, "M.S.G", 150.0, true, false, false},
+      {"C.F", 7, "C.F", 150.0, true, false, false},
+      {"N.D.S", 8, "N.D.S", 150.0, true, false, false},
+      {"A.S.G", 9, "A.S.G", 150.0, true, false, false},
+      {"B.G.I", 10, "B.G.I", 150.0, true, false, false},
+      {"S.R.C", 11, "S.R.C", 150.0, true, false, false},
+      {"S.Q.J", 12, "S.Q.J", 150.0, true, false, false},
   };
   for (const Case& c : cases)
   {
@@ -156,7 +167,18 @@ TEST(BMGrouting, KindsAndTheirWorkItems)
     s.Compute();
     const int g = CKsarOutBMObj::GetGroupOfGroutingKind(c.nMethod);
     ASSERT_EQ(s.Records(g, 77).size(), 1u);
+    // Drilling: 150 / 1.000 = 150 holes of the mean height (6 + 8) / 2 = 7.000 m.
+    EXPECT_EQ(Text(s.Records(g, 77)[0]->m_strBigClass), std::string(c.method) + " 그라우팅 설치");
+    ExpectHandCount(std::string(c.method) + " drilling (m)", 150 * 7.0, s.Records(g, 77)[0]->GetResult(),
+                    kTol);
     EXPECT_EQ(s.Records(g, 88).size(), c.bInject ? 1u : 0u);
+    if (c.bInject)
+    {
+      // Injection: 60 % x 45 % x 150 holes x W 10 x 7.000 m x 1.1e-4 = 3118.5 ㎥, 5 bags a ㎥.
+      EXPECT_EQ(Text(s.Records(g, 88)[0]->m_strShowFormula), "3118.500 ㎥ x 200  / 40");
+      ExpectHandCount(std::string(c.method) + " injection (bags)", 15593, s.Records(g, 88)[0]->GetResult(),
+                      kTol);
+    }
     EXPECT_EQ(s.Records(g, 89).size(), c.bLW ? 1u : 0u);
     EXPECT_EQ(s.Records(g, 90).size(), c.bLW ? 1u : 0u);
     ASSERT_EQ(s.Records(g, 91).size(), c.bMoves ? 1u : 0u);
