@@ -109,8 +109,6 @@ protected:
   CKsarDBDrawStd m_std{nullptr, &m_project.Root(), 0, 1, 0, 1};
 };
 
-} // namespace
-
 TEST(BoltRules, EffectiveDiameter)
 {
   CDBMatBolt bolt;
@@ -234,3 +232,5 @@ TEST_F(DeckSections, UBoltSectionWithAMissingEntryDrawsNothing)
   noProject.m_pDrawGen->DrawDanmyunVStiff_UBolt(&dom, CDPoint(0, 0), 0, 0, 0, 0);
   EXPECT_EQ(dom.GetObjCount(), 0);
 }
+
+} // namespace

@@ -65,8 +65,6 @@ protected:
   CSkedra m_dom;
 };
 
-} // namespace
-
 TEST_F(MaterialShapes, SkewedCutHPlanCornersAndWeb)
 {
   CDBMatBeam beam = HBeam200();
@@ -376,3 +374,5 @@ TEST_F(MaterialShapes, BeamPlanDispatchesByType)
       EXPECT_EQ(e.attr.nEnvCode, 58);
   }
 }
+
+} // namespace

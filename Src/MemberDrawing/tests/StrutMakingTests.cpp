@@ -71,8 +71,6 @@ protected:
   CKsarDBDrawStd m_std;
 };
 
-} // namespace
-
 TEST_F(StrutMaking, RefusalsDrawNothing)
 {
   const LONG n = Catalogue().GetStrutSize();
@@ -234,3 +232,5 @@ TEST_F(StrutMaking, PropBeamSectionDrawsOnlyViewZero)
   EXPECT_TRUE(Contains(ChainTexts(dom, ESkedraSide::Top), {"72.5", "155", "300"}));
   EXPECT_TRUE(Contains(ChainTexts(dom, ESkedraSide::Right), {"300"}));
 }
+
+} // namespace

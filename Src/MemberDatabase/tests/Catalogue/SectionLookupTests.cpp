@@ -37,8 +37,6 @@ void ExpectRolledCleared(const CDBMatBeam& b)
     EXPECT_EQ(v, 0.0);
 }
 
-} // namespace
-
 TEST_F(SectionLookupTest, RolledSectionsByKindCode)
 {
   struct Case
@@ -362,3 +360,5 @@ TEST_F(SectionLookupTest, TieCablesWithTheirPlatesAndWales)
   EXPECT_EQ(t->m_sName, "entry name");
   EXPECT_EQ(t->m_dTieSpace, 2.0);
 }
+
+} // namespace

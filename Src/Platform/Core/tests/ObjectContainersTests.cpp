@@ -84,8 +84,6 @@ protected:
   void TearDown() override { EXPECT_EQ(g_live, 0) << "objects leaked or deleted twice"; }
 };
 
-} // namespace
-
 TEST_F(ObjectContainers, ObArrayStoresCountThenObjects)
 {
   CObArray array;
@@ -321,3 +319,5 @@ TEST_F(ObjectContainers, StoringAForeignObjectThrows)
   EXPECT_THROW(CopyMap<CItem>(copy, map), CInvalidArgException);
   EXPECT_TRUE(copy.IsEmpty());
 }
+
+} // namespace

@@ -21,8 +21,6 @@ protected:
   CDBControl m_db;
 };
 
-} // namespace
-
 TEST(DBControlOpen, RefusesWhatIsNotADatabase)
 {
   ksar::test::TempDir dir;
@@ -147,3 +145,5 @@ TEST_F(DBControlTest, KeysAreComparedAsWholeTexts)
   EXPECT_EQ(m_db.GetDataOnFindDB("Bolt", "Field3", "F8TM22", "Field1", 0, ""), "");
   EXPECT_FALSE(m_db.GetDataOnFindDB("PSSteelwire", "Field5", "12.7mm 7연선", "Field1", 0, "").IsEmpty());
 }
+
+} // namespace

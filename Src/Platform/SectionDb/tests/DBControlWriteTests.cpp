@@ -90,8 +90,6 @@ struct RecordingGrid
   std::map<std::pair<int, int>, CString> cells;
 };
 
-} // namespace
-
 TEST_F(DBControlWrite, NamesWithQuotesAndSeparatorsRoundTripThroughTheUserCopy)
 {
   const LONG before = m_db.GetRowCount("SteelPile");
@@ -307,3 +305,5 @@ TEST_F(DBControlWrite, SinkWithLwGridPlacesRecordsFromTheFirstRowAndColumn)
   EXPECT_EQ(untouched.rowCount, -1);
   EXPECT_TRUE(untouched.cells.empty());
 }
+
+} // namespace

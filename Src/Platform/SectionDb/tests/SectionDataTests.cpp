@@ -32,8 +32,6 @@ protected:
   CDBControl m_db;
 };
 
-} // namespace
-
 TEST_F(SectionDataTest, EveryTableHasRowsWithPlainDecimalIds)
 {
   for (const SectionTable& table : SectionTables())
@@ -184,3 +182,5 @@ TEST_F(SectionDataTest, DeckPlateRowTwoIsTheBuiltInType)
     EXPECT_EQ(m_db.GetDataOnFindDB("Bokgong", "Field1", "2", SectionColumnName(column)), expected[column - 1]);
   }
 }
+
+} // namespace

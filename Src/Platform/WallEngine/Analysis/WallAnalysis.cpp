@@ -17,15 +17,9 @@
 #include <cmath>
 #include <optional>
 
-namespace
+// A field of CWallAnalysis::StageState, so not file-local.
+namespace wall_analysis
 {
-
-// Nodes within this of the excavation level count as on it.
-constexpr double kLevelTolerance = 1e-9;
-
-// Without a gap the permanent wall bears on the retaining wall through a contact layer this thick
-// of the EGAP modulus (m).
-constexpr double kContactLayer = 0.01;
 
 // A support during the stages: installed or not, and the wall displacement at its installation.
 struct SupportState
@@ -36,6 +30,20 @@ struct SupportState
   double m_dExcess = 0;    // of the iteration before: the force against the support's sense (< 0)
   double m_dStiffness = 0; // as installed
 };
+
+} // namespace wall_analysis
+
+namespace
+{
+
+using wall_analysis::SupportState;
+
+// Nodes within this of the excavation level count as on it.
+constexpr double kLevelTolerance = 1e-9;
+
+// Without a gap the permanent wall bears on the retaining wall through a contact layer this thick
+// of the EGAP modulus (m).
+constexpr double kContactLayer = 0.01;
 
 // The force a support would carry at displacement u: F = P + k (u - u0).
 double SupportForce(const CWallSupport& s, const SupportState& st, double u)

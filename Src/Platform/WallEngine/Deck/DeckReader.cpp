@@ -115,7 +115,7 @@ private:
   // The stage's earth and water pressures, slope, surcharge and loads. FALSE when the card is none of them.
   bool ReadStageLoading(const CString& card);
   // The members installed or removed in the stage. FALSE when the card is none of them.
-  bool ReadStageMembers(const CString& card);
+  bool ReadStageMembers();
   // The cards accepted with a warning and not used. FALSE when the card is none of them.
   bool ReadAcceptedCard(const CString& card);
   void ReadStep();
@@ -693,7 +693,7 @@ bool CDeckReader::ReadStageLoading(const CString& card)
   return true;
 }
 
-bool CDeckReader::ReadStageMembers(const CString& card)
+bool CDeckReader::ReadStageMembers()
 {
   WallDeckStage& s = *m_pStage;
   if (Is(0, "CONSTRUCTION"))
@@ -758,8 +758,7 @@ void CDeckReader::ReadStageCard()
     ReadStep();
   else if (Is(0, "END") && m_tokens.size() == 1)
     m_bEnded = true;
-  else if (ReadStageSetting(card) || ReadStageLoading(card) || ReadStageMembers(card) ||
-           ReadAcceptedCard(card))
+  else if (ReadStageSetting(card) || ReadStageLoading(card) || ReadStageMembers() || ReadAcceptedCard(card))
     return;
   else if (Is(0, "PROJECT") || Is(0, "UNIT") || Is(0, "SOIL") || Is(0, "PROFILE") || Is(0, "VWALL") ||
            Is(0, "STRUT") || Is(0, "ANCHOR") || Is(0, "SLAB") || Is(0, "WALL") || Is(0, "DIVISION") ||

@@ -58,7 +58,6 @@ protected:
   CKsarRetainingWall* m_pA = nullptr;
   CKsarRetainingWall* m_pB = nullptr;
 };
-} // namespace
 
 TEST(LinesCrossing, VerticalReadsTheLineLinearlyBetweenItsPoints)
 {
@@ -350,3 +349,5 @@ TEST(LinesEndPiles, EndPilesCarryTheSlopeJustInsideTheWallEnd)
     EXPECT_NEAR(log.m_dELTop, c.dExpected, kTol);
   }
 }
+
+} // namespace

@@ -35,7 +35,6 @@ void ExpectLayer(const CKsarObj& site, LONG i, const char* name, double dDepth)
   EXPECT_EQ(p->m_dN, 10.0);
   EXPECT_EQ(p->m_dDepth, dDepth);
 }
-} // namespace
 
 TEST_F(LinesBorings, NewLayersAreNumberedAndFiveMetresApart)
 {
@@ -251,3 +250,5 @@ TEST(LinesRock, RockNamesAnywhereInTheName)
     EXPECT_EQ(CKsarObj::IsSoilAm(c.name), c.bRock);
   }
 }
+
+} // namespace

@@ -22,7 +22,6 @@ protected:
   CTinyProject m_project{1};
   CKsarObj& Site() { return *m_project.Site(0); }
 };
-} // namespace
 
 TEST_F(LinesPlan, WallEndPointsInMetres)
 {
@@ -150,3 +149,5 @@ TEST_F(LinesPlan, WaterLevelOfTheBoilingCheck)
     EXPECT_EQ(input.m_dGroundWater, 2.5) << "the query stores nothing";
   }
 }
+
+} // namespace

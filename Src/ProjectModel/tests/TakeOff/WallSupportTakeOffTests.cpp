@@ -325,7 +325,9 @@ TEST(SidePileTakeOff, APileGivenItsOwnSectionIsListedInIt)
     EXPECT_EQ(p->m_dJewonT1, bOwn ? 10.0 : type.m_pBeam->m_dT1);
     EXPECT_EQ(p->m_dJewonT2, bOwn ? 15.0 : type.m_pBeam->m_dT2);
     if (bOwn)
+    {
       EXPECT_NEAR(p->m_dUnitWeight, 0.0940, 1e-12);
+    }
   }
 }
 

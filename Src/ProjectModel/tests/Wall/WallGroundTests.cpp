@@ -59,8 +59,6 @@ protected:
   }
 };
 
-} // namespace
-
 TEST_F(WallGround, ArraySortOrdersAlongTheWallFromEitherEnd)
 {
   const CKsarRetainingWall& wall = AddWall();
@@ -293,3 +291,5 @@ TEST_F(WallGround, SoilAndWaterRecordsOfTheStrataTheWallMeets)
   EXPECT_EQ(wall.GetSoilInformatinAtRetSize(), 3) << "the stored records are the wall's own";
   EXPECT_EQ(wall.GetWaterInformatinAtRetSize(), 0);
 }
+
+} // namespace

@@ -43,7 +43,6 @@ public:
 private:
   int& m_contents;
 };
-} // namespace
 
 TEST_F(PlatformDialogGridCtrl, KeysMoveTheFocusAndEdit)
 {
@@ -321,3 +320,5 @@ TEST_F(PlatformDialogGridCtrl, CellInfoShowsKindAndMergeSpanForTheRealisedGrid)
   EXPECT_EQ(grid.GetCellInfo(4, 0), nullptr) << "outside the grid";
   EXPECT_EQ(grid.GetCellInfo(-1, 0), nullptr);
 }
+
+} // namespace

@@ -63,7 +63,6 @@ protected:
   }();
   CUserDialog popup{kGridPopup};
 };
-} // namespace
 
 TEST_F(PlatformDialogGridNotify, ActionsSendTheirNotificationsInOrder)
 {
@@ -262,3 +261,5 @@ TEST_F(PlatformDialogGridNotify, CoveredCellsPassTheFocusToTheMergesFirstCell)
   grid.MergeGrid(0, 1, 0, 4);
   EXPECT_EQ(grid.GetMergeOrigin(1, 3), (CCellID{1, 0}));
 }
+
+} // namespace

@@ -62,8 +62,6 @@ protected:
   std::vector<CVxEntityObj*> m_etts;
 };
 
-} // namespace
-
 TEST_F(CmdHistoryTest, EraseIsOneStepThatUndoesInPlace)
 {
   const std::vector<CString> lines = ChildKeys(m_orbent.GetLtLineItem());
@@ -190,8 +188,6 @@ TEST_F(CmdHistoryTest, AnUnregisteredActionLogsItsNameAndEnds)
   EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 0u);
 }
 
-namespace
-{
 TEST_F(CmdHistoryTest, ResetDropsTheUndoAndTheRedoStepsAsAsked)
 {
   struct Case

@@ -114,7 +114,6 @@ protected:
   CSkedraGLView& m_view = m_dialog.m_view;
   ksar::test::CFakeDrawSet m_set;
 };
-} // namespace
 
 TEST_F(PlatformGuiSheetView, PaintsTheSheetsBorderFrame)
 {
@@ -154,3 +153,5 @@ TEST_F(PlatformGuiSheetView, DrawsTheCrosshairAndTheSnapMarkerOverTheSheet)
             0xFFA000u)
       << "the snap marker's right side";
 }
+
+} // namespace
