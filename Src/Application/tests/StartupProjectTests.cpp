@@ -380,8 +380,6 @@ TEST_F(StartupProject, PrintingFromTheCommandLineEndsWithItsStatus)
   }
 }
 
-} // namespace
-
 // The 3-D view takes its own commands: the plan view of command 13019 shows the model from above,
 // so the view's pixels differ from the default view's, and the model stays drawn in several colours.
 TEST_F(StartupProject, The3DViewTakesItsViewCommands)
@@ -745,3 +743,5 @@ TEST_F(StartupProject, ThePrintPreviewShowsTheSheetOnLandscapePaper)
       << "landscape paper: " << paper.Width() << "x" << paper.Height();
   EXPECT_GE(DrawnFraction(screen, paper), 0.01) << "the sheet is drawn on the paper";
 }
+
+} // namespace
