@@ -63,6 +63,15 @@ void COutDesignWriter::SetExcelRaker(CXLFormatText* pText, LONG, LONG, LONG nCha
     text.GoPosition(-1, nCol + 1);
     Section(text, nCol, nChapter, nSection, szTitle);
   };
+  if (pCheck->IsInNoStage())
+  {
+    // The analysis gives the raker no force: its check is one not-judged line, no zero forces.
+    section(nSub + 1, "응력검토");
+    pCheck->WriteCalcAllowStressExamineRaker(pText, nChapter, nSub + 1, 1, nCol);
+    for (int i = 0; i < 3; ++i)
+      AddVerdict(kNotJudged);
+    return;
+  }
   section(nSub + 1, "단면력 산정");
   pCheck->WriteCalcSectionLoadRaker(pText, nChapter, nSub + 1, 1, nCol);
   section(nSub + 2, "작용응력 산정");

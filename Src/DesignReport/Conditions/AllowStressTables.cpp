@@ -19,6 +19,7 @@
 #include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -49,6 +50,48 @@ void Header(CXLFormatText* pText, LONG nHeaderRows, std::initializer_list<std::p
 void MergeLabel(CXLFormatText* pText, LONG nRows, LONG nColumns)
 {
   pText->AddMergeText(nRows - 1, nColumns - 1, CString(), 9);
+}
+
+// A cell of the grade table: a text, or a number with no decimals.
+struct CGradeCell
+{
+  CString strText;
+  double dValue = 0;
+  bool bNumber = false;
+};
+
+// A label of a grade-table band over its rows and columns; rows 0 passes over columns a label of
+// an earlier band covers.
+struct CGradeLabel
+{
+  CString strText;
+  LONG nRows;
+  LONG nColumns;
+};
+
+// One band of the grade table, nRows rows high: its labels, then the four grades' cells, each five
+// columns wide over the band's rows.
+void GradeBand(CXLFormatText* pText, LONG nRows, std::initializer_list<CGradeLabel> labels,
+               const std::array<CGradeCell, 4>& cells)
+{
+  pText->AddText("$h");
+  for (const CGradeLabel& label : labels)
+  {
+    if (label.nRows > 0)
+      pText->AddMergeFormatText(label.nRows - 1, label.nColumns - 1, "$c%s", label.strText);
+    pText->AddFormatText("$m+%02d", static_cast<int>(label.nColumns));
+  }
+  for (const CGradeCell& cell : cells)
+  {
+    if (cell.bNumber)
+      pText->AddMergeFormatText(nRows - 1, 4, "$c$f0%.0f", cell.dValue);
+    else
+      pText->AddMergeFormatText(nRows - 1, 4, "$c%s", cell.strText);
+    pText->AddFormatText("$m+05");
+  }
+  for (LONG i = 0; i < nRows; ++i)
+    pText->AddText("$n");
+  pText->AddText("$h");
 }
 
 CString Joined(const char* a, const char* b, const char* szFormat = "%s\n%s")
@@ -313,31 +356,36 @@ void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, LONG nCode, dou
           {"SM490", 5},
           {"SM490Y,SM520\nSMA490", 5},
           {"SM570,SMA570", 5}});
-  const CString kTexts = "$h$c$me3%s$m+04$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$n";
-  const auto texts = [&](const char* szLabel, const CString(&fmt)[4], const double* v)
+  const auto numbers = [](const double* v)
   {
-    CString t[4];
+    std::array<CGradeCell, 4> cells;
+    for (int g = 0; g < 4; ++g)
+      cells[g] = {CString(), v[g], true};
+    return cells;
+  };
+  const auto texts = [](const CString(&fmt)[4], const double* v)
+  {
+    std::array<CGradeCell, 4> cells;
     for (int g = 0; g < 4; ++g)
     {
       if (v)
-        t[g].Format(fmt[g], v[g]);
+        cells[g].strText.Format(fmt[g], v[g]);
       else
-        t[g] = fmt[g];
+        cells[g].strText = fmt[g];
     }
-    pText->AddFormatText(kTexts, szLabel, t[0], t[1], t[2], t[3]);
+    return cells;
   };
-  pText->AddFormatText(
-      "$h$c$me3%s$m+04$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$n",
-      "축방향인장\n(순 단 면)", Tg[0], Tg[1], Tg[2], Tg[3]);
-  MergeLabel(pText, 3, 4);
+  // Each band has a sheet row for every line of its tallest cell: the chapter's rows keep one
+  // height, so a cell of three lines spans three rows (22 rows with the header, as the table).
+  GradeBand(pText, 2, {{"축방향인장\n(순 단 면)", 2, 4}}, numbers(Tg));
   const CString kComp1[4] = {"0 ＜ ℓ/r ≤ 20 \n %.0f", "0 ＜ ℓ/r ≤ 15 \n %.0f", "0 ＜ ℓ/r ≤ 14 \n %.0f",
                              "0 ＜ ℓ/r ≤ 18 \n %.0f"};
-  texts("축방향압축\n(총 단 면)", kComp1, Tg);
+  GradeBand(pText, 2, {{"축방향압축\n(총 단 면)", 7, 4}}, texts(kComp1, Tg));
   const CString kComp2[4] = {"20 ＜ ℓ/r ≤ 93 \n %.0f-" + Coefficient(1.3) + "(ℓ/r-20)",
                              "15 ＜ ℓ/r ≤ 80 \n %.0f-" + Coefficient(2.0) + "(ℓ/r-15)",
                              "14 ＜ ℓ/r ≤ 76 \n %.0f-" + Coefficient(2.3) + "(ℓ/r-14)",
                              "18 ＜ ℓ/r ≤ 67 \n %.0f-" + Coefficient(3.3) + "(ℓ/r-18)"};
-  texts("", kComp2, Tg);
+  GradeBand(pText, 2, {{CString(), 0, 4}}, texts(kComp2, Tg));
   const CString strC = Coefficient(1800000);
   // The railway takes the Euler form above 93 for the first grade, as its checks do, capped by the
   // linear rule's value at 93 so that the allowable never rises with slenderness.
@@ -347,31 +395,22 @@ void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, LONG nCode, dou
                              "80 ＜ ℓ/r \n " + strC + "/(5000 ＋\n (ℓ/r)²)",
                              "76 ＜ ℓ/r \n " + strC + "/(4500 ＋\n (ℓ/r)²)",
                              "67 ＜ ℓ/r \n " + strC + "/(3500 ＋\n (ℓ/r)²)"};
-  texts("", kComp3, nullptr);
-  pText->AddText("$n$n$h");
-  MergeLabel(pText, 3, 1);
-  pText->AddFormatText(
-      "$h$c%s$m+01$c$me2%s$m+03$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$n",
-      "휨\n압\n축\n응\n력", "인장연\n(순단면)", Tg[0], Tg[1], Tg[2], Tg[3]);
+  GradeBand(pText, 3, {{CString(), 0, 4}}, texts(kComp3, nullptr));
+  GradeBand(pText, 2, {{"휨\n압\n축\n응\n력", 6, 1}, {"인장연\n(순단면)", 2, 3}}, numbers(Tg));
   const CString kBend1[4] = {"ℓ/b ≤ 4.5 \n %.0f", "ℓ/b ≤ 4.0 \n %.0f", "ℓ/b ≤ 3.5 \n %.0f",
                              "ℓ/b ≤ 5.0 \n %.0f"};
-  texts("", kBend1, Tg);
+  GradeBand(pText, 2, {{CString(), 0, 1}, {"압축연\n(총단면)", 4, 3}}, texts(kBend1, Tg));
   const CString kBend2[4] = {"4.5 ＜ ℓ/b ≤ 30 \n %.0f-" + Coefficient(3.6) + "(ℓ/b-4.5)",
                              "4.0 ＜ ℓ/b ≤ 30 \n %.0f-" + Coefficient(5.7) + "(ℓ/b-4.0)",
                              "3.5 ＜ ℓ/b ≤ 27 \n %.0f-" + Coefficient(6.6) + "(ℓ/b-3.5)",
                              "5.0 ＜ ℓ/b ≤ 25 \n %.0f-" + Coefficient(9.9) + "(ℓ/b-5.0)"};
-  texts("", kBend2, Tg);
-  pText->AddFormatText(
-      "$h$c$me3%s$m+04$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$n",
-      "전단응력\n(총 단 면)", Sg[0], Sg[1], Sg[2], Sg[3]);
-  pText->AddFormatText(
-      "$h$c$me3%s$m+04$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$n", "지압응력",
-      Bg[0], Bg[1], Bg[2], Bg[3]);
-  MergeLabel(pText, 2, 2);
-  pText->AddFormatText("$h$c$me1%s$m+02$c$me1%s$m+02$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$n",
-                       "용접\n강도", "공 장", "모재의 100%", "모재의 100%", "모재의 100%", "모재의 100%");
-  pText->AddFormatText("$h$c$me1$m+02$c$me1%s$m+02$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$n",
-                       "현 장", "모재의 90%", "모재의 90%", "모재의 90%", "모재의 90%");
+  GradeBand(pText, 2, {{CString(), 0, 4}}, texts(kBend2, Tg));
+  GradeBand(pText, 2, {{"전단응력\n(총 단 면)", 2, 4}}, numbers(Sg));
+  GradeBand(pText, 1, {{"지압응력", 1, 4}}, numbers(Bg));
+  const CString kFactory[4] = {"모재의 100%", "모재의 100%", "모재의 100%", "모재의 100%"};
+  const CString kSite[4] = {"모재의 90%", "모재의 90%", "모재의 90%", "모재의 90%"};
+  GradeBand(pText, 1, {{"용접\n강도", 2, 2}, {"공 장", 1, 2}}, texts(kFactory, nullptr));
+  GradeBand(pText, 1, {{CString(), 0, 2}, {"현 장", 1, 2}}, texts(kSite, nullptr));
 }
 
 void COutDesignCondWriter::WriteSheetPileTable(CXLFormatText* pText) const

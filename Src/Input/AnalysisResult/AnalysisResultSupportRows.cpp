@@ -11,6 +11,7 @@
 #include "Support/KsarCalcTieCable.h"
 #include "Support/KsarCalcWale.h"
 #include "Text/CalcUnitTexts.h"
+#include "Text/NotJudged.h"
 
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
@@ -139,19 +140,26 @@ void AddAnchors(const CKsarCalcAnchor& anchor, const CCalcUnitTexts& unit, CResu
 
 void AddTieCables(const CKsarCalcTieCable& tie, const CCalcUnitTexts& unit, CResultTable& table)
 {
+  // Both forces against the allowable tension the chapter and the summary judge them with, 0.95 Pa,
+  // with the check's own verdicts; a level not checked, or a check without an allowable tension,
+  // is not judged.
+  const double dAllow = tie.GetUsableTension();
   for (LONG i = 0; i < tie.GetLevelSize(); ++i)
   {
     CString strLabel;
     strLabel.Format("Tie\nCable-%d", static_cast<int>(i + 1));
-    // The jacking force has no check: shown with "-" and counted as passed.
-    CResultRow jack;
-    jack.strItem = "J/F";
-    jack.strUnit = unit.m_strForce;
-    jack.strActing = GetStringDouble(At(tie.m_arrJackForce, i), 3);
-    jack.strAllow = "0.00";
-    jack.strVerdict = "-";
-    jack.bPass = TRUE;
-    table.AddBlock(strLabel, {ResultRow("축력", unit.m_strForce, At(tie.m_arrForce, i), tie.m_dPa), jack});
+    CResultRow force = ResultRow("축력", unit.m_strForce, At(tie.m_arrForce, i), dAllow);
+    force.bPass = tie.IsTensionOk(i);
+    CResultRow jack = ResultRow("J/F", unit.m_strForce, At(tie.m_arrJackForce, i), dAllow);
+    jack.bPass = tie.IsJackForceOk(i);
+    const BOOL bJudged = tie.IsChecked(i) && tie.m_strReason.IsEmpty();
+    for (CResultRow* pRow : {&force, &jack})
+    {
+      pRow->strVerdict = !bJudged ? CString(kNotJudged) : CString(pRow->bPass ? "O.K" : "N.G");
+      if (!bJudged)
+        pRow->strFactor.Empty();
+    }
+    table.AddBlock(strLabel, {force, jack});
   }
 }
 

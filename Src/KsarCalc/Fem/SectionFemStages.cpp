@@ -2,6 +2,7 @@
 // once (theory, loads, pressures, water), then per support level its installation and the next
 // excavation, the final excavation and, when asked for, the Peck stage.
 #include "Fem/KsarSectionFem.h"
+#include "Driver/KsarCalcStd.h"
 
 #include "Fem/ElasticInputView.h"
 #include "Fem/PeckStage.h"
@@ -243,7 +244,9 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   const double dPhi = MeanFriction(in, side.dDatumShift * kMPerMm, side.dHeight * kMPerMm);
   first.m_dTheory3 = RoundHalfUp(site.m_dWallFrictionRatio * 0.01 * dPhi, 0);
   // The settlement's influence distance takes the width of the pit in front of the wall.
-  const double dWidth = GetSettlementWidth(*side.pDanmyun, *side.pInfo, *side.pWall) * kMPerMm;
+  const double dWidth = GetSettlementWidth(*side.pDanmyun, *side.pInfo, *side.pWall,
+                                           m_pCalcStd ? m_pCalcStd->GetDBDefault() : nullptr) *
+                        kMPerMm;
   if (depths.GetSize() == 0)
   {
     first.m_bDepthCheck = TRUE;

@@ -104,3 +104,14 @@ BOOL GetSidePileSection(const CKsarRetainingWall& wall, const CKsarAnalysisSoilI
   section = *record.m_pBeam;
   return TRUE;
 }
+
+double GetSidePileHalfDepth(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
+                            CKsarDBDefault* pDB)
+{
+  const CKsarDBRetainingWall* pRecord = wall.GetDBDataLast();
+  CDBMatBeam pile;
+  if (pDB && pRecord && pRecord->m_nSectionKind == 0 &&
+      GetSidePileSection(wall, side, *pRecord, *pDB, pile) && pile.m_dH > 0)
+    return 0.5 * pile.m_dH;
+  return wall.GetWidthSidePile(1);
+}

@@ -41,3 +41,10 @@ double GetSideAnchorFailureLength(const CKsarAnalysisSoilInfo& side, const CKsar
 // type has no rolled side pile and the pile names no section the catalogue knows.
 BOOL GetSidePileSection(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
                         const CKsarDBRetainingWall& record, CKsarDBDefault& db, CDBMatBeam& section);
+
+// Half the depth (mm) of the side's own pile, the distance from the wall's line to its face: half
+// the H of GetSidePileSection with the wall's catalogue record, so that a pile entered as H-350 on
+// a wall type of H-250 gives 175; a wall whose piles are not rolled sections (pipes, sheet piles,
+// slurry walls) or without a catalogue keeps the wall type's width (GetWidthSidePile).
+double GetSidePileHalfDepth(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
+                            CKsarDBDefault* pDB);

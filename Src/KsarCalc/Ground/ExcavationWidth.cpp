@@ -1,6 +1,8 @@
 // The clear width of a design section's pit.
 #include "Ground/ExcavationWidth.h"
 
+#include "Fem/SideMembers.h"
+
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Wall/KsarRetainingWall.h"
@@ -37,18 +39,19 @@ double ExcavatedBottomEnd(const CDPointArray& line, double dFace, double dGround
 }
 } // namespace
 
-double GetExcavationWidth(const CKsarDanmyun& section, const CKsarRetainingWall& wall)
+double GetExcavationWidth(const CKsarDanmyun& section, const CKsarAnalysisSoilInfo& side,
+                          const CKsarRetainingWall& wall, CKsarDBDefault* pDB)
 {
   if (section.IsDanilDanmyun())
     return 0.0;
-  return std::max(0.0, section.GetLength() - 2 * wall.GetWidthSidePile(1));
+  return std::max(0.0, section.GetLength() - 2 * GetSidePileHalfDepth(wall, side, pDB));
 }
 
 double GetSettlementWidth(const CKsarDanmyun& section, const CKsarAnalysisSoilInfo& side,
-                          const CKsarRetainingWall& wall)
+                          const CKsarRetainingWall& wall, CKsarDBDefault* pDB)
 {
   if (!section.IsDanilDanmyun())
-    return GetExcavationWidth(section, wall);
-  const double dFace = side.m_ptWallTop.x + wall.GetWidthSidePile(1);
+    return GetExcavationWidth(section, side, wall, pDB);
+  const double dFace = side.m_ptWallTop.x + GetSidePileHalfDepth(wall, side, pDB);
   return ExcavatedBottomEnd(section.m_arrDesignedSurface, dFace, side.m_dGroundLevel) - dFace;
 }

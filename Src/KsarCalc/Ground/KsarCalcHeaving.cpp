@@ -99,7 +99,7 @@ void CKsarCalcHeaving::CalculateAll()
   CHeavingCase data;
   data.m_dH = pInput->m_dDepthFinal * kMPerMm;
   data.m_dEmbed = pInput->m_dEmbedLength * kMPerMm;
-  data.m_dB = GetExcavationWidth(*pDanmyun, *pWall) * kMPerMm;
+  data.m_dB = GetExcavationWidth(*pDanmyun, *pSide, *pWall, m_pCalcStd->GetDBDefault()) * kMPerMm;
   data.m_dSurcharge = view.GetRoadSurcharge();
   data.m_bLength = view.IsExcavationLength();
   data.m_dLength = view.GetExcavationLength();

@@ -143,11 +143,24 @@ void CKsarCalcSettle::WriteCalcSettle(CXLFormatText* pText, LONG /*a*/, LONG /*b
   for (INT_PTR i = 0; i < m_arrReportLine.GetSize(); ++i)
   {
     const CString& strLine = m_arrReportLine[i];
+    // The wall engine's stage note and embedment check follow the settlement in its listing: they
+    // belong to other chapters.
+    if (IsSettleReportEnd(strLine))
+      break;
     if (strLine.IsEmpty())
       continue;
     if (strLine.Find("Settlement(mm)") >= 0)
       text.AddFormatText("$h$n");
-    text.AddFormatText("$h%s$n", MarkupLiteral(GetSettleReportLine(strLine)).GetString());
+    // A translated line may hold line breaks: each piece is a line of its own.
+    const CString strChapter = GetSettleReportLine(strLine);
+    int nStart = 0;
+    for (int nBreak = strChapter.Find('\n'); nStart <= strChapter.GetLength();
+         nBreak = strChapter.Find('\n', nStart))
+    {
+      const int nEnd = nBreak >= 0 ? nBreak : strChapter.GetLength();
+      text.AddFormatText("$h%s$n", MarkupLiteral(strChapter.Mid(nStart, nEnd - nStart)).GetString());
+      nStart = nEnd + 1;
+    }
     if (strLine.Find("Settlement at wall Sw") >= 0)
       text.AddFormatText("$h$n");
   }

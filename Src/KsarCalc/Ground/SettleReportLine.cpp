@@ -1,4 +1,5 @@
-// The settlement report's English phrases and the chapter's Korean for them.
+// The settlement report's English phrases and the chapter's Korean for them; the settlement at the
+// wall goes on two lines, one line would run past the page's edge.
 #include "Ground/SettleReportLine.h"
 
 namespace
@@ -12,7 +13,7 @@ struct CPhrase
 const CPhrase kPhrases[] = {
   {"GROUND SETTLEMENT behind the wall (for structures see FOUNDATION ANALYSIS)", "굴착 주변의 지반침하 예측"},
   {"Settlement at wall Sw", "벽체 위치의 침하량 Sw"},
-  {" mm; deflection area Vs of the final stage ", " ㎜, 최종 단계의 벽체 변위 면적 Vs = "},
+  {" mm; deflection area Vs of the final stage ", " ㎜\n   최종 단계의 벽체 변위 면적 Vs = "},
   {" m2, influence distance D ", " ㎡, 영향 거리 D = "},
   {"D = (H + Hp) tan(45 - phi/2) = ", "D = (H + Hp) tan(45° - φ/2) = "},
   {" m, Hp = 0.5 B tan(45 + phi/2) (B for phi 0)", " m, Hp = 0.5 B tan(45° + φ/2) (φ = 0이면 Hp = B)"},
@@ -32,4 +33,10 @@ CString GetSettleReportLine(const CString& strLine)
   for (const CPhrase& phrase : kPhrases)
     strOut.Replace(phrase.szEngine, phrase.szChapter);
   return strOut;
+}
+
+BOOL IsSettleReportEnd(const CString& strLine)
+{
+  const CString strTrimmed = CString(strLine).Trim();
+  return strTrimmed.Find("Note :") == 0 || strTrimmed.Find("DEPTH CHECK") == 0 ? TRUE : FALSE;
 }

@@ -5,5 +5,9 @@
 
 // The line as the chapter prints it: the engine's English phrases (the heading, the settlement at
 // the wall with its deflection area and influence distance, the distance and settlement rows) in
-// the chapter's Korean with their numbers kept; any other line as it stands.
+// the chapter's Korean with their numbers kept, the settlement at the wall broken in two by a "\n";
+// any other line as it stands.
 CString GetSettleReportLine(const CString& strLine);
+// TRUE for the line that opens what follows the settlement in the wall engine's listing: the stage
+// note or the embedment check.
+BOOL IsSettleReportEnd(const CString& strLine);

@@ -154,7 +154,9 @@ bool EmbedmentBlock(const CTDM_Manager& result, const CCalcUnitTexts& unit, CSum
     return false;
   const CTDM_ResultStep& step = *result.m_arrResultStep[nGoverning];
   block.strLabel = "근입깊이";
-  block.strRemark.Format("DEPTH CHECK\nSTEP %d", static_cast<int>(nGoverning + 1));
+  // The remark names the factor the row is judged against, as the other rows show their allowable.
+  block.strRemark.Format("DEPTH CHECK STEP %d\n필요 안전률 %.1f", static_cast<int>(nGoverning + 1),
+                         kEmbedmentFactor);
   CSummaryRow row = SummaryRow("모멘트", unit.m_strMoment, std::fabs(step.m_dActive),
                                std::fabs(step.m_dPassive), dGoverning >= kEmbedmentFactor);
   row.dFactor = dGoverning;

@@ -74,6 +74,7 @@ void CKsarCalcToryoPan::ResetResults()
                               &m_arrBendStress, &m_arrShearStress})
     pList->RemoveAll();
   m_nDesignRow = -1;
+  m_dTopEL = 0;
   m_bResult = m_bRefused = m_bSI = FALSE;
   m_dFlangeB = 0;
 }
@@ -154,6 +155,7 @@ void CKsarCalcToryoPan::AddRow(double dEL, double dLoad)
 void CKsarCalcToryoPan::BuildTable(double dTopEL, double dBitTopEL, double dBitBottomEL, double dFrom,
                                    double dTo)
 {
+  m_dTopEL = dTopEL;
   // The EXCAV model builds no stage list, so only DAVOR stages give rows.
   const CTDM_Manager* pResult = m_pCalcStd->GetResultManager();
   if (!pResult || pResult->m_nSolver != CTDM_Manager::kSolverDavor)

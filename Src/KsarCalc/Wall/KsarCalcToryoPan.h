@@ -31,6 +31,8 @@ public:
   // Appends a table row of the excavation level dEL (m) with the stage's pressure w; the governing
   // row follows the largest pressure (the last on ties).
   void AddRow(double dEL, double dLoad);
+  // The excavation depth of a row below the wall's top (m), the stage depth the analysis took.
+  double GetRowDepth(INT_PTR nRow) const { return m_dTopEL - m_arrEL[nRow]; }
 
   BOOL HasResult() const { return m_bResult; }
   // Results that are not finite (an allowable stress of 0): no verdict passes, the chapters say so.
@@ -78,6 +80,7 @@ public:
   CDoubleArray m_arrBendStress;
   CDoubleArray m_arrShearStress;
   double m_dCtc = 0;      // side-pile spacing L, m
+  double m_dTopEL = 0;    // the wall's top, the level the stage depths are measured from, m
   LONG m_nDesignRow = -1; // the governing row of the table; -1 without one
   CString m_strBitKey;
 

@@ -49,17 +49,6 @@ const char* TimberKindText(LONG nKind)
   }
 }
 
-// "GL+1.50" above the datum, "GL0.00" and "GL-2.25" otherwise.
-CString LevelText(double dEL)
-{
-  CString strLevel;
-  if (dEL > 0)
-    strLevel.Format("GL+%.2f", dEL);
-  else
-    strLevel.Format("GL%.2f", dEL);
-  return strLevel;
-}
-
 // One verdict cell of a table row, in its colour.
 void WriteRowVerdict(CXLFormatText& text, BOOL bPass)
 {
@@ -296,16 +285,16 @@ void CKsarCalcToryoPan::WriteCalcTable(CXLFormatText* pText, LONG /*a*/, LONG /*
     // fit their column.
     if (m_bSI)
       text.AddFormatText(
-          "$h$c$me2%s$m+03$me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me2$c$f3%.3f$m+03$"
+          "$h$c$me2$f3%.3f$m+03$me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me2$c$f3%.3f$m+03$"
           "me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02",
-          LevelText(m_arrEL[i]).GetString(), m_arrLoad[i], m_arrThickReq[i], m_arrThickUsed[i], m_arrMmax[i],
-          m_arrSmax[i], m_arrBendStress[i], m_arrShearStress[i]);
+          GetRowDepth(i), m_arrLoad[i], m_arrThickReq[i], m_arrThickUsed[i], m_arrMmax[i], m_arrSmax[i],
+          m_arrBendStress[i], m_arrShearStress[i]);
     else
       text.AddFormatText(
-          "$h$c$me2%s$m+03$me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me2$c$f3%.3f$m+03$"
+          "$h$c$me2$f3%.3f$m+03$me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me2$c$f3%.3f$m+03$"
           "me2$c$f3%.3f$m+03$me1$c$f1%.1f$m+02$me1$c$f1%.1f$m+02",
-          LevelText(m_arrEL[i]).GetString(), m_arrLoad[i], m_arrThickReq[i], m_arrThickUsed[i], m_arrMmax[i],
-          m_arrSmax[i], m_arrBendStress[i], m_arrShearStress[i]);
+          GetRowDepth(i), m_arrLoad[i], m_arrThickReq[i], m_arrThickUsed[i], m_arrMmax[i], m_arrSmax[i],
+          m_arrBendStress[i], m_arrShearStress[i]);
     WriteRowVerdict(text, IsPassThick(i));
     WriteRowVerdict(text, IsPassBend(i));
     WriteRowVerdict(text, IsPassShear(i));

@@ -5,7 +5,14 @@
 
 #include "Driver/KsarCalcStd.h"
 #include "Markup/XLFormatText.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Raker/KsarDBRaker.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcRaker.h"
 #include "Support/KsarCalcWale.h"
+#include "Support/KsarRaker.h"
+#include "Support/KsarSppStep.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +53,38 @@ TEST(RakerWaleChapters, RakerAndBlockChaptersCarryTheirFiguresAndVerdicts)
       EXPECT_TRUE(p->Has(v.str())) << v.str();
     EXPECT_FALSE(p->HasNonFinite());
   }
+}
+
+// A raker the analysis gives no force (in no stage) prints its member data and one not-judged line:
+// no section forces, stresses or allowables of zeros, and three "검토 불가" verdicts.
+TEST(RakerWaleChapters, RakerInNoStageWritesTheNotJudgedLineOnly)
+{
+  CChapterRun& run = CChapterRun::B();
+  ASSERT_GE(run.Calc().m_pCalcDanmyeon->GetRakerCalcSize(), 1);
+  CKsarCalcRaker& check = *run.Calc().m_pCalcDanmyeon->GetRakerCalc(0);
+  const CKsarSppStep* pStep = run.Run().Section().Site().GetDataSppStepKey(check.m_strStepKey);
+  const CKsarRaker* pRaker = pStep ? pStep->GetDataRaker(check.m_strRakerKey) : nullptr;
+  ASSERT_NE(pRaker, nullptr);
+  const CKsarDBRaker* pType = run.Calc().GetDBDefault()->GetRaker(pRaker->GetIdxDB());
+  ASSERT_NE(pType, nullptr);
+  CRakerInputs in;
+  in.dLengthHor = 4.0;
+  in.dLengthVer = 3.0;
+  in.dSpacing = 2.0;
+  in.dForce = 0; // never installed in an analysis stage
+  check.Calculate(*run.Calc().m_pDataStd, *pType, in);
+  ASSERT_TRUE(check.IsInNoStage());
+  const CChapterCells raker = run.Write([&](COutDesignWriter& w, CXLFormatText& t)
+                                        { w.SetExcelRaker(&t, 0, run.Side(), 13, 1, 1, 0); });
+  check.CalculateAll();
+  EXPECT_TRUE(raker.Has("13.1 설 계 제 원"));
+  EXPECT_TRUE(raker.Has("13.2 응력검토"));
+  EXPECT_TRUE(raker.Has(std::string("검토 불가 : ") + "해석 축력이 없어"));
+  for (const char* szZero : {"단면력 산정", "작용응력 산정", "허용응력 산정", "최대축력", "Rmax", "휨응력"})
+    EXPECT_FALSE(raker.Has(szZero)) << szZero;
+  ASSERT_EQ(raker.verdicts.size(), 3u);
+  for (const CString& v : raker.verdicts)
+    EXPECT_EQ(v, "검토 불가");
 }
 
 TEST(RakerWaleChapters, WaleWhoseMemberIsGoneIsSkippedAndTheNextKeepsItsNumber)

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -145,6 +146,33 @@ TEST(DesignConditions, RoadAndRailwayGeneralShareTheGradeTable)
   for (std::size_t i = 0; i < a.size(); ++i)
     nDiffer += a[i] != b[i];
   EXPECT_EQ(nDiffer, 3);
+}
+
+// The chapter's rows keep one height, so a cell of n lines must span n rows or its lines print over
+// the next row's: in the grade table (road and railway) "93 ＜ ℓ/r \n …/(6700 ＋\n (ℓ/r)²)" spans
+// three rows, "0 ＜ ℓ/r ≤ 20 \n 1400" two, and "휨\n압\n축\n응\n력" its band's six.
+TEST(DesignConditions, GradeTableCellsHaveARowForEachLine)
+{
+  for (LONG nCode : {0L, 2L})
+  {
+    SCOPED_TRACE(nCode);
+    CConditionsSheet sheet(nCode, 0);
+    const CSheetData& data = *sheet.xl.GetWorkbook()->GetActiveSheet();
+    int nChecked = 0;
+    for (const auto& [pos, cell] : data.GetCells())
+    {
+      if (cell.kind == ESheetCellKind::Number ||
+          (cell.strText.Find("ℓ/") < 0 && cell.strText.Find("응\n력") < 0))
+        continue;
+      const std::string strText = cell.strText.str();
+      const LONG nLines = 1 + static_cast<LONG>(std::count(strText.begin(), strText.end(), '\n'));
+      const CSheetRange* pMerge = data.FindMerge(pos.first, pos.second);
+      const LONG nRows = pMerge ? pMerge->nRow2 - pMerge->nRow1 + 1 : 1;
+      EXPECT_GE(nRows, nLines) << cell.strText.str();
+      ++nChecked;
+    }
+    EXPECT_EQ(nChecked, 21) << "twelve compression and eight bending cells and the bending label";
+  }
 }
 
 TEST(DesignConditions, TablesAreNumberedByTheWallType)

@@ -349,8 +349,9 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
   }
 }
 
-// The narrow deep cut over clay (H 7.5 m ≥ B 6.75 m) reaches the Bjerrum & Eide branch of the
-// heaving chapter in a whole workbook: the chapter's cells against their reviewed dump.
+// The narrow deep cut over clay (H 7.5 m ≥ B = 7.0 − 2 × 0.15 = 6.70 m between the faces of its
+// H-300 piles) reaches the Bjerrum & Eide branch of the heaving chapter in a whole workbook: the
+// chapter's cells against their reviewed dump.
 TEST(ReportEndToEnd, DeepNarrowCutChecksHeavingByBjerrumAndEide)
 {
   const auto deep = std::find_if(ReportSections().begin(), ReportSections().end(),

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -161,7 +162,9 @@ TEST_F(AnalysisResultRowsTest, SupportBlocksAndTheirSpecialForms)
   CKsarCalcTieCable& tie = *calc.m_pCalcDanmyeon->m_pCalcTieCable;
   tie.m_arrForce.Add(20.0);
   tie.m_arrJackForce.Add(12.5);
+  tie.m_arrReason.Add(CString());
   tie.m_dPa = 40.0;
+  tie.m_nMaxIndex = 0;
   AddWale(FALSE, 1000.0); // not run: no rows, but it is counted
   AddWale(TRUE, 0.0004);
   AddWale(TRUE, 0.0);
@@ -189,11 +192,20 @@ TEST_F(AnalysisResultRowsTest, SupportBlocksAndTheirSpecialForms)
   EXPECT_EQ(pJack->strActing, "45.00");
   EXPECT_TRUE(pJack->bPass);
 
+  // The tie cable's forces against 0.95 Pa = 0.95 × 40 = 38.00, as the summary and the chapter
+  // judge them: 38 / 20 = 1.90 and 38 / 12.5 = 3.04.
+  const CResultRow* pTieForce = FindRow(table, "Tie\nCable-1", "축력");
+  ASSERT_NE(pTieForce, nullptr);
+  EXPECT_EQ(pTieForce->strAllow, "38.00");
+  EXPECT_EQ(pTieForce->strFactor, "1.90");
+  EXPECT_EQ(pTieForce->strVerdict, "O.K");
+  EXPECT_TRUE(pTieForce->bPass);
   const CResultRow* pTieJack = FindRow(table, "Tie\nCable-1", "J/F");
   ASSERT_NE(pTieJack, nullptr);
-  EXPECT_EQ(pTieJack->strAllow, "0.00");
-  EXPECT_TRUE(pTieJack->strFactor.IsEmpty());
-  EXPECT_EQ(pTieJack->strVerdict, "-");
+  EXPECT_EQ(pTieJack->strActing, "12.500");
+  EXPECT_EQ(pTieJack->strAllow, "38.00");
+  EXPECT_EQ(pTieJack->strFactor, "3.04");
+  EXPECT_EQ(pTieJack->strVerdict, "O.K");
   EXPECT_TRUE(pTieJack->bPass);
 
   // A bending stress that rounds to 0 shows "O.K" but does not pass; exactly 0 is out of range.
@@ -206,6 +218,46 @@ TEST_F(AnalysisResultRowsTest, SupportBlocksAndTheirSpecialForms)
   EXPECT_EQ(pZero->strVerdict, "범위초과");
   EXPECT_FALSE(pZero->bPass);
   EXPECT_TRUE(FindRow(table, "띠장-연속\n버팀보3", "전단응력")->bPass);
+}
+
+// The tie cable's rows judge as its check does: Pa 10, 0.95 Pa = 9.50; level 1's force 9.0 passes
+// (9.5 / 9 = 1.06) while its jacking force 10.0 fails (9.5 / 10 = 0.95); level 2, never checked,
+// is not judged in either row.
+TEST_F(AnalysisResultRowsTest, TieCableRowsJudgeBothForcesAgainstTheUsableTension)
+{
+  CKsarCalcTieCable& tie = *calc.m_pCalcDanmyeon->m_pCalcTieCable;
+  tie.m_dPa = 10.0;
+  tie.m_nMaxIndex = 0;
+  tie.m_arrForce.Add(9.0);
+  tie.m_arrJackForce.Add(10.0);
+  tie.m_arrReason.Add(CString());
+  tie.m_arrForce.Add(0.0);
+  tie.m_arrJackForce.Add(0.0);
+  tie.m_arrReason.Add("해석 단계에 설치되지 않았습니다.");
+  const CResultTable table = BuildSupportRows(calc);
+  const struct
+  {
+    const char* szLabel;
+    const char* szItem;
+    const char* szAllow;
+    const char* szFactor;
+    const char* szVerdict;
+  } rows[] = {
+      {"Tie\nCable-1", "축력", "9.50", "1.06", "O.K"},
+      {"Tie\nCable-1", "J/F", "9.50", "0.95", "N.G"},
+      {"Tie\nCable-2", "축력", "9.50", "", "검토 불가"},
+      {"Tie\nCable-2", "J/F", "9.50", "", "검토 불가"},
+  };
+  for (const auto& r : rows)
+  {
+    SCOPED_TRACE(std::string(r.szLabel) + " " + r.szItem);
+    const CResultRow* pRow = FindRow(table, r.szLabel, r.szItem);
+    ASSERT_NE(pRow, nullptr);
+    EXPECT_EQ(pRow->strAllow, r.szAllow);
+    EXPECT_EQ(pRow->strFactor, r.szFactor);
+    EXPECT_EQ(pRow->strVerdict, r.szVerdict);
+    EXPECT_EQ(pRow->bPass, CString(r.szVerdict) == "O.K");
+  }
 }
 
 TEST_F(AnalysisResultRowsTest, NoAnalysedSideGivesNoRows)

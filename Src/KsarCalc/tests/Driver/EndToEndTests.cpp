@@ -193,8 +193,8 @@ TEST(CalcEndToEnd, SIForcesAreTenTimesTheGravitationalOnes)
 
 TEST(CalcEndToEnd, OneSidedPitTakesItsDesignedWidthIntoTheInfluenceDistance)
 {
-  // The example meets one wall; its designed bottom runs from the wall's face (125 mm from the wall
-  // top) to 12 125 mm: B = 12 m. Both layers at φ = 30°, final depth H = 7.5 m:
+  // The example meets one wall; its designed bottom runs from the wall's face (150 mm from the wall
+  // top, half the side's H-300 pile) to 12 150 mm: B = 12 m. Both layers at φ = 30°, final depth H = 7.5 m:
   // Hp = 0.5 × 12 × tan 60° = 10.392305 m, D = (7.5 + 10.392305) tan 30° = 4.330127 + 6 = 10.330127 m
   // (without the width D would be 7.5 tan 30° = 4.330127 m).
   CAnalysedSection a(0,
@@ -205,8 +205,8 @@ TEST(CalcEndToEnd, OneSidedPitTakesItsDesignedWidthIntoTheInfluenceDistance)
                          layer.dPhi = 30.0;
                        fx.SetLayers(layers);
                        fx.Danmyun().m_arrDesignedSurface.RemoveAll();
-                       fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(125.0, 2500.0));
-                       fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(12125.0, 2500.0));
+                       fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(150.0, 2500.0));
+                       fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(12150.0, 2500.0));
                      });
   ASSERT_TRUE(a.m_bAnalysed);
   // The listing's settlement lines: "... D = (H + Hp) tan(45 - phi/2) = 10.330 m, ..." and

@@ -342,9 +342,10 @@ TEST(SectionFemBuild, ASupportWithoutItsMemberRefusesTheModel)
 TEST(SectionFemBuild, SettlementCardGivesTheWidthOfThePit)
 {
   // The fixture's section meets one wall and its designed line lies at the ground: no excavated
-  // bottom, B = 0. A designed bottom from the wall's face (half the 250 mm side pile, 125 mm, from
-  // the wall top at x = 0) to 12 125 mm gives B = 12 m. With a second side record 12 m along the cut
-  // the clear width is 12000 - 2 × 125 (as the heaving check takes it, at each wall) = 11750 mm.
+  // bottom, B = 0. A designed bottom from the wall's face (half the side's own H-300 pile, 150 mm,
+  // from the wall top at x = 0; the wall type's record has an H-250) to 12 150 mm gives B = 12 m.
+  // With a second side record 12 m along the cut the clear width is 12000 - 2 × 150 (as the heaving
+  // check takes it, at each wall) = 11700 mm.
   struct Case
   {
     const char* name;
@@ -355,7 +356,7 @@ TEST(SectionFemBuild, SettlementCardGivesTheWidthOfThePit)
   const Case cases[] = {
       {"one-sided pit without a designed bottom", FALSE, FALSE, 0.0},
       {"one-sided pit with a bottom 12 m wide", FALSE, TRUE, 12.0},
-      {"two walls 12 m apart", TRUE, FALSE, 11.75},
+      {"two walls 12 m apart", TRUE, FALSE, 11.70},
   };
   for (const Case& c : cases)
   {
@@ -369,8 +370,8 @@ TEST(SectionFemBuild, SettlementCardGivesTheWidthOfThePit)
     if (c.bDesignedBottom)
     {
       fx.Danmyun().m_arrDesignedSurface.RemoveAll();
-      fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(125.0, 2500.0));
-      fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(12125.0, 2500.0));
+      fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(150.0, 2500.0));
+      fx.Danmyun().m_arrDesignedSurface.Add(CDPoint(12150.0, 2500.0));
     }
     CSectionFemRun run(fx, 0);
     ASSERT_TRUE(run.Fem().BuildInputModel(0));

@@ -178,9 +178,9 @@ TEST(CalcSettle, EngineReportLinesInKorean)
       {"settlement at the wall",
        "   Settlement at wall Sw = 3 Vs / D = 12.345 mm; deflection area Vs of the final stage 0.041150 m2, "
        "influence distance D 10.000 m",
-       "   벽체 위치의 침하량 Sw = 3 Vs / D = 12.345 ㎜, 최종 단계의 벽체 변위 면적 Vs = 0.041150 ㎡, 영향 "
-       "거리 D = "
-       "10.000 m"},
+       "   벽체 위치의 침하량 Sw = 3 Vs / D = 12.345 ㎜\n   최종 단계의 벽체 변위 면적 Vs = 0.041150 ㎡, "
+       "영향 "
+       "거리 D = 10.000 m"},
       {"influence distance",
        "   D = (H + Hp) tan(45 - phi/2) = 10.619 m, Hp = 0.5 B tan(45 + phi/2) (B for phi 0)",
        "   D = (H + Hp) tan(45° - φ/2) = 10.619 m, Hp = 0.5 B tan(45° + φ/2) (φ = 0이면 Hp = B)"},
@@ -193,6 +193,33 @@ TEST(CalcSettle, EngineReportLinesInKorean)
   };
   for (const CLine& line : lines)
     EXPECT_EQ(GetSettleReportLine(line.szEngine), line.szChapter) << line.name;
+}
+
+// The chapter prints the settlement at the wall on two lines that fit the page, and leaves out the
+// stage note and the embedment check that follow the settlement in the engine's listing.
+TEST(CalcSettle, ChapterPrintsTheSettlementLinesOnly)
+{
+  CSettleCase s({0, 2}, {10, 6});
+  CTDM_Manager& model = *s.fx.Site().GetSoilTDMManager(s.fx.SideIndex(), FALSE);
+  model.m_arrSettleText.RemoveAll();
+  for (const char* szLine :
+       {"   Settlement at wall Sw = 3 Vs / D = 12.345 mm; deflection area Vs of the final stage 0.041150 m2, "
+        "influence distance D 10.000 m",
+        "   Distance ( m )   0.000   2.000", " Settlement(mm)   10.000   6.000",
+        " Note : per metre of wall; pressures are intensities",
+        "   DEPTH CHECK : free-earth moments (kN-m/m)", "      Active moment                513.911",
+        "      Passive moment              2113.442"})
+    model.m_arrSettleText.Add(szLine);
+  s.calc.m_pCalcSettle->CalculateAll();
+  CChapterSheet sheet;
+  s.Settle().WriteCalcSettle(sheet.text.get(), 1, 1, 1);
+  sheet.ExpectNoMarkup();
+  EXPECT_EQ(sheet.Find("   벽체 위치의 침하량 Sw = 3 Vs / D = 12.345 ㎜").size(), 1u);
+  EXPECT_EQ(sheet.Find("   최종 단계의 벽체 변위 면적 Vs = 0.041150 ㎡, 영향 거리 D = 10.000 m").size(), 1u);
+  EXPECT_EQ(sheet.Find(" 침하량 (㎜)   10.000   6.000").size(), 1u);
+  for (const char* szRaw : {"Note", "DEPTH CHECK", "Active moment", "Passive moment", "2113.442"})
+    for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+      EXPECT_EQ(cell.strText.Find(szRaw), -1) << szRaw;
 }
 
 TEST(CalcSettle, ExcavResultsCopyTheLinesOnly)

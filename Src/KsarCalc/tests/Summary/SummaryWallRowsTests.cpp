@@ -287,7 +287,15 @@ TEST(CalcSummary, EmbedmentRowOfTheDepthCheck)
     ASSERT_GE(nRow, 0);
     EXPECT_EQ(VerdictInRow(sheet, nRow), c.szVerdict);
     if (c.dFactor > 0)
+    {
       EXPECT_TRUE(sheet.HasNumber(c.dFactor, 0.005));
+      // The governing DEPTH CHECK stage follows the model's own stages and its required factor.
+      CString strRemark;
+      strRemark.Format("DEPTH CHECK STEP %d\n필요 안전률 1.2",
+                       static_cast<int>(model.m_arrResultStep.GetSize() - c.stages.size() +
+                                        (c.stages.size() == 2 ? 2 : 1)));
+      EXPECT_EQ(sheet.Find(strRemark).size(), 1u) << strRemark.GetString();
+    }
   }
   // Without a DEPTH CHECK stage there is no row.
   CWallBitCase w(CKsarCalcSoilWall::kTimberLagging);

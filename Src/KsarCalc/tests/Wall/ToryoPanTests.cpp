@@ -205,8 +205,10 @@ TEST(CalcToryoPan, StageTableOverTheBit)
   CChapterSheet sheet;
   s.check.WriteCalcTable(sheet.text.get(), 3, 1, 9, 3);
   sheet.ExpectNoMarkup();
-  EXPECT_EQ(sheet.Find("GL+7.00").size(), 1u);
-  EXPECT_EQ(sheet.Find("GL0.00").size(), 1u);
+  // The depth column holds the stages' depths below the wall's top: 10 − 7 = 3, 10 − 4 = 6, 10 − 0 = 10.
+  for (double dDepth : {3.0, 6.0, 10.0})
+    EXPECT_TRUE(sheet.HasNumber(dDepth)) << dDepth;
+  EXPECT_TRUE(sheet.Find("GL+7.00").empty()) << "no elevation in the depth column";
   EXPECT_EQ(sheet.Find("작용토압\n(tonf/m²)").size(), 1u) << "a pressure column";
 
   // A run that ends early leaves no table and no governing row.
@@ -262,15 +264,24 @@ TEST(CalcToryoPan, NoTableFromExcavResults)
   EXPECT_TRUE(sheet.Sheet().GetCells().empty());
 }
 
-TEST(CalcToryoPan, LevelTexts)
+// The "굴착깊이(m)" column prints depths below the wall's top at 10 m, never the levels: stages at
+// 8.5 m (level +1.50) and 10 m (level 0.00), and a row at level −2.25, 10 + 2.25 = 12.25 m deep.
+TEST(CalcToryoPan, DepthColumnHoldsDepths)
 {
   CLaggingCase s(0, {{8.5, 2.0}, {10.0, 2.0}});
   s.check.CalculateAll();
   s.check.AddRow(-2.25, 1.0);
+  ASSERT_EQ(s.check.GetRowCount(), 3);
+  const double depths[] = {8.5, 10.0, 12.25};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_CALC_EQ(s.check.GetRowDepth(i), depths[i]);
   CChapterSheet sheet;
   s.check.WriteCalcTable(sheet.text.get(), 3, 1, 9, 3);
+  sheet.ExpectNoMarkup();
+  for (double dDepth : depths)
+    EXPECT_TRUE(sheet.HasNumber(dDepth)) << dDepth;
   for (const char* szLevel : {"GL+1.50", "GL0.00", "GL-2.25"})
-    EXPECT_EQ(sheet.Find(szLevel).size(), 1u) << szLevel;
+    EXPECT_TRUE(sheet.Find(szLevel).empty()) << szLevel;
 }
 
 // The dispatcher runs the lagging check of the bit; the wall verdict reads it by the chapters' rules.
