@@ -27,6 +27,8 @@
 #include "View2D/View2DIds.h"
 
 #include "Command/CmdManage.h"
+#include "FrontEnd/PeerRegistry.h"
+#include "Host/PromptParent.h"
 #include "Command/OrbentStd.h"
 #include "Document/KsarDoc.h"
 #include "EntryLinks/InputStdLink.h"
@@ -358,6 +360,13 @@ void CMainFrame::RunTestStep(const wxString& strStep)
       CDialogDriver(pPage->GetDialog()).Click(static_cast<UINT>(nId));
     return;
   }
+  // "m<id>": a click on a control of the innermost modal dialog.
+  if (strStep.StartsWith("m", &strRest) && strRest.ToInt(&nId))
+  {
+    if (const CWxPeer* pPeer = CWxPeer::FromWidget(GetPromptParent()))
+      CDialogDriver(pPeer->GetWnd()).Click(static_cast<UINT>(nId));
+    return;
+  }
   // "f<id>=<value>": a ribbon field entered as the user would.
   if (strStep.StartsWith("f", &strRest) && strRest.BeforeFirst('=').ToInt(&nId))
   {
@@ -427,7 +436,8 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
     if (const auto* pPreview = dynamic_cast<const wxPreviewFrame*>(pWindow))
       rectLine("printpreview", pPreview);
   if (m_pInputTree && m_pInputTree->GetSelectedItem())
-    strText << "inputtree=" << wxString::FromUTF8(m_pInputTree->GetItemText(m_pInputTree->GetSelectedItem()).GetString())
+    strText << "inputtree="
+            << wxString::FromUTF8(m_pInputTree->GetItemText(m_pInputTree->GetSelectedItem()).GetString())
             << "\n";
   if (m_pQuantityPane && !m_pQuantityPane->IsTreeEmpty())
   {
