@@ -38,6 +38,7 @@
 #include "Window/Messages.h"
 
 #include <wx/aui/framemanager.h>
+#include <wx/dialog.h>
 #include <wx/ffile.h>
 #include <wx/menu.h>
 #include <wx/print.h>
@@ -68,6 +69,24 @@ bool IsInside(const wxWindow* pWindow, const wxWindow* pAncestor)
     if (pWindow == pAncestor)
       return true;
   return false;
+}
+
+// The screen point at the middle of control nId of the dialog in front (the innermost modal run,
+// else the last modeless dialog shown); wxDefaultPosition when it is not on screen.
+wxPoint FrontDialogControlPoint(UINT nId)
+{
+  const CWxPeer* pFront = CWxPeer::FromWidget(GetPromptParent());
+  if (!pFront)
+    for (const wxWindow* pWindow : wxTopLevelWindows)
+      if (dynamic_cast<const wxDialog*>(pWindow) && pWindow->IsShown())
+        if (const CWxPeer* pPeer = CWxPeer::FromWidget(pWindow))
+          pFront = pPeer;
+  const CWnd* pControl = pFront ? pFront->GetWnd().GetDlgItem(static_cast<int>(nId)) : nullptr;
+  const wxWindow* pWidget = pControl ? GetRealisedWindow(pControl) : nullptr;
+  if (!pWidget || !pWidget->IsShownOnScreen())
+    return wxDefaultPosition;
+  const wxRect rect = pWidget->GetScreenRect();
+  return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
 }
 
 } // namespace
@@ -360,11 +379,11 @@ void CMainFrame::RunTestStep(const wxString& strStep)
       CDialogDriver(pPage->GetDialog()).Click(static_cast<UINT>(nId));
     return;
   }
-  // "m<id>": a click on a control of the innermost modal dialog.
+  // "m<id>": a click, through the window system, on a control of the dialog in front.
   if (strStep.StartsWith("m", &strRest) && strRest.ToInt(&nId))
   {
-    if (const CWxPeer* pPeer = CWxPeer::FromWidget(GetPromptParent()))
-      CDialogDriver(pPeer->GetWnd()).Click(static_cast<UINT>(nId));
+    if (const wxPoint point = FrontDialogControlPoint(static_cast<UINT>(nId)); point != wxDefaultPosition)
+      ClickAt(point);
     return;
   }
   // "f<id>=<value>": a ribbon field entered as the user would.

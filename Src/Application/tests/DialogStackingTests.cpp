@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -110,26 +111,27 @@ TEST_F(DialogStacking, EveryDialogAndMessageIsTransientForTheWindowItCameFrom)
     bool bSample;   // the first sample instead of the fixture project
     bool bAutoSave; // the start offers an autosave copy back
     const char* pszSteps;
-    // The windows opened, outermost first: the first is transient for the main frame, each next
-    // for the one before.
-    std::vector<std::string> arrChain;
-    bool bModal; // the chain's windows are modal runs
+    // The windows opened, outermost first, and whether each is a modal run: the first is
+    // transient for the main frame, each next for the one before.
+    std::vector<std::pair<std::string, bool>> arrChain;
   };
   // clang-format off
   const Case cases[] = {
     // "구조계산서 출력" from the 2-D view's tools, and its message when there is nothing to write
     // (the message "출력을 완료했습니다" of a finished run is the same box from the same dialog).
-    {"Report",          false, false, "4793,50055",       {"구조계산서 출력"}, true},
-    {"ReportsMessage",  false, false, "4793,50055,m5009", {"구조계산서 출력", "Norvik"}, true},
-    {"ProgramSettings", false, false, "50288",            {"설정"}, true},
-    {"Environment",     false, false, "50163",            {"도면층"}, true},
-    {"UserDetail",      false, false, "4793,50052",       {"사용자 상세도"}, true},
-    {"OpenPrompt",      false, false, "57601",            {"Select a file"}, true},
+    {"Report",            false, false, "4793,50055",       {{"구조계산서 출력", true}}},
+    {"ReportsMessage",    false, false, "4793,50055,m5009", {{"구조계산서 출력", true}, {"Norvik", true}}},
+    {"ProgramSettings",   false, false, "50288",            {{"설정", true}}},
+    {"Environment",       false, false, "50163",            {{"도면층", true}}},
+    {"UserDetail",        false, false, "4793,50052",       {{"사용자 상세도", true}}},
+    {"OpenPrompt",        false, false, "57601",            {{"Select a file", true}}},
     // The start-up's own prompt, while the splash may still show: the splash floats on the main
     // window only, so the box opens above it.
-    {"AutoSaveOffer",   false, true,  "",                 {"Norvik"}, true},
-    // The drawing export tool is modeless: it stays above the main window while the user works on.
-    {"ExportTool",      true,  false, "50287",            {"도면 내보내기"}, false},
+    {"AutoSaveOffer",     false, true,  "",                 {{"Norvik", true}}},
+    // The drawing export tool is modeless: it stays above the main window while the user works on,
+    // and the folder prompt its button opens stays above the tool, not only above the main window.
+    {"ExportTool",        true,  false, "50287",            {{"도면 내보내기", false}}},
+    {"ExportToolsFolder", true,  false, "50287,m1003",      {{"도면 내보내기", false}, {"저장 폴더", true}}},
   };
   // clang-format on
   for (const Case& c : cases)
@@ -176,13 +178,13 @@ TEST_F(DialogStacking, EveryDialogAndMessageIsTransientForTheWindowItCameFrom)
     }
 
     std::uint32_t nOwner = pMain->nId;
-    for (const std::string& name : c.arrChain)
+    for (const auto& [name, bModal] : c.arrChain)
     {
       const CScreenWindow* pWindow = Named(windows, name);
       ASSERT_NE(pWindow, nullptr) << name << " is not shown\n" << shown;
       EXPECT_EQ(pWindow->nTransientFor, nOwner) << name << " is not transient for its owner\n" << shown;
       EXPECT_TRUE(pWindow->bDialog) << name << "\n" << shown;
-      EXPECT_EQ(pWindow->bModal, c.bModal) << name << "\n" << shown;
+      EXPECT_EQ(pWindow->bModal, bModal) << name << "\n" << shown;
       nOwner = pWindow->nId;
     }
   }
