@@ -123,6 +123,53 @@ void WatchForModalRun(const wxString& strPath)
   g_pModalWatch->Start(100);
 }
 
+// The start-up test's steps. Each step runs to its end, unless it opens a modal run: then the
+// steps after it are taken inside that run, found by a short timer while the step is still going.
+struct CTestSteps
+{
+  wxArrayString arrSteps;
+  size_t nNext = 0;
+  wxString strReadyPath;
+  bool bWritten = false;
+  int nStepDepth = 0; // the modal runs open when the step now running began
+  bool bInStep = false;
+  wxTimer modalWatch;
+
+  void Run(CMainFrame& frame)
+  {
+    while (nNext < arrSteps.size())
+    {
+      const wxString strStep = arrSteps[nNext++];
+      if (strStep == "modify")
+      {
+        if (CKsarDoc* pDoc = wxGetApp().GetDocument())
+          pDoc->SetModifiedFlag();
+        continue;
+      }
+      nStepDepth = CModalRunScope::GetDepth();
+      bInStep = true;
+      modalWatch.Start(100);
+      frame.RunTestStep(strStep);
+      bInStep = false;
+      modalWatch.Stop();
+    }
+    if (bWritten)
+      return;
+    bWritten = true;
+    // The state after the commands' layout has settled.
+    frame.CallAfter([&frame, strPath = strReadyPath] { frame.WriteStateFile(strPath); });
+  }
+
+  void ContinueInModalRun(CMainFrame& frame)
+  {
+    if (!bInStep || CModalRunScope::GetDepth() <= nStepDepth)
+      return;
+    modalWatch.Stop();
+    bInStep = false;
+    Run(frame);
+  }
+};
+
 } // namespace
 
 void BeginStartupHooks(CKsarApp& app)
@@ -140,34 +187,27 @@ void ScheduleReadyFile(CMainFrame& frame)
   // Test hook: KSAR_TEST_READY_FILE names the file the frame's state is written to once;
   // KSAR_TEST_COMMANDS (steps separated by commas: command ids, "n<id>" for a navigation item, the
   // frame's other test steps, and "modify", which marks the project changed as an edit does) are
-  // taken before.
+  // taken before. A step that opens a modal dialog, message box or prompt leaves the steps after it
+  // to that modal run, as a user's next clicks would be; the state is then written during the run.
   const char* pszReady = std::getenv("KSAR_TEST_READY_FILE");
   if (!pszReady || !*pszReady)
     return;
-  const wxString strPath = wxString::FromUTF8(pszReady);
-  wxArrayString commands;
+  auto pSteps = std::make_shared<CTestSteps>();
+  pSteps->strReadyPath = wxString::FromUTF8(pszReady);
   if (const char* pszCommands = std::getenv("KSAR_TEST_COMMANDS"))
-    commands = wxSplit(wxString::FromUTF8(pszCommands), ',');
+    pSteps->arrSteps = wxSplit(wxString::FromUTF8(pszCommands), ',');
+  // The frame's idle handler owns the steps; the timer is theirs.
+  CTestSteps* pRaw = pSteps.get();
+  pSteps->modalWatch.Bind(wxEVT_TIMER, [&frame, pRaw](wxTimerEvent&) { pRaw->ContinueInModalRun(frame); });
   auto pDone = std::make_shared<bool>(false);
   frame.Bind(wxEVT_IDLE,
-             [&frame, strPath, pDone, commands](wxIdleEvent& event)
+             [&frame, pSteps, pDone](wxIdleEvent& event)
              {
                event.Skip();
                if (*pDone)
                  return;
                *pDone = true;
-               for (const wxString& strStep : commands)
-               {
-                 if (strStep == "modify")
-                 {
-                   if (CKsarDoc* pDoc = wxGetApp().GetDocument())
-                     pDoc->SetModifiedFlag();
-                   continue;
-                 }
-                 frame.RunTestStep(strStep);
-               }
-               // The state after the commands' layout has settled.
-               frame.CallAfter([&frame, strPath] { frame.WriteStateFile(strPath); });
+               pSteps->Run(frame);
              });
 }
 

@@ -27,6 +27,8 @@
 #include "View2D/View2DIds.h"
 
 #include "Command/CmdManage.h"
+#include "FrontEnd/PeerRegistry.h"
+#include "Host/PromptParent.h"
 #include "Command/OrbentStd.h"
 #include "Document/KsarDoc.h"
 #include "EntryLinks/InputStdLink.h"
@@ -36,6 +38,7 @@
 #include "Window/Messages.h"
 
 #include <wx/aui/framemanager.h>
+#include <wx/dialog.h>
 #include <wx/ffile.h>
 #include <wx/menu.h>
 #include <wx/print.h>
@@ -66,6 +69,24 @@ bool IsInside(const wxWindow* pWindow, const wxWindow* pAncestor)
     if (pWindow == pAncestor)
       return true;
   return false;
+}
+
+// The screen point at the middle of control nId of the dialog in front (the innermost modal run,
+// else the last modeless dialog shown); wxDefaultPosition when it is not on screen.
+wxPoint FrontDialogControlPoint(UINT nId)
+{
+  const CWxPeer* pFront = CWxPeer::FromWidget(GetPromptParent());
+  if (!pFront)
+    for (const wxWindow* pWindow : wxTopLevelWindows)
+      if (dynamic_cast<const wxDialog*>(pWindow) && pWindow->IsShown())
+        if (const CWxPeer* pPeer = CWxPeer::FromWidget(pWindow))
+          pFront = pPeer;
+  const CWnd* pControl = pFront ? pFront->GetWnd().GetDlgItem(static_cast<int>(nId)) : nullptr;
+  const wxWindow* pWidget = pControl ? GetRealisedWindow(pControl) : nullptr;
+  if (!pWidget || !pWidget->IsShownOnScreen())
+    return wxDefaultPosition;
+  const wxRect rect = pWidget->GetScreenRect();
+  return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
 }
 
 } // namespace
@@ -358,6 +379,13 @@ void CMainFrame::RunTestStep(const wxString& strStep)
       CDialogDriver(pPage->GetDialog()).Click(static_cast<UINT>(nId));
     return;
   }
+  // "m<id>": a click, through the window system, on a control of the dialog in front.
+  if (strStep.StartsWith("m", &strRest) && strRest.ToInt(&nId))
+  {
+    if (const wxPoint point = FrontDialogControlPoint(static_cast<UINT>(nId)); point != wxDefaultPosition)
+      ClickAt(point);
+    return;
+  }
   // "f<id>=<value>": a ribbon field entered as the user would.
   if (strStep.StartsWith("f", &strRest) && strRest.BeforeFirst('=').ToInt(&nId))
   {
@@ -427,7 +455,8 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
     if (const auto* pPreview = dynamic_cast<const wxPreviewFrame*>(pWindow))
       rectLine("printpreview", pPreview);
   if (m_pInputTree && m_pInputTree->GetSelectedItem())
-    strText << "inputtree=" << wxString::FromUTF8(m_pInputTree->GetItemText(m_pInputTree->GetSelectedItem()).GetString())
+    strText << "inputtree="
+            << wxString::FromUTF8(m_pInputTree->GetItemText(m_pInputTree->GetSelectedItem()).GetString())
             << "\n";
   if (m_pQuantityPane && !m_pQuantityPane->IsTreeEmpty())
   {

@@ -154,10 +154,12 @@ void CMainFrame::ShowSplashScreen()
     return;
   const CString strSplash = FindProgramFile("Pic/Splash.png");
   wxBitmap bitmap;
-  // A click or a key dismisses it (the toolkit's splash swallows them).
+  // A click or a key dismisses it (the toolkit's splash swallows them). It floats on the main window
+  // only, not on top of every window: a prompt of the start-up (the autosave offer) opens above it.
   if (!strSplash.IsEmpty() && bitmap.LoadFile(wxString::FromUTF8(strSplash.GetString()), wxBITMAP_TYPE_PNG))
-    m_pSplash =
-        new wxSplashScreen(bitmap, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_TIMEOUT, 4000, this, wxID_ANY);
+    m_pSplash = new wxSplashScreen(bitmap, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_TIMEOUT, 4000, this, wxID_ANY,
+                                   wxDefaultPosition, wxDefaultSize,
+                                   wxSIMPLE_BORDER | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT);
 }
 
 CDocFrameHooks CMainFrame::MakeDocumentHooks()

@@ -46,6 +46,15 @@ void HoverAt(const wxPoint& point)
   Settle(20);
 }
 
+void ClickAt(const wxPoint& point)
+{
+  wxUIActionSimulator pointer;
+  pointer.MouseMove(point);
+  Settle(20);
+  pointer.MouseClick();
+  Settle(40);
+}
+
 void DoubleClickAt(const wxPoint& point)
 {
   wxUIActionSimulator pointer;

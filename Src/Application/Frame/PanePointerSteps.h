@@ -14,6 +14,9 @@ wxPoint GetPaneCaptionPoint(wxAuiManager& mgr, const wxString& strPane);
 // The pointer moved to the point in small steps, resting there as a user who reads a tip.
 void HoverAt(const wxPoint& point);
 
+// A click at the point.
+void ClickAt(const wxPoint& point);
+
 // A double click at the point.
 void DoubleClickAt(const wxPoint& point);
 

@@ -7,10 +7,14 @@
 #include "Cp949.h"
 #include "WaitService.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -49,7 +53,66 @@ CString DecodeLine(const std::string& strLine)
   return IsUtf8(strLine) ? CString(strLine) : CString(Cp949ToUtf8(strLine));
 }
 
+// Why a file cannot be made or written, for the user.
+CString WriteErrorText(int nError)
+{
+  switch (nError)
+  {
+  case EACCES:
+  case EPERM:
+    return "이 폴더에 파일을 쓸 권한이 없습니다";
+  case EROFS:
+    return "읽기 전용 파일 시스템입니다";
+  case ENOSPC:
+  case EDQUOT:
+    return "디스크 공간이 부족합니다";
+  case ENOENT:
+  case ENOTDIR:
+    return "폴더가 없습니다";
+  default:
+    return std::strerror(nError);
+  }
+}
+
+// A new file can be made in the folder of the path, or the file there opened for writing; the
+// file is left as it was (a probe file is removed again).
+int ProbeWrite(const CString& strPath)
+{
+  int fd = ::open(strPath.GetString(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd >= 0)
+  {
+    ::close(fd);
+    ::unlink(strPath.GetString());
+    return 0;
+  }
+  if (errno != EEXIST)
+    return errno;
+  fd = ::open(strPath.GetString(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0)
+    return errno;
+  ::close(fd);
+  return 0;
+}
+
 } // namespace
+
+BOOL CAnalysisRun::CanWriteDeck(const CString& strDeckPath, CString& strMessage)
+{
+  // The deck first, then its results: a writable deck in a folder that takes no new file still
+  // leaves the run without its listing.
+  for (const CString& strPath : {strDeckPath, GetLogPath(strDeckPath)})
+  {
+    if (const int nError = ProbeWrite(strPath))
+    {
+      strMessage.Format(
+          "해석 파일을 쓸 수 없습니다: %s\n(%s)\n프로젝트를 쓸 수 있는 폴더에 다른 이름으로 저장한 뒤 "
+          "다시 해석하십시오.",
+          strPath.GetString(), WriteErrorText(nError).GetString());
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
 
 CString CAnalysisRun::GetBasePath(const CString& strDeckPath)
 {
@@ -112,6 +175,7 @@ AnalysisRunOutcome CAnalysisRun::Run(const CAnalysisProgram& program, const CStr
   start.arrArgs = {program.strProgram, strDeckPath};
   start.strWorkFolder = FolderOf(strDeckPath);
   start.strLogPath = GetLogPath(strDeckPath);
+  start.nLogMode = 0666; // beside the deck and the results, with their mode
   CChildProcess child;
   if (!child.Start(start))
   {

@@ -33,6 +33,10 @@ public:
   static CString GetLogPath(const CString& strDeckPath) { return GetBasePath(strDeckPath) + ".log"; }
   // The deck's listing ".out" is there as a regular file.
   static BOOL HasListing(const CString& strDeckPath);
+  // TRUE when the deck can be written where it goes and its results beside it (a project opened
+  // from a read-only folder cannot): checked without leaving a file. FALSE with the message that
+  // names the place and the reason.
+  static BOOL CanWriteDeck(const CString& strDeckPath, CString& strMessage);
   // Removes the deck's ".out", ".tot" and ".log"; a file that is not there is no error.
   static void RemoveResultFiles(const CString& strDeckPath);
 

@@ -205,6 +205,9 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadExcavListing(LONG g, CString&
 BOOL CExcavationAnalysisRunner::WriteDeck(LONG g, CTarget& t, LONG nProgram, const CString& strDeck,
                                           CString& strMessage)
 {
+  // A project opened from a read-only folder (an installed sample): nothing can be written beside it.
+  if (!CAnalysisRun::CanWriteDeck(strDeck, strMessage))
+    return FALSE;
   PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
   t.pModel->SetSolver(nProgram);
   if (!m_calc.m_pSectionFem->MakeInputData(strDeck, 0))

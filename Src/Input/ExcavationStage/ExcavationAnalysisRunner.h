@@ -103,7 +103,8 @@ private:
   BOOL FindTarget(LONG g, CTarget& target, CString& strWhy) const;
   // The solver the project's analyses run: EXCAV when chosen, else DAVOR.
   LONG GetSolver() const;
-  // The driver pointed at analysis g and the deck written; FALSE with the bridge's reasons.
+  // The driver pointed at analysis g and the deck written; FALSE with the reason (a place that takes
+  // no file, or the bridge's reasons).
   BOOL WriteDeck(LONG g, CTarget& target, LONG nProgram, const CString& strDeck, CString& strMessage);
   // The results read (status Read, else the message) and the forces refilled.
   BOOL ReadAndStore(CTarget& target, const CString& strResult, LONG nProgram, CString& strMessage);

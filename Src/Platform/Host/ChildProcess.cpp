@@ -65,7 +65,7 @@ public:
       rc = posix_spawn_file_actions_addopen(&m_actions, 0, "/dev/null", O_RDONLY, 0);
     if (rc == 0)
       rc = posix_spawn_file_actions_addopen(&m_actions, 1, log, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
-                                            0600);
+                                            static_cast<mode_t>(start.nLogMode));
     if (rc == 0)
       rc = posix_spawn_file_actions_adddup2(&m_actions, 1, 2);
     if (rc == 0 && !start.strWorkFolder.IsEmpty())

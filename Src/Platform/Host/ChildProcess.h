@@ -14,7 +14,10 @@ struct CChildProcessStart
 {
   std::vector<CString> arrArgs; // arrArgs[0] the program's path
   CString strWorkFolder;        // the child's working folder; empty keeps the caller's
-  CString strLogPath; // standard output and error go here (created 0600, truncated); empty: /dev/null
+  CString strLogPath;           // standard output and error go here (created, truncated); empty: /dev/null
+  // The mode a new log is created with, the umask applied: the user's only by default; a log that
+  // lies beside the user's own files takes theirs (0666).
+  int nLogMode = 0600;
 };
 
 // One child process. The child runs in its own process group with SIGTERM, SIGINT and SIGPIPE at

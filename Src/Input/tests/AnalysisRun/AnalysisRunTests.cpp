@@ -18,6 +18,8 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/stat.h>
+
 using namespace ksar::test;
 namespace fs = std::filesystem;
 
@@ -272,4 +274,39 @@ TEST_F(AnalysisRunTest, ConfigurationOfAUserFolderNamesTheDeckAndTheBundledOneIs
   std::ofstream(fs::path(bundled.strFolder.str()) / "davor.cfg") << cfg;
   run.Run(bundled, Deck().c_str(), TRUE, "");
   EXPECT_EQ(Slurp(fs::path(bundled.strFolder.str()) / "davor.cfg"), cfg);
+}
+
+// The run's log lies beside the deck and its results: it is made with their mode, the umask applied
+// (0666 less 022 is 0644, less 077 is 0600, less 002 is 0664), never one of its own.
+TEST_F(AnalysisRunTest, TheLogTakesTheModeOfTheFilesBesideIt)
+{
+  struct Case
+  {
+    mode_t nUmask;
+    unsigned nMode;
+  };
+  const Case cases[] = {{022, 0644}, {077, 0600}, {002, 0664}};
+  int n = 0;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.nMode);
+    const mode_t nBefore = ::umask(c.nUmask);
+    fs::remove(Deck());
+    std::ofstream(Deck()) << "TITLE deck\nEND";
+    CAnalysisRun run;
+    const AnalysisRunOutcome outcome =
+        run.Run(Engine("mode" + Text(n++), "nothing"), Deck().c_str(), FALSE, "");
+    ::umask(nBefore);
+    EXPECT_EQ(outcome, AnalysisRunOutcome::NoOutput);
+    struct stat log
+    {
+    };
+    struct stat deck
+    {
+    };
+    ASSERT_EQ(::stat(Result(".log").c_str(), &log), 0);
+    ASSERT_EQ(::stat(Deck().c_str(), &deck), 0);
+    EXPECT_EQ(log.st_mode & 0777, c.nMode);
+    EXPECT_EQ(log.st_mode & 0777, deck.st_mode & 0777) << "the deck's mode";
+  }
 }

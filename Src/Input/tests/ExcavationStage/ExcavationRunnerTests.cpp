@@ -8,6 +8,7 @@
 
 #include "Fixture/CalcSection.h"
 #include "TempDir.h"
+#include "TestFiles.h"
 
 #include "Driver/KsarCalcStd.h"
 #include "Fem/SupportOrdinal.h"
@@ -31,6 +32,8 @@
 #include <fstream>
 #include <functional>
 #include <set>
+
+#include <sys/fsuid.h>
 
 using namespace ksar::test;
 namespace fs = std::filesystem;
@@ -354,4 +357,93 @@ TEST_F(ExcavationRunnerTest, AReopenedProjectShowsTheResultsItsLastRunLeft)
     fs::copy_file(kept, listing, fs::copy_options::overwrite_existing);
   }
   EXPECT_EQ(FilesIn(Folder()), files) << "nothing was run again";
+}
+
+namespace
+{
+// File access as a user who is not the superuser while the scope lives (this thread only): the
+// superuser writes into any folder, whatever its mode. A user who is not the superuser already is
+// kept as they are.
+class CPlainUserFiles
+{
+public:
+  CPlainUserFiles()
+      : m_nUid(static_cast<uid_t>(setfsuid(kNobody))), m_nGid(static_cast<gid_t>(setfsgid(kNobody)))
+  {
+  }
+  ~CPlainUserFiles()
+  {
+    setfsuid(m_nUid);
+    setfsgid(m_nGid);
+  }
+  CPlainUserFiles(const CPlainUserFiles&) = delete;
+  CPlainUserFiles& operator=(const CPlainUserFiles&) = delete;
+
+private:
+  static constexpr uid_t kNobody = 65534;
+  uid_t m_nUid;
+  gid_t m_nGid;
+};
+
+constexpr fs::perms kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+} // namespace
+
+// A project opened from a read-only folder (the installed samples): a run writes nothing, shows
+// one message that names the file it could not write and why, and leaves the files as they were.
+TEST_F(ExcavationRunnerTest, AReadOnlyProjectFolderIsNamedInsteadOfWritten)
+{
+  // The folders above the project's are open to every user, as a home's are.
+  fs::permissions(m_dir.Path(), kReadOnlyFolder | fs::perms::owner_write);
+  const std::string log = CAnalysisRun::GetLogPath(Deck().c_str()).str();
+  const std::string why = "(이 폴더에 파일을 쓸 권한이 없습니다)";
+  const std::string advice = "프로젝트를 쓸 수 있는 폴더에 다른 이름으로 저장한 뒤 다시 해석하십시오.";
+  struct Case
+  {
+    const char* name;
+    bool bDeck;         // the deck of an earlier run is there
+    bool bDeckReadOnly; // and cannot be written
+    bool bFolderReadOnly;
+    std::string unwritable; // the file the message names
+  };
+  const Case cases[] = {
+      {"a read-only folder", false, false, true, Deck().string()},
+      {"a read-only deck in a folder that takes files", true, true, false, Deck().string()},
+      {"a deck that can be written in a read-only folder: its results cannot", true, false, true, log},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    fs::permissions(Folder(), fs::perms::owner_all);
+    fs::remove_all(Folder());
+    fs::create_directories(Folder());
+    if (c.bDeck)
+    {
+      std::ofstream(Deck()) << "old deck\n";
+      fs::permissions(Deck(), c.bDeckReadOnly
+                                  ? fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read
+                                  : fs::perms::all);
+    }
+    if (c.bFolderReadOnly)
+      fs::permissions(Folder(), kReadOnlyFolder);
+    const std::set<std::string> before = FilesIn(Folder());
+    const std::size_t nBoxes = Boxes().Texts().size();
+    ExcavationRunResult result = ExcavationRunResult::Read;
+    {
+      const CPlainUserFiles plain;
+      CExcavationAnalysisRunner runner = Runner();
+      result = runner.RunOptimised(fx.SideIndex(), FALSE, 0, TRUE);
+    }
+    EXPECT_EQ(result, ExcavationRunResult::DeckRefused);
+    ASSERT_EQ(Boxes().Texts().size(), nBoxes + 1);
+    EXPECT_EQ(Boxes().Texts().back().str(),
+              "해석 파일을 쓸 수 없습니다: " + c.unwritable + "\n" + why + "\n" + advice);
+    EXPECT_EQ(FilesIn(Folder()), before);
+    if (c.bDeck)
+    {
+      EXPECT_EQ(ReadAll(Deck().string()), "old deck\n");
+    }
+    EXPECT_EQ(Model().m_bResult, 0);
+  }
+  fs::permissions(Folder(), fs::perms::owner_all);
 }

@@ -1,7 +1,10 @@
 // The window the program's prompts belong to: the innermost modal dialog running (so a message box
 // or a file prompt opened from it stays above it, and it above the main window once the prompt is
-// gone), else the application's main window.
+// gone), else the modeless dialog whose control the user is working (a tool window above the main
+// window), else the application's main window.
 #pragma once
+
+#include <cstddef>
 
 class wxWindow;
 
@@ -20,4 +23,18 @@ public:
 
 private:
   wxWindow* m_pDialog;
+};
+
+// Marks the toolkit window whose event a peer handles as the source of the prompts opened meanwhile
+// (sources nest); its modeless dialog owns them while no modal run is open.
+class CPromptSourceScope
+{
+public:
+  explicit CPromptSourceScope(wxWindow* pSource);
+  ~CPromptSourceScope();
+  CPromptSourceScope(const CPromptSourceScope&) = delete;
+  CPromptSourceScope& operator=(const CPromptSourceScope&) = delete;
+
+private:
+  std::size_t m_nDepth; // the sources open before this one
 };
