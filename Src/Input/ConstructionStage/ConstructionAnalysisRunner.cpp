@@ -52,6 +52,9 @@ BOOL CConstructionAnalysisRunner::FindTarget(LONG g, CTarget& t, CString& strWhy
 
 BOOL CConstructionAnalysisRunner::WriteDeck(LONG g, CTarget& t, const CString& strDeck, CString& strMessage)
 {
+  // A project opened from a read-only folder (an installed sample): nothing can be written beside it.
+  if (!CAnalysisRun::CanWriteDeck(strDeck, strMessage))
+    return FALSE;
   PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
   t.pModel->SetSolver(CTDM_Manager::kSolverDavor);
   const BOOL bWritten = m_calc.m_pSectionFem->MakeInputData_Construct(strDeck);

@@ -1,6 +1,7 @@
 // The headless road tool on the samples the build makes: every side's calculation workbook named as
 // the report's dialog names it, the quantity workbook and the drawing set written, the project's
 // folder left as it was; and its refusals, each naming the first message and writing nothing.
+#include "ReadOnlyFolders.h"
 #include "RunProgram.h"
 #include "TempDir.h"
 #include "XlsxDump.h"
@@ -35,15 +36,6 @@ ProgramOutcome WriteOutputs(const fs::path& project, const fs::path& folder)
   }();
   EXPECT_TRUE(bSet);
   return RunProgram({KSAR_WRITE_OUTPUTS_PATH, project.string(), folder.string()}, kRoadTimeout);
-}
-
-std::set<std::string> FilesIn(const fs::path& folder)
-{
-  std::set<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec))
-    names.insert(entry.path().filename().string());
-  return names;
 }
 
 std::string Head(const fs::path& path, std::size_t n)

@@ -9,6 +9,7 @@
 #include "AnalysisRun/AnalysisRun.h"
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
 
+#include "ReadOnlyFolders.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 
@@ -207,6 +208,27 @@ TEST_F(ConstructionRunTest, RefusalsComeBeforeAnyFileIsWritten)
     EXPECT_TRUE(fs::is_empty(Folder()));
     Input().m_arrKs = ks;
   }
+}
+
+// A project opened from a read-only folder (the installed samples): the run writes nothing and says
+// which file it could not write and why.
+TEST_F(ConstructionRunTest, AReadOnlyProjectFolderIsNamedInsteadOfWritten)
+{
+  fs::permissions(m_dir.Path(), kReadOnlyFolder | fs::perms::owner_write);
+  fs::permissions(Folder(), kReadOnlyFolder);
+  CString message;
+  ExcavationRunResult result = ExcavationRunResult::Read;
+  {
+    const CPlainUserFiles plain;
+    result = Runner().RunOnce(fx.SideIndex(), "", message);
+  }
+  fs::permissions(Folder(), fs::perms::owner_all);
+  EXPECT_EQ(result, ExcavationRunResult::DeckRefused);
+  EXPECT_EQ(message.str(),
+            "해석 파일을 쓸 수 없습니다: " + Deck().string() +
+                "\n(이 폴더에 파일을 쓸 권한이 없습니다)\n프로젝트를 쓸 수 있는 폴더에 다른 이름으로 "
+                "저장한 뒤 다시 해석하십시오.");
+  EXPECT_TRUE(fs::is_empty(Folder()));
 }
 
 TEST_F(ConstructionRunTest, WithExcavChosenTheConstructionStagesRunAsDavor)

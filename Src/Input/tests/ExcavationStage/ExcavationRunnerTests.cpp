@@ -8,6 +8,7 @@
 
 #include "Fixture/CalcSection.h"
 #include "TempDir.h"
+#include "ReadOnlyFolders.h"
 #include "TestFiles.h"
 
 #include "Driver/KsarCalcStd.h"
@@ -33,21 +34,11 @@
 #include <functional>
 #include <set>
 
-#include <sys/fsuid.h>
-
 using namespace ksar::test;
 namespace fs = std::filesystem;
 
 namespace
 {
-
-std::set<std::string> FilesIn(const fs::path& folder)
-{
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
 
 // The example section, a saved-project folder for its decks and the build's resource folder, so
 // the stored default folder texts find the shipped engine.
@@ -358,36 +349,6 @@ TEST_F(ExcavationRunnerTest, AReopenedProjectShowsTheResultsItsLastRunLeft)
   }
   EXPECT_EQ(FilesIn(Folder()), files) << "nothing was run again";
 }
-
-namespace
-{
-// File access as a user who is not the superuser while the scope lives (this thread only): the
-// superuser writes into any folder, whatever its mode. A user who is not the superuser already is
-// kept as they are.
-class CPlainUserFiles
-{
-public:
-  CPlainUserFiles()
-      : m_nUid(static_cast<uid_t>(setfsuid(kNobody))), m_nGid(static_cast<gid_t>(setfsgid(kNobody)))
-  {
-  }
-  ~CPlainUserFiles()
-  {
-    setfsuid(m_nUid);
-    setfsgid(m_nGid);
-  }
-  CPlainUserFiles(const CPlainUserFiles&) = delete;
-  CPlainUserFiles& operator=(const CPlainUserFiles&) = delete;
-
-private:
-  static constexpr uid_t kNobody = 65534;
-  uid_t m_nUid;
-  gid_t m_nGid;
-};
-
-constexpr fs::perms kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
-} // namespace
 
 // A project opened from a read-only folder (the installed samples): a run writes nothing, shows
 // one message that names the file it could not write and why, and leaves the files as they were.

@@ -16,6 +16,7 @@
 #include "../AnalysisSection/SectionSiteBuilder.h"
 #include "Fixture/CalcSection.h"
 #include "InputTestProject.h"
+#include "ReadOnlyFolders.h"
 #include "TempDir.h"
 
 #include "Deck/KsarCalcBokgong.h"
@@ -51,14 +52,6 @@ namespace fs = std::filesystem;
 namespace
 {
 constexpr double kAgreement = 0.005;
-
-std::set<std::string> FilesIn(const fs::path& folder)
-{
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
 
 bool Agree(double a, double b)
 {
