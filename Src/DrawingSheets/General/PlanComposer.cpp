@@ -21,6 +21,7 @@
 #include "Skedra/Skedra.h"
 #include "Table/GridSkedraEx.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -370,7 +371,10 @@ CDRect CKsarPlanComposer::DrawNoteBox(CDRect& rc, CSkedra* pDom, const char* szT
   const int n = static_cast<int>(lines.GetSize());
   CSkedra dom(pDom);
   const double u = dom.GetScaleDim();
-  const double w1 = dom.GetTextWidth(lines[0]);
+  // The widest line sets the box's width: a longer line than the first would cross its right side.
+  double w1 = 0.0;
+  for (int j = 0; j < n; ++j)
+    w1 = std::max(w1, dom.GetTextWidth(lines[j]));
   {
     CGridSkedraEx grid(&dom);
     grid.SetScaleDim(u);
@@ -384,6 +388,10 @@ CDRect CKsarPlanComposer::DrawNoteBox(CDRect& rc, CSkedra* pDom, const char* szT
       grid.SetRowHeight(r, rowHeight);
     grid.SetRowHeight(0, 5.0 * u);
     grid.SetRowHeight(n + 1, 5.0 * u);
+    // Each line runs on from the first column into the second: the rows span both, so no column
+    // line crosses the text.
+    for (int r = 0; r < n + 2; ++r)
+      grid.SetMergeCol(r, 0, 1);
     for (int j = 1; j <= n; ++j)
       grid.SetTextMatrix(j, 0, lines[j - 1], 2);
     grid.Draw(0, 1);

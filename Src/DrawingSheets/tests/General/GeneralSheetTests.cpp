@@ -3,6 +3,8 @@
 // goldens of the plan pages.
 #include "General/GeneralSheetFixture.h"
 
+#include "CanvasQuery.h"
+
 #include "General/GeneralScales.h"
 #include "General/KsarPageGeneral.h"
 #include "General/PlanComposer.h"
@@ -281,12 +283,23 @@ TEST(GeneralPlanComposer, NoteBoxRowsAndEmptyNote)
   site.SetDrawingNote();
   auto& note = *dynamic_cast<CKsarNote*>(site.m_arrDrawingNote.GetAt(0));
   note.m_sArrLine.RemoveAll();
-  for (const char* szLine : {"1. 첫째 줄", "2. 둘째 줄", "3. 셋째 줄"})
+  for (const char* szLine : {"1. 첫째 줄", "2. 둘째 줄은 첫째 줄보다 훨씬 길다", "3. 셋째 줄"})
     note.m_sArrLine.Add(szLine);
   CSkedra box;
   box.SetScaleDim(100.0);
+  const double widest = box.GetTextWidth(note.m_sArrLine[1]);
   CDRect rc;
   Composer(*h).DrawNoteBox(rc, &box, nullptr, 0);
+  // Columns of 20u and 10u + the widest line, the shade band 1.5u to the right; no column line
+  // between the two crosses the lines, so every upright line is the box's left or right side.
+  EXPECT_NEAR(Width(rc), 20.0 * 100.0 + 10.0 * 100.0 + widest + 1.5 * 100.0, 1e-6);
+  const double right = rc.right - 1.5 * 100.0;
+  for (const Segment& s : SegmentsOf(AllParts(box)))
+    if (std::abs(s.a.x - s.b.x) < 1e-6)
+    {
+      SCOPED_TRACE(s.a.x);
+      EXPECT_TRUE(std::abs(s.a.x - rc.left) < 1e-6 || std::abs(s.a.x - right) < 1e-6);
+    }
   // Five rows: 5u, three text rows of 2.5 text heights, 5u; the name tab 10u above, the shade band
   // 1.5u below.
   CSkedra probe;
