@@ -58,11 +58,10 @@ constexpr UINT kVkReturn = 0x0D;
 struct CSampleDeck
 {
   const char* pszFile; // the sample that carries it
-  // The bearing beams' axis below the wall top (mm): the girders bear on the beams' top, half the
-  // beam's depth above it, with their 700 mm and the 200 mm plates on them, so the road runs on at
-  // the ground level.
+  // The bearing beams' level below the wall top (mm): the girders stand on it with their 700 mm and
+  // the 200 mm plates on them, so the road runs on at the ground level.
   const char* pszOffset;
-  const char* pszElev;           // the inner beams' axis (mm): the same, 10 000 - 1 194
+  const char* pszElev;           // the inner beams' level (mm): the same, 10 000 - 900
   std::vector<double> arrInnerX; // plan x of the inner bearing beams (m), along the pit
   std::vector<double> arrPileY;  // plan y of the deck middle piles on each inner beam (m)
   const char* pszEmbed;          // of the deck middle piles below the excavation bottom (mm)
@@ -73,8 +72,8 @@ struct CSampleDeck
 // The piles 5.0 m apart along each inner beam, midway between the struts (every 2.5 m from y = -20).
 const CSampleDeck kDecks[] = {
     {"Sample4",
-     "1194", // 294 (half the H-588 beam) + 700 + 200
-     "8806",
+     "900",
+     "9100",
      {-5.5, 0.0, 5.5},
      {-18.75, -13.75, -8.75, -3.75, 1.25, 6.25, 11.25, 16.25},
      "3000",

@@ -84,8 +84,7 @@ public:
   // ---- bearing-beam tests (Deck/MainGirderBearing.cpp) ----------------------------------------------
   // 1 when the girder segment a-b rests at its end a on that bearing beam of its deck: a-b crosses the
   // beam's rectangle nearer to a, and a lies between the beam's height below and the girder's height
-  // (at least half of both heights, a girder on top of the beam) above the beam's axis. 0 without site, deck,
-  // beam, either section or crossing.
+  // above the beam's axis. 0 without site, deck, beam, either section or crossing.
   int IsCrossedBearing(const CString& strBearingKey, const CVector& a, const CVector& b) const;
   // The bearing beam carrying the girder entity's start / end (the one whose axis lies nearest, the
   // first in map order at equal distances); null without entity or beam.

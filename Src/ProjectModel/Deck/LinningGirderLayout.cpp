@@ -43,12 +43,6 @@ double SectionHeight(const CDBMatBeam* p)
   return p ? p->m_dH * kMPerMm : 0.0;
 }
 
-// A girder bears on top of its bearing beam: its axis lies half of both depths above the beam's axis.
-double GirderLiftOverBearing(const CDBMatBeam* pGirder, const CKsarBearingBeam* pBearing)
-{
-  return 0.5 * (SectionHeight(pGirder) + SectionHeight(pBearing ? pBearing->GetBeam() : nullptr));
-}
-
 // The matched lines come from marches in 1 mm steps: their start lies up to a step inside the
 // bearing lines and their end up to a step beyond. A girder station counts only when it lies two
 // steps inside the matched length, so that it stands on the bearing lines whatever the rounding of
@@ -205,8 +199,9 @@ void CKsarLinning::MakeMainGirderAtBearingBB(CStringArray& keys, LONG nGirderTyp
     const CVector up = u.Cross(kUp).Normalized().Cross(u).Normalized();
     CKsarMainGirder* pGirder = AddMainGirder();
     const CDBMatBeam* pGirderBeam = pType->m_pBeam.get();
-    const CVector vStt = X1 + up * GirderLiftOverBearing(pGirderBeam, crossings.front().m_pBearing);
-    const CVector vEnd = Xn + up * GirderLiftOverBearing(pGirderBeam, crossings.back().m_pBearing);
+    const double hh = 0.5 * SectionHeight(pGirderBeam);
+    const CVector vStt = X1 + up * hh;
+    const CVector vEnd = Xn + up * hh;
     pGirder->SetPositionStt(vStt);
     pGirder->SetPositionEnd(vEnd);
     pGirder->SetGroupName(strGroup);
@@ -269,9 +264,12 @@ CKsarMainGirder* CKsarLinning::AddMainGirderOnBearings(LONG nGirderType, const C
   if (!pType)
     return nullptr;
   const CDBMatBeam* pGirderBeam = pType->m_pBeam.get();
+  // A bearing line is the level the girders stand on: the girder's axis half its depth above it, as
+  // across bearing beams and as the design sections cut the girders.
   CKsarMainGirder* pGirder = AddMainGirder();
-  const CVector vStt = vOnStt + kUp * GirderLiftOverBearing(pGirderBeam, &stt);
-  const CVector vEnd = vOnEnd + kUp * GirderLiftOverBearing(pGirderBeam, &end);
+  const double hh = 0.5 * SectionHeight(pGirderBeam);
+  const CVector vStt = vOnStt + kUp * hh;
+  const CVector vEnd = vOnEnd + kUp * hh;
   pGirder->SetPositionStt(vStt);
   pGirder->SetPositionEnd(vEnd);
   pGirder->SetGroupName(strGroup);

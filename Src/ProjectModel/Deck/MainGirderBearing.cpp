@@ -12,7 +12,6 @@
 #include "Polygon/Containment.h"
 #include "Units/LengthUnits.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -36,11 +35,7 @@ int CKsarMainGirder::IsCrossedBearing(const CString& strBearingKey, const CVecto
     return 0;
   CVector vLocal;
   pBearing->GetDistDataAxisFrStt(vLocal, a);
-  // From a bearing beam's depth below its axis up to a girder's height above it, and at least up to
-  // a girder bearing on top of it (half of both depths), which a girder shallower than the beam
-  // would otherwise miss.
-  const double dAbove = std::max(hg, 0.5 * (hg + hb));
-  return (-hb - 0.00001 <= vLocal.z && vLocal.z <= dAbove + 0.00001) ? 1 : 0;
+  return (-hb - 0.00001 <= vLocal.z && vLocal.z <= hg + 0.00001) ? 1 : 0;
 }
 
 CKsarBearingBeam* CKsarMainGirder::GetCrossedBearing(bool bAtStart) const

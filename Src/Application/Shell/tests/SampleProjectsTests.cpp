@@ -182,9 +182,8 @@ TEST(SampleProjects, TheSubwayStationCarriesItsRoadDeckIntoItsDesignSection)
                     1e-9);
       }
     }
-    // The deck is every side's first support: the girders bear on the H-588 beams, whose axis lies
-    // 1.194 below the wall top at el. 10.000: beam top 8.806 + 0.294 = 9.100, girder top 9.100 + 0.700
-    // = 9.800, 0.200 m below the top.
+    // The deck is every side's first support: the girders stand on the beams' level, 0.900 below the
+    // wall top at el. 10.000, with their 700 mm: top at 9.100 + 0.700 = 9.800, 0.200 m below the top.
     for (LONG g = 0; const CKsarSoilElasticAnalySis* pInput = site.GetSoilElasticAnalySis(g); ++g)
     {
       ASSERT_GT(pInput->m_arrDepthSupport.GetSize(), 0);

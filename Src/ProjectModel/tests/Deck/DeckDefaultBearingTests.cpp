@@ -216,41 +216,6 @@ TEST(DeckDefaultBearing, GirderEndOnAWallBeamIsAroundTheWall)
   EXPECT_EQ(girder.IsAroundRetWallWithEnd(), 0);
 }
 
-TEST(DeckDefaultBearing, AGirderBearingOnTopOfItsBeamRestsOnIt)
-{
-  // An H-300 beam along x at y 3.15, its axis at z 9.5; a girder end over it, a given height above
-  // the beam's axis. It rests up to the girder's height above the axis, and at least up to a girder
-  // on top of the beam: (hg + hb) / 2, which a girder shallower than the beam needs.
-  struct Case
-  {
-    double girderH; // mm
-    double above;   // m, girder end above the beam's axis
-    int rests;
-  };
-  const Case cases[] = {
-      {300.0, 0.20, 1},  {300.0, 0.30, 1},  {300.0, 0.31, 0}, // hg = hb: (0.3 + 0.3) / 2 = 0.3 = hg
-      {400.0, 0.35, 1},  {400.0, 0.40, 1},  {400.0, 0.41, 0}, // on top at 0.35, hg 0.4 governs
-      {200.0, 0.25, 1},  {200.0, 0.26, 0},                    // on top at (0.2 + 0.3) / 2 = 0.25 > hg
-      {200.0, -0.30, 1}, {200.0, -0.31, 0},                   // down to the beam's depth below
-  };
-  for (const Case& c : cases)
-  {
-    SCOPED_TRACE(testing::Message() << "H " << c.girderH << " at " << c.above);
-    WallAndDeck w({0, 10});
-    SetDeckCatalogue(*w.f.project.Catalogue().m_pDBDefault);
-    w.f.project.Catalogue().m_pDBDefault->GetJuhyeung(0)->m_pBeam->m_dH = c.girderH;
-    CKsarBearingBeam& beam = *w.pDeck->AddBearingBeam();
-    beam.SetWallBeam(FALSE);
-    beam.SetDouble(FALSE);
-    beam.SetRef(CVector(0, 3.15, 9.5), CVector(10, 3.15, 9.5));
-    w.f.project.AddBeam(&beam, beam.GetRefStt(), beam.GetRefEnd())->SetCardinalPoint(5);
-    const CKsarMainGirder& girder = *w.pDeck->AddMainGirder();
-    EXPECT_EQ(
-        girder.IsCrossedBearing(beam.GetKey(), CVector(5, 3.15, 9.5 + c.above), CVector(5, 8, 9.5 + c.above)),
-        c.rests);
-  }
-}
-
 // A wall from wall-line point i to i + 1 (excavation to the left), one body segment along it from
 // z 10 down to 0, side piles of section height 300 mm.
 CKsarRetainingWall* AddWallOfLine(CSupportLayoutFixture& f, LONG i)

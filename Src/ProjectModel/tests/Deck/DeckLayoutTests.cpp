@@ -40,6 +40,31 @@ template <class T> std::vector<T*> Members(const CMapStringToPtr& map)
   return out;
 }
 
+// Girders laid between two single bearing lines a and b of a fresh deck (beams without sections of
+// their own), at the catalogue girder's spacing.
+struct CBayOfTwoLines
+{
+  CBayOfTwoLines(const CTwVector& a, const CTwVector& b, double dSpaceMm = 2000.0)
+  {
+    SetDeckCatalogue(*project.Catalogue().m_pDBDefault);
+    project.Catalogue().m_pDBDefault->GetJuhyeung(0)->m_dGirderSpace = dSpaceMm;
+    pDeck = project.Site(0)->AddBokgong();
+    CPtrList bearings;
+    for (int i = 0; i < 2; ++i)
+    {
+      CKsarBearingBeam* p = pDeck->AddBearingBeam();
+      p->SetDouble(FALSE);
+      bearings.AddTail(p);
+    }
+    CString strGroup = "G";
+    pDeck->MakeMainGirderAtBearingAA(keys, pDeck->GetIdxMainGirder(), a, b, bearings, strGroup);
+  }
+
+  CTinyProject project{1};
+  CKsarLinning* pDeck = nullptr;
+  CStringArray keys;
+};
+
 class DeckLayout : public testing::Test
 {
 protected:
@@ -88,8 +113,7 @@ TEST_F(DeckLayout, GirdersAcrossBearingBeamsAtTheInstallationSpacing)
   CStringArray keys;
   CString strGroup = "주형";
   // Girders along y stepping along x: lines at 0, 2, 4, 6, 8; those at 0 and 2 miss beam B and run
-  // from A to C only, the others from A over C to B. The H-400 girders bear on top of the H-300
-  // beams: their axes (0.4 + 0.3) / 2 = 0.35 above the beams' axes.
+  // from A to C only, the others from A over C to B; their axes half the H-400 above the beams' lines.
   m_pDeck->MakeMainGirderAtBearingBB(keys, 0, CVector(0, 0, 0), CVector(0, 1, 0), segments, strGroup);
   EXPECT_EQ(strGroup, "주형-1");
   ASSERT_EQ(keys.GetSize(), 5);
@@ -98,8 +122,8 @@ TEST_F(DeckLayout, GirdersAcrossBearingBeamsAtTheInstallationSpacing)
     SCOPED_TRACE(k);
     const CKsarMainGirder* p = m_pDeck->GetMainGirder(keys[k]);
     ASSERT_NE(p, nullptr);
-    ExpectNear(p->GetPositionStt(), CVector(2.0 * k, 0, 0.35), kTol);
-    ExpectNear(p->GetPositionEnd(), CVector(2.0 * k, k < 2 ? 5 : 10, 0.35), kTol);
+    ExpectNear(p->GetPositionStt(), CVector(2.0 * k, 0, 0.2), kTol);
+    ExpectNear(p->GetPositionEnd(), CVector(2.0 * k, k < 2 ? 5 : 10, 0.2), kTol);
     EXPECT_EQ(p->GetGroupName(), "주형-1");
     EXPECT_EQ(p->GetNumber(), k + 1);
     EXPECT_EQ(p->GetKeyLinning(), m_pDeck->GetKey());
@@ -155,8 +179,9 @@ TEST_F(DeckLayout, GirdersBetweenTwoBearingLines)
     if (c.sine == 0.0)
     {
       ASSERT_EQ(keys.GetSize(), 4) << "N = 5 on 9 m at 2 m: girders at 2, 4, 6, 8";
-      // The H-400 girder bears on top of the H-300 beam: its axis (0.4 + 0.3) / 2 above the line.
-      EXPECT_NEAR(pFirst->GetPositionStt().z, 0.35, kTol);
+      // The H-400 girder stands on the bearing line: its axis 0.4 / 2 above it, as across beams (was
+      // 2 t1 + B / 2 of both sections, 0.286: widths, not depths).
+      EXPECT_NEAR(pFirst->GetPositionStt().z, 0.2, kTol);
       EXPECT_NEAR(deck.GetMainGirder(keys[3])->GetPositionEnd().x, 8.001, 0.002);
     }
   }
@@ -191,26 +216,12 @@ TEST_F(DeckLayout, EqualBaysGetEqualGirderCountsWhereverTheyLie)
     for (double x0 : starts)
     {
       SCOPED_TRACE(testing::Message() << c.length << " m at " << c.space << " mm from x " << x0);
-      CTinyProject local(1);
-      SetDeckCatalogue(*local.Catalogue().m_pDBDefault);
-      local.Catalogue().m_pDBDefault->GetJuhyeung(0)->m_dGirderSpace = c.space;
-      CKsarLinning& deck = *local.Site(0)->AddBokgong();
-      CKsarBearingBeam* pA = deck.AddBearingBeam();
-      CKsarBearingBeam* pB = deck.AddBearingBeam();
-      pA->SetDouble(FALSE);
-      pB->SetDouble(FALSE);
-      CPtrList bearings;
-      bearings.AddTail(pA);
-      bearings.AddTail(pB);
-      CStringArray keys;
-      CString strGroup = "G";
-      deck.MakeMainGirderAtBearingAA(keys, deck.GetIdxMainGirder(),
-                                     CTwVector({x0, 0, 0}, {x0 + c.length, 0, 0}),
-                                     CTwVector({x0, 5, 0}, {x0 + c.length, 5, 0}), bearings, strGroup);
-      ASSERT_EQ(keys.GetSize(), c.girders);
+      const CBayOfTwoLines bay(CTwVector({x0, 0, 0}, {x0 + c.length, 0, 0}),
+                               CTwVector({x0, 5, 0}, {x0 + c.length, 5, 0}), c.space);
+      ASSERT_EQ(bay.keys.GetSize(), c.girders);
       if (c.girders > 0)
       {
-        EXPECT_NEAR(deck.GetMainGirder(keys[c.girders - 1])->GetPositionStt().x,
+        EXPECT_NEAR(bay.pDeck->GetMainGirder(bay.keys[c.girders - 1])->GetPositionStt().x,
                     x0 + 0.001 + c.girders * c.space / 1000.0, 0.0015);
       }
     }
@@ -245,24 +256,12 @@ TEST_F(DeckLayout, GirdersKeepToTheStationsBothBeamsShare)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CTinyProject local(1);
-    SetDeckCatalogue(*local.Catalogue().m_pDBDefault);
-    CKsarLinning& deck = *local.Site(0)->AddBokgong();
-    CKsarBearingBeam* pA = deck.AddBearingBeam();
-    CKsarBearingBeam* pB = deck.AddBearingBeam();
-    pA->SetDouble(FALSE);
-    pB->SetDouble(FALSE);
-    CPtrList bearings;
-    bearings.AddTail(pA);
-    bearings.AddTail(pB);
-    CStringArray keys;
-    CString strGroup = "G";
-    deck.MakeMainGirderAtBearingAA(keys, deck.GetIdxMainGirder(), c.a, c.b, bearings, strGroup);
-    ASSERT_EQ(keys.GetSize(), c.girders);
+    const CBayOfTwoLines bay(c.a, c.b);
+    ASSERT_EQ(bay.keys.GetSize(), c.girders);
     const bool bAlongX = c.a.m_v1.y == c.a.m_v2.y;
-    for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+    for (INT_PTR k = 0; k < bay.keys.GetSize(); ++k)
     {
-      const CKsarMainGirder& g = *deck.GetMainGirder(keys[k]);
+      const CKsarMainGirder& g = *bay.pDeck->GetMainGirder(bay.keys[k]);
       for (const CVector& v : {g.GetPositionStt(), g.GetPositionEnd()})
       {
         const double t = bAlongX ? v.x : v.y;
