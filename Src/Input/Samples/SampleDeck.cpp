@@ -127,9 +127,7 @@ CString Typed(double x, double y)
   return strText;
 }
 
-// The zone over the pit by the page's zone command, its corners typed at the wall lines' ends. (The
-// page's "복공 전체 설치" follows walls that join end to start, and the two walls of a pit open at its
-// ends do not.)
+// The zone over the pit by the page's zone command, its corners typed at the wall lines' ends.
 BOOL PlaceZone(CKsarInputStd& input, CCmdInputRouter& router, CKsarObj& site, const CSampleSite& sample)
 {
   auto* pPage = OpenPage<CInputLiningZone>(input, kDeckZonePage);

@@ -350,8 +350,8 @@ public:
   double GetLeftOffsetMidPileByBearingCardinal(const CString& strBearingKey) const;
   double GetRightOffsetMidPileByBearingCardinal(const CString& strBearingKey) const;
   // One main girder of the catalogue type from the point on the start bearing line to the point on
-  // the end one (m), its axis lifted above each line by the girder's and that beam's sections,
-  // lengthened over double beams and by the deck's protrusions, in the group. Null without the type.
+  // the end one (m), its axis half its depth above each line (the level it stands on), lengthened over double
+  // beams and by the deck's protrusions, in the group. Null without the type.
   CKsarMainGirder* AddMainGirderOnBearings(LONG nGirderType, const CVector& vOnStt, const CVector& vOnEnd,
                                            const CKsarBearingBeam& stt, const CKsarBearingBeam& end,
                                            const CString& strGroup);

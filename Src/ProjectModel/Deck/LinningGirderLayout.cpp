@@ -38,14 +38,20 @@ double SectionWidth(const CDBMatBeam* p)
 {
   return p ? p->m_dB * kMPerMm : 0.0;
 }
-double SectionWeb(const CDBMatBeam* p)
+double SectionHeight(const CDBMatBeam* p)
 {
-  return p ? p->m_dT1 * kMPerMm : 0.0;
+  return p ? p->m_dH * kMPerMm : 0.0;
 }
 
+// The matched lines come from marches in 1 mm steps: their start lies up to a step inside the
+// bearing lines and their end up to a step beyond. A girder station counts only when it lies two
+// steps inside the matched length, so that it stands on the bearing lines whatever the rounding of
+// the marches, and equal bays get equal girders.
+constexpr double kStationTol = 2.0 * kMPerMm;
+
 // Moves the plane (P, m) in steps of 0.001 m and reports the first position at which both segments
-// are cut within themselves (bWithin) or the first at which neither is (!bWithin); nStepsMax bounds
-// the march. FALSE when the bound is reached first.
+// are cut within themselves (bWithin) or the first at which they no longer both are (!bWithin);
+// nStepsMax bounds the march. FALSE when the bound is reached first.
 BOOL MarchPlane(CVector& P, const CVector& m, const CVector& a1, const CVector& a2, const CVector& b1,
                 const CVector& b2, bool bWithin, LONG nStepsMax, CVector& cutA, CVector& cutB)
 {
@@ -54,7 +60,7 @@ BOOL MarchPlane(CVector& P, const CVector& m, const CVector& a1, const CVector& 
     P = P + m * kMPerMm;
     const BOOL bA = GetXyzMatchSegAndPlane(P, m, a1, a2, cutA, 0.0);
     const BOOL bB = GetXyzMatchSegAndPlane(P, m, b1, b2, cutB, 0.0);
-    if (bWithin ? (bA && bB) : (!bA && !bB))
+    if ((bA && bB) == bWithin)
       return TRUE;
   }
   return FALSE;
@@ -69,8 +75,16 @@ LONG MarchBound(const CVector& P, const CVector& m, std::initializer_list<CVecto
   return static_cast<LONG>(std::ceil(dFar / kMPerMm)) + 3;
 }
 
-// Both marches from P along m: the first plane cutting both segments, then the first cutting
-// neither beyond it. 0 (a, b unchanged) when the plane never cuts both.
+// The end of p1-p2 that lies farther along m.
+CVector AheadEnd(const CVector& m, const CVector& p1, const CVector& p2)
+{
+  return (p2 - p1).Dot(m) >= 0.0 ? p2 : p1;
+}
+
+// Both marches from P along m: the first plane cutting both segments, then the first beyond it that
+// misses either (each segment taken on from its cut to its end ahead, whichever way it was drawn), so
+// that the matched lines keep to the stations both beams share: a girder beyond the shorter beam's
+// end would rest on nothing. 0 (a, b unchanged) when the plane never cuts both.
 int MatchStations(CTwVector& a, CTwVector& b, CVector P, const CVector& m, const CVector& a1,
                   const CVector& a2, const CVector& b1, const CVector& b2)
 {
@@ -79,9 +93,11 @@ int MatchStations(CTwVector& a, CTwVector& b, CVector P, const CVector& m, const
   CVector sb;
   if (!MarchPlane(P, m, a1, a2, b1, b2, true, nBound, sa, sb))
     return 0;
-  CVector ea = a2;
-  CVector eb = b2;
-  MarchPlane(P, m, sa, a2, sb, b2, false, nBound, ea, eb);
+  const CVector aAhead = AheadEnd(m, a1, a2);
+  const CVector bAhead = AheadEnd(m, b1, b2);
+  CVector ea = aAhead;
+  CVector eb = bAhead;
+  MarchPlane(P, m, sa, aAhead, sb, bAhead, false, nBound, ea, eb);
   a = CTwVector(sa, ea);
   b = CTwVector(sb, eb);
   return 1;
@@ -159,7 +175,6 @@ void CKsarLinning::MakeMainGirderAtBearingBB(CStringArray& keys, LONG nGirderTyp
     L = std::max({L, AlongAxis(p->m_vStt, vBase, q), AlongAxis(p->m_vEnd, vBase, q)});
   const LONG n = static_cast<LONG>(L / s);
   strGroup = GetGroupNameData(m_mapMainGirder, strGroup);
-  const double hh = 0.5 * pType->m_pBeam->m_dH * kMPerMm;
   for (LONG k = 0; k <= n; ++k)
   {
     const CVector P = vBase + q * (k * s);
@@ -183,6 +198,8 @@ void CKsarLinning::MakeMainGirderAtBearingBB(CStringArray& keys, LONG nGirderTyp
     const CVector u = (Xn - X1).Normalized();
     const CVector up = u.Cross(kUp).Normalized().Cross(u).Normalized();
     CKsarMainGirder* pGirder = AddMainGirder();
+    const CDBMatBeam* pGirderBeam = pType->m_pBeam.get();
+    const double hh = 0.5 * SectionHeight(pGirderBeam);
     const CVector vStt = X1 + up * hh;
     const CVector vEnd = Xn + up * hh;
     pGirder->SetPositionStt(vStt);
@@ -231,7 +248,7 @@ void CKsarLinning::SetDataDefaultMainGirder(CStringArray& keys, LONG nGirderType
   const CVector da = (a.m_v2 - a.m_v1).Normalized();
   const CVector db = (b.m_v2 - b.m_v1).Normalized();
   const double L = (a.m_v2 - a.m_v1).GetLength();
-  const LONG N = static_cast<LONG>((L + s) / s);
+  const LONG N = static_cast<LONG>((L - kStationTol + s) / s);
   for (LONG k = 1; k < N; ++k)
     if (CKsarMainGirder* pGirder = AddMainGirderOnBearings(
             nGirderType, a.m_v1 + da * (k * s), b.m_v1 + db * (k * s), *pSttBearing, *pEndBearing, strGroup))
@@ -247,13 +264,12 @@ CKsarMainGirder* CKsarLinning::AddMainGirderOnBearings(LONG nGirderType, const C
   if (!pType)
     return nullptr;
   const CDBMatBeam* pGirderBeam = pType->m_pBeam.get();
-  // Lift of the girder axis above each bearing line, from the widths and webs of both sections.
-  const double u0 = 2.0 * SectionWeb(pGirderBeam) + SectionWidth(pGirderBeam) / 2.0;
-  const double zs = u0 + 2.0 * SectionWeb(stt.GetBeam()) + SectionWidth(stt.GetBeam()) / 2.0;
-  const double ze = u0 + 2.0 * SectionWeb(end.GetBeam()) + SectionWidth(end.GetBeam()) / 2.0;
+  // A bearing line is the level the girders stand on: the girder's axis half its depth above it, as
+  // across bearing beams and as the design sections cut the girders.
   CKsarMainGirder* pGirder = AddMainGirder();
-  const CVector vStt = vOnStt + CVector(0.0, 0.0, zs);
-  const CVector vEnd = vOnEnd + CVector(0.0, 0.0, ze);
+  const double hh = 0.5 * SectionHeight(pGirderBeam);
+  const CVector vStt = vOnStt + kUp * hh;
+  const CVector vEnd = vOnEnd + kUp * hh;
   pGirder->SetPositionStt(vStt);
   pGirder->SetPositionEnd(vEnd);
   pGirder->SetGroupName(strGroup);

@@ -279,6 +279,9 @@ public:
   CString GetPerPointSoilWall(const CString& strUnused, CDPoint pt, double& dDist) const;
   // Upper points of the walls that follow one another in map order.
   void GetAllRetaingWallOnTop(CVectorArray& arr) const;
+  // The upper points of all walls as one outline around the area between them: from the first wall
+  // in map order, each next wall from its end nearest to the outline's last point (repeats dropped).
+  void GetAreaOfWallTops(CVectorArray& arr) const;
   // One offset line per wall with segments (map order): the upper points moved towards the
   // excavation by half the side-pile width; an end with a neighbour is met with the neighbour's
   // line (z of the wall's own upper point there), or is one of the wall's upper points when the

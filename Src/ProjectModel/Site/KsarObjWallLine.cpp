@@ -28,6 +28,15 @@
 namespace
 {
 
+// Drops every point within 1e-10 of an earlier one.
+void RemoveRepeatedPoints(CVectorArray& arr)
+{
+  for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+    for (INT_PTR j = arr.GetSize() - 1; j > i; --j)
+      if ((arr[j] - arr[i]).GetLength() < 1e-10)
+        arr.RemoveAt(j);
+}
+
 // The walls of the map in map order (null entries left out).
 std::vector<CKsarRetainingWall*> Walls(const CMapStringToPtr& map)
 {
@@ -543,10 +552,43 @@ void CKsarObj::GetAllRetaingWallOnTop(CVectorArray& arr) const
     arr.Add(vLastEnd);
     bFirst = false;
   }
-  for (INT_PTR i = 0; i < arr.GetSize(); ++i)
-    for (INT_PTR j = arr.GetSize() - 1; j > i; --j)
-      if ((arr[j] - arr[i]).GetLength() < 1e-10)
-        arr.RemoveAt(j);
+  RemoveRepeatedPoints(arr);
+}
+
+void CKsarObj::GetAreaOfWallTops(CVectorArray& arr) const
+{
+  arr.RemoveAll();
+  std::vector<CKsarRetainingWall*> walls = Walls(m_mapRetainingWall);
+  if (walls.empty())
+    return;
+  arr.Add(walls.front()->GetIPUpper(TRUE));
+  arr.Add(walls.front()->GetIPUpper(FALSE));
+  walls.erase(walls.begin());
+  // Each next wall is the one with an end nearest in plan to the outline's last point, taken from
+  // that end, so walls joined end to start follow one another and separate walls close an area.
+  while (!walls.empty())
+  {
+    const CVector last = arr[arr.GetSize() - 1];
+    std::size_t nBest = 0;
+    bool bFromEnd = false;
+    double dBest = -1.0;
+    for (std::size_t i = 0; i < walls.size(); ++i)
+      for (const bool bEnd : {false, true})
+      {
+        const CVector p = walls[i]->GetIPUpper(bEnd ? FALSE : TRUE);
+        const double d = std::hypot(p.x - last.x, p.y - last.y);
+        if (dBest < 0.0 || d < dBest)
+        {
+          dBest = d;
+          nBest = i;
+          bFromEnd = bEnd;
+        }
+      }
+    arr.Add(walls[nBest]->GetIPUpper(bFromEnd ? FALSE : TRUE));
+    arr.Add(walls[nBest]->GetIPUpper(bFromEnd ? TRUE : FALSE));
+    walls.erase(walls.begin() + static_cast<std::ptrdiff_t>(nBest));
+  }
+  RemoveRepeatedPoints(arr);
 }
 
 // ---- offset lines ---------------------------------------------------------------------------------------

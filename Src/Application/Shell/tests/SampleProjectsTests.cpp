@@ -126,12 +126,12 @@ TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
 
 // The subway station's deck over its 40 x 22 m pit, counted by hand from its layout: bearing beams
 // along the two walls and at x = -5.5, 0 and 5.5 (from y = -19 to 19), giving four bays; I-700 girders
-// at their type's 2.0 m from the beams' common start: y = -17, -15, ... 17 in three bays (18 each) and
-// -17 ... 19 in the fourth (19), 3 x 18 + 19 = 73; between each neighbouring pair of a bay a row of
-// 750 mm deck plates and one bracing: 17 + 17 + 17 + 18 = 69 rows and bracings; the rows of the outer
-// bays run along 5.9 m girders, ceil(5.9 / 0.75) = 8 plates, those of the inner bays along 6.1 m,
-// ceil(6.1 / 0.75) = 9: 17 x 8 + 17 x 9 + 17 x 9 + 18 x 8 = 586 plates; 8 deck middle piles on each
-// inner beam, 3 x 8 = 24.
+// at their type's 2.0 m from the start of the stations both beams of a bay share (y = -19 to 19): y =
+// -17, -15, ... 17 in every bay (a station at 19 would stand past the inner beams' end), 4 x 18 = 72;
+// between each neighbouring pair of a bay a row of 750 mm deck plates and one bracing: 4 x 17 = 68
+// rows and bracings; the rows of the outer bays run along 5.9 m girders, ceil(5.9 / 0.75) = 8 plates,
+// those of the inner bays along 6.1 m, ceil(6.1 / 0.75) = 9: 17 x 8 + 17 x 9 + 17 x 9 + 17 x 8 = 578
+// plates; 8 deck middle piles on each inner beam, 3 x 8 = 24.
 TEST(SampleProjects, TheSubwayStationCarriesItsRoadDeckIntoItsDesignSection)
 {
   CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
@@ -148,15 +148,15 @@ TEST(SampleProjects, TheSubwayStationCarriesItsRoadDeckIntoItsDesignSection)
     ASSERT_EQ(site.GetBokgongSize(), 1);
     const CKsarLinning& deck = *site.GetLining(site.GetLiningFirstKey());
     EXPECT_EQ(deck.GetBearingSize(), 5);
-    EXPECT_EQ(deck.GetMainGirderSize(), 73);
-    EXPECT_EQ(deck.GetLinningBoardSize(), 586);
-    EXPECT_EQ(deck.GetGirderBracingSize(), 69);
+    EXPECT_EQ(deck.GetMainGirderSize(), 72);
+    EXPECT_EQ(deck.GetLinningBoardSize(), 578);
+    EXPECT_EQ(deck.GetGirderBracingSize(), 68);
     EXPECT_EQ(deck.GetMidPileSize(), 24);
     const CCmdManage& manage = *doc.m_pOrbentStd->GetCmdManage();
     EXPECT_EQ(CountDrawn(manage, kEttKindBearingBeam), 5);
-    EXPECT_EQ(CountDrawn(manage, kEttKindMainGirder), 73);
-    EXPECT_EQ(CountDrawn(manage, kEttKindDeckPlate), 586);
-    EXPECT_EQ(CountDrawn(manage, kEttKindGirderBracing), 69);
+    EXPECT_EQ(CountDrawn(manage, kEttKindMainGirder), 72);
+    EXPECT_EQ(CountDrawn(manage, kEttKindDeckPlate), 578);
+    EXPECT_EQ(CountDrawn(manage, kEttKindGirderBracing), 68);
     EXPECT_EQ(CountDrawn(manage, kEttKindDeckMidPile), 24);
     // The DB-24 truck: 43.2 tonf.
     EXPECT_DOUBLE_EQ(deck.GetLoadVehicle(), 43.2);

@@ -21,6 +21,7 @@
 #include "VxRenderData.h"
 
 #include "Sections/DBMatBeam.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <memory>
@@ -176,6 +177,8 @@ BOOL CSmartBeamBearing::Make()
     m_lines.emplace_back(pBeam->GetLine2Stt(), pBeam->GetLine2End());
   SetPosition(m_lines.front().first, m_lines.front().second);
   m_outline = GetSectionOutline(pBeam->GetStrBeamType(), ESectionFamily::HShape);
+  const CDBMatBeam* pSection = pBeam->GetBeam();
+  m_dDepth = pSection ? pSection->m_dH * kMPerMm : 0.0;
   Invalidate();
   return TRUE;
 }
@@ -184,10 +187,13 @@ void CSmartBeamBearing::GetRenderData(CVxRenderData& data) const
 {
   data.Clear();
   data.m_vColor = GetDrawColor();
+  // A bearing line is the level the girders stand on (their axes half their depth above it): the
+  // beam hangs below it, its top on the line.
+  const CVector vDown = kUp * (-0.5 * m_dDepth);
   for (const auto& [vStt, vEnd] : m_lines)
   {
     const std::size_t nBefore = data.m_triangles.size();
-    AddSweptOutline(data, m_outline, vStt, vEnd, kUp);
+    AddSweptOutline(data, m_outline, vStt + vDown, vEnd + vDown, kUp);
     if (data.m_triangles.size() == nBefore)
       data.AddLine(vStt, vEnd);
   }

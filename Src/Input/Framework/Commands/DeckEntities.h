@@ -65,6 +65,7 @@ public:
 private:
   CSectionOutline m_outline;
   std::vector<std::pair<CVector, CVector>> m_lines;
+  double m_dDepth = 0.0; // of the beam's section, m
 };
 
 // A main girder (kind 153): its section swept from its start to its end point.

@@ -246,8 +246,10 @@ void CInputLiningZone::OnButtonCreateAll()
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
   if (!pSite || !pManage)
     return;
+  // The area between the walls' tops, also where the walls do not join one another (a pit open at
+  // its ends between two walls).
   CVectorArray points;
-  pSite->GetAllRetaingWallOnTop(points);
+  pSite->GetAreaOfWallTops(points);
   if (points.GetSize() == 0)
     return;
   std::set<CString> before;

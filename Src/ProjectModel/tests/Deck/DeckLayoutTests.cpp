@@ -40,6 +40,31 @@ template <class T> std::vector<T*> Members(const CMapStringToPtr& map)
   return out;
 }
 
+// Girders laid between two single bearing lines a and b of a fresh deck (beams without sections of
+// their own), at the catalogue girder's spacing.
+struct CBayOfTwoLines
+{
+  CBayOfTwoLines(const CTwVector& a, const CTwVector& b, double dSpaceMm = 2000.0)
+  {
+    SetDeckCatalogue(*project.Catalogue().m_pDBDefault);
+    project.Catalogue().m_pDBDefault->GetJuhyeung(0)->m_dGirderSpace = dSpaceMm;
+    pDeck = project.Site(0)->AddBokgong();
+    CPtrList bearings;
+    for (int i = 0; i < 2; ++i)
+    {
+      CKsarBearingBeam* p = pDeck->AddBearingBeam();
+      p->SetDouble(FALSE);
+      bearings.AddTail(p);
+    }
+    CString strGroup = "G";
+    pDeck->MakeMainGirderAtBearingAA(keys, pDeck->GetIdxMainGirder(), a, b, bearings, strGroup);
+  }
+
+  CTinyProject project{1};
+  CKsarLinning* pDeck = nullptr;
+  CStringArray keys;
+};
+
 class DeckLayout : public testing::Test
 {
 protected:
@@ -88,7 +113,7 @@ TEST_F(DeckLayout, GirdersAcrossBearingBeamsAtTheInstallationSpacing)
   CStringArray keys;
   CString strGroup = "주형";
   // Girders along y stepping along x: lines at 0, 2, 4, 6, 8; those at 0 and 2 miss beam B and run
-  // from A to C only, the others from A over C to B.
+  // from A to C only, the others from A over C to B; their axes half the H-400 above the beams' lines.
   m_pDeck->MakeMainGirderAtBearingBB(keys, 0, CVector(0, 0, 0), CVector(0, 1, 0), segments, strGroup);
   EXPECT_EQ(strGroup, "주형-1");
   ASSERT_EQ(keys.GetSize(), 5);
@@ -154,9 +179,95 @@ TEST_F(DeckLayout, GirdersBetweenTwoBearingLines)
     if (c.sine == 0.0)
     {
       ASSERT_EQ(keys.GetSize(), 4) << "N = 5 on 9 m at 2 m: girders at 2, 4, 6, 8";
-      // The axis sits 2 t1 + B / 2 of the girder plus 2 t1 + B / 2 of the bearing above the line.
-      EXPECT_NEAR(pFirst->GetPositionStt().z, 2 * 0.008 + 0.1 + 2 * 0.010 + 0.15, kTol);
+      // The H-400 girder stands on the bearing line: its axis 0.4 / 2 above it, as across beams (was
+      // 2 t1 + B / 2 of both sections, 0.286: widths, not depths).
+      EXPECT_NEAR(pFirst->GetPositionStt().z, 0.2, kTol);
       EXPECT_NEAR(deck.GetMainGirder(keys[3])->GetPositionEnd().x, 8.001, 0.002);
+    }
+  }
+}
+
+TEST_F(DeckLayout, EqualBaysGetEqualGirderCountsWhereverTheyLie)
+{
+  // Two parallel lines of the bay's length, 5 m apart. The matching starts one 1 mm step in from
+  // their start (x0 + 0.001) and ends on the first step past their end, so the matched length L is
+  // the bay's length to a step either way. Girders stand at x0 + 0.001 + k s for k = 1 .. N - 1,
+  // N = (L + s) / s, counting a station only when it lies on the bearing lines: a station at the
+  // bay's full length would stand 1 mm past their end.
+  struct Case
+  {
+    double length; // m
+    double space;  // mm
+    int girders;
+  };
+  const Case cases[] = {
+      {9.0, 2000.0, 4},   // 2, 4, 6, 8
+      {8.0, 2000.0, 3},   // 2, 4, 6 (8.001 is past the end)
+      {8.01, 2000.0, 4},  // 2, 4, 6, 8.001 on the line
+      {7.99, 2000.0, 3},  // 2, 4, 6
+      {38.0, 2000.0, 18}, // 2 .. 36
+      {9.0, 1500.0, 5},   // 1.5 .. 7.5
+      {3.0, 2000.0, 1},   // 2
+      {2.0, 2000.0, 0},   // 2.001 is past the end
+  };
+  // The same bay laid at several places along x: floating-point steps of the matching differ.
+  const double starts[] = {0.0, 0.3, 12.7, 101.37};
+  for (const Case& c : cases)
+    for (double x0 : starts)
+    {
+      SCOPED_TRACE(testing::Message() << c.length << " m at " << c.space << " mm from x " << x0);
+      const CBayOfTwoLines bay(CTwVector({x0, 0, 0}, {x0 + c.length, 0, 0}),
+                               CTwVector({x0, 5, 0}, {x0 + c.length, 5, 0}), c.space);
+      ASSERT_EQ(bay.keys.GetSize(), c.girders);
+      if (c.girders > 0)
+      {
+        EXPECT_NEAR(bay.pDeck->GetMainGirder(bay.keys[c.girders - 1])->GetPositionStt().x,
+                    x0 + 0.001 + c.girders * c.space / 1000.0, 0.0015);
+      }
+    }
+}
+
+TEST_F(DeckLayout, GirdersKeepToTheStationsBothBeamsShare)
+{
+  // The matching marches from b's start; it ends where the plane first misses either line, so a
+  // girder never stands beyond the shorter beam's end. Along x (y) for each case: a and b's ranges.
+  struct Case
+  {
+    const char* name;
+    CTwVector a;
+    CTwVector b;
+    double dFrom; // the shared range along the girders' stepping axis
+    double dTo;
+    int girders;
+  };
+  const Case cases[] = {
+      // sa at 0.001, the plane misses a first at 8.001: L = 8.000, stations 2, 4, 6 (8.001 is past
+      // a's end; the old end at b's 10.001 also put girders at 8.001 and 10.001).
+      {"b runs 2 m past a", CTwVector({0, 0, 0}, {8, 0, 0}), CTwVector({0, 5, 0}, {10, 5, 0}), 0.0, 8.0, 3},
+      // The same drawn from x 8 back to 0: a is taken on towards its end ahead of the march.
+      {"a drawn backwards, b 2 m longer", CTwVector({8, 0, 0}, {0, 0, 0}), CTwVector({0, 5, 0}, {10, 5, 0}),
+       0.0, 8.0, 3},
+      // An inner beam from y -19 to 19 and a wall beam from -20 to 20: sa near -19, the plane misses
+      // the inner beam past 19: L = 38 to a step, stations -17 .. 17 (the old end at the wall's 20
+      // added a girder at 19).
+      {"an inner beam against a longer wall beam", CTwVector({5.5, -19, 0}, {5.5, 19, 0}),
+       CTwVector({10.8, -20, 0}, {10.8, 20, 0}), -19.0, 19.0, 18},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const CBayOfTwoLines bay(c.a, c.b);
+    ASSERT_EQ(bay.keys.GetSize(), c.girders);
+    const bool bAlongX = c.a.m_v1.y == c.a.m_v2.y;
+    for (INT_PTR k = 0; k < bay.keys.GetSize(); ++k)
+    {
+      const CKsarMainGirder& g = *bay.pDeck->GetMainGirder(bay.keys[k]);
+      for (const CVector& v : {g.GetPositionStt(), g.GetPositionEnd()})
+      {
+        const double t = bAlongX ? v.x : v.y;
+        EXPECT_GE(t, c.dFrom) << "girder " << k;
+        EXPECT_LE(t, c.dTo) << "girder " << k;
+      }
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "Fixture/PointRows.h"
 #include "Fixture/TinyProject.h"
 #include "Fixture/WallLineFixture.h"
+#include "GeometryExpect.h"
 #include "Ground/KsarGroundInfo.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
@@ -163,6 +164,52 @@ TEST_F(WallLine, DirectionsFootAndTopPoints)
   CVectorArray top;
   Site().GetAllRetaingWallOnTop(top);
   EXPECT_EQ(top.GetSize(), 2) << "b does not start where a ends";
+}
+
+TEST_F(WallLine, TheAreaOfTheWallTopsClosesBetweenWallsThatDoNotJoin)
+{
+  // Corners 0 (0, 0), 1 (10, 0), 2 (10, 10), 3 (0, 10). Each case's outline, from the first wall
+  // in map order, goes on at the next wall's end nearest to its last point.
+  struct Case
+  {
+    const char* name;
+    std::vector<std::pair<LONG, LONG>> walls;
+    std::vector<int> corners; // the outline by corner index, from the first wall's start
+  };
+  const Case cases[] = {
+      {"two sides drawn the same way", {{0, 1}, {3, 2}}, {0, 1, 2, 3}},
+      {"two sides drawn against each other", {{0, 1}, {2, 3}}, {0, 1, 2, 3}},
+      {"a closed pit out of order", {{0, 1}, {2, 3}, {1, 2}, {3, 0}}, {0, 1, 2, 3}},
+      {"one wall", {{1, 2}}, {1, 2}},
+  };
+  const CVector at[] = {CVector(0, 0, 10), CVector(10, 0, 10), CVector(10, 10, 10), CVector(0, 10, 10)};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    // A site of its own per case; its map order (not the listing order) decides which wall leads.
+    CTinyProject project(1);
+    CKsarObj& site = *project.Site(0);
+    site.m_arrIPUpper = Points({at[0], at[1], at[2], at[3]});
+    site.m_arrIPLower = Points({CVector(0, 0, 0), CVector(10, 0, 0), CVector(10, 10, 0), CVector(0, 10, 0)});
+    for (const auto& [a, b] : c.walls)
+      AddWallOnLine(site, a, b);
+    CVectorArray top;
+    site.GetAreaOfWallTops(top);
+    ASSERT_EQ(top.GetSize(), static_cast<INT_PTR>(c.corners.size()));
+    // The outline is the expected cycle of corners, read from wherever the first wall leads.
+    INT_PTR nStart = -1;
+    for (INT_PTR i = 0; i < top.GetSize(); ++i)
+      if ((top[i] - at[c.corners[0]]).GetLength() < 1e-12)
+        nStart = i;
+    ASSERT_GE(nStart, 0);
+    const int n = static_cast<int>(c.corners.size());
+    const bool bForward = n < 3 || (top[(nStart + 1) % n] - at[c.corners[1]]).GetLength() < 1e-12;
+    for (int k = 0; k < n; ++k)
+    {
+      const INT_PTR i = bForward ? (nStart + k) % n : (nStart - k + n) % n;
+      ExpectNear(top[i], at[c.corners[k]], 1e-12);
+    }
+  }
 }
 
 TEST_F(WallLine, AnchorsOfAGroup)

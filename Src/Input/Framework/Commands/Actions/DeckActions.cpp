@@ -104,7 +104,7 @@ BOOL CCmdActDeckZone::MakeFromOutline(const CVectorArray& corners)
   CKsarObj& site = Site();
   // The deck lies on the highest wall top of the site (the picks' own height without walls).
   CVectorArray tops;
-  site.GetAllRetaingWallOnTop(tops);
+  site.GetAreaOfWallTops(tops);
   CVectorArray outline = corners;
   if (tops.GetSize() > 0)
   {

@@ -130,7 +130,9 @@ TEST_F(DeckEntities, ABearingBeamDrawsBothLinesOfADoubleBeam)
   Extent(ett, vMin, vMax);
   EXPECT_NEAR(vMin.y, -0.15, kTol);
   EXPECT_NEAR(vMax.y, 1.15, kTol);
-  EXPECT_NEAR(vMax.z - vMin.z, 0.3, kTol);
+  // The lines are the level the girders stand on: the H-300 hangs from z 9 down to 8.7.
+  EXPECT_NEAR(vMax.z, 9.0, kTol);
+  EXPECT_NEAR(vMin.z, 8.7, kTol);
 
   // A beam that is gone leaves nothing to draw from.
   CSmartBeamBearing orphan;

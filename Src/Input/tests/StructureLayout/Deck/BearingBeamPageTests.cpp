@@ -243,8 +243,8 @@ TEST_F(BearingBeamPage, ApplyRebuildsTheBeamEntities)
   pEtt->GetRenderData(data);
   CVector vMin, vMax;
   ASSERT_TRUE(data.GetExtent(vMin, vMax));
-  // The H-300x300 section stands on its axis 1 m lower, 0.15 m to either side.
-  EXPECT_NEAR((vMin.z + vMax.z) / 2, beam.GetLine1Stt().z, 1e-9);
+  // The H-300x300 section hangs from its line 1 m lower: the line is the level the girders stand on.
+  EXPECT_NEAR(vMax.z, beam.GetLine1Stt().z, 1e-9);
   EXPECT_NEAR(vMax.z - vMin.z, 0.3, 1e-9);
 }
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace
@@ -132,6 +133,42 @@ TEST_F(DeckZonePage, TheDeckOverAllWallTopsIsClosedAtTheHighestTopAndShownWhenIt
   ASSERT_TRUE(Manage().ReDoCmdHsry());
   ASSERT_EQ(Decks().size(), 1u);
   EXPECT_NE(Zone(*Decks()[0]), nullptr);
+}
+
+TEST_F(DeckZonePage, OnATwoSidedSiteTheDeckCoversTheAreaBetweenTheWalls)
+{
+  // Two walls along the long sides of a 10 x 8 pit open at its ends, both drawn from x 0 to x 10:
+  // the second does not start where the first ends, and the deck still spans the pit between them.
+  const CVector ends[2][2] = {{CVector(0, 0, 10), CVector(10, 0, 10)},
+                              {CVector(0, 8, 10), CVector(10, 8, 10)}};
+  for (const auto& wall : ends)
+  {
+    CKsarRetainingWall* pWall = Site().AddRetainingWall();
+    CVectorArray upper, lower;
+    upper.Add(wall[0]);
+    upper.Add(wall[1]);
+    lower.Add(CVector(wall[0].x, wall[0].y, 0));
+    lower.Add(CVector(wall[1].x, wall[1].y, 0));
+    pWall->SetArrBasicPosUpper(upper);
+    pWall->SetArrBasicPosLower(lower);
+  }
+  m_user->Click(IDC_LININGZONE_CREATE_ALL);
+  ASSERT_EQ(Decks().size(), 1u);
+  const CVectorArray& outline = Decks()[0]->GetOutline3D();
+  ASSERT_EQ(outline.GetSize(), 5) << "the four wall ends and the first repeated";
+  // Shoelace over the closed outline: 10 x 8 = 80 m2, not the 0 of a line along one wall.
+  double dTwiceArea = 0.0;
+  for (INT_PTR i = 0; i + 1 < outline.GetSize(); ++i)
+    dTwiceArea += outline[i].x * outline[i + 1].y - outline[i + 1].x * outline[i].y;
+  EXPECT_NEAR(std::fabs(dTwiceArea) / 2.0, 80.0, 1e-9);
+  for (const auto& wall : ends)
+    for (const CVector& corner : wall)
+    {
+      int nAt = 0;
+      for (INT_PTR i = 0; i < 4; ++i)
+        nAt += (outline[i] - corner).GetLength() < 1e-12 ? 1 : 0;
+      EXPECT_EQ(nAt, 1) << corner.x << ", " << corner.y;
+    }
 }
 
 TEST_F(DeckZonePage, PressingTwiceMakesTwoDecksAndRebuildsTheFirstZone)
