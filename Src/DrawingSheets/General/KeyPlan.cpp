@@ -68,8 +68,12 @@ CDRect CKsarPlanComposer::DrawKeyPlanOf(CSkedra* pDom, const CString& strKey, co
   const double u = dom.GetScaleDim();
   const double left = e.left - kFrameMargin;
   const double upper = e.bottom + kFrameMargin;
-  dom.Rectangle(left, e.top - kFrameMargin, e.right + kFrameMargin, upper);
-  dom.Rectangle(left, upper, left + 90.0 * u, upper + 30.0 * u);
+  // The frame and its label box take the sheet canvas's environment, as the detail frames do, not the
+  // one the support drawings leave on the plan's canvas.
+  CSkedra frame(pDom);
+  frame.Rectangle(left, e.top - kFrameMargin, e.right + kFrameMargin, upper);
+  frame.Rectangle(left, upper, left + 90.0 * u, upper + 30.0 * u);
+  dom << frame;
   SetEnv(dom, kEnvHeading);
   dom.SetTextHeight(dom.GetTextHeight(1) / u * 3.0);
   dom.SetTextAlignHorz(1);

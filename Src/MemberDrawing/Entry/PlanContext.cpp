@@ -67,6 +67,31 @@ void CKsarPlanContext::ClearLevel(const CString& strLevelKey)
   for (std::vector<CDPointArray>& list : it->second.outlines)
     list.clear();
   it->second.lowerStruts.RemoveAll();
+  it->second.strutWallCuts.clear();
+}
+
+std::size_t CKsarPlanContext::StrutCut(const CString& strLevelKey) const
+{
+  const CLevelLists* pLevel = FindLevel(strLevelKey);
+  return pLevel ? pLevel->outlines[2].size() + pLevel->outlines[3].size() : 0;
+}
+
+void CKsarPlanContext::SetStrutWallCut(const CString& strLevelKey, const CString& strWallKey,
+                                       const CSkedraBase* pDom)
+{
+  const std::size_t nCut = StrutCut(strLevelKey);
+  m_levels[strLevelKey].strutWallCuts[strWallKey] = {nCut, pDom, pDom ? pDom->GetObjCount() : 0};
+}
+
+bool CKsarPlanContext::IsDrawnWithSameCut(const CString& strLevelKey, const CString& strOtherWallKey,
+                                          const CSkedraBase* pDom) const
+{
+  const CLevelLists* pLevel = FindLevel(strLevelKey);
+  if (!pLevel || !pDom)
+    return false;
+  const auto it = pLevel->strutWallCuts.find(strOtherWallKey);
+  return it != pLevel->strutWallCuts.end() && it->second.pDom == pDom &&
+         pDom->GetObjCount() >= it->second.nObjects && it->second.nCut == StrutCut(strLevelKey);
 }
 
 void CKsarPlanContext::ClearSite(LONG nKind)

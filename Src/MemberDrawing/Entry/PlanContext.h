@@ -43,7 +43,16 @@ public:
   CStringArray& GetLowerHStiffs(const CString& strLevelKey);
   CStringArray& GetLowerHBracings(const CString& strLevelKey);
 
-  // Empties the level's four outline lists and its lower-strut list (the plan's first step).
+  // The walls whose level struts are drawn, each with the canvas drawn on (and its object count after
+  // the call) and the number of stiffener and bracing outlines (kinds 2 and 3) it cut under: a strut
+  // the other wall drew on the same canvas under as many outlines is that drawing again, line for
+  // line. A canvas holding fewer objects than then is another drawing.
+  void SetStrutWallCut(const CString& strLevelKey, const CString& strWallKey, const CSkedraBase* pDom);
+  bool IsDrawnWithSameCut(const CString& strLevelKey, const CString& strOtherWallKey,
+                          const CSkedraBase* pDom) const;
+
+  // Empties the level's four outline lists, its lower-strut list and its strut walls (the plan's
+  // first step).
   void ClearLevel(const CString& strLevelKey);
   // Empties one site list (nothing for another kind).
   void ClearSite(LONG nKind);
@@ -61,7 +70,15 @@ private:
     CStringArray lowerStruts;
     CStringArray lowerHStiffs;
     CStringArray lowerHBracings;
+    struct CWallCut
+    {
+      std::size_t nCut = 0;
+      const CSkedraBase* pDom = nullptr;
+      int nObjects = 0;
+    };
+    std::map<CString, CWallCut> strutWallCuts;
   };
+  std::size_t StrutCut(const CString& strLevelKey) const;
   static int LevelKind(LONG nKind) { return nKind >= 0 && nKind < kLevelKinds ? static_cast<int>(nKind) : 3; }
   static bool IsSiteKind(LONG nKind) { return nKind >= 0 && nKind < kSiteKinds; }
   const CLevelLists* FindLevel(const CString& strLevelKey) const;

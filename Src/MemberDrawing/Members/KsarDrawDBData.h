@@ -159,11 +159,13 @@ public:
   // with bDetail the leaders, the bolt chain at the far end and the section mark "B" at the start.
   // corner1/corner2 get the end face's corners, marker (1, 1) at a skewed start jack end and (0, 0) at
   // a skewed far one. An index outside the catalogue draws nothing and leaves the outputs alone.
+  // bBraceElsewhere: the brace itself is drawn by another call (the double strut's other member,
+  // whose brace spans both), so only its outline is taken; its push-prevention angle and texts stay.
   void DrawStrutHWataPlan(CSkedra* pDom, int bStart, LONG nStrut, LONG nJackEnd, int bBrace,
                           CDPoint thisPoint, CDPoint otherPoint, CDPoint waleA, CDPoint waleB, CDPoint inward,
                           CDPoint inward2, double dAngleOffset, double dBraceAngle, double dAlpha,
                           double dBeta, CDPoint& corner1, CDPoint& corner2, CDPoint& marker, int bDetail,
-                          int bSimplified, double f, int bDisplayZero);
+                          int bSimplified, double f, int bDisplayZero, int bBraceElsewhere = 0);
 
   // One strut of strut type nStrut in plan between the wale lines W0–W1 (start) and W2–W3 (far), its
   // direction the start wale's turned by dAngleOffset degrees: the end connections, the jack at

@@ -49,7 +49,23 @@ struct SStrutMember
   // Where a braced end's brace is centred at the start and at the far end: the member's own axis
   // ends, or for the double strut (one brace over both members) the strut's.
   CDPoint braceStart, braceEnd;
+  // Per end (start, far): the brace there is the one the double strut's other member draws later, so
+  // this member only takes its outline.
+  bool bBraceElsewhere[2] = {false, false};
 };
+
+// One end of a member as its end connection sees it: the end, the other end, the wale points there and
+// the unit axis into the member.
+struct SMemberEnd
+{
+  CDPoint here, other, wa, wb, inward;
+};
+
+SMemberEnd EndOf(const SStrutMember& m, int k)
+{
+  return k == 0 ? SMemberEnd{m.start, m.end, m.W[0], m.W[1], m.d}
+                : SMemberEnd{m.end, m.start, m.W[2], m.W[3], -m.d};
+}
 
 // Where the face line through a and b meets the member's long sides, the axis through p along d
 // moved by ±w/2; the first corner stays on a's side. A side the face does not meet keeps its corner.
@@ -69,6 +85,42 @@ void OnMemberSides(const CDPoint& p, const CDPoint& d, double w, CDPoint& a, CDP
 double AbsDegrees(const CDPoint& first, const CDPoint& vertex, const CDPoint& third)
 {
   return std::fabs(GetXyAngleAtPoint(first, vertex, third)) * kDegreesPerRadian;
+}
+
+// The brace angle at an end: between the member and the wale, below 180°, to two decimals.
+double BraceAngle(const SMemberEnd& e)
+{
+  double gamma = AbsDegrees(e.other, e.here, e.wa);
+  if (gamma >= 180.0)
+    gamma -= 180.0;
+  return RoundHalfUp(gamma, 2);
+}
+
+// Whether the brace fits the angle: not closer to the wale than the brace's omission angle.
+bool BraceFits(const CKsarDBHwata& brace, double gamma)
+{
+  const double minimum = brace.m_dOmitAngle;
+  return gamma >= minimum && gamma <= 180.0 - minimum;
+}
+
+// The ends (start, far) the member's corner brace is drawn at, and the brace angle each end is given:
+// one flag for both ends, only ever cleared, so a brace dropped at the start is also dropped at the
+// far end; the angle is measured at each end the flag reaches (dTheta before any).
+void BracedEnds(const CKsarDBStrut& strut, const CKsarDBHwata* pBrace, const SStrutMember& m, double dTheta,
+                bool (&ends)[2], double (&angles)[2])
+{
+  bool bBrace = strut.m_bHwata && pBrace;
+  double gamma = dTheta;
+  for (int k = 0; k < 2; ++k)
+  {
+    if (bBrace)
+    {
+      gamma = BraceAngle(EndOf(m, k));
+      bBrace = BraceFits(*pBrace, gamma);
+    }
+    ends[k] = bBrace;
+    angles[k] = gamma;
+  }
 }
 
 // The four wale points of the strut plan (the wall-side points of wall plan points with bWall);
@@ -128,43 +180,30 @@ CDRect DrawStrutMember(CKsarDrawDBData& draw, CKsarDBDrawStd& std, CSkedra& A, C
   const double b0 = AbsDegrees(start, end, m.W[2]);
   const double b1 = AbsDegrees(start, end, m.W[3]);
 
-  // One corner-brace flag for both ends, only ever cleared: a brace dropped at the start is also
-  // dropped at the far end.
-  int bBrace = strut.m_bHwata && pBrace ? 1 : 0;
-  double gamma = dTheta;
-  int bBraceDrawn[2] = {0, 0};
+  bool bBraced[2];
+  double angles[2];
+  BracedEnds(strut, pBrace, m, dTheta, bBraced, angles);
   bool bSkewed[2] = {false, false};
   CDPoint corners[2][2];
   CDPoint marker;
   for (int k = 0; k < 2; ++k)
   {
-    const CDPoint& here = k == 0 ? start : end;
-    const CDPoint& other = k == 0 ? end : start;
-    const CDPoint& wa = m.W[k == 0 ? 0 : 2];
-    const CDPoint& wb = m.W[k == 0 ? 1 : 3];
-    const CDPoint inward = k == 0 ? d : -d;
-    if (bBrace)
-    {
-      gamma = AbsDegrees(other, here, wa);
-      if (gamma >= 180.0)
-        gamma -= 180.0;
-      gamma = RoundHalfUp(gamma, 2);
-      const double minimum = pBrace->m_dOmitAngle;
-      if (gamma < minimum || gamma > 180.0 - minimum)
-        bBrace = 0;
-    }
-    bBraceDrawn[k] = bBrace;
-    corners[k][0] = corners[k][1] = here;
-    const CDPoint& at = bBrace ? (k == 0 ? m.braceStart : m.braceEnd) : here;
-    draw.DrawStrutHWataPlan(&A, k == 0 ? 1 : 0, nStrut, nJackEnd, bBrace, at, other, wa, wb, inward, inward,
-                            dAngleOffset, gamma, k == 0 ? a0 : b0, k == 0 ? a1 : b1, corners[k][0],
-                            corners[k][1], marker, bDetail, bSimplified, f, kDisplayOptionZero);
+    const SMemberEnd e = EndOf(m, k);
+    const int bHere = bBraced[k] ? 1 : 0;
+    corners[k][0] = corners[k][1] = e.here;
+    const CDPoint& at = bHere ? (k == 0 ? m.braceStart : m.braceEnd) : e.here;
+    draw.DrawStrutHWataPlan(&A, k == 0 ? 1 : 0, nStrut, nJackEnd, bHere, at, e.other, e.wa, e.wb, e.inward,
+                            e.inward, dAngleOffset, angles[k], k == 0 ? a0 : b0, k == 0 ? a1 : b1,
+                            corners[k][0], corners[k][1], marker, bDetail, bSimplified, f, kDisplayOptionZero,
+                            m.bBraceElsewhere[k] ? 1 : 0);
     SelectEnv(&std, &A, 37);
     if (m.bOwnSides)
-      OnMemberSides(here, d, W, corners[k][0], corners[k][1]);
+      OnMemberSides(e.here, d, W, corners[k][0], corners[k][1]);
     A.LineTo(corners[k][0], corners[k][1], -1);
     bSkewed[k] = marker.y != 0;
   }
+  // The flag as it stands after both ends.
+  const int bBrace = bBraced[1] ? 1 : 0;
   CDPoint cross;
   if (GetXyMatchSegAndSeg(corners[0][0], corners[1][0], corners[0][1], corners[1][1], &cross, 0.001))
     std::swap(corners[1][0], corners[1][1]);
@@ -203,7 +242,7 @@ CDRect DrawStrutMember(CKsarDrawDBData& draw, CKsarDBDrawStd& std, CSkedra& A, C
   faces.Add(corners[1][0]);
   faces.Add(corners[1][1]);
   return draw.DrawStrutPlan(&A, nStrut, nJackEnd, bBrace, wales, faces, start, end, d, -d, a0, b0,
-                            bBraceDrawn[0], bBraceDrawn[1], bDetail, bSimplified, f, m.nBracketStyle,
+                            bBraced[0] ? 1 : 0, bBraced[1] ? 1 : 0, bDetail, bSimplified, f, m.nBracketStyle,
                             m.bBracketOrientation);
 }
 
@@ -277,10 +316,10 @@ CDRect CKsarDrawDBData::DrawPlan_Strut_Double(CSkedra* pDom, CDPointArray walePo
   const double half = strut.m_bPipe ? (strut.m_pPipe->m_dDia * f + spacing) / 2.0
                                     : (spacing + (pMain ? pMain->m_dB : 0.0) * f) / 2.0;
 
-  CDRect rect;
+  SStrutMember members[2];
   for (int member = 0; member < 2; ++member)
   {
-    SStrutMember m;
+    SStrutMember& m = members[member];
     const bool bFirst = member == 0;
     m.start = bFirst ? s : e;
     m.end = bFirst ? e : s;
@@ -298,9 +337,18 @@ CDRect CKsarDrawDBData::DrawPlan_Strut_Double(CSkedra* pDom, CDPointArray walePo
     m.nBracketStyle = 1;
     m.bBracketOrientation = bFirst ? 1 : 0;
     m.bOwnSides = true;
+  }
+  // One brace spans both members at an end: the second member, drawn later, draws it where it does,
+  // the first takes only its outline there (the second member's far end is the first one's start).
+  bool braced[2];
+  double angles[2];
+  BracedEnds(strut, catalogue.GetHwata(strut.m_nHwataIndex), members[1], theta, braced, angles);
+  members[0].bBraceElsewhere[0] = braced[1];
+  members[0].bBraceElsewhere[1] = braced[0];
+  CDRect rect;
+  for (const SStrutMember& m : members)
     rect = Union(rect, DrawStrutMember(*this, *m_pDBDrawStd, A, B, nStrut, m, dAngleOffset, theta,
                                        bSimplified, f, bDetail));
-  }
   Merge(&A, B);
   Merge(pDom, A);
   return rect;

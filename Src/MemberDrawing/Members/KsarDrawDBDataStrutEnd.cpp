@@ -56,7 +56,7 @@ void CKsarDrawDBData::DrawStrutHWataPlan(CSkedra* pDom, int bStart, LONG nStrut,
                                          CDPoint inward, CDPoint /*inward2*/, double dAngleOffset,
                                          double dBraceAngle, double dAlpha, double dBeta, CDPoint& corner1,
                                          CDPoint& corner2, CDPoint& marker, int bDetail, int bSimplified,
-                                         double f, int bDisplayZero)
+                                         double f, int bDisplayZero, int bBraceElsewhere)
 {
   SStrutParts parts;
   if (!StrutPartsOf(m_pDBDrawStd, nStrut, parts))
@@ -78,8 +78,9 @@ void CKsarDrawDBData::DrawStrutHWataPlan(CSkedra* pDom, int bStart, LONG nStrut,
   if (bBrace)
   {
     CDPointArray outline, braceLine;
+    CSkedra aside(pDom);
     // The brace's bolts follow the display option as the end plates' do.
-    DrawHwata_R(&P, nStrut, inward, thisPoint, waleA, waleB, outline, braceLine,
+    DrawHwata_R(bBraceElsewhere ? &aside : &P, nStrut, inward, thisPoint, waleA, waleB, outline, braceLine,
                 strut.m_nStrutType == 1 ? 1 : 0, f * strut.m_dStrutSpace, 0, bDisplayZero ? 0 : 1, f);
     SelectEnv(m_pDBDrawStd, &P, 37);
     if (outline.GetSize() < 4)

@@ -47,8 +47,11 @@ public:
   // its axis meets when extended by a quarter of its length at each end (a wale it misses gives way to
   // the wale met nearest that end). Each beam's outline is registered, as a lower strut's (kind 1) when
   // both ends lie more than the section depth below the level, else at the level (kind 0); a lower
-  // strut is only listed for the _Low routine. The first strut drawn gets the "STRUT" leader with its
-  // section name (bLabel). Cut under the stiffener and bracing outlines; the leader is not cut.
+  // strut is only listed (once) for the _Low routine. A strut between two walls is drawn by the first
+  // of their calls, its outline registered by both; the second draws it again only when the
+  // stiffener and bracing outlines it is cut under have changed since. The first strut the figure
+  // draws gets the "STRUT" leader with its section name (bLabel), whichever wall's call draws its
+  // lines. Cut under the stiffener and bracing outlines; the leader is not cut.
   void DrawStrut_Plane_SoilWall(CSkedra* pDom, CString strWallKey, CString strLevelKey, int bLabel,
                                 int bSimplified);
   // The level's listed lower struts meeting the wall, drawn as above without outlines, cut under the
@@ -65,8 +68,9 @@ public:
   // --- tie cables ---------------------------------------------------------------------------------
   // The level's tie cables joining the wall, in map order, through the tie-cable figure between their
   // wales' excavation faces with the thickness of the first wall's section at the level (0 without a
-  // record); the first drawn gets the "TIECABLE" leader with its tie-rod name (bLabel). Simplified by
-  // the project's option or the entry object's simplified supports. Nothing is cut.
+  // record); the first met gets the "TIECABLE" leader with its tie-rod name (bLabel). A cable between
+  // two walls is drawn by the call for the later of them (IsDrawnAtWall). Simplified by the project's
+  // option or the entry object's simplified supports. Nothing is cut.
   void DrawTieCable_Plane_SoilWall(CSkedra* pDom, CString strWallKey, CString strLevelKey, int bLabel);
   // Every tie cable of the level in use (or the one of the key) with positions, between its wales'
   // centre lines (a wale its extended axis misses gives way to the face of the wale met nearest that

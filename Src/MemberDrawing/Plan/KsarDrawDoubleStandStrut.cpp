@@ -37,6 +37,14 @@ constexpr double kLeaderRise = 7.0;
 constexpr double kLeaderShelf = 25.0;
 constexpr int kLeaderCode = 1;
 
+bool Contains(const CStringArray& keys, const CString& strKey)
+{
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+    if (keys[i] == strKey)
+      return true;
+  return false;
+}
+
 double PlanAngleDeg(const CVector& v)
 {
   return GetDirAngleDeg(v.x, v.y);
@@ -134,7 +142,9 @@ void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallK
         context.AddLevelOutline(strLevelKey, bLower ? 1 : 0, outline);
       if (bLower)
       {
-        context.GetLowerStruts(strLevelKey).Add(pStrut->GetKey());
+        // Listed once, though both of its walls meet it: the _Low routine draws each listed strut.
+        if (!Contains(context.GetLowerStruts(strLevelKey), pStrut->GetKey()))
+          context.GetLowerStruts(strLevelKey).Add(pStrut->GetKey());
         continue;
       }
     }
@@ -155,11 +165,21 @@ void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallK
     double dAngle = 0.0;
     if (!bW1 || !bW2 || !SidePoints(w1, w2, dStrutAngle, side, dAngle))
       continue;
-    const int nBefore = M.GetObjCount();
-    m_pDBDrawStd->m_pDrawDBData->DrawPlan_Strut(&M, side, S, dAngle, pStrut->GetIdxDB(), 0,
+    // A level strut the other wall's call drew under the same outlines is that drawing line for line:
+    // it is not drawn again (the lower ones are cut anew at each wall); it is drawn aside only to
+    // learn whether the figure draws it while the leader is still to be placed.
+    const CString& strOther = strWall1 == strWallKey ? strWall2 : strWall1;
+    const bool bDrawHere =
+        bLowerList || strOther == strWallKey || !context.IsDrawnWithSameCut(strLevelKey, strOther, pDom);
+    if (!bDrawHere && (!bLabel || bLabelled))
+      continue;
+    CSkedra aside(pDom);
+    CSkedra& figure = bDrawHere ? M : aside;
+    const int nBefore = figure.GetObjCount();
+    m_pDBDrawStd->m_pDrawDBData->DrawPlan_Strut(&figure, side, S, dAngle, pStrut->GetIdxDB(), 0,
                                                 pStrut->GetPosJack(), bSimplified != 0, 0, E, 0, 0);
     // Only a strut the figure drew takes the leader.
-    if (!bLabel || bLabelled || M.GetObjCount() == nBefore)
+    if (!bLabel || bLabelled || figure.GetObjCount() == nBefore)
       continue;
     bLabelled = true;
     SelectEnv(m_pDBDrawStd, &L, 40);
@@ -181,6 +201,8 @@ void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallK
     context.TrimByOutlines(&M, strLevelKey, {2, 3});
   M << L;
   Merge(pDom, M);
+  if (!bLowerList)
+    context.SetStrutWallCut(strLevelKey, strWallKey, pDom);
 }
 
 void CKsarDrawDoubleStand::DrawStrut_Plane(CSkedra* pDom, const CString& strLevelKey,

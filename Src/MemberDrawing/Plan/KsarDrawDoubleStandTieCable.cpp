@@ -99,8 +99,10 @@ void CKsarDrawDoubleStand::DrawTieCable_Plane_SoilWall(CSkedra* pDom, CString st
         !GetWaleLine(*pWall2, strLevelKey, pCable->GetKeyDataWale2(), kWaleFaceExcavation, w2))
       continue;
     const double dThick = ThickInMm(pWall1->GetDBDataBit(pWall1->GetBitKeyByElev(pStep->GetElevation())));
-    m_pDBDrawStd->m_pDrawDBData->DrawTiePlanCable(&M, WaleRow(w1, w2, false), pCable->GetIdxDB(), 0.0, S, E,
-                                                  bSimplified, dThick);
+    // A cable joining two walls is drawn by the later of them; the first one met still takes the leader.
+    if (IsDrawnAtWall(*pSite, strWallKey, strWall1, strWall2))
+      m_pDBDrawStd->m_pDrawDBData->DrawTiePlanCable(&M, WaleRow(w1, w2, false), pCable->GetIdxDB(), 0.0, S, E,
+                                                    bSimplified, dThick);
     if (nDrawn++ == 0 && bLabel)
       LabelTieCable(M, L, pCable->GetIdxDB(), S, E);
   }

@@ -33,6 +33,16 @@ void GetExtendedAxis(const CDPoint& S, const CDPoint& E, CDPoint& S1, CDPoint& E
   E1 = E + u * dQuarter;
 }
 
+bool IsDrawnAtWall(const CKsarObj& site, const CString& strWallKey, const CString& strWall1,
+                   const CString& strWall2)
+{
+  CString strLater;
+  for (const CKsarRetainingWall* pWall : ksar::site::MapMembers<CKsarRetainingWall>(site.m_mapRetainingWall))
+    if (pWall->GetKey() == strWall1 || pWall->GetKey() == strWall2)
+      strLater = pWall->GetKey();
+  return strLater.IsEmpty() || strLater == strWallKey;
+}
+
 const CKsarRetainingWall* MeetWaleAtEnd(const CKsarObj& site, const CKsarSppStep& step,
                                         const CString& strLevelKey, const CDPoint& S1, const CDPoint& E1,
                                         int bNearStart, SWaleLine& line, bool& bHave)

@@ -41,6 +41,13 @@ const CKsarRetainingWall* MeetWaleAtEnd(const CKsarObj& site, const CKsarSppStep
                                         const CString& strLevelKey, const CDPoint& S1, const CDPoint& E1,
                                         int bNearStart, SWaleLine& line, bool& bHave);
 
+// Whether a member joining the walls strWall1 and strWall2 is drawn by the call for strWallKey: the
+// plans draw a level's members wall by wall in the site's wall order, so a member meeting two walls is
+// drawn once, by the later of them, where it lies over both walls' wales as it did when each wall
+// drew it. A wall the site does not hold leaves the member to the call for the other one.
+bool IsDrawnAtWall(const CKsarObj& site, const CString& strWallKey, const CString& strWall1,
+                   const CString& strWall2);
+
 // The members a level routine visits: every member of the map in map order, or with keys the members
 // get(key) finds for them in list order (keys naming nothing are passed over).
 template <class T, class FGet>

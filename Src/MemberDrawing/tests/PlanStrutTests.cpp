@@ -118,20 +118,26 @@ TEST(PlanStruts, EachWallCallOutlinesItsStrutsListsTheLowerOneAndLabelsOnce)
     }
     EXPECT_EQ(dom.GetDroppedCount(), 0);
   }
-  // Both long walls and the side wall of the corner strut; the lower strut from each long wall.
+  // Both long walls and the side wall of the corner strut; the lower strut's outline from each long
+  // wall, the strut listed once.
   EXPECT_EQ(nCallsWithStruts, 3);
   EXPECT_EQ(site.Context().GetLevelOutlineCount(level, 1), 2);
   const CStringArray& listed = site.Context().GetLowerStruts(level);
-  ASSERT_EQ(listed.GetSize(), 2);
+  ASSERT_EQ(listed.GetSize(), 1);
   EXPECT_EQ(listed[0], lower.GetKey());
-  EXPECT_EQ(listed[1], lower.GetKey());
 
-  // Drawing again without emptying the context appends outlines and keys once more.
+  // Drawing again on another canvas without emptying the context appends the outlines once more and
+  // draws every strut again; the lower strut stays listed once.
   CSkedra again = CLevelSite::Canvas();
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
     site.Double().DrawStrut_Plane_SoilWall(&again, walls[i], level, 1, 0);
   EXPECT_EQ(site.Context().GetLevelOutlineCount(level, 0), 2 * nKind0);
-  EXPECT_EQ(site.Context().GetLowerStruts(level).GetSize(), 4);
+  EXPECT_EQ(site.Context().GetLowerStruts(level).GetSize(), 1);
+  site.Context() = CKsarPlanContext();
+  CSkedra fresh = CLevelSite::Canvas();
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    site.Double().DrawStrut_Plane_SoilWall(&fresh, walls[i], level, 1, 0);
+  EXPECT_EQ(PenLines(again), PenLines(fresh)) << "the same lines as on an emptied context";
 
   // Keys naming nothing draw and register nothing.
   site.Context() = CKsarPlanContext();
@@ -170,7 +176,7 @@ TEST(PlanStruts, LowerWhenBothEndsLieMoreThanTheSectionDepthBelowTheLevel)
     CSkedra dom = CLevelSite::Canvas();
     for (INT_PTR i = 0; i < walls.GetSize(); ++i)
       site.Double().DrawStrut_Plane_SoilWall(&dom, walls[i], site.Level(), 1, 0);
-    EXPECT_EQ(site.Context().GetLowerStruts(site.Level()).GetSize(), c.bLower ? 2 : 0);
+    EXPECT_EQ(site.Context().GetLowerStruts(site.Level()).GetSize(), c.bLower ? 1 : 0);
     EXPECT_EQ(site.Context().GetLevelOutlineCount(site.Level(), 1), c.bLower ? 2 : 0);
     EXPECT_EQ(HasLineNear(dom, MidInMm(lower), 200.0), !c.bLower);
     // Without lower struts the lower routine draws nothing.

@@ -63,8 +63,20 @@ std::size_t Leaders(const CSkedraBase& dom, const CString& upper)
   return n;
 }
 
+// Of the cable's two walls, the one the site holds later: the plans call the walls in the site's
+// order, and the cable is drawn by the later call only.
+CString LaterWall(CLevelSite& site, const CKsarTieCable& cable)
+{
+  CString later;
+  for (const CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(site.Site().m_mapRetainingWall))
+    if (wall.GetKey() == cable.GetKeyDataRWall1() || wall.GetKey() == cable.GetKeyDataRWall2())
+      later = wall.GetKey();
+  return later;
+}
+
 } // namespace
 
+// Both walls the cable joins label it; the later of them in the site's order draws it, once.
 TEST(PlanTieCables, EachWallTheCableJoinsDrawsAndLabelsIt)
 {
   CLevelSite site;
@@ -81,13 +93,15 @@ TEST(PlanTieCables, EachWallTheCableJoinsDrawsAndLabelsIt)
     CSkedra dom = CLevelSite::Canvas();
     site.Double().DrawTieCable_Plane_SoilWall(&dom, walls[i], site.Level(), 1);
     const bool bJoins = cable.GetKeyDataRWall1() == walls[i] || cable.GetKeyDataRWall2() == walls[i];
+    const bool bDraws = walls[i] == LaterWall(site, cable);
     const std::vector<CKsarFigureCall> calls = log.GetCalls("DrawTiePlanCable");
-    ASSERT_EQ(calls.size(), bJoins ? 1u : 0u);
+    ASSERT_EQ(calls.size(), bDraws ? 1u : 0u);
     EXPECT_EQ(Leaders(dom, "TIECABLE"), bJoins ? 1u : 0u);
-    if (!bJoins)
+    if (bJoins)
+      EXPECT_FALSE(TextsEqual(dom, name).empty());
+    if (!bDraws)
       continue;
     ++nCalls;
-    EXPECT_FALSE(TextsEqual(dom, name).empty());
     const SCall c = Read(calls[0]);
     EXPECT_EQ(c.nRow, 4);
     EXPECT_EQ(c.dTieRod, cable.GetIdxDB());
@@ -99,7 +113,7 @@ TEST(PlanTieCables, EachWallTheCableJoinsDrawsAndLabelsIt)
     // The project's option is on when created.
     EXPECT_EQ(c.dSimplified, 1.0);
   }
-  EXPECT_EQ(nCalls, 2);
+  EXPECT_EQ(nCalls, 1);
 }
 
 TEST(PlanTieCables, SimplifiedByTheOptionOrTheEntryObjectsSimpleSupports)
@@ -124,7 +138,7 @@ TEST(PlanTieCables, SimplifiedByTheOptionOrTheEntryObjectsSimpleSupports)
     site.project.Root().m_nInputOption[10] = c.nOption;
     site.std.m_bSimpleSupport = c.bSimpleSupport;
     CSkedra dom = CLevelSite::Canvas();
-    site.Double().DrawTieCable_Plane_SoilWall(&dom, Cable(site).GetKeyDataRWall1(), site.Level(), 1);
+    site.Double().DrawTieCable_Plane_SoilWall(&dom, LaterWall(site, Cable(site)), site.Level(), 1);
     site.Double().DrawTieCable_Plane(&dom, site.Level(), CString(), 1);
     const std::vector<CKsarFigureCall> calls = log.GetCalls("DrawTiePlanCable");
     ASSERT_EQ(calls.size(), 2u);

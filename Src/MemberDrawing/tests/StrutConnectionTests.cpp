@@ -203,7 +203,8 @@ TEST_F(StrutConnections, PlanWithoutJack)
   const CDBMatBeam& main = *Strut().GetBeam(0);
   const double xJ = -2000.0 + 300.0 - 15.0;
   const double xR = 2000.0 - 300.0 - Strut().m_pEndPlate->m_dT;
-  const std::vector<Segment> lines = Lines(dom, {58});
+  // The strut's edges on the strut layer.
+  const std::vector<Segment> lines = Lines(dom, {KsarDraw::kEnvStrut});
   EXPECT_TRUE(HasSegment(lines, {xJ, -main.m_dB / 2.0}, {xR, -main.m_dB / 2.0}));
   EXPECT_TRUE(HasSegment(lines, {xJ, main.m_dB / 2.0}, {xR, main.m_dB / 2.0}));
   const CSkLeader* name = Leader(dom, main.m_strName);

@@ -306,6 +306,27 @@ TEST_F(StrutPlan, ADoubleStrutHasOneMemberOnEitherSideOfTheAxis)
   }
 }
 
+// One corner brace spans both members of a double strut at each end (90° to the wales, inside the
+// 60°-120° band): it is drawn once, by the second member, the first taking only its outline.
+TEST_F(StrutPlan, ADoubleStrutsCornerBracesAreDrawnOnce)
+{
+  Strut().m_nStrutType = 1;
+  Strut().m_dStrutSpace = 200;
+  Strut().m_nJackCapacityIndex = 3;
+  const auto draw = [&](int bBrace)
+  {
+    Strut().m_bHwata = bBrace;
+    CSkedra dom;
+    m_std.m_pDrawDBData->DrawPlan_Strut(&dom,
+                                        PlanPoints({{-4000, 0}, {4000, 0}, {-4000, 6000}, {4000, 6000}}),
+                                        {0, 0}, 90, 0, 0, 0, 0, 0, {0, 6000}, 0, 0);
+    return dom;
+  };
+  const CSkedra braced = draw(1);
+  EXPECT_EQ(RepeatedLines(braced), 0);
+  EXPECT_GT(PenLines(braced).size(), PenLines(draw(0)).size()) << "the braces are drawn";
+}
+
 TEST_F(StrutPlan, TooFewPointsOrAStrutTheCatalogueLacksDrawNothing)
 {
   CSkedra dom;

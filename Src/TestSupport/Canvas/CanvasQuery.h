@@ -9,7 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace ksar::test
@@ -177,6 +181,41 @@ inline bool HasLine(const CSkedraBase& canvas, const CDPoint& p, const CDPoint& 
                     double tol = kCanvasTolerance)
 {
   return HasLineOnEnv(canvas, -2, p, q, tol);
+}
+
+// A line as a pen draws it: the attributes it is drawn with and its two ends to 1e-3 mm, the lower end
+// first, so the same line drawn either way round gives the same key.
+using PenLine = std::tuple<int, CString, int, int, double, double, std::int64_t, std::int64_t, std::int64_t,
+                           std::int64_t>;
+
+inline PenLine PenLineOf(const CSkedraEntity& e, const CSkLine& l)
+{
+  const auto q = [](double v) { return static_cast<std::int64_t>(std::llround(v * 1000.0)); };
+  std::pair<std::int64_t, std::int64_t> a(q(l.p1.x), q(l.p1.y)), b(q(l.p2.x), q(l.p2.y));
+  if (b < a)
+    std::swap(a, b);
+  const CSkedraAttr& t = e.attr;
+  return {t.nEnvCode, t.strLayer, t.nColour, t.nLineType, t.dLineWeight,
+          t.dLTScale, a.first,    a.second,  b.first,     b.second};
+}
+
+// The lines of the canvas (not exploded), each with how often it is drawn.
+inline std::map<PenLine, int> PenLines(const CSkedraBase& canvas)
+{
+  std::map<PenLine, int> lines;
+  for (const CSkedraEntity& e : canvas.GetEntities())
+    if (const CSkLine* l = e.As<CSkLine>())
+      ++lines[PenLineOf(e, *l)];
+  return lines;
+}
+
+// How many lines of the canvas repeat one drawn before them with the same pen.
+inline int RepeatedLines(const CSkedraBase& canvas)
+{
+  int n = 0;
+  for (const auto& [line, count] : PenLines(canvas))
+    n += count - 1;
+  return n;
 }
 
 } // namespace ksar::test

@@ -25,6 +25,34 @@ std::map<CString, int> ArcsPerLayer(const SDrawnPage& page)
       ++arcs[e.GetLayerName()];
   return arcs;
 }
+
+// The entities of the sheet on the main-line layer, counted by kind.
+std::map<ESkedraKind, int> MainLineKinds(const SDrawnPage& page)
+{
+  std::map<ESkedraKind, int> kinds;
+  for (const CSkedraEntity& e : page.canvas.GetEntities())
+    if (e.GetLayerName() == "KS-58-MAIN-LINE")
+      ++kinds[e.GetKind()];
+  return kinds;
+}
+
+SDrawnPage DesignSectionSheet()
+{
+  auto s = MakeSectionSheetSet();
+  return DrawSectionPage(*s->h, FindSectionPage(*s->h, -1));
+}
+
+SDrawnPage DetailSheet(const char* szTitle)
+{
+  auto d = MakeDetailSheetSet();
+  return DrawDetailPage(*d, FindDetailPage(*d, szTitle));
+}
+
+SDrawnPage StandardSheet()
+{
+  auto s = MakeStandardSet();
+  return DrawCategoryPage(*s->h, kCategoryPyojun, FindCategoryPage(*s->h, kCategoryPyojun, 0));
+}
 } // namespace
 
 TEST(MemberLayers, NoSheetKindLeavesAMemberOnTheMainLineLayer)
@@ -36,33 +64,13 @@ TEST(MemberLayers, NoSheetKindLeavesAMemberOnTheMainLineLayer)
     std::vector<const char*> memberLayers; // each holds a member's outline on this sheet
   } cases[] = {
       {"design section",
-       []
-       {
-         auto s = MakeSectionSheetSet();
-         return DrawSectionPage(*s->h, FindSectionPage(*s->h, -1));
-       },
+       DesignSectionSheet,
        {"KS-35-WALE", "KS-37-STRUT", "KS-14-BRACKET", "KS-30-BEARING-BEAM"}},
       {"strut detail",
-       []
-       {
-         auto d = MakeDetailSheetSet();
-         return DrawDetailPage(*d, FindDetailPage(*d, "버팀보(1)"));
-       },
+       [] { return DetailSheet("버팀보(1)"); },
        {"KS-35-WALE", "KS-37-STRUT", "KS-16-WALL-HPILE"}},
-      {"raker detail",
-       []
-       {
-         auto d = MakeDetailSheetSet();
-         return DrawDetailPage(*d, FindDetailPage(*d, "레이커(1)"));
-       },
-       {"KS-35-WALE", "KS-14-BRACKET"}},
-      {"standard sheet",
-       []
-       {
-         auto s = MakeStandardSet();
-         return DrawCategoryPage(*s->h, kCategoryPyojun, FindCategoryPage(*s->h, kCategoryPyojun, 0));
-       },
-       {"KS-35-WALE", "KS-30-BEARING-BEAM"}},
+      {"raker detail", [] { return DetailSheet("레이커(1)"); }, {"KS-35-WALE", "KS-14-BRACKET"}},
+      {"standard sheet", StandardSheet, {"KS-35-WALE", "KS-30-BEARING-BEAM"}},
   };
   for (const auto& c : cases)
   {
@@ -71,5 +79,32 @@ TEST(MemberLayers, NoSheetKindLeavesAMemberOnTheMainLineLayer)
     EXPECT_EQ(arcs.count("KS-58-MAIN-LINE"), 0u);
     for (const char* szLayer : c.memberLayers)
       EXPECT_GT(arcs.count(szLayer) ? arcs.at(szLayer) : 0, 0) << szLayer;
+  }
+}
+
+// No member keeps a line, arc, circle or hatch on the main-line layer: what stays there on a sheet is
+// the boring columns beside a cross section, whose drawing environment the section figures give them.
+// The fixture's column has three strata (sand, weathered rock, soft rock), each a hatched box (one
+// hatch, one closed polyline) with its name and N value; the column carries its name and its ground
+// water mark. A cross section shows a column at its first and at its last side: 2 x 3 = 6 hatches and
+// polylines, 2 x (3 x 2 + 1) = 14 texts and 2 inserts. The strut detail sheet draws no boring.
+TEST(MemberLayers, TheMainLineLayerKeepsOnlyTheBoringColumns)
+{
+  using K = ESkedraKind;
+  const std::map<K, int> borings = {{K::Hatch, 6}, {K::Polyline, 6}, {K::Text, 14}, {K::Insert, 2}};
+  const struct
+  {
+    const char* szSheet;
+    std::function<SDrawnPage()> draw;
+    std::map<K, int> mainLine;
+  } cases[] = {
+      {"design section", DesignSectionSheet, borings},
+      {"strut detail", [] { return DetailSheet("버팀보(1)"); }, {}},
+      {"standard sheet", StandardSheet, borings},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szSheet);
+    EXPECT_EQ(MainLineKinds(c.draw()), c.mainLine);
   }
 }

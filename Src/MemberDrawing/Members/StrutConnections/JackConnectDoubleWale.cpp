@@ -88,7 +88,7 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Plan(CSkedra* pDom, LONG
   // The struts with their webs.
   const auto strut = [&](const CDPoint& p1, const CDPoint& p2, double xEnd, double y)
   {
-    SelectEnv(m_pDBDrawStd, &M, 58);
+    SelectEnv(m_pDBDrawStd, &M, kEnvStrut);
     M.LineTo(p1, CDPoint(xEnd, y - B * s / 2.0));
     M.LineTo(p2, CDPoint(xEnd, y + B * s / 2.0));
     M.LineTo(p1, p2);
@@ -105,7 +105,7 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Plan(CSkedra* pDom, LONG
     GiSiArrowExtend(&T, A1.x + (xR - A1.x) / 4.0, yL, c.L, c.main.strName, "", 1, 0);
 
   // The end plates.
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvPlate);
   const auto endPlate = [&](double xa, double xb, double y)
   {
     M.LineTo(xa, y - B * s / 2.0, xb, y - B * s / 2.0);
@@ -196,14 +196,14 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
     const auto lower = [&]
     {
       DrawMemberHSteel(&M, kEnvWale, 0, c.wale.nID, CDPoint(xc, yM - Bw * s / 2.0), 90.0, s);
-      SelectEnv(m_pDBDrawStd, &M, 58);
+      SelectEnv(m_pDBDrawStd, &M, kEnvPlate);
       DrawStiffenerPlate(M, x1, x2, yM, yM - (Bw - tww) * s / 2.0, bHatch);
       DrawStiffenerPlate(M, x1, x2, yM - Bw * s, yM - (Bw + tww) * s / 2.0, bHatch);
     };
     const auto upper = [&]
     {
       DrawMemberHSteel(&M, kEnvWale, 0, c.wale.nID, CDPoint(xc, yM + Bw * s / 2.0), 90.0, s);
-      SelectEnv(m_pDBDrawStd, &M, 58);
+      SelectEnv(m_pDBDrawStd, &M, kEnvPlate);
       DrawStiffenerPlate(M, x1, x2, yM + Bw * s, yM + (Bw + tww) * s / 2.0, bHatch);
       DrawStiffenerPlate(M, x1, x2, yM, yM + (Bw - tww) * s / 2.0, bHatch);
     };
@@ -239,7 +239,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
   DrawBogeoli(&M, 0, CDPoint(a, yM - Bw * s), 1, 0.0, 0, s, 0, 0);
   SelectEnv(m_pDBDrawStd, &M, 58);
 
-  // The pieces, as tall as both wales.
+  // The pieces, as tall as both wales, on the wale layer as in the plan.
+  SelectEnv(m_pDBDrawStd, &M, kEnvWale);
   const auto piece = [&](double xFace, double xFlange, double xInner, double xBack)
   {
     for (const double x : {xFace, xFlange, xInner, xBack})
@@ -249,6 +250,7 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
   };
   piece(-a + Hw * s, -a + (Hw + tf2) * s, xJ, xJ - tf2 * s);
   piece(xW, xW - tf2 * s, xP, xP + tf2 * s);
+  SelectEnv(m_pDBDrawStd, &M, 58);
 
   // The jack with its bolt leader; the strut starts at its far end.
   CDPoint S1(xJ, yM - B * s / 2.0), S2(xJ, yM + B * s / 2.0);
@@ -271,10 +273,12 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
   if (!c.bPipe)
   {
     const double yi = (B / 2.0 - tf) * s;
+    SelectEnv(m_pDBDrawStd, &M, kEnvStrut);
     M.LineTo(S1, CDPoint(xR, yM - B * s / 2.0));
     M.LineTo(S1.x, yM - yi, xR, yM - yi);
     M.LineTo(S2, CDPoint(xR, yM + B * s / 2.0));
     M.LineTo(S2.x, yM + yi, xR, yM + yi);
+    SelectEnv(m_pDBDrawStd, &M, 58);
     if (bInset)
       DrawInsetBreak(m_pDBDrawStd, M, S1.x, yM - B * s / 2.0, yM + B * s / 2.0, CL, 50.0 * K, s);
   }
@@ -282,10 +286,12 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
     DrawPipeStrut(*this, m_pDBDrawStd, M, T, c, SPipeEnds{S1.x, S1, S2, xP, xW, yM}, bInset != 0);
 
   // The far end plate, its leader and its bolts.
+  SelectEnv(m_pDBDrawStd, &M, kEnvPlate);
   M.LineTo(xR, yM - B * s / 2.0, xP, yM - B * s / 2.0);
   M.LineTo(xR, yM + B * s / 2.0, xP, yM + B * s / 2.0);
   M.LineTo(xP, yM - B * s / 2.0, xP, yM + B * s / 2.0);
   M.LineTo(xR, yM - B * s / 2.0, xR, yM + B * s / 2.0);
+  SelectEnv(m_pDBDrawStd, &M, 58);
   if (!(bShort && bInset))
     GiSiArrowExtend(&T, xP - tp * s / 2.0, yM + (B / 2.0 - 0.4 * H) * s, L, PlateText3(B, H - tf, tp), "", 3,
                     0);

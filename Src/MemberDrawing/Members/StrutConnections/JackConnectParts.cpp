@@ -131,9 +131,9 @@ void DrawEndView(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& M, 
                  const SJackConnect& c, const CDPoint& E, double Kd, const SHoleNote& note)
 {
   const double s = c.s, H = c.main.H, B = c.main.B, tw = c.main.tw;
-  SelectEnv(pStd, &M, 58);
   self.DrawMemberHSteel(&M, kEnvStrut, 0, c.main.nID, E, 0.0, s);
-  SelectEnv(pStd, &M, 58);
+  // The end plate's edges and the bolt heads on it.
+  SelectEnv(pStd, &M, kEnvPlate);
   for (const double x : {E.x - B * s / 2.0, E.x + B * s / 2.0})
     M.LineTo(x, E.y + H * s / 2.0, x, E.y - H * s / 2.0);
   for (const double y : {E.y + tw * s / 2.0, E.y - tw * s / 2.0})
@@ -143,6 +143,7 @@ void DrawEndView(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& M, 
       {E.x - bx, E.y + by}, {E.x + bx, E.y + by}, {E.x - bx, E.y - by}, {E.x + bx, E.y - by}};
   for (const CDPoint& p : holes)
     self.DrawBoltFront(&M, p, c.d * s);
+  SelectEnv(pStd, &M, 58);
 
   // Chains: the gauge of the holes across the flange and down the web, then the whole width and depth.
   const auto chain = [&](const CString& side, const CDPoint& start, double gap, double inner, double whole,
@@ -179,13 +180,13 @@ void DrawEndView(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& M, 
 void DrawPlanWales(const CKsarDBDrawStd* pStd, CSkedra& M, const SJackConnect& c, double hh)
 {
   const double s = c.s, a = c.a, Hw = c.wale.H, tfw = c.wale.tf;
-  SelectEnv(pStd, &M, 58);
+  SelectEnv(pStd, &M, kEnvWale);
   for (const double x : {-a, -a + tfw * s, -a + (Hw - tfw) * s, -a + Hw * s})
     M.LineTo(x, hh, x, -hh);
   SelectEnv(pStd, &M, 56);
   for (const double y : {hh, -hh})
     M.CutLightning(-a + (Hw + 250.0) * s, y, -a - 250.0 * s, y, 0, 0.5);
-  SelectEnv(pStd, &M, 58);
+  SelectEnv(pStd, &M, kEnvWale);
   for (const double x : {a, a - tfw * s, a - (Hw - tfw) * s, a - Hw * s})
     M.LineTo(x, hh, x, -hh);
   SelectEnv(pStd, &M, 56);
@@ -225,6 +226,7 @@ void DrawPipeStrut(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& M
   const double s = c.s, D = c.D, t = c.tPipe, B = c.main.B, tf = c.main.tf, y = e.y;
   const double r = D * s / 2.0;
   const double x0 = e.x0, x1 = x0 + 200.0 * s, x2 = e.xRight - 200.0 * s;
+  SelectEnv(pStd, &M, kEnvStrut);
   M.LineTo(e.L1, CDPoint(x1, y - r));
   M.LineTo(e.L2, CDPoint(x1, y + r));
   M.LineTo(x0, y, x1, y);

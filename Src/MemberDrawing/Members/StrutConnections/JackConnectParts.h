@@ -73,13 +73,13 @@ struct SHoleNote
   bool bDrawn = true;   // false leaves the note out
 };
 
-// The end view of the strut's end plate about E on M (outline, plate lines, four bolt circles) with its
-// TOP and RIGHT chains and the hole note on the canvas Dm at the offset scale Kd. Chain texts are the
-// stored lengths.
+// The end view of the strut's end plate about E on M (the strut's outline on its layer, the plate's
+// lines and its four bolt heads on the plate layer, ending in 58) with its TOP and RIGHT chains and the hole
+// note on the canvas Dm at the offset scale Kd. Chain texts are the stored lengths.
 void DrawEndView(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& Dm,
                  const SJackConnect& c, const CDPoint& E, double Kd, const SHoleNote& note);
 
-// The plan's two wales between y = ±hh with their break lines (environments 58 and 56), ending in 58.
+// The plan's two wales between y = ±hh on the wale layer with their break lines (56), ending in 58.
 void DrawPlanWales(const CKsarDBDrawStd* pStd, CSkedra& M, const SJackConnect& c, double hh);
 
 // The section's two H-piles between y = ±hh behind the wales with their break lines and, unless
@@ -96,9 +96,9 @@ struct SPipeEnds
   double xRight = 0, xWale = 0, y = 0;
 };
 
-// The pipe strut in the section on M with its name leader on T: the adapters 200 long tapering onto
-// the pipe, the flanges, the pipe with its shading (environment 60) and centre line (36) and, when
-// bInset, the six bolts of the flanges and the wale.
+// The pipe strut in the section on M with its name leader on T: on the strut layer the adapters 200
+// long tapering onto the pipe, the flanges and the pipe, then its shading (environment 60) and centre line
+// (36) and, when bInset, the six bolts of the flanges and the wale.
 void DrawPipeStrut(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& T,
                    const SJackConnect& c, const SPipeEnds& e, bool bInset);
 

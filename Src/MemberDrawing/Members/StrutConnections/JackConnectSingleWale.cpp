@@ -86,7 +86,7 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Plan(CSkedra* pDom, LONG
   }
 
   // The strut body and its name.
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvStrut);
   const double xR = a - (Hw + tp) * s;
   const double xW = a - Hw * s;
   M.LineTo(A1, CDPoint(xR, -B * s / 2.0));

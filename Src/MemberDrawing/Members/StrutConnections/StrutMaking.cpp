@@ -97,17 +97,16 @@ void DrawRib(CSkedra& A, const SStrutEnd& e, double x0, double sx)
   DrawWeld(A, x0, -e.ts / 2.0, sx, -1.0, e.a);
 }
 
-// The closing plate at the beam end x0, standing out by te towards sx (outwards): its three sides in
-// environment 25, then in 58 its top and bottom edges again and the two welds to the flanges.
+// The closing plate at the beam end x0, standing out by te towards sx (outwards), on the plate layer:
+// its three sides, then its top and bottom edges again and the two welds to the flanges.
 void DrawClosingPlate(const CKsarDBDrawStd* pStd, CSkedra& A, const SStrutEnd& e, double x0, double sx)
 {
   const double xo = x0 + sx * e.te;
   const double yt = e.H / 2.0 - e.a, yb = -e.H / 2.0 + e.a;
-  SelectEnv(pStd, &A, 25);
+  SelectEnv(pStd, &A, kEnvPlate);
   A.LineTo(xo, yt, x0, yt);
   A.LineTo(xo, yt, xo, yb);
   A.LineTo(xo, yb, x0, yb);
-  SelectEnv(pStd, &A, 58);
   for (const double sy : {1.0, -1.0})
   {
     const CDPoint edge(xo, sy * yt), face(x0, sy * e.H / 2.0), foot(x0, sy * yt);
@@ -125,6 +124,7 @@ void DrawFigurePiece(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra&
   const double X0 = 6.0 * H + 1.5 * Bw;
   const double CX = X0 + Bw / 2.0;
 
+  SelectEnv(pStd, &A, kEnvStrut);
   A.LineTo(0, H / 2.0, 0, -H / 2.0);
   A.LineTo(0, H / 2.0, X, H / 2.0);
   A.LineTo(0, -H / 2.0, X, -H / 2.0);
@@ -146,7 +146,7 @@ void DrawFigurePiece(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra&
   A.LineTo(X0, tw / 2.0, X0 + Bw, tw / 2.0);
   A.LineTo(X0, -tw / 2.0, X0 + Bw, -tw / 2.0);
   self.DrawMemberHSteel(&A, kEnvStrut, 0, e.nID, CDPoint(CX, 0), 0.0, s);
-  SelectEnv(pStd, &A, 58);
+  SelectEnv(pStd, &A, kEnvPlate);
   A.LineTo(CX - Bw / 2.0, H / 2.0, CX - Bw / 2.0, -H / 2.0);
   A.LineTo(CX + Bw / 2.0, H / 2.0, CX + Bw / 2.0, -H / 2.0);
   CString plate;
@@ -175,6 +175,7 @@ void DrawFigureEnd(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& A
   const double X = 4.0 * H;
   const double X0 = 6.0 * H + 1.5 * Bw;
 
+  SelectEnv(pStd, &A, kEnvStrut);
   A.LineTo(0, H / 2.0, X, H / 2.0);
   A.LineTo(0, -H / 2.0, X, -H / 2.0);
   A.LineTo(X, H / 2.0, X, -H / 2.0);
@@ -203,7 +204,7 @@ void DrawFigureEnd(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& A
 
   // The rib cutting plan at twice the scale: two stock plates (w + 20) × H/2, each cut into two tapered
   // ribs 20 wide at one end and w at the other.
-  SelectEnv(pStd, &A, 58);
+  SelectEnv(pStd, &A, kEnvPlate);
   const double W = (e.w + 20.0) * s;
   const double xm = X0 + 2.0 * W, xe = X0 + 4.0 * W, c = 40.0 * s;
   A.LineTo(X0, H / 2.0, xe, H / 2.0);
@@ -216,7 +217,7 @@ void DrawFigureEnd(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& A
   const CDPoint u = UnitOrRaw(cut1, cut2);
   SelectEnv(pStd, &A, 59);
   A.LineTo(X0 + c, H / 2.0, X0 + c, -H / 2.0);
-  SelectEnv(pStd, &A, 58);
+  SelectEnv(pStd, &A, kEnvPlate);
   A.LineTo(xm + c, H / 2.0, xe - c, -H / 2.0);
   SelectEnv(pStd, &A, 59);
   A.LineTo(xm + c, H / 2.0, xm + c, -H / 2.0);
