@@ -61,7 +61,7 @@ void CKsarPageGeneral::DrawPlanSheet(CSkedra& sheet, const CKsarPageInfo& info)
   CSkedra title = NewPieceCanvas(sheet, S);
   PlaceSheetTitle(set, sheet, title, PlanTitle(site, opt, info, ""), p, 1, CDPoint(W / 2.0, H - 50.0), S,
                   11000, "평면도 제목");
-  DrawNoteBoxes(sheet, info);
+  DrawNoteBoxes(sheet);
   if (opt.m_dwGeneral & kGeneralTable)
     DrawSteelTable(sheet, info);
   if (info.m_arrExtraction.GetSize() > 0)
@@ -92,7 +92,7 @@ void CKsarPageGeneral::DrawSteelTable(CSkedra& sheet, const CKsarPageInfo& info)
   PlaceSheetPiece(set, sheet, table, t, S, CDPoint(130.0, 130.0), 10031, "강재규격테이블");
 }
 
-void CKsarPageGeneral::DrawNoteBoxes(CSkedra& sheet, const CKsarPageInfo& info)
+void CKsarPageGeneral::DrawNoteBoxes(CSkedra& sheet)
 {
   CKsarOutDrawStd& set = *GetSet();
   const CKsarObj& site = *GetSite();

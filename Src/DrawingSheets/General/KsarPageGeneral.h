@@ -133,7 +133,7 @@ private:
   // larger standard scale at which it fits (PlanSheetFit.cpp).
   double FitPlanSheetScale(const CKsarPageInfo& info, double S0) const;
   void DrawPlanSheet(CSkedra& sheet, const CKsarPageInfo& info);
-  void DrawNoteBoxes(CSkedra& sheet, const CKsarPageInfo& info);
+  void DrawNoteBoxes(CSkedra& sheet);
   void DrawSteelTable(CSkedra& sheet, const CKsarPageInfo& info);
   // Kinds 1 and 8: the plan, its title and, with "JUTABLE", the deck table with its title.
   void DrawDeckSheet(CSkedra& sheet, const CKsarPageInfo& info);

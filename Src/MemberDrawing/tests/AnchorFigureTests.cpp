@@ -138,8 +138,6 @@ struct SSideArgs
   CDBMatBeam* pBeam = nullptr;
 };
 
-} // namespace
-
 class AnchorFigures : public ::testing::Test
 {
 protected:
@@ -693,3 +691,5 @@ TEST_F(AnchorFigures, LeadersTakeTheirOwnCodesOnEachSide)
     }
   }
 }
+
+} // namespace

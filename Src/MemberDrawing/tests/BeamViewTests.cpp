@@ -33,8 +33,6 @@ protected:
   CSkedra m_dom;
 };
 
-} // namespace
-
 TEST_F(BeamViews, FrontViewOutlineFlangeLinesAndLeader)
 {
   m_dom.SetScaleDim(20);
@@ -108,3 +106,5 @@ TEST_F(BeamViews, NullSectionReturnsFalseAndDrawsNothing)
   EXPECT_EQ(m_gen.DrawBeam(&m_dom, nullptr, CDPoint(0, 0), CDPoint(1, 0), CDPoint(0, 1), 1, 1, "X"), FALSE);
   EXPECT_EQ(m_dom.GetObjCount(), 1);
 }
+
+} // namespace

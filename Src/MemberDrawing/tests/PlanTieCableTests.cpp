@@ -98,7 +98,9 @@ TEST(PlanTieCables, EachWallTheCableJoinsDrawsAndLabelsIt)
     ASSERT_EQ(calls.size(), bDraws ? 1u : 0u);
     EXPECT_EQ(Leaders(dom, "TIECABLE"), bJoins ? 1u : 0u);
     if (bJoins)
+    {
       EXPECT_FALSE(TextsEqual(dom, name).empty());
+    }
     if (!bDraws)
       continue;
     ++nCalls;

@@ -56,8 +56,6 @@ protected:
   CKsarDBDrawStd m_std;
 };
 
-} // namespace
-
 TEST_F(RakerDetailSheet, WallCapAndFillersAtTheDefaults)
 {
   const CSkedra dom = Draw(2); // the whole raker, uncut
@@ -238,3 +236,5 @@ TEST_F(RakerDetailSheet, LeavesTheCatalogueAndProjectUnchanged)
                                      Draw(0, 0.8, 1);
                                    });
 }
+
+} // namespace

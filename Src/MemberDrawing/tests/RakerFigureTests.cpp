@@ -155,8 +155,6 @@ protected:
   CKsarFigureCallLog m_log;
 };
 
-} // namespace
-
 // --- the corner brace -------------------------------------------------------------------------------
 
 TEST_F(Rakers, BraceAtTheDefaultsInClosedForm)
@@ -699,3 +697,5 @@ TEST_F(Rakers, ReportFormsDoNotDependOnWhatWasDrawnBefore)
                                      EXPECT_EQ(report(m_std), expected);
                                    });
 }
+
+} // namespace

@@ -136,8 +136,6 @@ bool IsEmpty(const CDRect& r)
   return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0;
 }
 
-} // namespace
-
 // --- jack connection on single wales --------------------------------------------------------------
 
 TEST_F(StrutConnections, RefusalsDrawNothingAndLeaveTheCentre)
@@ -533,3 +531,5 @@ TEST_F(BracketSheet, MissingBracketAndTheTableDrawNothing)
   Figures().DrawSanseBogeoliTable(&dom, 0);
   EXPECT_EQ(dom.GetObjCount(), 0);
 }
+
+} // namespace

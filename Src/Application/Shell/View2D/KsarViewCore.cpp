@@ -194,7 +194,8 @@ BOOL CKsarViewCore::OnCommand(UINT nId)
         &CDrawStd::OnAlignLeft,    &CDrawStd::OnAlignCenter, &CDrawStd::OnAlignRight, &CDrawStd::OnAlignTop,
         &CDrawStd::OnAlignVCenter, &CDrawStd::OnAlignBottom, &CDrawStd::OnAlignHorz,  &CDrawStd::OnAlignVer,
         &CDrawStd::OnAttachHor,    &CDrawStd::OnAttachVer};
-    (pDraw->*layouts[nId - kFirstLayout])();
+    const Layout layout = layouts[nId - kFirstLayout];
+    (pDraw->*layout)();
     RunPageLibrary();
     return TRUE;
   }

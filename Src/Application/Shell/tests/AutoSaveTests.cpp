@@ -73,8 +73,6 @@ protected:
   CBusTarget m_main;
 };
 
-} // namespace
-
 TEST_F(AutoSaveTest, WritesOnlyWhenDueAndTheCopyOpens)
 {
   CKsarDoc doc;
@@ -127,9 +125,6 @@ TEST_F(AutoSaveTest, AFailureKeepsThePreviousCopyAndIsShownOnce)
   EXPECT_EQ(Status().size(), 2u) << "shown again after a success";
 }
 
-namespace
-{
-
 // A project saved at the path with the project flag, loaded into a fresh document, then changed.
 std::unique_ptr<CKsarDoc> OpenChanged(const std::string& path, int nFlagOnDisk, int nFlagChanged)
 {
@@ -145,8 +140,6 @@ std::unique_ptr<CKsarDoc> OpenChanged(const std::string& path, int nFlagOnDisk, 
   pDoc->SetModifiedFlag();
   return pDoc;
 }
-
-} // namespace
 
 // The copy names its project: it is offered back only for that project, taken with Yes (the
 // document keeps its path and is modified) and removed with No, by a save and by a discarded change.
@@ -220,3 +213,5 @@ TEST_F(AutoSaveTest, ACopyRemovedByASaveIsWrittenAgainWhenDue)
   EXPECT_TRUE(autosave.WriteNow(*pDoc));
   EXPECT_TRUE(std::filesystem::exists(Copy()));
 }
+
+} // namespace

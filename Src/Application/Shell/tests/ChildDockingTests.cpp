@@ -159,8 +159,6 @@ TEST_F(ChildDocking, UndockAllReturnsEveryPaneBeforeTheLayoutIsSaved)
   EXPECT_TRUE(docking.GetDynamicPanes().empty());
 }
 
-} // namespace
-
 TEST_F(ChildDocking, ColourCommandsColourTheActiveChildsTabAndCheckItsColour)
 {
   surface.m_colours = {{0, 0x1000000}, {1, 0x1000001}};
@@ -178,3 +176,5 @@ TEST_F(ChildDocking, ColourCommandsColourTheActiveChildsTabAndCheckItsColour)
   EXPECT_FALSE(docking.IsTabColourChecked(308)) << "no active child: nothing checked";
   EXPECT_EQ(surface.m_colours.size(), 2U) << "and nothing coloured";
 }
+
+} // namespace

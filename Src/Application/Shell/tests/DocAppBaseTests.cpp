@@ -22,8 +22,6 @@ protected:
   CDocAppBase m_app{"ksartest"};
 };
 
-} // namespace
-
 TEST_F(DocAppBaseTest, NewWithAModifiedProjectAndCancelKeepsIt)
 {
   CKsarDoc* pFirst = m_app.OpenDocumentFile(nullptr);
@@ -94,3 +92,5 @@ TEST_F(DocAppBaseTest, RecentFiles)
   ASSERT_FALSE(m_pBox->Texts().empty());
   EXPECT_EQ(m_pBox->Texts().back(), CString("파일을 열 수 없습니다: ") + gone.c_str());
 }
+
+} // namespace

@@ -82,8 +82,6 @@ protected:
   std::unique_ptr<CKsarDoc> m_pDoc;
 };
 
-} // namespace
-
 TEST_F(ProjectFileTest, StoreLoadStoreGivesTheSameBytes)
 {
   Fill();
@@ -140,8 +138,6 @@ TEST_F(ProjectFileTest, LeadingBytesAreSkippedWhateverTheyHold)
   EXPECT_TRUE(loaded.m_bProjectReady);
 }
 
-namespace
-{
 // The document's archive, every entry object's item with its stream, against the golden of a new
 // document's.
 void ExpectNewDocumentArchive(CKsarDoc& doc)
@@ -156,7 +152,6 @@ void ExpectNewDocumentArchive(CKsarDoc& doc)
       KSAR_TEST_DATA_DIR, "new-document-archive.bin", std::string(stored.begin(), stored.end()));
   EXPECT_TRUE(golden.bMatches) << golden.strMessage;
 }
-} // namespace
 
 TEST_F(ProjectFileTest, NewDocumentArchive)
 {
@@ -414,9 +409,6 @@ TEST_F(ProjectFileTest, FailedSavesLeaveThePreviousFile)
       << "a temporary file was left";
 }
 
-namespace
-{
-
 // A file that takes k bytes and then fails as a full disk would.
 class CFailingFile : public CMemFile
 {
@@ -435,8 +427,6 @@ private:
   std::size_t m_nWritten = 0;
 };
 
-} // namespace
-
 TEST_F(ProjectFileTest, AFileThatFailsWhileStoringThrowsOnce)
 {
   Fill();
@@ -450,3 +440,5 @@ TEST_F(ProjectFileTest, AFileThatFailsWhileStoringThrowsOnce)
   }
   EXPECT_TRUE(Box().Calls().empty());
 }
+
+} // namespace

@@ -297,7 +297,9 @@ TEST(SampleQuantities, EveryKindAgreesWithItsHandCount)
           << "group " << c.nGroup << " code " << c.nCode << " " << c.unit;
       // A named earthwork line is written, even when it says that nothing was taken off.
       if (!c.midClass.empty())
+      {
         EXPECT_GT(s.nRecords, 0) << c.midClass;
+      }
     }
     EXPECT_GT(nLines, 0) << "no hand count for the sample";
   }

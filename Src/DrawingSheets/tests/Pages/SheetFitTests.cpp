@@ -163,7 +163,9 @@ TEST(SheetFit, APlanSheetTooLargeAtItsScaleIsDrawnWholeAtTheSteppedScale)
     {
       const auto* pRecord = static_cast<const CKsarContents*>(site.m_arrContents.GetAt(i));
       if (pRecord->m_strTitle == h->set.GetPageInfoOrg(kCategoryGeneral, k)->m_strTitle)
+      {
         EXPECT_EQ(pRecord->m_dScaleHalf, S) << dConfigured;
+      }
     }
   }
 }

@@ -114,7 +114,9 @@ TEST(RepeatedLines, PlanSheetsDrawNoTieCableTwiceAndFarFewerRepeats)
     {
       nLines += count;
       if (std::get<1>(line) == "KS-42-TIE-CABLE")
+      {
         EXPECT_EQ(count, 1);
+      }
     }
     // Each member between two walls was drawn by both: about half of a plan's lines were repeats.
     EXPECT_LT(RepeatedLines(page) * 5, nLines);

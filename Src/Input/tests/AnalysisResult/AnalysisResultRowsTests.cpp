@@ -89,7 +89,6 @@ const CResultRow* FindRow(const CResultTable& table, const char* szLabel, const 
       return &r;
   return nullptr;
 }
-} // namespace
 
 TEST(AnalysisResultRows, CommonRuleWithItsZeroAndNonNumberCases)
 {
@@ -326,3 +325,5 @@ TEST_F(AnalysisResultRowsTest, GoverningCheckTakesTheSettlementWithTheMembers)
     EXPECT_EQ(governing.strItem, c.item);
   }
 }
+
+} // namespace

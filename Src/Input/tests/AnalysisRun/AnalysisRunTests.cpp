@@ -120,8 +120,6 @@ protected:
   TempDir m_dir;
 };
 
-} // namespace
-
 TEST_F(AnalysisRunTest, OutcomesAndMessages)
 {
   const fs::path listing = m_dir.Path() / "listing.out";
@@ -310,3 +308,5 @@ TEST_F(AnalysisRunTest, TheLogTakesTheModeOfTheFilesBesideIt)
     EXPECT_EQ(log.st_mode & 0777, deck.st_mode & 0777) << "the deck's mode";
   }
 }
+
+} // namespace

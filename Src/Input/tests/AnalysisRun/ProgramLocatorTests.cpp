@@ -54,8 +54,6 @@ protected:
   TempDir m_dir;
 };
 
-} // namespace
-
 TEST_F(ProgramLocatorTest, FindsTheProgramOfEveryStoredText)
 {
   MakeFile(User("upper") / "SXR.EXE", true);
@@ -139,3 +137,5 @@ TEST_F(ProgramLocatorTest, MissingBundledEngineIsReported)
   EXPECT_EQ(message, CAnalysisProgramLocator::GetPathMessage(1, Bundled().string().c_str()));
   EXPECT_NE(message.Find("EXCAV 경로가 이상합니다."), -1);
 }
+
+} // namespace

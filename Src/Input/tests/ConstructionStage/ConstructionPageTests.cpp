@@ -71,8 +71,6 @@ protected:
   CInputFemConstruction* m_pPage = nullptr;
 };
 
-} // namespace
-
 TEST_F(ConstructionPageTest, CaptionsAndControlsFollowTheTab)
 {
   CDialogDriver page = OpenPage();
@@ -245,3 +243,5 @@ TEST_F(ConstructionPageTest, TheSideListsFocusRowSelectsItsDesignSectionIn3D)
   Page().OnSelchangingSide(nullptr, &result);
   EXPECT_FALSE(section.IsSelected());
 }
+
+} // namespace

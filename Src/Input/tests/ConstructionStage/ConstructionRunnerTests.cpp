@@ -82,8 +82,6 @@ protected:
 
 using ConstructionStageEndToEnd = ConstructionRunTest;
 
-} // namespace
-
 TEST_F(ConstructionStageEndToEnd, ExcavationThenConstructionStagesWithTheShippedEngine)
 {
   CExcavationAnalysisRunner excavation(fx.Root(), 0, calc,
@@ -280,3 +278,5 @@ TEST_F(ConstructionRunTest, InputDeckIsWrittenAnewAndLeavesNoResultsInTheSection
   EXPECT_EQ(Model().m_bResult, 0);
   EXPECT_FALSE(fs::exists(ExcavDeck()));
 }
+
+} // namespace

@@ -68,8 +68,6 @@ protected:
   std::unique_ptr<CScopedMessageBoxService> m_pBoxScope;
 };
 
-} // namespace
-
 TEST_F(ConstructionEditsTest, RecommendedValuesFillTheStepsAndPeckSwitchRoundTripsTheirNumbers)
 {
   Recommend();
@@ -262,3 +260,5 @@ TEST_F(ConstructionEditsTest, NoEditWritesOverTheExcavationDeck)
   EXPECT_EQ(ReadAll(deck), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
+
+} // namespace

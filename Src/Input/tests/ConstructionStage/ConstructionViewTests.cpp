@@ -81,7 +81,6 @@ protected:
   std::vector<CDrawingEntryCall> m_calls;
   CSkedraGLView m_view;
 };
-} // namespace
 
 TEST_F(ConstructionView, TheOutputSectionIsDrawnUnlessTheStagesOrHeldResultsAreChosen)
 {
@@ -414,3 +413,5 @@ TEST_F(ConstructionView, TheChooserDrawsTheEarlierWorksAndTheChosenInstallation)
                             });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
+
+} // namespace

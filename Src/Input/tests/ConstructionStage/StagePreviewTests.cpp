@@ -65,7 +65,6 @@ class StagePreviewPage : public ::testing::Test, protected CConstructionPageProj
 protected:
   CInputFemConstruction& Page() { return *project.Input().GetDialogAs<CInputFemConstruction>(12053); }
 };
-} // namespace
 
 TEST_F(StagePreviewPage, PreviewShowsTheSidesStepsWalksTheirOrdersAndHidesWithThePage)
 {
@@ -129,3 +128,5 @@ TEST_F(StagePreviewPage, TheSideAndStepListsCheckOnlyTheCurrentRadio)
     EXPECT_EQ(steps.GetTextMatrix(r, 0), r == 2 ? "1" : "0") << r;
   EXPECT_EQ(Page().m_gridSection.GetTextMatrix(1, 1), "1") << "the only side is the current one";
 }
+
+} // namespace

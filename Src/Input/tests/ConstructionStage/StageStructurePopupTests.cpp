@@ -38,7 +38,6 @@ protected:
     return -1;
   }
 };
-} // namespace
 
 TEST_F(StageStructurePopup, EarlierWorksAreDisabledAndOkGivesTheOrderTheChosenWork)
 {
@@ -129,3 +128,5 @@ TEST_F(StageStructurePopup, AnEarlierWorkOrAMissingOrderChangesNothing)
     EXPECT_EQ(Model().GetStep(nStep)->GetOrder(0)->m_strName, strBefore);
   }
 }
+
+} // namespace

@@ -49,8 +49,6 @@ protected:
   std::unique_ptr<CScopedMessageBoxService> m_pBoxScope;
 };
 
-} // namespace
-
 TEST_F(WaterStepPopup, TheWalkWrapsAndOkInsertsInStepOrder)
 {
   const int nSteps = static_cast<int>(Model().GetStepSize());
@@ -100,3 +98,5 @@ TEST_F(WaterStepPopup, WithoutStepsNothingCanBeAdded)
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(Model().GetWaterSize(), nWater);
 }
+
+} // namespace

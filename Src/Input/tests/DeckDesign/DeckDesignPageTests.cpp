@@ -91,8 +91,6 @@ protected:
   CInputFemBokgong* m_pPage = nullptr;
 };
 
-} // namespace
-
 TEST_F(DeckDesignPage, ReplacesThePendingPageOfItsMenu)
 {
   Open();
@@ -402,3 +400,5 @@ TEST_F(DeckDesignPage, ValuesTypedIntoThePileGridAreKept)
     expectKept(back);
   }
 }
+
+} // namespace

@@ -74,8 +74,6 @@ protected:
   CRecordingMessageBox& Boxes() { return *m_pBoxes; }
 };
 
-} // namespace
-
 TEST_F(ExcavationRunnerTest, ShippedEngineRunFillsTheForcesInTonf)
 {
   for (LONG nUnit : {0, 1})
@@ -341,7 +339,9 @@ TEST_F(ExcavationRunnerTest, AReopenedProjectShowsTheResultsItsLastRunLeft)
     EXPECT_EQ(Runner().RunChecks(fx.SideIndex()), c.bShown);
     EXPECT_EQ(Model().m_bResult, c.bShown ? 1 : 0);
     if (c.bShown)
+    {
       EXPECT_DOUBLE_EQ(Model().GetValueStrutForceMax(0), dRead);
+    }
     ASSERT_EQ(Input().m_arrSupportValue[0][0].GetSize(), forces.GetSize());
     for (INT_PTR i = 0; i < forces.GetSize(); ++i)
       EXPECT_DOUBLE_EQ(Input().m_arrSupportValue[0][0][i], forces[i]) << "the input is not touched";
@@ -408,3 +408,5 @@ TEST_F(ExcavationRunnerTest, AReadOnlyProjectFolderIsNamedInsteadOfWritten)
   }
   fs::permissions(Folder(), fs::perms::owner_all);
 }
+
+} // namespace

@@ -218,8 +218,6 @@ bool Holds(const std::vector<CString>& labels, const char* szLabel)
   return false;
 }
 
-} // namespace
-
 TEST_F(ExcavationStageEndToEnd, DavorRunOfThePageWithTheOptimisationThenTheSummary)
 {
   for (LONG nUnit : {0, 1})
@@ -446,3 +444,5 @@ TEST_F(ExcavationTwoSidesEndToEnd, BothSidesRunEachFromItsOwnDeckAndReadBackFrom
     EXPECT_TRUE(StrutForces(1 - g).empty());
   }
 }
+
+} // namespace

@@ -292,10 +292,7 @@ TEST_F(InputBasePage, StandUpdateOnlyOnTheSupportPageUnderItsFourthBranch)
   EXPECT_TRUE(m_probe.IsLinningBlockUpdate());
   EXPECT_FALSE(m_probe.IsGroundInfoUpdate());
 }
-} // namespace
 
-namespace
-{
 TEST_F(InputBasePage, IsFirstFollowsTheSitesDefaultStateAndTheDefaultButton)
 {
   Create();
@@ -352,4 +349,5 @@ TEST_F(InputBasePage, TheManagersSetDataInitShowsThePageAndLoadsIt)
   m_project.Input().SetDataInit(12009); // no page: nothing
   EXPECT_EQ(m_project.Input().GetCurrentDialog(), &page);
 }
+
 } // namespace

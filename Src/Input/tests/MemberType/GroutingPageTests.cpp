@@ -84,10 +84,7 @@ TEST_F(GroutingPage, TheChoicesFollowTheMethodAndTheWallKind)
   EXPECT_EQ(Grouting().ChoicesOf(kGcShape).GetSize(), 3);
   EXPECT_EQ(Grouting().ChoicesOf(kGcWall).GetSize(), DB().GetSoilWallSize());
 }
-} // namespace
 
-namespace
-{
 TEST_F(GroutingPage, AddWorksWithNothingSelectedWhileCopyAndDeleteNeedAType)
 {
   CTreeCtrl& tree = Page().m_Tree;
@@ -105,4 +102,5 @@ TEST_F(GroutingPage, AddWorksWithNothingSelectedWhileCopyAndDeleteNeedAType)
   EXPECT_EQ(DB().m_nSelGrouting, nBefore) << "the added type is current";
   EXPECT_EQ(SelectedText(), Names().back());
 }
+
 } // namespace

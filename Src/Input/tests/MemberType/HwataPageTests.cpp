@@ -18,7 +18,6 @@ class HwataPage : public TypePageTest
 protected:
   void SetUp() override { OpenPage(12062); }
 };
-} // namespace
 
 TEST_F(HwataPage, ThePreviewDrawsTheFiveViewsAndTheTableOfTheCurrentType)
 {
@@ -54,3 +53,5 @@ TEST_F(HwataPage, ThePreviewDrawsTheFiveViewsAndTheTableOfTheCurrentType)
   EXPECT_GT(pCanvas->GetObjCount(), 4) << "the figures besides the four titles";
   page.SetView(pOldView);
 }
+
+} // namespace

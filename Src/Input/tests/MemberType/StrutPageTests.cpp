@@ -257,10 +257,7 @@ TEST(StrutPreview, TheTestStrutRunsFromTheTopMiddleToTheEdgeItMeetsFirst)
     EXPECT_NEAR(b.y, c.end.y, 1e-6);
   }
 }
-} // namespace
 
-namespace
-{
 TEST(StrutPreview, TheOutlineHandsTheTopEdgeAndTheEdgeTheStrutMeets)
 {
   // clang-format off
@@ -283,7 +280,6 @@ TEST(StrutPreview, TheOutlineHandsTheTopEdgeAndTheEdgeTheStrutMeets)
     EXPECT_EQ(points[3], c.p3);
   }
 }
-} // namespace
 
 TEST_F(StrutPage, ThePreviewDrawsTheCurrentStrutInPlanThroughTheDrawingSeam)
 {
@@ -360,3 +356,5 @@ TEST_F(StrutPage, ThePreviewAddsTheFabricationPropBeamAndJackConnectionFigures)
   rec.m_nSetting1 = 0;
   Strut().SetView(pOldView);
 }
+
+} // namespace

@@ -204,10 +204,7 @@ TEST_F(WallTypeRefs, AChangedSidePileSectionReachesOnlyPilesOfTheTypeThatCarryTh
   EXPECT_EQ(m_pWall->GetSidePileBeamSection(pOwn->GetKey()), "H-350x350x12x19");
   EXPECT_EQ(pOther->GetSidePileBeamSection(pOtherPile->GetKey()), strOld);
 }
-} // namespace
 
-namespace
-{
 // The type names of a site's walls and segments, by key, through the combined index.
 std::map<CString, CString> WallTypeNames(const CKsarObj& site, const std::function<CString(LONG)>& typeAt)
 {
@@ -251,4 +248,5 @@ TEST_F(WallTypeRefs, StoringAndReloadingTheSitesKeepsEveryWallsTypeAfterAnAdd)
     EXPECT_EQ(WallTypeNames(loaded, typeAt), before);
   }
 }
+
 } // namespace

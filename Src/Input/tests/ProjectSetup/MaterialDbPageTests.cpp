@@ -403,10 +403,7 @@ TEST_F(MaterialDbPage, DeleteRemovesTheFocusRowAfterTheQuestion)
   EXPECT_EQ(after[1][0], before[2][0]) << "only the record of that index went, not rows of equal dimensions";
   ExpectInstalledUntouched();
 }
-} // namespace
 
-namespace
-{
 // Each steel-shape tab draws the figure of the grid's focus row (record 1 for row 2) by its own
 // routine, the I shape included.
 TEST_F(MaterialDbPage, EachSteelShapeTabDrawsTheFigureOfItsRow)
@@ -459,4 +456,5 @@ TEST(TieRodDetail, TheBuiltDrawingReadsBackThroughTheDxfReaders)
   CSkedra canvas;
   EXPECT_TRUE(DxfIn(canvas, strPath, nullptr));
 }
+
 } // namespace

@@ -267,10 +267,6 @@ TEST_F(SidePilePage, TheBracingCommandNeedsTheBracingItem)
   EXPECT_EQ(strHelp, "관련 명령이 없습니다.");
 }
 
-} // namespace
-
-namespace
-{
 // A wall whose embedment is changed in the per-wall table has its 3-D piles follow on Apply, ticked
 // "3D 적용" or not: its piles' built toes move from 1.5 m to 4 m below the wall's bottom at 0 m, so
 // the analyses measure the wall the model describes; the other wall is left as it was.
@@ -352,4 +348,5 @@ TEST_F(SidePilePage, AWiderSpacingRemovesTheSurplusPilesWithTheirEntities)
   EXPECT_EQ(Distances(m_wallA), (std::vector<double>{0.0, 10000.0}));
   EXPECT_EQ(requested, (std::vector<CString>{strSurplusEtt}));
 }
+
 } // namespace

@@ -241,11 +241,6 @@ TEST_F(WalePage, TheCutbackTrimsAWaleEndAtAnotherWallsWale)
   EXPECT_NEAR(EntityOf(*pA).GetCutbackLengthEnd(), 0.15, 1e-12);
 }
 
-} // namespace
-
-namespace
-{
-
 // A strut of "H-300x300x10x15" between the wales of walls A (y 0) and B (y 8), at x 5 on level 1,
 // its ends on the wales' centre lines.
 TEST_F(WalePage, AStrutIsCutBackToTheWaleFacesAndDrawnAsItsSection)

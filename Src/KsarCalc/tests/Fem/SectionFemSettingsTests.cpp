@@ -108,7 +108,9 @@ TEST(SectionFemSettings, ATheoryTheDeckLacksIsAnalysedAsCoulombAndSaid)
     EXPECT_EQ(bSaid, *c.szMessage != 0);
     for (INT_PTR i = 0; *c.szMessage && i < messages.GetSize(); ++i)
       if (messages[i].Find("토압 공식") >= 0)
+      {
         EXPECT_EQ(messages[i], CString(c.szMessage));
+      }
   }
 }
 

@@ -182,7 +182,9 @@ TEST(CalcAnchor, LengthRules)
     EXPECT_EQ(c.m_arrBondReason[0].IsEmpty(), dFs > 0) << nCase;
     EXPECT_GT(c.m_arrBondLength[0], 0) << nCase;
     if (dFs <= 0)
+    {
       EXPECT_FALSE(c.IsBondOk(0)) << nCase;
+    }
   }
 }
 

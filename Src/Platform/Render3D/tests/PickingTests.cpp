@@ -333,11 +333,6 @@ TEST_F(RenderScene, ControlRunsTheWindowOnItsSize)
   ctrl.DestroyWindow();
 }
 
-} // namespace
-
-namespace
-{
-
 TEST_F(Picking, RegenAfterAnEntityWentRebuildsWhatIsLeft)
 {
   wnd.CompileMapping(-1);

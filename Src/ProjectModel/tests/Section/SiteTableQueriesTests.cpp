@@ -289,11 +289,6 @@ TEST_F(SiteTables, RakerBaseWidthInMetresMeetsTheLineInMillimetres)
   }
 }
 
-} // namespace
-
-namespace
-{
-
 class LengthTables : public ::testing::Test
 {
 protected:
@@ -360,11 +355,6 @@ TEST_F(LengthTables, AnchorsWithoutWallOrColumnAddNoRow)
   EXPECT_EQ(m_site.GetAnchorSize(), 0);
 }
 
-} // namespace
-
-namespace
-{
-
 TEST_F(SiteTables, GeneralPlanTableRowsTwoNamesARow)
 {
   CKsarDBDefault* pDB = GetDBDefaultOfTemp(&m_site);
@@ -403,11 +393,6 @@ TEST_F(SiteTables, GeneralPlanTableRowsTwoNamesARow)
   EXPECT_EQ(m_site.GetGenPlanTableRowsAtGroup(static_cast<LONG>(m_site.GetOptLayerSize() - 1)), 0);
   EXPECT_EQ(m_site.GetGenPlanTableRowsAtGroup(99), 0);
 }
-
-} // namespace
-
-namespace
-{
 
 TEST_F(LengthTables, WaleMetByAStandNearEitherEnd)
 {

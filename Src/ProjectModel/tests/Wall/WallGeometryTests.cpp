@@ -374,10 +374,6 @@ TEST_F(WallGeometry, NotchedSegmentKeepsItsInnerPoints)
   EXPECT_EQ(profile.GetSize(), 0);
 }
 
-} // namespace
-
-namespace
-{
 TEST_F(WallGeometry, AxisFrameOfTheWall)
 {
   CKsarRetainingWall& wall = *AddWall(Site(), CVector(0, 0, 0), CVector(10, 0, 0), 10.0, 0.0);
@@ -403,4 +399,5 @@ TEST_F(WallGeometry, PointSearchTakesTheLastMatch)
   EXPECT_EQ(CKsarRetainingWall::FindPosIdxVector(CVector(7, 0, 0), row), -1);
   EXPECT_EQ(CKsarRetainingWall::FindPosIdxCDPoint(CDPoint(0, 0), CVectorArray()), -1);
 }
+
 } // namespace

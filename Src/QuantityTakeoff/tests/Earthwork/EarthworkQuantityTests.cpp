@@ -330,7 +330,9 @@ TEST(BMEarthwork, AWallWithoutItsPairIsNamedOnlyBesideAPair)
     s.pObj->CalcEarthWorkAreaData(p->GetKeyDataEarthWork());
     ASSERT_EQ(s.pObj->GetNotes().GetSize(), c.bNote ? 1 : 0);
     if (c.bNote)
+    {
       EXPECT_NE(s.pObj->GetNotes()[0].Find("짝이 없는 벽체(W3)"), -1);
+    }
     EXPECT_EQ(p->GetEarthWorkAreaSize() > 0, c.nWalls == 3);
   }
 }

@@ -131,10 +131,7 @@ TEST_F(GroundActions, AGroupNeedsThreeColumnsOrTwoInLineMode)
   Return();
   EXPECT_EQ(Root().GetGeoColSecGroupCount(), 2);
 }
-} // namespace
 
-namespace
-{
 TEST_F(GroundActions, TheWaterCellRunsThroughTheWaterLevelsOfTheGroupsColumns)
 {
   Start(kCmdActionGeoColumn, "Geocolsec");
@@ -173,10 +170,7 @@ TEST_F(GroundActions, TheWaterCellRunsThroughTheWaterLevelsOfTheGroupsColumns)
   EXPECT_EQ(Root().GetGroundWaterCount(), 1) << "the cell's level made for it";
   ExpectUndoAndRedo(before);
 }
-} // namespace
 
-namespace
-{
 // Twice the plan area of the triangle.
 double PlanArea2(const CVector& a, const CVector& b, const CVector& c)
 {
@@ -257,10 +251,7 @@ TEST_F(GroundActions, AnObstacleIsTheOutlinesPrismBetweenTheTypedElevations)
   Router().OnCancel();
   EXPECT_EQ(Steps(), 1u);
 }
-} // namespace
 
-namespace
-{
 TEST_F(GroundActions, AStratumCellTakesTheBoundaryNearestToEachPickAndTheFirstLayersClass)
 {
   Start(kCmdActionGeoColumn, "Geocolsec");
@@ -342,4 +333,5 @@ TEST_F(GroundActions, AStratumCellTakesTheBoundaryNearestToEachPickAndTheFirstLa
   EXPECT_EQ(pSecond->GetCellCount(), 1);
   EXPECT_EQ(pStratum->GetCellCount(), 1);
 }
+
 } // namespace

@@ -94,10 +94,7 @@ TEST_F(PileActions, SelectedStrutsGetPilesAtTheirCrossingsAndALoneStrutAlongItAt
   EXPECT_TRUE(PileAt(a.x, a.y + 2.0 * (m_pAcross1->GetPositionEnd().y > a.y ? 1 : -1)));
   EXPECT_EQ(Steps(), 1u) << "the undone step was replaced";
 }
-} // namespace
 
-namespace
-{
 TEST_F(PileActions, ATypeDroppedOnSelectedStrutsPlacesPilesOfThatType)
 {
   const CState before = State();
@@ -119,4 +116,5 @@ TEST_F(PileActions, ATypeDroppedOnSelectedStrutsPlacesPilesOfThatType)
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
   EXPECT_EQ(Steps(), 1u);
 }
+
 } // namespace

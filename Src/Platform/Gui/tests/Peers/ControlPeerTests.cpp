@@ -105,10 +105,7 @@ TEST_F(PlatformGuiControlPeers, ProgramChangesShowInTheWidgets)
   CGuiTestSession::Get().Pump(50);
   EXPECT_EQ(wxWindow::FindFocus(), GetRealisedWindow(m_page.GetDlgItem(IDC_DEPTH)));
 }
-} // namespace
 
-namespace
-{
 TEST_F(PlatformGuiControlPeers, ToolkitResizeReachesTheModelAndTheAnchoredControlsFollow)
 {
   wxWindow* pPage = GetRealisedWindow(&m_page);
@@ -123,10 +120,7 @@ TEST_F(PlatformGuiControlPeers, ToolkitResizeReachesTheModelAndTheAnchoredContro
   // The Apply button is anchored to the bottom right: the model moved it and the widget followed.
   EXPECT_EQ(pApply->GetRect(), wxRect(applyBefore.x + 100, applyBefore.y + 80, applyBefore.width, applyBefore.height));
 }
-} // namespace
 
-namespace
-{
 // The sample page closing itself on a command from one of its controls, as an input page's Next
 // button closes the page for the next one.
 class CClosingSamplePage : public CSamplePage
@@ -176,4 +170,5 @@ TEST(PlatformGuiControlPeerLifetime, AControlWhoseUserActionClosesItsPageLeavesN
     CGuiTestSession::Get().Pump(20);
   }
 }
+
 } // namespace
