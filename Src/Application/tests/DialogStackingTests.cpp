@@ -36,25 +36,13 @@ protected:
   // the screen's windows and ends the program. Empty when the state was not reached.
   std::vector<CScreenWindow> WindowsShownBy(const char* pszName, const char* pszSteps, bool bAwaitModal)
   {
-    const std::string ready = m_home.File(std::string(pszName) + ".ready");
-    const std::string modal = m_home.File(std::string(pszName) + ".modal");
-    setenv("KSAR_TEST_READY_FILE", ready.c_str(), 1);
-    setenv("KSAR_TEST_MODAL_FILE", modal.c_str(), 1);
-    setenv("KSAR_TEST_COMMANDS", pszSteps, 1);
     CChildProcess program;
-    CChildProcessStart start;
-    start.arrArgs = {KSAR_PROGRAM_PATH, m_project.c_str()};
-    start.strLogPath = Log(pszName).c_str();
-    const BOOL bStarted = program.Start(start);
-    unsetenv("KSAR_TEST_COMMANDS");
-    if (!bStarted)
+    std::string awaited;
+    const bool bShown = StartUntilShown(program, pszName, pszSteps, bAwaitModal, awaited);
+    if (!program.IsRunning())
       return {};
-    const std::string& awaited = bAwaitModal ? modal : ready;
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (!fs::exists(awaited) && program.IsRunning() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(100ms);
     std::vector<CScreenWindow> windows;
-    if (program.IsRunning() && fs::exists(awaited))
+    if (bShown)
     {
       std::this_thread::sleep_for(1000ms); // the last window mapped
       windows = ListScreenWindows();
@@ -65,8 +53,6 @@ protected:
       std::this_thread::sleep_for(50ms);
     return windows;
   }
-
-  std::string Log(const char* pszName) const { return m_home.File(std::string(pszName) + ".log"); }
 
   // The first sample's project (its drawing set has sheets).
   void UseFirstSample()

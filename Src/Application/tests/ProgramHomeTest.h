@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 // Runs a program to its end; its exit code, or -1 when it did not end by itself within the time.
@@ -58,6 +59,34 @@ protected:
     ASSERT_EQ(RunToEnd(fixture, std::chrono::seconds(120)), 0)
         << ksar::test::ReadAll(m_home.File("fixture.log"));
   }
+
+  // Starts the program on the project with the test steps and waits until it shows the state: its
+  // ready file (written once the steps ran), or its modal file when bAwaitModal. FALSE when it did
+  // not start, ended or never got there within two minutes; strAwaited is the file waited for.
+  bool StartUntilShown(CChildProcess& program, const char* pszName, const char* pszSteps, bool bAwaitModal,
+                       std::string& strAwaited)
+  {
+    const std::string ready = m_home.File(std::string(pszName) + ".ready");
+    const std::string modal = m_home.File(std::string(pszName) + ".modal");
+    setenv("KSAR_TEST_READY_FILE", ready.c_str(), 1);
+    setenv("KSAR_TEST_MODAL_FILE", modal.c_str(), 1);
+    setenv("KSAR_TEST_COMMANDS", pszSteps, 1);
+    CChildProcessStart start;
+    start.arrArgs = {KSAR_PROGRAM_PATH, m_project.c_str()};
+    start.strLogPath = Log(pszName).c_str();
+    const BOOL bStarted = program.Start(start);
+    unsetenv("KSAR_TEST_COMMANDS");
+    if (!bStarted)
+      return false;
+    strAwaited = bAwaitModal ? modal : ready;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!std::filesystem::exists(strAwaited) && program.IsRunning() &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return program.IsRunning() && std::filesystem::exists(strAwaited);
+  }
+
+  std::string Log(const char* pszName) const { return m_home.File(std::string(pszName) + ".log"); }
 
   // The program settings were set up once: the 2-D view opens without the settings sheet first.
   void WriteProfile()

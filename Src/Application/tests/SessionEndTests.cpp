@@ -34,24 +34,9 @@ protected:
   // modal file's text.
   int TerminateIn(const char* pszName, const char* pszCommands, bool bModal, std::string& strState)
   {
-    const std::string ready = m_home.File(std::string(pszName) + ".ready");
-    const std::string modal = m_home.File(std::string(pszName) + ".modal");
-    setenv("KSAR_TEST_READY_FILE", ready.c_str(), 1);
-    setenv("KSAR_TEST_MODAL_FILE", modal.c_str(), 1);
-    setenv("KSAR_TEST_COMMANDS", pszCommands, 1);
     CChildProcess program;
-    CChildProcessStart start;
-    start.arrArgs = {KSAR_PROGRAM_PATH, m_project.c_str()};
-    start.strLogPath = Log(pszName).c_str();
-    const BOOL bStarted = program.Start(start);
-    unsetenv("KSAR_TEST_COMMANDS");
-    if (!bStarted)
-      return -2;
-    const std::string& awaited = bModal ? modal : ready;
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (!fs::exists(awaited) && program.IsRunning() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(100ms);
-    if (!program.IsRunning() || !fs::exists(awaited))
+    std::string awaited;
+    if (!StartUntilShown(program, pszName, pszCommands, bModal, awaited))
       return -2;
     std::this_thread::sleep_for(500ms); // the state painted
     strState = ksar::test::ReadAll(awaited);
@@ -64,7 +49,6 @@ protected:
     return program.HasEnded() ? program.GetExitCode() : 128 + program.GetTermSignal();
   }
 
-  std::string Log(const char* pszName) const { return m_home.File(std::string(pszName) + ".log"); }
   fs::path Copy() const { return m_home.Path() / ".local/state/ksar/AutoSave.nvk"; }
   std::string CopySource() const
   {
