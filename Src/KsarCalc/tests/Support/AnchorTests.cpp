@@ -9,6 +9,7 @@
 #include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/StrandTension.h"
+#include "Support/SupportInputs.h"
 
 #include "ArchiveBytes.h"
 
@@ -36,43 +37,16 @@ namespace
 
 constexpr double kPi = std::numbers::pi;
 
-// Four strands of 1.387 cm², fpu 19000 and fpy 16000 kgf/cm², Lf 8 m, Lb 6 m at 30°, P 40 tonf,
-// in the one layer (τ 10, τa 60 tonf/m²).
+// The shared anchor level with a bond of 6 m, carrying dForce tonf, in the one layer (τ 10, τa 60
+// tonf/m²).
 CAnchorLevel Level(double dForce, bool bSI)
 {
-  CAnchorLevel level;
-  level.dForce = dForce * (bSI ? 10 : 1);
-  level.dDepth = 2.0;
-  level.dSpacing = 2.5;
-  level.dAngle = 30;
-  level.nWireSu = 4;
-  level.dArea = bSI ? 1.387e-4 : 1.387;
-  level.dAreaCm2 = 1.387;
-  level.dPerimeter = 1.27 * kPi;
-  level.dFpu = 19000;
-  level.dFpy = 16000;
-  level.dLenFree = 8000;
-  level.dLenBond = 6000;
-  level.dFreeDesign = 7.2;
-  level.dFailDist = 4000;
-  level.dSafeDist = 1500;
-  level.strWire = "12.7mm 7연선";
-  level.strWire2 = "SWPC7B";
-  level.nFailLayer = 0;
-  level.nBondLayer = 0;
-  return level;
+  return AnchorLevel(dForce, 6000, bSI);
 }
 
 std::vector<CAnchorLayer> Layers()
 {
-  CAnchorLayer layer;
-  layer.strName = "풍화토";
-  layer.dN = 30;
-  layer.dDepth = 15;
-  layer.dPhi = 30;
-  layer.dFriction = 10;
-  layer.dBond = 60;
-  return {layer};
+  return {AnchorLayer()};
 }
 
 void SetOptions(CKsarDataStd& root, bool bSI)

@@ -13,12 +13,10 @@
 namespace ksar::test
 {
 
-// Three earth-anchor levels in the layer of AnchorLayer: four 12.7 mm strands of 1.387 cm² (fpu
-// 19000, fpy 16000 kgf/cm²), Lf 8 m and Lb 30 m at 30°, 2 m deep, P 40 tonf; a level whose data
-// could not be read; the first level with a bond of 6 m, too short, and P 60 tonf.
-inline std::array<CAnchorLevel, 3> AnchorLevels(bool bSI)
+// An earth-anchor level in the layer of AnchorLayer: four 12.7 mm strands of 1.387 cm² (fpu 19000,
+// fpy 16000 kgf/cm²), Lf 8 m and the bond Lb (mm) at 30°, 2 m deep, 2.5 m apart, carrying P tonf.
+inline CAnchorLevel AnchorLevel(double dForce, double dLenBond, bool bSI)
 {
-  const double F = bSI ? 10 : 1;
   CAnchorLevel level;
   level.dDepth = 2.0;
   level.dSpacing = 2.5;
@@ -30,7 +28,7 @@ inline std::array<CAnchorLevel, 3> AnchorLevels(bool bSI)
   level.dFpu = 19000;
   level.dFpy = 16000;
   level.dLenFree = 8000;
-  level.dLenBond = 30000;
+  level.dLenBond = dLenBond;
   level.dFreeDesign = 7.2;
   level.dFailDist = 4000;
   level.dSafeDist = 1500;
@@ -38,13 +36,18 @@ inline std::array<CAnchorLevel, 3> AnchorLevels(bool bSI)
   level.strWire2 = "SWPC7B";
   level.nFailLayer = 0;
   level.nBondLayer = 0;
-  level.dForce = 40 * F;
+  level.dForce = dForce * (bSI ? 10 : 1);
+  return level;
+}
+
+// Three earth-anchor levels: Lb 30 m and P 40 tonf; a level whose data could not be read; the first
+// level with a bond of 6 m, too short, and P 60 tonf.
+inline std::array<CAnchorLevel, 3> AnchorLevels(bool bSI)
+{
+  const CAnchorLevel level = AnchorLevel(40, 30000, bSI);
   CAnchorLevel missing;
   missing.strMissing = "어스앵커 또는 그 제원을 찾을 수 없어 검토하지 않았습니다.";
-  CAnchorLevel shortBond = level;
-  shortBond.dLenBond = 6000;
-  shortBond.dForce = 60 * F;
-  return {level, missing, shortBond};
+  return {level, missing, AnchorLevel(60, 6000, bSI)};
 }
 
 // The anchors' one layer: N 30, 15 m deep, φ 30°, skin friction τ 10 and bond τa 60 tonf/m².
