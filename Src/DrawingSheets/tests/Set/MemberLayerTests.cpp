@@ -87,7 +87,10 @@ TEST(MemberLayers, NoSheetKindLeavesAMemberOnTheMainLineLayer)
 // The fixture's column has three strata (sand, weathered rock, soft rock), each a hatched box (one
 // hatch, one closed polyline) with its name and N value; the column carries its name and its ground
 // water mark. A cross section shows a column at its first and at its last side: 2 x 3 = 6 hatches and
-// polylines, 2 x (3 x 2 + 1) = 14 texts and 2 inserts. The strut detail sheet draws no boring.
+// polylines, 2 x (3 x 2 + 1) = 14 texts and 2 inserts. The strut detail sheet draws no boring. The raker
+// detail sheet keeps only the titles of its four construction steps there, the first of two lines:
+// 2 + 1 + 1 + 1 = 5 texts; its raker, support pile, concrete block, wall pile, cap, fillers and plates
+// are on their layers.
 TEST(MemberLayers, TheMainLineLayerKeepsOnlyTheBoringColumns)
 {
   using K = ESkedraKind;
@@ -100,6 +103,7 @@ TEST(MemberLayers, TheMainLineLayerKeepsOnlyTheBoringColumns)
   } cases[] = {
       {"design section", DesignSectionSheet, borings},
       {"strut detail", [] { return DetailSheet("버팀보(1)"); }, {}},
+      {"raker detail", [] { return DetailSheet("레이커(1)"); }, {{K::Text, 5}}},
       {"standard sheet", StandardSheet, borings},
   };
   for (const auto& c : cases)

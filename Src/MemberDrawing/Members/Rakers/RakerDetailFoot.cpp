@@ -56,8 +56,8 @@ namespace
 
 const CDPoint kUp(0.0, 1.0);
 
-// The end of the raker: its edges to the end face, the inner flange lines and the end plate
-// (environment 25). Returns the plate's outer upper corner.
+// The end of the raker: its edges to the end face and the inner flange lines on the raker layer, and
+// the end plate on the plate layer. Returns the plate's outer upper corner.
 struct SRakerEnd
 {
   CDPoint E1, E2, a, Nrm, plateCorner;
@@ -68,6 +68,7 @@ SRakerEnd DrawRakerEnd(const SRakerDetail& d, const CDPoint& O1, const CDPoint& 
 {
   CSkedra& F = d.F;
   const double s = d.s, fR = d.R.m_dT2, TE = s * d.tE;
+  SelectEnv(d.pStd, &F, kEnvRaker);
   SRakerEnd r;
   r.E1 = MeetOr(O1, d.u, T, kUp, O1);
   r.a = UnitOrRaw(N, T);
@@ -86,7 +87,7 @@ SRakerEnd DrawRakerEnd(const SRakerDetail& d, const CDPoint& O1, const CDPoint& 
     };
     inner(O1, r.E1, s * fR);
     inner(O2, r.E2, -s * fR);
-    SelectEnv(d.pStd, &F, 25);
+    SelectEnv(d.pStd, &F, kEnvPlate);
     const CDPoint U1(r.E1.x, r.E1.y + 50.0 * s), U2 = r.E2;
     const CDPoint U1p = U1 + CDPoint(TE, 0.0), U2p = U2 + CDPoint(TE, 0.0);
     Line(F, U1, U2);
@@ -102,7 +103,7 @@ SRakerEnd DrawRakerEnd(const SRakerDetail& d, const CDPoint& O1, const CDPoint& 
   Line(F, O2, r.E2);
   Line(F, Offset(O1, r.E1, s * fR));
   Line(F, Offset(O2, r.E2, -s * fR));
-  SelectEnv(d.pStd, &F, 25);
+  SelectEnv(d.pStd, &F, kEnvPlate);
   const CDPoint P1 = r.E1, P2 = r.E2 + r.Nrm * (50.0 * s);
   const SSegment back = Offset(P1, P2, -TE);
   Line(F, P1, P2);
@@ -172,7 +173,7 @@ SFootPiece DrawFootPiece(const SRakerDetail& d, const SRakerEnd& r, bool bChamfe
     bolt(c.C4 + r.a * TE + r.Nrm * (s * BP / 4.0), c.C4, c.C3, fP, fW);
     bolt(c.C3 + r.a * TE - r.Nrm * (s * BP / 4.0), c.C4, c.C3, fP, fW);
   }
-  SelectEnv(d.pStd, &F, 58);
+  SelectEnv(d.pStd, &F, kEnvRaker);
   return c;
 }
 
@@ -214,7 +215,9 @@ void DrawRakerDetailFoot(const SRakerDetail& d, const CDPoint& O1, const CDPoint
     d.Leader(r.E1 - d.u * (500.0 * s), d.L, "RAKER", "2" + d.R.m_strName, 1);
     d.Leader(r.plateCorner, d.L, "PLATE1", SizeText({d.R.m_dH, 1.5 * d.R.m_dB, d.tE}, kSizeTimes), 0);
   }
-  SelectEnv(d.pStd, &F, 58);
+  // The foot piece's hatch, the support pile and the concrete block lie on the raker layer, as in the
+  // raker's side view.
+  SelectEnv(d.pStd, &F, kEnvRaker);
   const SFootPiece c = DrawFootPiece(d, r, bChamfered);
 
   // The support pile.

@@ -34,10 +34,11 @@ void Log(const CKsarDBDrawStd* pStd, std::vector<double> numbers)
     pStd->m_pFigureLog->Record({"DrawSangseRakerDetail", std::move(numbers), {}});
 }
 
-// The wall pile between its two break marks, and its inner flange lines.
+// The wall pile between its two break marks, and its inner flange lines, on the wall pile layer.
 void DrawWallPile(const SRakerDetail& d, CSkedra& Bk)
 {
   const double s = d.s, HW = d.W.m_dH, fW = d.W.m_dT2;
+  SelectEnv(d.pStd, &d.F, kEnvWallHPile);
   d.F.LineTo(-s * HW, 2000.0, -s * HW, -2000.0, -1);
   d.F.LineTo(0.0, 2000.0, 0.0, -2000.0, -1);
   Bk.CutLightning(-s * HW - d.Lc, 2000.0, d.Lc, 2000.0, 0, 1.0);
@@ -47,11 +48,12 @@ void DrawWallPile(const SRakerDetail& d, CSkedra& Bk)
   d.F.LineTo(-s * fW, 2000.0, -s * fW, -2000.0, -1);
 }
 
-// The cap plate over the wale and its knee brace: three diagonals, the cap's top pieces where they
-// meet the diagonals, and the cap's thin inner pieces in environment 59.
+// The cap plate over the wale and its knee brace on the plate layer: three diagonals, the cap's top
+// pieces where they meet the diagonals, and the cap's thin inner pieces in environment 59.
 void DrawCap(const SRakerDetail& d)
 {
   CSkedra& F = d.F;
+  SelectEnv(d.pStd, &F, kEnvPlate);
   const double s = d.s, HW = d.W.m_dH;
   const double yT = s * d.W.m_dB / 2.0, yC = yT + 100.0 * s, y10 = yT + 10.0 * s, xC = s * (HW + 100.0);
   const CDPoint dir(std::cos(135.0 * kRadiansPerDegree), std::sin(135.0 * kRadiansPerDegree));
@@ -72,7 +74,7 @@ void DrawCap(const SRakerDetail& d)
   {
     SelectEnv(d.pStd, &F, 59);
     Line(F, L0, X2);
-    SelectEnv(d.pStd, &F, 58);
+    SelectEnv(d.pStd, &F, kEnvPlate);
   }
   // Each further diagonal: the one before moved sideways, re-ended on the wall face and the wale top.
   const auto next = [&](const CDPoint& T, const CDPoint& Wp, double dist, CDPoint& Tn, CDPoint& Wn)
@@ -91,20 +93,21 @@ void DrawCap(const SRakerDetail& d)
     SelectEnv(d.pStd, &F, 59);
     if (b1)
       Line(F, X1, X3);
-    SelectEnv(d.pStd, &F, 58);
+    SelectEnv(d.pStd, &F, kEnvPlate);
   }
   if (GetXyMatchSegAndSeg(L0, LE, T3, W3, &X4, 0.001))
   {
     SelectEnv(d.pStd, &F, 59);
     Line(F, LE, X4);
   }
-  SelectEnv(d.pStd, &F, 58);
 }
 
-// The web fillers of the wale (hatched on detail "B"), the plate-4 leader and the wall bolts.
+// The web fillers of the wale on the plate layer (hatched on detail "B"), the plate-4 leader and the
+// wall bolts.
 void DrawFillers(CKsarDrawDBData& self, const SRakerDetail& d)
 {
   CSkedra& F = d.F;
+  SelectEnv(d.pStd, &F, kEnvPlate);
   const double s = d.s, HW = d.W.m_dH, BW = d.W.m_dB, fW = d.W.m_dT2;
   const double x1 = s * fW, x2 = s * HW - s * fW, yh = s * HW / 2.0, yw = s * d.W.m_dT1 / 2.0;
   const auto filler = [&](double yA, double yB)
@@ -204,7 +207,8 @@ void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBa
              SizeText({HR / 2.0, BR / 2.0 - R.m_dT1 / 2.0, 3.0 * fR, tE}, kSizeTimes), 0);
   }
 
-  // The raker to the jack, and the jack; its far corners carry the raker on.
+  // The raker to the jack on the raker layer, and the jack; its far corners carry the raker on.
+  SelectEnv(m_pDBDrawStd, &F, kEnvRaker);
   const CDPoint J = M + u * (kMmPerM * s * pRaker->m_dJackPosition - 500.0 * s);
   const CDPoint n = RightNormal(u);
   const CDPoint J1 = J - n * (s * BR / 2.0), J2 = J + n * (s * BR / 2.0);

@@ -94,8 +94,10 @@ void CKsarDrawDBData::DrawSangsePropBeamReinforce_Plan_Wale(CSkedra* pDom, CDPoi
   const double y0 = yV + tf;      // member W's lower face
   const double xW = kMemberW * s - H;
 
-  CSkedra K = MakeChild(m_pDBDrawStd, pDom);
-  CSkedra E1 = MakeChild(m_pDBDrawStd, pDom, 58);
+  // The two members on the wale layer (their faces are the wale line the strut plan bears on), the
+  // end plate and the stiffeners on the plate layer.
+  CSkedra K = MakeChild(m_pDBDrawStd, pDom, kEnvPlate);
+  CSkedra E1 = MakeChild(m_pDBDrawStd, pDom, kEnvWale);
   CSkedra E2 = MakeChild(m_pDBDrawStd, pDom, 56);
   CSkedra E3 = MakeChild(m_pDBDrawStd, pDom, 40);
   const double SD = E1.GetScaleDim();
@@ -105,10 +107,12 @@ void CKsarDrawDBData::DrawSangsePropBeamReinforce_Plan_Wale(CSkedra* pDom, CDPoi
   // Member V along y with its end plate, broken off at its foot.
   for (const double x : {0.0, -tf, -H, -H + tf})
     E1.LineTo(x, 0, x, yV);
+  SelectEnv(m_pDBDrawStd, &E1, kEnvPlate);
   E1.LineTo(0, yV, -H, yV);
   E1.LineTo(0, yV, 0, y0);
   E1.LineTo(-H, yV, -H, y0);
   E1.LineTo(0, y0, -H, y0);
+  SelectEnv(m_pDBDrawStd, &E1, kEnvWale);
   E2.CutLightning(-H - 5.0 * SD, 0, 5.0 * SD, 0, 0, 1);
   p2 = CDPoint(0, y0);
 
@@ -163,7 +167,7 @@ void CKsarDrawDBData::DrawSangsePropBeamSection(CSkedra* pDom, LONG nStrut, LONG
   const double d = EffectiveBoltDiameter(pStrut->GetBolt(0));
 
   CSkedra D0 = MakeChild(m_pDBDrawStd, pDom);
-  CSkedra D1 = MakeChild(m_pDBDrawStd, pDom, 58);
+  CSkedra D1 = MakeChild(m_pDBDrawStd, pDom, kEnvPlate); // the end plate's edges and its bolt heads
   CSkedra D2 = MakeChild(m_pDBDrawStd, pDom, 59);
   CSkedra D3 = MakeChild(m_pDBDrawStd, pDom, 40);
   const double SD = D3.GetScaleDim();
