@@ -69,7 +69,9 @@ TEST(ReportLibreOffice, EveryWorkbookPrintsWithEveryNumberInItsCell)
     EXPECT_TRUE(compact.find("O.K") != std::string::npos || compact.find("N.G") != std::string::npos)
         << "the verdicts print";
     if (std::string(c.pSection->name) == "B")
+    {
       for (const char* pszText : {"앵커설계", "레이커설계", "띠장설계"})
         EXPECT_NE(compact.find(pszText), std::string::npos) << pszText;
+    }
   }
 }
