@@ -39,6 +39,7 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "StructureLayout/InputLayoutWale.h"
@@ -98,14 +99,20 @@ BOOL SetSidePiles(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sampl
   return CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY);
 }
 
+// The member types the pages store into; null without a catalogue.
+CKsarDBDefault* TypeCatalogue(CKsarInputStd& input)
+{
+  CKsarDBDataStd* pDBStd = input.GetDBDataStd();
+  return pDBStd ? pDBStd->m_pDBDefault.get() : nullptr;
+}
+
 // The struts' section as the strut type page stores it: the type the quick input gave the struts
 // takes the sample's section, and their entities follow.
 BOOL SetStruts(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sample)
 {
   if (!sample.pszStrut)
     return TRUE;
-  CKsarDBDataStd* pDBStd = input.GetDBDataStd();
-  CKsarDBDefault* pDB = pDBStd ? pDBStd->m_pDBDefault.get() : nullptr;
+  CKsarDBDefault* pDB = TypeCatalogue(input);
   CCmdManage* pManage = input.GetManage();
   if (!pDB || !pManage)
     return FALSE;
@@ -122,10 +129,7 @@ BOOL SetStruts(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sample)
         pDB->SetDataSaveStrut(strut.GetIdxDB());
       }
       if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(pManage->GetEtt(strut.GetKeyEtt())))
-      {
-        pEtt->Modify();
-        pEtt->RecreateCallList(-1);
-      }
+        RebuildFromMember(*pEtt);
     }
   return TRUE;
 }
@@ -137,8 +141,7 @@ BOOL SetAnchors(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sample)
 {
   if (sample.anchors.empty())
     return TRUE;
-  CKsarDBDataStd* pDBStd = input.GetDBDataStd();
-  CKsarDBDefault* pDB = pDBStd ? pDBStd->m_pDBDefault.get() : nullptr;
+  CKsarDBDefault* pDB = TypeCatalogue(input);
   CCmdManage* pManage = input.GetManage();
   if (!pDB || !pManage)
     return FALSE;
@@ -160,10 +163,7 @@ BOOL SetAnchors(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sample)
       anchor.SetLenFree(lengths.dFree);
       anchor.SetLenBond(lengths.dBond);
       if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(pManage->GetEtt(anchor.GetKeyEtt())))
-      {
-        pEtt->Modify();
-        pEtt->RecreateCallList(-1);
-      }
+        RebuildFromMember(*pEtt);
     }
   }
   return TRUE;

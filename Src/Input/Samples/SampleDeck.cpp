@@ -13,6 +13,7 @@
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
 
 #include "DeckDesign/InputFemBokgong.h"
@@ -193,10 +194,7 @@ BOOL SetBearingType(CKsarInputStd& input, CCmdManage& manage, const CKsarLinning
       pDB->SetDataSaveBearing(beam.GetDBIndex());
     }
     if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(manage.GetEtt(beam.GetKeyEtt())))
-    {
-      pEtt->Modify();
-      pEtt->RecreateCallList(-1);
-    }
+      RebuildFromMember(*pEtt);
   }
   return TRUE;
 }
