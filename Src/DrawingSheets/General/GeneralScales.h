@@ -10,6 +10,7 @@ inline constexpr LONG kScaleKindSheet     = -1; // the border of every general s
 inline constexpr LONG kScaleKindPlan      = 0;  // support-level plans
 inline constexpr LONG kScaleKindGirder    = 1;  // girder and deck-plate plans
 inline constexpr LONG kScaleKindTelemeter = 2;  // instrumentation plans
+inline constexpr LONG kScaleKindProfile   = 3;  // longitudinal sections
 inline constexpr LONG kScaleKindKeyPlan   = 5;
 inline constexpr LONG kScaleKindTable     = 7;  // material and steel-size tables
 // clang-format on

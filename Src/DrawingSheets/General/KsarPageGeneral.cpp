@@ -7,13 +7,10 @@
 #include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/KsarPageInfo.h"
-#include "Pages/SheetFit.h"
 #include "Root/KsarDataStd.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
-
-#include <cmath>
 
 namespace
 {
@@ -25,17 +22,26 @@ constexpr DWORD kGeneralAnchorTable = 1u << 11;
 // clang-format on
 } // namespace
 
-COutDrawingOptionData* CKsarPageGeneral::GetOption() const
+COutDrawingOptionData* CKsarPageGeneral::OptionOf(LONG nTemp) const
 {
   CKsarOutDrawStd* pSet = GetSet();
-  const LONG nTemp = m_nTemp < 0 ? 0 : m_nTemp;
-  return pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
+  return pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp < 0 ? 0 : nTemp) : nullptr;
+}
+
+CKsarObj* CKsarPageGeneral::SiteOf(LONG nTemp) const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  return pSet && pSet->m_pDataStd && nTemp >= 0 ? pSet->m_pDataStd->GetTempObj(nTemp) : nullptr;
+}
+
+COutDrawingOptionData* CKsarPageGeneral::GetOption() const
+{
+  return OptionOf(m_nTemp);
 }
 
 CKsarObj* CKsarPageGeneral::GetSite() const
 {
-  CKsarOutDrawStd* pSet = GetSet();
-  return pSet && pSet->m_pDataStd && m_nTemp >= 0 ? pSet->m_pDataStd->GetTempObj(m_nTemp) : nullptr;
+  return SiteOf(m_nTemp);
 }
 
 const CKsarPageInfo* CKsarPageGeneral::CurrentRecord() const
@@ -68,25 +74,17 @@ double CKsarPageGeneral::GetScaleByKind(LONG nKind)
 
 double CKsarPageGeneral::GetSheetScale(const CKsarPageInfo& info) const
 {
-  CKsarOutDrawStd* pSet = GetSet();
-  const LONG nTemp = info.m_nTemp < 0 ? 0 : info.m_nTemp;
-  const COutDrawingOptionData* pOpt =
-      pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
-  const double dScale = GetDrawingScale(GeneralScaleOfKind(pOpt, kScaleKindSheet, 100.0), 100.0);
-  const CKsarObj* pSite = pSet && pSet->m_pDataStd ? pSet->m_pDataStd->GetTempObj(nTemp) : nullptr;
-  const bool bPlan = info.m_nKind == kKindPlan || info.m_nKind == kKindGirderPlan ||
-                     info.m_nKind == kKindDeckPlate || info.m_nKind == kKindInstrument;
-  if ((!bPlan && info.m_nKind != kKindProfile) || !pSite)
-    return dScale;
+  const double dScale =
+      GetDrawingScale(GeneralScaleOfKind(OptionOf(info.m_nTemp), kScaleKindSheet, 100.0), 100.0);
+  const bool bFitted = info.m_nKind == kKindPlan || info.m_nKind == kKindGirderPlan ||
+                       info.m_nKind == kKindDeckPlate || info.m_nKind == kKindInstrument ||
+                       info.m_nKind == kKindProfile;
   // A plan (of the levels, the girders, the deck plates or the instruments) or a longitudinal section
-  // too large for its place is drawn, with its whole sheet, at the next standard scale that fits: the
-  // plan by what it draws, the section by the walls' length developed round the pit.
-  if (bPlan)
-    return FitPlanSheetScale(info, dScale);
-  const CDRect range = pSite->GetSoilWallRange();
-  const double a = std::fabs(range.right - range.left) * 1000.0;
-  const double b = std::fabs(range.top - range.bottom) * 1000.0;
-  return FitStandardScale(dScale, 2.0 * (a + b), 0.0, kGeneralProfilePlace);
+  // too large for its room is drawn, with its whole sheet, at the next standard scale at which what it
+  // draws fits.
+  if (!bFitted || !SiteOf(info.m_nTemp < 0 ? 0 : info.m_nTemp))
+    return dScale;
+  return FittedSheetScale(info, dScale);
 }
 
 void CKsarPageGeneral::DrawBody(CSkedra& page, const CKsarPageInfo& info)

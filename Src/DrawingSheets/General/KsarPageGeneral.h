@@ -10,6 +10,9 @@
 #include "Values/DPoint.h"
 #include "Values/DRect.h"
 
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 class CKsarObj;
@@ -122,16 +125,23 @@ public:
 private:
   COutDrawingOptionData* GetOption() const;
   CKsarObj* GetSite() const;
+  // The option record and the site of site nTemp (a negative site reads option record 0, no site).
+  COutDrawingOptionData* OptionOf(LONG nTemp) const;
+  CKsarObj* SiteOf(LONG nTemp) const;
   const CKsarPageInfo* CurrentRecord() const;
   CKsarPlanComposer MakeComposer() const;
   // The sheet's width and height in paper mm.
   double SheetWidth() const;
   double SheetHeight() const;
 
-  // The sheet scale of a plan page (kinds 0, 1, 2 and 8) from what its plan draws: the configured
-  // sheet scale S0 when the plan, drawn as its sheet draws it, fits the plan's room, else the first
-  // larger standard scale at which it fits (PlanSheetFit.cpp).
-  double FitPlanSheetScale(const CKsarPageInfo& info, double S0) const;
+  // The sheet scale of a plan page (kinds 0, 1, 2 and 8) or a longitudinal section (kind 3) from what
+  // its figure draws: the configured sheet scale S0 when the figure, drawn as its sheet draws it, fits
+  // its room, else the first larger standard scale at which it fits (DrawnSheetFit.cpp). It depends on
+  // the project and the page's record alone, never on the pages drawn before.
+  double FitDrawnSheetScale(const CKsarPageInfo& info, double S0) const;
+  // FitDrawnSheetScale remembered per page record and configured scales until the set's pages are all
+  // to be drawn again (the project or the options changed).
+  double FittedSheetScale(const CKsarPageInfo& info, double S0) const;
   void DrawPlanSheet(CSkedra& sheet, const CKsarPageInfo& info);
   void DrawNoteBoxes(CSkedra& sheet);
   void DrawSteelTable(CSkedra& sheet, const CKsarPageInfo& info);
@@ -151,9 +161,19 @@ private:
   // A section drawn in developed coordinates (levels in drawing units) moved so that its lower-left
   // corner is at the origin: the sheet's offsets then do not depend on the site's elevations.
   static void MoveLowerLeftToOrigin(CSkedra& piece);
-  // The profile's group and walls for the record: -1 for the whole site; FALSE for a lost option.
-  BOOL ProfileGroup(const CKsarPageInfo& source, LONG nProfile, LONG& g, CStringArray& walls) const;
+  // The profile's group and walls of site nTemp for the record: -1 for the whole site; FALSE for a
+  // lost option.
+  BOOL ProfileGroup(LONG nTemp, const CKsarPageInfo& source, LONG nProfile, LONG& g,
+                    CStringArray& walls) const;
+  // DrawProfile for site nTemp, whichever page was drawn last.
+  CDRect DrawProfileOf(LONG nTemp, CSkedra* pDom, LONG nMode, LONG nProfile,
+                       const CKsarPageInfo& source) const;
 
   double m_dSheetScale = 100.0; // S of the current page
   double m_dFitScale = 0.0;     // the standard scale the page's figure stepped up to fit, 0 when none
+  // The fitted sheet scales by record (site, kind, key, option flag, index) and configured scales (the
+  // sheet's and the figure's), valid while the set's canvas generation stays m_nFitGeneration.
+  using FitKey = std::tuple<LONG, LONG, std::string, BOOL, LONG, double, double>;
+  mutable std::map<FitKey, double> m_fitted;
+  mutable unsigned m_nFitGeneration = 0;
 };

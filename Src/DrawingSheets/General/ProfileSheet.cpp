@@ -26,7 +26,7 @@ constexpr DWORD kGeneralKeyPlan  = 1u << 8;
 constexpr DWORD kGeneralGrouting = 1u << 9;
 constexpr LONG  kEnvGround    = 45;
 constexpr LONG  kEnvDimension = 40;
-constexpr LONG  kScaleKindProfile = 3, kScaleKindGroutingBlock = 4;
+constexpr LONG  kScaleKindGroutingBlock = 4;
 // clang-format on
 
 BOOL IsProfileOptionPage(const CKsarObj& site, const COutDrawingOptionData& opt, const CKsarPageInfo& info)
@@ -73,11 +73,11 @@ void CKsarPageGeneral::MoveLowerLeftToOrigin(CSkedra& piece)
   piece.Move(-e.left, -e.top);
 }
 
-BOOL CKsarPageGeneral::ProfileGroup(const CKsarPageInfo& source, LONG nProfile, LONG& g,
+BOOL CKsarPageGeneral::ProfileGroup(LONG nTemp, const CKsarPageInfo& source, LONG nProfile, LONG& g,
                                     CStringArray& walls) const
 {
-  const CKsarObj& site = *GetSite();
-  const COutDrawingOptionData& opt = *GetOption();
+  const CKsarObj& site = *SiteOf(nTemp);
+  const COutDrawingOptionData& opt = *OptionOf(nTemp);
   g = IsProfileOptionPage(site, opt, source) ? nProfile : -1;
   walls.RemoveAll();
   if (opt.m_bOptionProfile && source.m_bOption)
@@ -101,18 +101,25 @@ CDRect CKsarPageGeneral::DrawProfile(CDRect& rc, CSkedra* pDom, LONG nMode, LONG
 CDRect CKsarPageGeneral::DrawProfile(CDRect& rc, CSkedra* pDom, LONG nMode, LONG nProfile,
                                      const CKsarPageInfo& source)
 {
-  rc = CDRect();
+  rc = DrawProfileOf(m_nTemp, pDom, nMode, nProfile, source);
+  return rc;
+}
+
+CDRect CKsarPageGeneral::DrawProfileOf(LONG nTemp, CSkedra* pDom, LONG nMode, LONG nProfile,
+                                       const CKsarPageInfo& source) const
+{
+  CDRect rc;
   CKsarOutDrawStd* pSet = GetSet();
-  CKsarObj* pSite = GetSite();
-  COutDrawingOptionData* pOpt = GetOption();
+  CKsarObj* pSite = SiteOf(nTemp);
+  COutDrawingOptionData* pOpt = OptionOf(nTemp);
   if (!pDom || !pSet || !pSite || !pOpt)
     return rc;
   CKsarDBDrawStd std(pSet->m_pPelmoOptionStd, pSet->m_pDataStd, pSet->m_pDBDataStd, -1, 1, 0, 1);
-  std.m_nObj = m_nTemp;
+  std.m_nObj = nTemp;
   std.m_bFirstFlag = 0;
   CKsarDrawGen& gen = *std.m_pDrawGen;
   LONG g = -1;
-  if (!ProfileGroup(source, nProfile, g, gen.m_arrKeyRetWall))
+  if (!ProfileGroup(nTemp, source, nProfile, g, gen.m_arrKeyRetWall))
     return rc;
   auto progress = [&](const char* szText, int percent)
   { pSet->GetPageMng().SetProgressData(szText, percent); };
@@ -204,7 +211,8 @@ CDRect CKsarPageGeneral::DrawProfile(CDRect& rc, CSkedra* pDom, LONG nMode, LONG
     }
   }
   dom.SetCalcExtRect();
-  rc = dom.GetObjCount() > 0 ? dom.GetExtRect() : CDRect();
+  if (dom.GetObjCount() > 0)
+    rc = dom.GetExtRect();
   *pDom << dom;
   return rc;
 }

@@ -20,9 +20,11 @@ struct CSheetPlace
   double dHeightMm = 0.0;
 };
 
-// The longitudinal section's room on the A1 sheet: from its origin (50 mm) to the frame's right side
-// (831 mm), less 41 mm for the level labels. Its height is not limited here.
-inline constexpr CSheetPlace kGeneralProfilePlace{740.0, 1.0e9};
+// The room of what the longitudinal section draws (its level labels and dimension chains included) on
+// the A1 sheet: from its origin (50 mm) to 3 mm inside the frame's right side (831 mm); up from its
+// origin (300 mm) so far that its title, standing 1.2 times the section's height above the origin and
+// reaching 7 mm above that, keeps 3 mm below the frame's top (584 mm): (584 - 3 - 7 - 300) / 1.2.
+inline constexpr CSheetPlace kGeneralProfileRoom{778.0, 228.0};
 
 // The scale a figure of the model size (mm) is drawn at in the place: the configured scale when it
 // fits, else the first larger standard scale at which it fits, else the largest standard scale.

@@ -166,13 +166,30 @@ LONG CKsarOutDrawStd::GetTempSize(int nTemp) const
   return nTotal;
 }
 
+std::unique_ptr<CPelmoOptionStd> CKsarOutDrawStd::MakeDrawingContext() const
+{
+  auto pContext = m_pPelmoOptionDoc ? std::make_unique<CPelmoOptionStd>(*m_pPelmoOptionDoc)
+                                    : std::make_unique<CPelmoOptionStd>();
+  const BOOL bNoBlocks = m_pOptionStd && (m_pOptionStd->m_dwCommon & kCommonNoBlocks) != 0;
+  pContext->SetUseMivarBlock(!bNoBlocks);
+  return pContext;
+}
+
 void CKsarOutDrawStd::RefreshDrawingContext()
 {
-  m_pContext = m_pPelmoOptionDoc ? std::make_unique<CPelmoOptionStd>(*m_pPelmoOptionDoc)
-                                 : std::make_unique<CPelmoOptionStd>();
-  const BOOL bNoBlocks = m_pOptionStd && (m_pOptionStd->m_dwCommon & kCommonNoBlocks) != 0;
-  m_pContext->SetUseMivarBlock(!bNoBlocks);
+  m_pContext = MakeDrawingContext();
   m_pPelmoOptionStd = m_pContext.get();
+}
+
+CKsarOutDrawStd::CMeasuringContext::CMeasuringContext(CKsarOutDrawStd& set)
+    : m_set(set), m_pOwn(set.MakeDrawingContext()), m_pSaved(set.m_pPelmoOptionStd)
+{
+  set.m_pPelmoOptionStd = m_pOwn.get();
+}
+
+CKsarOutDrawStd::CMeasuringContext::~CMeasuringContext()
+{
+  m_set.m_pPelmoOptionStd = m_pSaved;
 }
 
 CString CKsarOutDrawStd::DumpPageList()

@@ -225,6 +225,22 @@ public:
   // The drawing context of one draw: a fresh copy of the document's option object with the
   // use-blocks switch from the option root; m_pPelmoOptionStd points at it.
   void RefreshDrawingContext();
+  // While a measuring context lives the set draws with a fresh drawing context of its own, the one it
+  // had coming back when it ends: a figure drawn only to be measured measures the same before any page
+  // was drawn as in the middle of a page.
+  class CMeasuringContext
+  {
+  public:
+    explicit CMeasuringContext(CKsarOutDrawStd& set);
+    ~CMeasuringContext();
+    CMeasuringContext(const CMeasuringContext&) = delete;
+    CMeasuringContext& operator=(const CMeasuringContext&) = delete;
+
+  private:
+    CKsarOutDrawStd& m_set;
+    std::unique_ptr<CPelmoOptionStd> m_pOwn;
+    CPelmoOptionStd* m_pSaved;
+  };
   // Installed by the document; while it answers true nothing is built or drawn.
   void SetModelBusyProbe(std::function<bool()> probe) { m_busyProbe = std::move(probe); }
   // The document's modified mark, installed by the document; the set's dialogs call it when they
@@ -277,6 +293,9 @@ private:
   std::vector<std::unique_ptr<CKsarExtraction>> m_listExtraction;
   std::vector<std::unique_ptr<CKsarPageInfo>> m_arrPageInfo; // page-number order
   std::vector<CString> m_pageKeys;                           // by page number - 1
+  // A fresh copy of the document's option object with the use-blocks switch from the option root.
+  std::unique_ptr<CPelmoOptionStd> MakeDrawingContext() const;
+
   std::unique_ptr<CPelmoOptionStd> m_pContext;
   std::function<bool()> m_busyProbe;
   std::function<void()> m_documentModified;

@@ -38,6 +38,7 @@ void CPageCanvasCache::InvalidateAll()
 {
   for (Entry& e : m_entries)
     e.bValid = false;
+  ++m_nGeneration;
 }
 
 BOOL CPageCanvasCache::IsValid(LONG page) const

@@ -20,7 +20,14 @@ public:
   const CSkedra* Store(LONG page, CSkedra canvas);
   void Invalidate(LONG page);
   void InvalidateAll();
-  void Clear() { m_entries.clear(); }
+  void Clear()
+  {
+    m_entries.clear();
+    ++m_nGeneration;
+  }
+  // Changes whenever every page is to be drawn again (InvalidateAll, Clear): what was derived from the
+  // pages as drawn before, their fitted scales among it, is stale once it changed.
+  unsigned GetGeneration() const { return m_nGeneration; }
   BOOL IsValid(LONG page) const;
   int GetCount() const { return static_cast<int>(m_entries.size()); }
   int GetCapacity() const { return m_nCapacity; }
@@ -34,4 +41,5 @@ private:
   };
   std::list<Entry> m_entries; // most recently used first
   int m_nCapacity;
+  unsigned m_nGeneration = 0;
 };

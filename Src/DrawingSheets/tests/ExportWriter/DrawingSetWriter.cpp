@@ -148,6 +148,10 @@ void WriteReviewSheets(const fs::path& root)
   WriteReviewSheet(dir, *g, kCategoryGeneral, FindGeneralPage(*g, 1), "general-girder");
   WriteReviewSheet(dir, *g, kCategoryGeneral, FindGeneralPage(*g, 8), "general-deck-plate");
   WriteReviewSheet(dir, *g, kCategoryGeneral, FindGeneralPage(*g, 2), "general-instrument");
+  // The longitudinal section of a 200 m x 15 m site, stepped up to the scale at which it fits.
+  const auto longSite = MakeRealSiteSet(200.0);
+  WriteReviewSheet(pictures, *longSite, kCategoryGeneral, FindGeneralPage(*longSite, 3),
+                   "general-profile-200m", true);
   // The section sheets of the drawing site: its design section and the first earthwork sheet.
   const auto sections = MakeSectionSheetSet();
   WriteReviewSheet(dir, *sections->h, kCategoryDanmyun, FindSectionPage(*sections->h, -1), "section-design");

@@ -36,8 +36,8 @@ CString TitleBlockScale(const CSkedra& sheet)
 
 // A figure steps up through the standard scales until its model size fits its room. A plan's room of
 // 495 mm x 184 mm of paper for the pit (longer side across): a pit L m long and 15 m wide at 1/S is
-// L x 1000 / S mm across and 15000 / S mm up. The longitudinal section runs along the walls developed
-// round the pit, 2 (L + 15) m for an L m x 15 m pit, in 740 mm of paper.
+// L x 1000 / S mm across and 15000 / S mm up. A strip along the walls developed round the pit,
+// 2 (L + 15) m for an L m x 15 m pit, in 740 mm of paper, its height unlimited.
 TEST(SheetFit, AFigureStepsUpToTheFirstStandardScaleAtWhichItFits)
 {
   const struct
@@ -45,36 +45,37 @@ TEST(SheetFit, AFigureStepsUpToTheFirstStandardScaleAtWhichItFits)
     const char* szPlace;
     double dConfigured, dLengthM, dWidthM, dExpected;
   } cases[] = {
-      {"plan", 100.0, 10.0, 15.0, 100.0},     // 100 x 150 mm
-      {"plan", 100.0, 40.0, 15.0, 100.0},     // 400 mm
-      {"plan", 100.0, 49.5, 15.0, 100.0},     // 495 mm: just fits
-      {"plan", 100.0, 50.0, 15.0, 200.0},     // 500 mm > 495; at 1/200: 250 mm
-      {"plan", 100.0, 80.0, 15.0, 200.0},     // 1/200: 400 mm
-      {"plan", 100.0, 100.0, 15.0, 300.0},    // 1/200: 500 mm > 495; 1/300: 333 mm
-      {"plan", 100.0, 150.0, 15.0, 500.0},    // 1/300: 500 mm > 495; 1/500: 300 mm
-      {"plan", 100.0, 200.0, 15.0, 500.0},    // 1/500: 400 mm
-      {"plan", 100.0, 40.0, 30.0, 200.0},     // 300 mm up > 184; 1/200: 200 x 150 mm
-      {"plan", 100.0, 280.0, 20.0, 600.0},    // 1/500: 560 mm; 1/600: 467 mm
-      {"plan", 100.0, 450.0, 20.0, 1000.0},   // 1/600: 750 mm; 1/1000: 450 mm
-      {"plan", 100.0, 600.0, 20.0, 1000.0},   // nothing fits: the largest standard scale
-      {"plan", 250.0, 80.0, 15.0, 250.0},     // a configured scale that fits stays, standard or not
-      {"plan", 250.0, 150.0, 15.0, 500.0},    // 1/250: 600 mm; 1/300: 500 mm; 1/500: 300 mm
-      {"plan", 50.0, 20.0, 15.0, 100.0},      // 1/50: 300 mm up > 184; 1/100: 200 x 150 mm
-      {"plan", 0.0, 20.0, 15.0, 100.0},       // no configured scale: the smallest standard one
-      {"profile", 100.0, 10.0, 15.0, 100.0},  // 50 m: 500 mm
-      {"profile", 100.0, 20.0, 15.0, 100.0},  // 70 m: 700 mm
-      {"profile", 100.0, 40.0, 15.0, 200.0},  // 110 m: 1100 mm; 1/200: 550 mm
-      {"profile", 100.0, 80.0, 15.0, 300.0},  // 190 m: 1/200: 950 mm; 1/300: 633 mm
-      {"profile", 100.0, 100.0, 15.0, 500.0}, // 230 m: 1/300: 767 mm; 1/500: 460 mm
-      {"profile", 100.0, 200.0, 15.0, 600.0}, // 430 m: 1/500: 860 mm; 1/600: 717 mm
+      {"plan", 100.0, 10.0, 15.0, 100.0},   // 100 x 150 mm
+      {"plan", 100.0, 40.0, 15.0, 100.0},   // 400 mm
+      {"plan", 100.0, 49.5, 15.0, 100.0},   // 495 mm: just fits
+      {"plan", 100.0, 50.0, 15.0, 200.0},   // 500 mm > 495; at 1/200: 250 mm
+      {"plan", 100.0, 80.0, 15.0, 200.0},   // 1/200: 400 mm
+      {"plan", 100.0, 100.0, 15.0, 300.0},  // 1/200: 500 mm > 495; 1/300: 333 mm
+      {"plan", 100.0, 150.0, 15.0, 500.0},  // 1/300: 500 mm > 495; 1/500: 300 mm
+      {"plan", 100.0, 200.0, 15.0, 500.0},  // 1/500: 400 mm
+      {"plan", 100.0, 40.0, 30.0, 200.0},   // 300 mm up > 184; 1/200: 200 x 150 mm
+      {"plan", 100.0, 280.0, 20.0, 600.0},  // 1/500: 560 mm; 1/600: 467 mm
+      {"plan", 100.0, 450.0, 20.0, 1000.0}, // 1/600: 750 mm; 1/1000: 450 mm
+      {"plan", 100.0, 600.0, 20.0, 1000.0}, // nothing fits: the largest standard scale
+      {"plan", 250.0, 80.0, 15.0, 250.0},   // a configured scale that fits stays, standard or not
+      {"plan", 250.0, 150.0, 15.0, 500.0},  // 1/250: 600 mm; 1/300: 500 mm; 1/500: 300 mm
+      {"plan", 50.0, 20.0, 15.0, 100.0},    // 1/50: 300 mm up > 184; 1/100: 200 x 150 mm
+      {"plan", 0.0, 20.0, 15.0, 100.0},     // no configured scale: the smallest standard one
+      {"strip", 100.0, 10.0, 15.0, 100.0},  // 50 m: 500 mm
+      {"strip", 100.0, 20.0, 15.0, 100.0},  // 70 m: 700 mm
+      {"strip", 100.0, 40.0, 15.0, 200.0},  // 110 m: 1100 mm; 1/200: 550 mm
+      {"strip", 100.0, 80.0, 15.0, 300.0},  // 190 m: 1/200: 950 mm; 1/300: 633 mm
+      {"strip", 100.0, 100.0, 15.0, 500.0}, // 230 m: 1/300: 767 mm; 1/500: 460 mm
+      {"strip", 100.0, 200.0, 15.0, 600.0}, // 430 m: 1/500: 860 mm; 1/600: 717 mm
   };
   const CSheetPlace planPlace{495.0, 184.0};
+  const CSheetPlace stripPlace{740.0, 1.0e9};
   for (const auto& c : cases)
   {
     const bool bPlan = CString(c.szPlace) == "plan";
     const double a = c.dLengthM * 1000.0, b = c.dWidthM * 1000.0;
     const double fitted = bPlan ? FitStandardScale(c.dConfigured, a, b, planPlace)
-                                : FitStandardScale(c.dConfigured, 2.0 * (a + b), 0.0, kGeneralProfilePlace);
+                                : FitStandardScale(c.dConfigured, 2.0 * (a + b), 0.0, stripPlace);
     EXPECT_EQ(fitted, c.dExpected) << c.szPlace << " " << c.dConfigured << " " << c.dLengthM << " x "
                                    << c.dWidthM;
   }
@@ -323,4 +324,112 @@ TEST(SheetFit, TheGeneralSheetsOfASiteWithADeckKeepTheirBlocksApart)
     nChecked += !page.blocks.empty();
   }
   EXPECT_GE(nChecked, 5);
+}
+
+// A longitudinal section measured by what it draws, in its room of 778 x 228 mm: walls developed d m
+// round the pit and z m high with level labels and chains of m mm of paper are d x 1000 / c + m by
+// z x 1000 / c + m mm at 1/c.
+TEST(SheetFit, ALongitudinalSectionMeasuredByWhatItDrawsStepsUpUntilItsDrawingFits)
+{
+  const struct
+  {
+    double dConfigured, dDevelopedM, dHeightM, m, dExpected;
+  } cases[] = {
+      {100.0, 70.0, 7.0, 45.0, 100.0},   // 700 + 45 = 745 x 115 mm
+      {100.0, 74.0, 7.0, 45.0, 200.0},   // 1/100: 740 + 45 = 785 > 778; 1/200: 415 x 80 mm
+      {100.0, 430.0, 7.0, 44.0, 600.0},  // 1/500: 860 + 44 = 904 > 778; 1/600: 716.7 + 44 = 760.7
+      {100.0, 225.0, 7.0, 20.0, 300.0},  // 1/300: 750 + 20 = 770, inside 778 mm though 750 > 740
+      {100.0, 50.0, 20.0, 40.0, 200.0},  // 1/100: 540 x 240 mm, higher than 228; 1/200: 290 x 140
+      {200.0, 100.0, 7.0, 45.0, 200.0},  // a configured 1/200: 545 x 80 mm stays
+      {100.0, 1000.0, 7.0, 45.0, 1000.0} // never fits: 1/1000 is 1045 mm, the largest scale is kept
+  };
+  for (const auto& c : cases)
+  {
+    const double fitted = FitDrawnScale(
+        c.dConfigured, kGeneralProfileRoom,
+        [&](double scale)
+        { return CDPoint(c.dDevelopedM * 1000.0 / scale + c.m, c.dHeightM * 1000.0 / scale + c.m); });
+    EXPECT_EQ(fitted, c.dExpected) << c.dConfigured << " " << c.dDevelopedM << " x " << c.dHeightM;
+  }
+}
+
+// The drawing list made first, before any sheet was drawn, and made again after every sheet was drawn
+// gives each sheet the scale its title block and its figure's title print. The 200 m x 15 m site's
+// walls run 430 m round the pit: 860 mm at 1/500 alone is more than the section's 778 mm, at 1/600
+// they take 716.7 mm and with the level labels (44 mm) 760.7 mm, so its longitudinal section is drawn
+// at 1/600; its plan (200 m across, 667 mm at 1/300, more than the 640 mm room) at 1/500.
+TEST(SheetFit, TheDrawingListMadeBeforeAnySheetIsDrawnGivesEachSheetItsOwnScale)
+{
+  const struct
+  {
+    double dLengthM, dPlan, dProfile;
+  } sites[] = {{40.0, 100.0, 200.0}, {200.0, 500.0, 600.0}};
+  for (const auto& site : sites)
+  {
+    auto h = MakeRealSiteSet(site.dLengthM);
+    auto listed = [&]
+    {
+      h->set.SetDomContentsDefault(0);
+      std::vector<double> scales;
+      const CKsarObj& s = GeneralSite(*h);
+      for (INT_PTR i = 0; i < s.m_arrContents.GetSize(); ++i)
+        scales.push_back(static_cast<const CKsarContents*>(s.m_arrContents.GetAt(i))->m_dScaleHalf);
+      return scales;
+    };
+    const std::vector<double> first = listed();
+    LONG nChecked = 0;
+    for (LONG k = 1; const CKsarPageInfo* pInfo = h->set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
+    {
+      if (pInfo->m_nKind != 0 && pInfo->m_nKind != 3)
+        continue;
+      const double dExpected = pInfo->m_nKind == 0 ? site.dPlan : site.dProfile;
+      CString scale, text;
+      scale.Format("1/%g", dExpected);
+      text.Format("SCALE 1/%g", dExpected);
+      const SDrawnPage page = DrawGeneralPage(*h, k);
+      CString name;
+      name.Format("%g m, %s", site.dLengthM, pInfo->m_strTitle.GetString());
+      EXPECT_EQ(TitleBlockScale(page.canvas), scale) << name.GetString();
+      EXPECT_TRUE(HasText(page.canvas, text.GetString())) << name.GetString();
+      const INT_PTR i = k - 1; // the site's list runs through its general sheets first
+      ASSERT_LT(static_cast<std::size_t>(i), first.size()) << name.GetString();
+      EXPECT_EQ(first[static_cast<std::size_t>(i)], dExpected) << name.GetString();
+      ++nChecked;
+    }
+    EXPECT_EQ(nChecked, 2) << site.dLengthM << " m: the plan and the longitudinal section";
+    EXPECT_EQ(listed(), first) << site.dLengthM << " m";
+  }
+}
+
+// The drawing site with its struts alone draws its plan at 1/100; with its level and single-stand
+// members the plan's chains and labels no longer fit at 1/100 (as the sheet-set plan above, 342.7 x
+// 341.5 mm) and it steps to 1/200. Once the set is told its pages are all to be drawn again (as the
+// drawing list does on coming back to the drawings, or the page list rebuilt), the list and the sheet
+// follow the edit.
+TEST(SheetFit, AnEditedProjectIsMeasuredAgain)
+{
+  for (const bool bRebuild : {false, true})
+  {
+    CDrawingSetHarness h(1);
+    h.options.m_strZorazFile.Empty(); // the code border
+    AddDrawingSite(h.project, 0);
+    AddDrawingStruts(h.project, 0);
+    h.Option(0).m_dwGeneral = kSheetsPlan;
+    h.set.MakePageInfo();
+    auto scales = [&]
+    {
+      h.set.SetDomContentsDefault(0);
+      const auto* pRecord = static_cast<const CKsarContents*>(GeneralSite(h).m_arrContents.GetAt(0));
+      return std::make_pair(pRecord->m_dScaleHalf,
+                            TitleBlockScale(DrawGeneralPage(h, FindGeneralPage(h, 0)).canvas));
+    };
+    EXPECT_EQ(scales(), std::make_pair(100.0, CString("1/100")));
+    AddDrawingLevelMembers(h.project, 0);
+    AddDrawingLevelSingleStands(h.project, 0);
+    if (bRebuild)
+      h.set.MakePageInfo();
+    else
+      h.set.GetPageMng().SetPageModifyAll();
+    EXPECT_EQ(scales(), std::make_pair(200.0, CString("1/200"))) << bRebuild;
+  }
 }

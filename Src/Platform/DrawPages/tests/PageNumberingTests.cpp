@@ -167,13 +167,14 @@ TEST(PageNumbering, EveryInvalidationSpellingDrawsAgain)
   {
     const char* name;
     std::function<void(CDrawStd&)> invalidate;
+    bool bAll; // every page is to be drawn again: the cache's generation moves on
   };
   const Case cases[] = {
-    {"SetModified TRUE", [](CDrawStd& s) { s.SetModified(2, TRUE); }},
-    {"SetModified FALSE", [](CDrawStd& s) { s.SetModified(2, FALSE); }},
-    {"SetModifiedAll TRUE", [](CDrawStd& s) { s.SetModifiedAll(TRUE); }},
-    {"SetModifiedAll FALSE", [](CDrawStd& s) { s.SetModifiedAll(FALSE); }},
-    {"SetPageModifyAll", [](CDrawStd& s) { s.GetPageMng().SetPageModifyAll(); }},
+      {"SetModified TRUE", [](CDrawStd& s) { s.SetModified(2, TRUE); }, false},
+      {"SetModified FALSE", [](CDrawStd& s) { s.SetModified(2, FALSE); }, false},
+      {"SetModifiedAll TRUE", [](CDrawStd& s) { s.SetModifiedAll(TRUE); }, true},
+      {"SetModifiedAll FALSE", [](CDrawStd& s) { s.SetModifiedAll(FALSE); }, true},
+      {"SetPageModifyAll", [](CDrawStd& s) { s.GetPageMng().SetPageModifyAll(); }, true},
   };
   for (const Case& c : cases)
   {
@@ -182,7 +183,9 @@ TEST(PageNumbering, EveryInvalidationSpellingDrawsAgain)
     f.set.GetViewPage(2);
     f.set.GetViewPage(2);
     EXPECT_EQ(f.general->m_nDrawCalls, 1);
+    const unsigned nGeneration = f.set.GetCanvasCache().GetGeneration();
     c.invalidate(f.set);
+    EXPECT_EQ(f.set.GetCanvasCache().GetGeneration() != nGeneration, c.bAll);
     EXPECT_FALSE(f.set.GetCanvasCache().IsValid(2));
     f.set.GetViewPage(2);
     EXPECT_EQ(f.general->m_nDrawCalls, 2);
