@@ -77,10 +77,11 @@ inline CKsarObj& GeneralSite(CDrawingSetHarness& h)
   return *h.project.Site(0);
 }
 
-// A site with a rectangular pit of L m along x and W m along y, 7 m deep, its walls, wales and struts,
-// with the plan (and its notes and table), the longitudinal section with its key plan, and the pile
-// drilling table switched on.
-inline std::unique_ptr<CDrawingSetHarness> MakeRealSiteSet(double dLengthM, double dWidthM = 15.0)
+// A site with a rectangular pit of L m along x and W m along y, D m deep (7 m unless given), its walls,
+// wales and struts, with the plan (and its notes and table), the longitudinal section with its key
+// plan, and the pile drilling table switched on.
+inline std::unique_ptr<CDrawingSetHarness> MakeRealSiteSet(double dLengthM, double dWidthM = 15.0,
+                                                           double dDepthM = 7.0)
 {
   auto h = std::make_unique<CDrawingSetHarness>(1);
   h->options.m_strZorazFile.Empty(); // the code border
@@ -89,8 +90,8 @@ inline std::unique_ptr<CDrawingSetHarness> MakeRealSiteSet(double dLengthM, doub
   pit.m_nTempType = 1;
   pit.m_dLength = dLengthM;
   pit.m_dWidth = dWidthM;
-  pit.m_dELTop = 7.0;
-  pit.m_dDepth = 7.0;
+  pit.m_dELTop = dDepthM;
+  pit.m_dDepth = dDepthM;
   root.m_nEasyInputWizard = 1; // the default outline follows the pit
   AddDrawingSite(h->project, 0);
   root.m_nEasyInputWizard = 0;

@@ -190,7 +190,10 @@ TEST(SheetFit, ALongitudinalSectionSheetTooLongAtItsScaleIsDrawnAtTheSteppedScal
   EXPECT_LE(pSection->extent.right, (kZorazSheetWidth - kZorazFrameMargin) * S);
 }
 
-// Sites from 10 m to 200 m long (and one 80 m long along y, as the plan keeps the site's lie): every
+// Sites from 10 m to 200 m long, 7 m deep (and one 80 m long along y, as the plan keeps the site's lie;
+// and two 20 m x 15 m pits 20 m and 30 m deep: at 1/100 the deeper pit alone is 300 mm high, the other
+// 200 mm with its walls' embedment and the level chains still to come, more than the 228 mm under which
+// the section's title, 1.2 section heights above its origin at 300 mm, stays inside the frame): every
 // sheet of the general, section and material categories (plans, longitudinal sections with their key
 // plans, pile drilling tables, the steel tables of the site's take-off on as many sheets as they
 // need) keeps everything it draws inside the frame and clear of the title block, at the sheet's own
@@ -199,11 +202,12 @@ TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
 {
   const struct
   {
-    double dLengthM, dWidthM;
-  } sites[] = {{10.0, 15.0}, {40.0, 15.0}, {80.0, 15.0}, {200.0, 15.0}, {15.0, 80.0}};
-  for (const auto& [dLengthM, dWidthM] : sites)
+    double dLengthM, dWidthM, dDepthM;
+  } sites[] = {{10.0, 15.0, 7.0}, {40.0, 15.0, 7.0},  {80.0, 15.0, 7.0}, {200.0, 15.0, 7.0},
+               {15.0, 80.0, 7.0}, {20.0, 15.0, 20.0}, {20.0, 15.0, 30.0}};
+  for (const auto& [dLengthM, dWidthM, dDepthM] : sites)
   {
-    auto h = MakeRealSiteSet(dLengthM, dWidthM);
+    auto h = MakeRealSiteSet(dLengthM, dWidthM, dDepthM);
     LONG nChecked = 0, nMaterial = 0;
     for (const char* szCategory : {kCategoryGeneral, kCategoryDanmyun, kCategoryBM})
       for (LONG k = 1; const CKsarPageInfo* pInfo = h->set.GetPageInfoOrg(szCategory, k); ++k)
@@ -211,14 +215,16 @@ TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
         const SDrawnPage page = DrawCategoryPage(*h, szCategory, k);
         const double S = h->set.GetMovePoint(pInfo->m_nPage)->GetSheetScale();
         CString name;
-        name.Format("%g x %g m, %s", dLengthM, dWidthM, pInfo->m_strTitle.GetString());
+        name.Format("%g x %g x %g m, %s", dLengthM, dWidthM, dDepthM, pInfo->m_strTitle.GetString());
         ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
         ExpectBlocksApart(page.blocks, S, name.GetString());
         ++nChecked;
         nMaterial += CString(szCategory) == kCategoryBM && !page.blocks.empty();
       }
-    EXPECT_GE(nChecked, 3) << dLengthM << " x " << dWidthM << " m: a plan, a section and a pile table";
-    EXPECT_GE(nMaterial, 4) << dLengthM << " x " << dWidthM << " m: the four steel tables";
+    EXPECT_GE(nChecked, 3) << dLengthM << " x " << dWidthM << " x " << dDepthM
+                           << " m: a plan, a section and a pile table";
+    EXPECT_GE(nMaterial, 4) << dLengthM << " x " << dWidthM << " x " << dDepthM
+                            << " m: the four steel tables";
   }
 }
 
