@@ -5,6 +5,7 @@
 #include "Sections/SectionSheetFixture.h"
 
 #include "Set/CategoryTitles.h"
+#include "Site/KsarOptionLayer.h"
 
 #include "Pages/FrameChecks.h"
 #include "Pages/SheetFit.h"
@@ -438,4 +439,39 @@ TEST(SheetFit, AnEditedProjectIsMeasuredAgain)
       h.set.GetPageMng().SetPageModifyAll();
     EXPECT_EQ(scales(), std::make_pair(200.0, CString("1/200"))) << bRebuild;
   }
+}
+
+// A longitudinal section of one wall of a 100 m x 15 m pit is drawn at the scale its own wall needs,
+// not at that of the walls round the whole pit (230 m: 767 mm at 1/300, more than the 778 mm room once
+// its labels come, 460 mm at 1/500): a long wall is 1000 mm at 1/100 alone and 500 mm at 1/200, where
+// it fits with its labels; a short wall, 150 mm at 1/100, fits at 1/100.
+TEST(SheetFit, AProfileOfSomeWallsIsScaledByWhatItDraws)
+{
+  auto h = MakeRealSiteSet(100.0);
+  CKsarObj& site = GeneralSite(*h);
+  CStringArray names;
+  site.GetSoilGroup_Sort(0, &names, nullptr);
+  ASSERT_EQ(names.GetSize(), 4);
+  const LONG kWhole = FindGeneralPage(*h, 3);
+  ASSERT_GT(kWhole, 0);
+  EXPECT_EQ(TitleBlockScale(DrawGeneralPage(*h, kWhole).canvas), "1/500");
+  std::vector<CString> scales;
+  for (INT_PTR w = 0; w < names.GetSize(); ++w)
+  {
+    CKsarOptionProfile* pProfile = site.AddOptProfile(-1, "종단그룹1");
+    pProfile->m_arrLayer.RemoveAll();
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+      pProfile->m_arrLayer.Add(i == w ? 1.0 : 0.0);
+    h->Option(0).m_bOptionProfile = 1;
+    h->set.MakePageInfo();
+    const LONG k = FindGeneralPage(*h, 3);
+    ASSERT_GT(k, 0);
+    ASSERT_TRUE(h->set.GetPageInfoOrg(kCategoryGeneral, k)->m_bOption);
+    scales.push_back(TitleBlockScale(DrawGeneralPage(*h, k).canvas));
+    for (INT_PTR i = 0; i < site.m_arrOptProfile.GetSize(); ++i)
+      delete site.m_arrOptProfile[i];
+    site.m_arrOptProfile.RemoveAll();
+  }
+  std::sort(scales.begin(), scales.end());
+  EXPECT_EQ(scales, (std::vector<CString>{"1/100", "1/100", "1/200", "1/200"}));
 }
