@@ -5,6 +5,7 @@
 #include "Pages/BlockPlacement.h"
 #include "Plan/KsarDrawDoubleStand.h"
 #include "Plan/KsarDrawSoilWall.h"
+#include "Plan/LeaderLabels.h"
 #include "Sections/KsarDrawGen.h"
 #include "Site/KsarObj.h"
 #include "Deck/KsarLinning.h"
@@ -65,6 +66,7 @@ CDRect CKsarPlanComposer::DrawGirderPlan(CDRect& rc, CSkedra* pDom)
   }
   m_std.m_pDrawDoubleStand->DrawMiddlePile_Plane(&dom, CString(), 0, 0, 1);
   Progress("중간파일 출력 완료  ...", 70);
+  KsarDraw::SpreadLeaderLabels(dom);
   rc = MergeAtOrigin(dom, *pDom);
   return rc;
 }

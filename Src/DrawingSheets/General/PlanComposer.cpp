@@ -9,6 +9,7 @@
 #include "Plan/KsarDrawDoubleStand.h"
 #include "Plan/KsarDrawSingleStand.h"
 #include "Plan/KsarDrawSoilWall.h"
+#include "Plan/LeaderLabels.h"
 #include "Root/KsarDataStd.h"
 #include "Root/RootRecords.h"
 #include "Set/KsarOutDrawStd.h"
@@ -213,6 +214,7 @@ CDRect CKsarPlanComposer::DrawGeneralPlan(CSkedra* pDom, const CString& strKey, 
     DrawLevelPlan(rc, &dom, strKey);
     dom.RedrawByScale(S / p, TRUE);
   }
+  KsarDraw::SpreadLeaderLabels(dom);
   dom.SetCalcExtRect();
   const CDRect extent = dom.GetExtRect();
   *pDom << dom;

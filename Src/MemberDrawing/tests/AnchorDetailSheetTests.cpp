@@ -5,6 +5,7 @@
 
 #include "Entry/DetailSection.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Entry/MemberLayers.h"
 
 #include "CanvasQuery.h"
 #include "DrawingPurity.h"
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 using namespace ksar::test;
 
@@ -109,7 +112,7 @@ TEST_F(AnchorDetailSheets, UnitIsTheFixedOutlineWhateverTheCanvasOrCatalogue)
   EXPECT_EQ(Of<CSkLine>(dom).size(), 112u);
   ASSERT_EQ(Of<CSkArc>(dom).size(), 3u);
   for (const CSkedraEntity& e : dom.GetEntities())
-    EXPECT_EQ(e.attr.nEnvCode, 58);
+    EXPECT_EQ(e.attr.nEnvCode, KsarDraw::kEnvAnchor);
   const CDRect ext = dom.GetExtRect();
   EXPECT_NEAR(ext.left, 0.0, kTol);
   EXPECT_NEAR(ext.right, 1882.096333, kTol);
@@ -369,6 +372,32 @@ TEST_F(AnchorDetailSheets, StrandsSitInTheDiagonalSlotsAndTheHoseAt180)
       EXPECT_EQ(CircleAt(dom, P, a / 3, 1e-9) != nullptr, strand);
       EXPECT_EQ(CircleAt(dom, P, a, 1e-9) != nullptr, strand || k == 4);
     }
+  }
+}
+
+// The bore, spacer, hose, sleeve and strands are the anchor's. A-A: bore, spacer core and hose (3
+// circles), the spacer's eight slots (8 arcs, 8 x 2 sides + 8 outer lines = 24 lines) and two strands of
+// 8 circles (16); B-B the same with four strands (32 circles); C-C: bore, the sleeve's two circles and the
+// hose (4) and four strands (32). On the anchor's layer: 3 + 16 + 3 + 32 + 4 + 32 = 90 circles, 2 x 8 = 16
+// arcs and 2 x 24 = 48 lines; on the centre layer 3 x 2 centre lines; on the dimension layer the ten
+// leaders and the three titles. Nothing on the main-line or border layers.
+TEST_F(AnchorDetailSheets, SectionsDrawTheAnchorOnItsLayer)
+{
+  using K = ESkedraKind;
+  const std::map<std::pair<int, K>, int> expected = {{{KsarDraw::kEnvAnchor, K::Circle}, 90},
+                                                     {{KsarDraw::kEnvAnchor, K::Arc}, 16},
+                                                     {{KsarDraw::kEnvAnchor, K::Line}, 48},
+                                                     {{36, K::Line}, 6},
+                                                     {{40, K::Leader}, 10},
+                                                     {{40, K::Text}, 3}};
+  for (const int nArrange : {0, 1})
+  {
+    SCOPED_TRACE(nArrange);
+    const CSkedra dom = Section(nArrange, 1);
+    std::map<std::pair<int, K>, int> drawn;
+    for (const CSkedraEntity& e : dom.GetEntities())
+      ++drawn[{e.attr.nEnvCode, e.GetKind()}];
+    EXPECT_EQ(drawn, expected);
   }
 }
 

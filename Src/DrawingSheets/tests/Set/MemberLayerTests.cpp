@@ -70,6 +70,9 @@ TEST(MemberLayers, NoSheetKindLeavesAMemberOnTheMainLineLayer)
        [] { return DetailSheet("버팀보(1)"); },
        {"KS-35-WALE", "KS-37-STRUT", "KS-16-WALL-HPILE"}},
       {"raker detail", [] { return DetailSheet("레이커(1)"); }, {"KS-35-WALE", "KS-14-BRACKET"}},
+      {"anchor detail",
+       [] { return DetailSheet("앵커(1)"); },
+       {"KS-38-ANCHOR", "KS-35-WALE", "KS-14-BRACKET"}},
       {"standard sheet", StandardSheet, {"KS-35-WALE", "KS-30-BEARING-BEAM"}},
   };
   for (const auto& c : cases)
@@ -90,7 +93,8 @@ TEST(MemberLayers, NoSheetKindLeavesAMemberOnTheMainLineLayer)
 // polylines, 2 x (3 x 2 + 1) = 14 texts and 2 inserts. The strut detail sheet draws no boring. The raker
 // detail sheet keeps only the titles of its four construction steps there, the first of two lines:
 // 2 + 1 + 1 + 1 = 5 texts; its raker, support pile, concrete block, wall pile, cap, fillers and plates
-// are on their layers.
+// are on their layers. The anchor detail sheet keeps nothing there: the anchor's load-bearing unit and
+// the bore, spacer, hose, sleeve and strands of its sections are on the anchor's layer.
 TEST(MemberLayers, TheMainLineLayerKeepsOnlyTheBoringColumns)
 {
   using K = ESkedraKind;
@@ -104,6 +108,7 @@ TEST(MemberLayers, TheMainLineLayerKeepsOnlyTheBoringColumns)
       {"design section", DesignSectionSheet, borings},
       {"strut detail", [] { return DetailSheet("버팀보(1)"); }, {}},
       {"raker detail", [] { return DetailSheet("레이커(1)"); }, {{K::Text, 5}}},
+      {"anchor detail", [] { return DetailSheet("앵커(1)"); }, {}},
       {"standard sheet", StandardSheet, borings},
   };
   for (const auto& c : cases)

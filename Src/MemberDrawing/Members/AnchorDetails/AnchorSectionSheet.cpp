@@ -1,9 +1,11 @@
 // CKsarDrawDBData: the three strand sections of the anchor detail sheet. A-A and B-B show the bore
 // hole with the eight-slot spacer, the grouting hose and two or four strands; C-C shows four strands
-// about the hose inside the textile sleeve. Every size is a multiple of the unit length d.
+// about the hose inside the textile sleeve. Every size is a multiple of the unit length d. The bore,
+// spacer, hose, sleeve and strands are the anchor's and lie on its layer.
 #include "Members/KsarDrawDBData.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Units/AngleUnits.h"
 
 #include "Skedra/Skedra.h"
@@ -76,11 +78,9 @@ void CKsarDrawDBData::DrawSangseAnchorSection(CSkedra* pDom, double d, int nArra
   for (int n = 0; n < 2; ++n)
   {
     const CDPoint& c = centres[n];
-    CSkedra S = MakeChild(m_pDBDrawStd, pDom);
+    CSkedra S = MakeChild(m_pDBDrawStd, pDom, kEnvAnchor);
     T.TextOutA(c.x, c.y + 1.5 * R, titles[n]);
-    SelectEnv(m_pDBDrawStd, &S, 58);
     S.Circle(c, R, 0, 0.0);
-    SelectEnv(m_pDBDrawStd, &S, 45);
     S.Circle(c, r0, 0, 0.0);
     std::vector<CDPoint> corners;
     for (int k = 0; k < 8; ++k)
@@ -99,7 +99,6 @@ void CKsarDrawDBData::DrawSangseAnchorSection(CSkedra* pDom, double d, int nArra
       S.LineTo(corners[2 * k + 1], corners[2 * k + 2], -1);
     S.LineTo(corners[0], corners[15], -1);
     S.Circle(c + U(180.0) * b, a, 0, 0.0);
-    SelectEnv(m_pDBDrawStd, &S, 58);
     for (const double theta : strandSlots[n])
       DrawStrand(S, c + U(theta) * b, a);
     leader(c + U(135.0) * b + U(120.0) * a, L, "UNBONDED P.C STRAND", 3);
@@ -112,9 +111,8 @@ void CKsarDrawDBData::DrawSangseAnchorSection(CSkedra* pDom, double d, int nArra
   }
 
   const CDPoint& c = centres[2];
-  CSkedra S = MakeChild(m_pDBDrawStd, pDom);
+  CSkedra S = MakeChild(m_pDBDrawStd, pDom, kEnvAnchor);
   T.TextOutA(c.x, c.y + 1.5 * R, "SECTION C-C");
-  SelectEnv(m_pDBDrawStd, &S, 58);
   for (const double r : {0.9 * R, 1.4 * r0, 1.45 * r0, h})
     S.Circle(c, r, 0, 0.0);
   for (const double theta : {30.0, 330.0, 150.0, 210.0})

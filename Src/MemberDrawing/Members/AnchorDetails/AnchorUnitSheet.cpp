@@ -1,10 +1,11 @@
 // CKsarDrawDBData: the anchor's load-bearing unit at full size for the anchor detail sheet: the nose,
 // the first plate, the ribbed tube of eight units, the second plate open on its far side, the flared
 // transition and the neck with its half-round bore bottom. A fixed outline in millimetres, symmetric
-// about y = 0, with no text and no dimension.
+// about y = 0, with no text and no dimension, on the anchor's layer.
 #include "Members/KsarDrawDBData.h"
 
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Units/AngleUnits.h"
 
 #include "Skedra/Skedra.h"
@@ -51,7 +52,7 @@ void Pair(CSkedra& c, double x1, double y1, double x2, double y2)
 
 void CKsarDrawDBData::DrawSangseAnchorNaeha(CSkedra* pDom)
 {
-  CSkedra c = MakeChild(m_pDBDrawStd, pDom, 58);
+  CSkedra c = MakeChild(m_pDBDrawStd, pDom, kEnvAnchor);
 
   c.LineTo(0.0, kNoseHalf, 0.0, -kNoseHalf, -1);
   Pair(c, 0.0, kNoseHalf, kNoseLength, kNoseBase);

@@ -67,3 +67,8 @@ CString GetPromptFolder(LPCTSTR initialFolder)
     return CString(initialFolder);
   return AfxGetApp()->GetProfileString("Afx Directory", "Work Directory");
 }
+
+CString GetDefaultPromptTitle(bool bOpen)
+{
+  return bOpen ? CString("열기") : CString("다른 이름으로 저장");
+}

@@ -1,6 +1,6 @@
 // The rules the file prompts apply to what the program passes them: the filter text
-// "name|pattern;pattern|...||" read into type entries, the default extension, and the folder a
-// prompt opens in.
+// "name|pattern;pattern|...||" read into type entries, the default extension, the folder a prompt
+// opens in and the title of a prompt the program gives none.
 #pragma once
 
 #include "FileDialogService.h"
@@ -23,3 +23,7 @@ CString AppendDefaultExtension(const CString& path, const CString& defaultExt);
 // The folder a prompt opens in: initialFolder when given, else the profile's "Afx Directory" /
 // "Work Directory" (empty when unset).
 CString GetPromptFolder(LPCTSTR initialFolder);
+
+// The title of a prompt the program gives none: "열기" to open, "다른 이름으로 저장" to save, on the
+// program's own prompt and the toolkit's alike.
+CString GetDefaultPromptTitle(bool bOpen);

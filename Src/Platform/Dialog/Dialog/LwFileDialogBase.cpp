@@ -109,7 +109,7 @@ BOOL CLwFileDialogBase::OnInitDialog()
   CDialog::OnInitDialog();
   const BOOL bOpen = IsOpenPrompt();
   const CString title(m_ofn.lpstrTitle ? m_ofn.lpstrTitle : "");
-  SetWindowText(!title.IsEmpty() ? title : CString(bOpen ? "열기" : "다른 이름으로 저장"));
+  SetWindowText(!title.IsEmpty() ? title : GetDefaultPromptTitle(bOpen != FALSE));
   SetDlgItemText(IDOK, bOpen ? "열기" : "저장");
 
   const std::vector<CFileDialogFilter>& filters = GetFilters();
@@ -172,7 +172,8 @@ void CLwFileDialogBase::OnOK()
     {
       CString text;
       text.Format("%s\r\n파일을 찾을 수 없습니다. 파일 이름을 확인하십시오.", path.GetString());
-      MessageBox(text, CString(m_ofn.lpstrTitle ? m_ofn.lpstrTitle : "열기"), MB_OK | MB_ICONWARNING);
+      MessageBox(text, m_ofn.lpstrTitle ? CString(m_ofn.lpstrTitle) : GetDefaultPromptTitle(true),
+                 MB_OK | MB_ICONWARNING);
       return;
     }
     SetChosenPath(path, nFilterIndex > 0 ? nFilterIndex : 1);
@@ -183,7 +184,7 @@ void CLwFileDialogBase::OnOK()
     CString text;
     text.Format("%s\r\n파일이 이미 있습니다. 바꾸시겠습니까?", target.GetString());
     if ((flags & OFN_OVERWRITEPROMPT) && IsFile(target) &&
-        MessageBox(text, CString(m_ofn.lpstrTitle ? m_ofn.lpstrTitle : "다른 이름으로 저장"),
+        MessageBox(text, m_ofn.lpstrTitle ? CString(m_ofn.lpstrTitle) : GetDefaultPromptTitle(false),
                    MB_YESNO | MB_ICONWARNING) != IDYES)
       return;
     SetChosenPath(target, nFilterIndex > 0 ? nFilterIndex : 1);

@@ -34,8 +34,7 @@ BOOL CWxFileDialogs::ShowFileDialog(const CFileDialogRequest& request, CFileDial
   long style = open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (open && request.bMultipleSelection)
     style |= wxFD_MULTIPLE;
-  const wxString title =
-      request.strTitle.IsEmpty() ? wxString(wxFileSelectorPromptStr) : ToWx(request.strTitle);
+  const wxString title = ToWx(request.strTitle.IsEmpty() ? GetDefaultPromptTitle(open) : request.strTitle);
   wxFileDialog dialog(PromptParent(), title, ToWx(request.strInitialFolder), ToWx(request.strInitialFile),
                       ToWx(BuildFileDialogWildcard(request.filters)), style);
   const int types = static_cast<int>(request.filters.size());

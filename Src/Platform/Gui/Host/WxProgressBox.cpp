@@ -36,36 +36,44 @@ CWxProgressBox::~CWxProgressBox()
 
 void CWxProgressBox::OnShow(const CString& strText)
 {
-  if (!m_pBox->pDialog)
-  {
-    wxWindow* pParent = GetPromptParent();
-    auto* pDialog = new wxDialog(pParent, wxID_ANY, wxString::FromUTF8(AfxGetApp()->m_pszAppName),
-                                 wxDefaultPosition, wxDefaultSize, wxCAPTION | wxFRAME_FLOAT_ON_PARENT);
-    auto* pSizer = new wxBoxSizer(wxVERTICAL);
-    m_pBox->pGauge = new wxGauge(pDialog, wxID_ANY, 100, wxDefaultPosition, wxSize(kBoxWidth, -1));
-    m_pBox->pText = new wxStaticText(pDialog, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kBoxWidth, -1),
-                                     wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
-    pSizer->Add(m_pBox->pGauge, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 12);
-    pSizer->Add(m_pBox->pText, 0, wxEXPAND | wxALL, 12);
-    pDialog->SetSizerAndFit(pSizer);
-    pDialog->CentreOnParent();
-    m_pBox->pDialog = pDialog;
-  }
+  PlaceOnPromptParent();
   m_pBox->pGauge->SetValue(0);
   m_pBox->pText->SetLabelText(wxString::FromUTF8(strText.GetString()));
-  m_pBox->pDialog->Show();
   Repaint(true);
 }
 
 void CWxProgressBox::OnSetPos(int nPos, const CString& strText)
 {
-  if (!m_pBox->pDialog)
-    return;
+  const bool bMade = PlaceOnPromptParent();
   m_pBox->pGauge->SetValue(nPos);
   const wxString text = wxString::FromUTF8(strText.GetString());
   if (m_pBox->pText->GetLabelText() != text)
     m_pBox->pText->SetLabelText(text);
-  Repaint(false);
+  Repaint(bMade);
+}
+
+bool CWxProgressBox::PlaceOnPromptParent()
+{
+  // An operation begun from another window (a modal dialog opened during a longer one) takes the box
+  // above that window, where a box kept on its first parent would stay behind it; a box its parent
+  // took with it when it closed comes back on the window the prompts belong to now.
+  wxWindow* pParent = GetPromptParent();
+  if (m_pBox->pDialog && m_pBox->pDialog->GetParent() == pParent)
+    return false;
+  OnHide();
+  auto* pDialog = new wxDialog(pParent, wxID_ANY, wxString::FromUTF8(AfxGetApp()->m_pszAppName),
+                               wxDefaultPosition, wxDefaultSize, wxCAPTION | wxFRAME_FLOAT_ON_PARENT);
+  auto* pSizer = new wxBoxSizer(wxVERTICAL);
+  m_pBox->pGauge = new wxGauge(pDialog, wxID_ANY, 100, wxDefaultPosition, wxSize(kBoxWidth, -1));
+  m_pBox->pText = new wxStaticText(pDialog, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kBoxWidth, -1),
+                                   wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+  pSizer->Add(m_pBox->pGauge, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 12);
+  pSizer->Add(m_pBox->pText, 0, wxEXPAND | wxALL, 12);
+  pDialog->SetSizerAndFit(pSizer);
+  pDialog->CentreOnParent();
+  pDialog->Show();
+  m_pBox->pDialog = pDialog;
+  return true;
 }
 
 void CWxProgressBox::OnHide()
@@ -103,6 +111,11 @@ BOOL CWxProgressBox::IsBoxShown() const
 int CWxProgressBox::GetShownPos() const
 {
   return m_pBox->pDialog ? m_pBox->pGauge->GetValue() : 0;
+}
+
+wxWindow* CWxProgressBox::GetShownParent() const
+{
+  return m_pBox->pDialog ? m_pBox->pDialog->GetParent() : nullptr;
 }
 
 CString CWxProgressBox::GetShownText() const

@@ -1,6 +1,6 @@
 // The file and folder prompts, answered through the toolkit's modal-dialog hook: each prompt is set
 // up from the request (kind, overwrite and existence checks, multiple selection, wildcard, type
-// shown); a cancelled prompt, or one ended without a name, leaves the caller's result as it was.
+// shown, title); a cancelled prompt, or one ended without a name, leaves the caller's result as it was.
 #include "GuiTestSession.h"
 #include "TempDir.h"
 
@@ -23,6 +23,7 @@ public:
   long m_nStyle = 0;
   wxString m_wildcard;
   int m_nShownType = -1;
+  wxString m_title;
 
 protected:
   int Enter(wxDialog* pDialog) override
@@ -32,6 +33,7 @@ protected:
       m_nStyle = pPrompt->GetWindowStyleFlag();
       m_wildcard = pPrompt->GetWildcard();
       m_nShownType = pPrompt->GetFilterIndex();
+      m_title = pPrompt->GetMessage(); // the prompt's title
     }
     return m_code;
   }
@@ -111,5 +113,32 @@ TEST_F(PlatformGuiFileDialogs, PromptsAreSetUpFromTheRequest)
     EXPECT_EQ(ok.m_nStyle & kChecked, c.expectedStyle);
     EXPECT_EQ(ok.m_wildcard, wxString::FromUTF8("AutoCAD DWG files(*.dwg)|*.dwg|DXF (*.dxf)|*.dxf"));
     EXPECT_EQ(ok.m_nShownType, 1) << "the request's second type, 1-based";
+  }
+}
+
+// A prompt the program gives no title is titled as the program's own prompt titles it, never with
+// the toolkit's English default; a title of the program's own stands.
+TEST_F(PlatformGuiFileDialogs, PromptsWithoutATitleOfTheirOwnTakeTheProgramsTitles)
+{
+  const struct
+  {
+    FileDialogKind kind;
+    const char* szTitle;
+    const char* szShown;
+  } cases[] = {
+      {FileDialogKind::Open, "", "열기"},
+      {FileDialogKind::Save, "", "다른 이름으로 저장"},
+      {FileDialogKind::Open, "도면 불러오기", "도면 불러오기"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szShown);
+    CFileDialogRequest request = SaveRequest(m_dir);
+    request.kind = c.kind;
+    request.strTitle = c.szTitle;
+    CFileDialogResult result;
+    CAnswerPrompts cancel(wxID_CANCEL);
+    EXPECT_FALSE(m_prompts.ShowFileDialog(request, result));
+    EXPECT_EQ(cancel.m_title, wxString::FromUTF8(c.szShown));
   }
 }

@@ -1,12 +1,14 @@
 // The progress box on screen: it exists from the outermost begin to the matching end, nested
-// operations share it, it shows the last position and text, and while it repaints during an
-// operation no user input is processed.
+// operations share it, it belongs to the window the latest operation was begun from, it shows the
+// last position and text, and while it repaints during an operation no user input is processed.
 #include "GuiTestSession.h"
 
+#include "Host/PromptParent.h"
 #include "Host/WxProgressBox.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/dialog.h>
 #include <wx/event.h>
 #include <wx/utils.h>
 
@@ -53,6 +55,43 @@ TEST_F(PlatformGuiProgressBox, LivesFromTheFirstBeginToTheLastEndAndShowsTheLast
   EXPECT_EQ(box.GetShownText(), "다시");
   box.End();
   EXPECT_FALSE(box.IsBoxShown());
+}
+
+// An operation runs from dialog A; a nested one is begun from dialog B opened meanwhile: the box
+// moves above B (it would stay behind B on A) and shows the nested text from 0; once B's run is over
+// the outer operation's next step brings the box back onto A.
+TEST_F(PlatformGuiProgressBox, ANestedOperationFromAnotherWindowShowsTheBoxOnThatWindow)
+{
+  auto* pFirst = new wxDialog(nullptr, wxID_ANY, "A");
+  auto* pSecond = new wxDialog(nullptr, wxID_ANY, "B");
+  pFirst->Show();
+  pSecond->Show();
+  {
+    CWxProgressBox box;
+    CPromptParentScope first(pFirst);
+    box.Begin("바깥 작업");
+    EXPECT_EQ(box.GetShownParent(), pFirst);
+    box.SetPos(30, "바깥 작업");
+    {
+      CPromptParentScope second(pSecond);
+      box.Begin("안쪽 작업");
+      EXPECT_TRUE(box.IsBoxShown());
+      EXPECT_EQ(box.GetShownParent(), pSecond);
+      EXPECT_EQ(box.GetShownPos(), 0);
+      EXPECT_EQ(box.GetShownText(), "안쪽 작업");
+      box.End();
+    }
+    EXPECT_TRUE(box.IsBoxShown()) << "the outer operation still runs";
+    box.SetPos(60, "바깥 작업");
+    EXPECT_EQ(box.GetShownParent(), pFirst);
+    EXPECT_EQ(box.GetShownPos(), 60);
+    EXPECT_EQ(box.GetShownText(), "바깥 작업");
+    box.End();
+    EXPECT_FALSE(box.IsBoxShown());
+  }
+  pSecond->Destroy();
+  pFirst->Destroy();
+  CGuiTestSession::Get().Pump(20);
 }
 
 TEST_F(PlatformGuiProgressBox, UserInputWaitsUntilTheOperationReturns)
