@@ -19,6 +19,8 @@ CCanvasPainter::CCanvasPainter(cairo_t* cr, const CSkedraBase& canvas, const CRe
 {
   const COLORREF bg = options.background;
   m_bDarkBackground = (GetRValue(bg) * 299 + GetGValue(bg) * 587 + GetBValue(bg) * 114) / 1000 < 128;
+  // A PDF keeps every path operation it is given (and raster outputs stay as they were painted).
+  m_bJoinEnds = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PDF;
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
   cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
   const double s = view.dScale > 0.0 ? view.dScale : 1.0;
@@ -125,7 +127,17 @@ void CCanvasPainter::FlushStroke()
   if (!m_bStrokePending)
     return;
   m_bStrokePending = false;
+  if (!m_chains.IsEmpty())
+    for (const std::vector<CDPoint>& chain : m_chains.TakeChains())
+    {
+      cairo_move_to(m_cr, chain[0].x, chain[0].y);
+      for (std::size_t i = 1; i < chain.size(); ++i)
+        cairo_line_to(m_cr, chain[i].x, chain[i].y);
+    }
   cairo_stroke(m_cr);
+  for (const CShownLine& line : m_texts)
+    ShowLine(line);
+  m_texts.clear();
 }
 
 void CCanvasPainter::PaintPolygon(const CDPoint* points, int count, const Pen& pen, bool fill)
@@ -161,17 +173,23 @@ void CCanvasPainter::PaintPolyline(const CSkPolyline& g, const Pen& pen)
   bool wide = false;
   for (const CSkPolyVertex& v : g.vertices)
     wide = wide || v.dStartWidth > 0.0 || v.dEndWidth > 0.0;
+  if (!wide && g.bClosed)
+  {
+    // A sub-path of its own: closing a continued one would close it to the start of what it continues.
+    BeginStroke(pen);
+    MoveTo(g.vertices[0].p);
+    for (std::size_t i = 1; i < n; ++i)
+      LineTo(g.vertices[i].p);
+    cairo_close_path(m_cr);
+    m_bAtEnd = false;
+    return;
+  }
   if (!wide)
   {
     BeginStroke(pen);
     StrokeFrom(g.vertices[0].p);
     for (std::size_t i = 1; i < n; ++i)
       StrokeTo(g.vertices[i].p);
-    if (g.bClosed)
-    {
-      cairo_close_path(m_cr);
-      m_bAtEnd = false;
-    }
     return;
   }
   // Wide segments as filled quadrilaterals of their start and end widths.
@@ -283,7 +301,10 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
   }
   else if (const CSkText* g = e.As<CSkText>())
   {
-    FlushStroke();
+    const bool sameColour =
+        m_bColourKnown && pen.r == m_applied.r && pen.g == m_applied.g && pen.b == m_applied.b;
+    if (!m_bJoinEnds || !sameColour)
+      FlushStroke();
     PaintText(*g, pen);
   }
   else if (const CSkPicture* g = e.As<CSkPicture>())
