@@ -103,6 +103,7 @@ void CCanvasPainter::BeginStroke(const Pen& pen)
   const double period = GetSkedraLineTypeLength(type) * unit;
   // A pattern too fine to show (or none) draws continuous; the pattern restarts at every sub-path.
   m_bContinuous = type.dashes.empty() || !(period >= 2.0) || !std::isfinite(period);
+  m_dFirstDash = m_bContinuous ? 0.0 : std::fabs(type.dashes[0]) * unit;
   if (m_bContinuous)
   {
     cairo_set_dash(m_cr, nullptr, 0, 0.0);
@@ -122,19 +123,57 @@ void CCanvasPainter::BeginStroke(const Pen& pen)
   cairo_set_line_cap(m_cr, dots ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
 }
 
+void CCanvasPainter::EndDashedPiece()
+{
+  if (m_piece.size() >= 2)
+  {
+    double length = 0.0;
+    for (std::size_t i = 1; i < m_piece.size(); ++i)
+      length += std::hypot(m_piece[i].x - m_piece[i - 1].x, m_piece[i].y - m_piece[i - 1].y);
+    // A margin of more than cairo's grid, so that no piece ends right at the end of the dash.
+    if (length < m_dFirstDash - 0.01)
+    {
+      m_chains.Start(m_piece[0]);
+      for (std::size_t i = 1; i < m_piece.size(); ++i)
+        m_chains.Extend(m_piece[i]);
+    }
+    else
+    {
+      cairo_move_to(m_cr, m_piece[0].x, m_piece[0].y);
+      for (std::size_t i = 1; i < m_piece.size(); ++i)
+        cairo_line_to(m_cr, m_piece[i].x, m_piece[i].y);
+    }
+  }
+  m_piece.clear();
+}
+
+void CCanvasPainter::AddChains()
+{
+  for (const std::vector<CDPoint>& chain : m_chains.TakeChains())
+  {
+    cairo_move_to(m_cr, chain[0].x, chain[0].y);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+      cairo_line_to(m_cr, chain[i].x, chain[i].y);
+  }
+}
+
 void CCanvasPainter::FlushStroke()
 {
   if (!m_bStrokePending)
     return;
   m_bStrokePending = false;
-  if (!m_chains.IsEmpty())
-    for (const std::vector<CDPoint>& chain : m_chains.TakeChains())
-    {
-      cairo_move_to(m_cr, chain[0].x, chain[0].y);
-      for (std::size_t i = 1; i < chain.size(); ++i)
-        cairo_line_to(m_cr, chain[i].x, chain[i].y);
-    }
+  EndDashedPiece();
+  if (m_bContinuous && !m_chains.IsEmpty())
+    AddChains();
   cairo_stroke(m_cr);
+  if (!m_chains.IsEmpty())
+  {
+    // The dashed pen's solid pieces: its width, cap and colour without the dashes.
+    cairo_set_dash(m_cr, nullptr, 0, 0.0);
+    m_bLineKnown = false;
+    AddChains();
+    cairo_stroke(m_cr);
+  }
   for (const CShownLine& line : m_texts)
     ShowLine(line);
   m_texts.clear();

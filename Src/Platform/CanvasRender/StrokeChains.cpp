@@ -11,14 +11,23 @@
 namespace
 {
 
+// The point on the grid of 1/256 a unit that cairo's paths hold (in grid units): points computed
+// along different ways that cairo holds as one are one end here too.
+CDPoint Snapped(const CDPoint& p)
+{
+  return CDPoint(std::nearbyint(p.x * 256.0), std::nearbyint(p.y * 256.0));
+}
+
 bool Same(const CDPoint& a, const CDPoint& b)
 {
-  return a.x == b.x && a.y == b.y;
+  const CDPoint sa = Snapped(a), sb = Snapped(b);
+  return sa.x == sb.x && sa.y == sb.y;
 }
 
 // Whether b lies on the straight axis-parallel way from a to c (then b adds nothing to a chain).
-bool PassesStraightThrough(const CDPoint& a, const CDPoint& b, const CDPoint& c)
+bool PassesStraightThrough(const CDPoint& pa, const CDPoint& pb, const CDPoint& pc)
 {
+  const CDPoint a = Snapped(pa), b = Snapped(pb), c = Snapped(pc);
   if (a.x == b.x && b.x == c.x)
     return (b.y - a.y) * (c.y - b.y) > 0.0;
   if (a.y == b.y && b.y == c.y)
@@ -69,12 +78,12 @@ std::vector<std::vector<CDPoint>> CStrokeChains::TakeChains()
                           m_points.begin() + static_cast<std::ptrdiff_t>(end));
   }
   // The end points as vertices, numbered in coordinate order.
-  std::vector<std::pair<CDPoint, int>> ends; // point, 2 × line + (0 first, 1 last)
+  std::vector<std::pair<CDPoint, int>> ends; // snapped point, 2 × line + (0 first, 1 last)
   ends.reserve(2 * lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i)
   {
-    ends.emplace_back(m_points[lines[i].first], static_cast<int>(2 * i));
-    ends.emplace_back(m_points[lines[i].second - 1], static_cast<int>(2 * i + 1));
+    ends.emplace_back(Snapped(m_points[lines[i].first]), static_cast<int>(2 * i));
+    ends.emplace_back(Snapped(m_points[lines[i].second - 1]), static_cast<int>(2 * i + 1));
   }
   std::sort(ends.begin(), ends.end(),
             [](const auto& a, const auto& b)
@@ -83,7 +92,7 @@ std::vector<std::vector<CDPoint>> CStrokeChains::TakeChains()
   int vertices = 0;
   for (std::size_t k = 0; k < ends.size(); ++k)
   {
-    if (k > 0 && !Same(ends[k].first, ends[k - 1].first))
+    if (k > 0 && (ends[k].first.x != ends[k - 1].first.x || ends[k].first.y != ends[k - 1].first.y))
       ++vertices;
     vertexOf[static_cast<std::size_t>(ends[k].second)] = vertices;
   }

@@ -1,4 +1,4 @@
-// Open polylines of one continuous stroke joined end to end: a stroke paints the union of its
+// Open polylines of one solid stroke joined end to end: a stroke paints the union of its
 // sub-paths whatever their order and direction, so polylines whose ends meet can be drawn as one
 // sub-path (joined there instead of capped), and a vector output holds each shared end once.
 #pragma once
@@ -16,10 +16,10 @@ public:
   void Extend(const CDPoint& p);
   bool IsEmpty() const { return m_starts.empty(); }
 
-  // The polylines as few chains as their ends allow (an end shared by 2k polylines is passed
-  // through k times; chains start and end at the ends shared by an odd number), each a point list;
-  // a straight segment given twice is drawn once. Deterministic for the same polylines in the same
-  // order. Clears the polylines.
+  // The polylines as few chains as their ends allow (ends at one point of cairo's grid of 1/256 unit
+  // are one; an end shared by 2k polylines is passed through k times; chains start and end at the
+  // ends shared by an odd number), each a point list; a straight segment given twice is drawn once.
+  // Deterministic for the same polylines in the same order. Clears the polylines.
   std::vector<std::vector<CDPoint>> TakeChains();
 
 private:

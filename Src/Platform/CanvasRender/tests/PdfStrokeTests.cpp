@@ -46,9 +46,9 @@ CSkedraEntity Text(const CDPoint& p, const char* text)
 }
 
 // A page of mixed pens: a black table of segments meeting at corners and T junctions with texts in
-// its cells, a red dashed line of two pieces (y = 45) and a blue polyline of two pieces (y = 52 up to
-// x = 40, then y = 56). alone: every primitive on a pen of its own (a line-type scale a hair apart),
-// so that each is stroked by itself.
+// its cells, a red dashed line of two pieces (y = 45) and short pieces of its pen (y = 40), a blue
+// polyline of two pieces (y = 52 up to x = 40, then y = 56). alone: every primitive on a pen of its
+// own (a line-type scale a hair apart), so that each is stroked by itself.
 CSkedra MixedPage(bool alone)
 {
   CSkedra page;
@@ -66,6 +66,10 @@ CSkedra MixedPage(bool alone)
   // Dashes of 0.5 x 8 = 4 mm and gaps of 2 mm.
   page.AddEntity(Line(CDPoint(10.0, 45.0), CDPoint(50.0, 45.0), 1, 1, scale(8.0)));
   page.AddEntity(Line(CDPoint(50.0, 45.0), CDPoint(90.0, 45.0), 1, 1, scale(8.0)));
+  // Pieces of the dashed pen shorter than its first dash (2 mm, 3 mm): drawn solid, and joined.
+  page.AddEntity(Line(CDPoint(10.0, 40.0), CDPoint(12.0, 40.0), 1, 1, scale(8.0)));
+  page.AddEntity(Line(CDPoint(20.0, 40.0), CDPoint(22.0, 40.0), 1, 1, scale(8.0)));
+  page.AddEntity(Line(CDPoint(12.0, 43.0), CDPoint(12.0, 40.0), 1, 1, scale(8.0)));
   page.AddEntity(Line(CDPoint(40.0, 52.0), CDPoint(10.0, 52.0), 5, 0, scale(10.0)));
   page.AddEntity(Line(CDPoint(40.0, 52.0), CDPoint(40.0, 56.0), 5, 0, scale(10.0)));
   page.AddEntity(Line(CDPoint(90.0, 56.0), CDPoint(40.0, 56.0), 5, 0, scale(10.0)));
@@ -142,6 +146,12 @@ TEST(PdfStrokes, AJoinedStrokeKeepsItsPensDashAndColour)
   }
   EXPECT_NEAR(static_cast<double>(reds) / samples, 4.0 / 6.0, 0.1);
   EXPECT_NEAR(static_cast<double>(whites) / samples, 2.0 / 6.0, 0.1);
+  // The short pieces are solid red: the corner at (12, 40) and the piece from 20 to 22 mm.
+  for (double x : {10.5, 11.0, 11.5, 20.5, 21.0, 21.5})
+    EXPECT_TRUE(red(pixel(Column(x), Row(40.0)))) << "x " << x;
+  for (double y : {40.5, 41.5, 42.5})
+    EXPECT_TRUE(red(pixel(Column(12.0), Row(y)))) << "y " << y;
+  EXPECT_TRUE(white(pixel(Column(16.0), Row(40.0))));
   // The blue polyline is continuous and blue on both of its rows and up its step.
   for (int x = Column(12.0); x < Column(38.0); ++x)
     EXPECT_TRUE(blue(pixel(x, Row(52.0)))) << "x " << x;
