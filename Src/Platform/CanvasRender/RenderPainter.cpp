@@ -164,7 +164,14 @@ void CCanvasPainter::FlushStroke()
   m_bStrokePending = false;
   EndDashedPiece();
   if (m_bContinuous && !m_chains.IsEmpty())
+  {
+    // Arcs and lines in strokes of their own: viewers align thin straight lines to their pixels only
+    // in paths without curves.
+    if (m_bCurvesPending)
+      cairo_stroke(m_cr);
     AddChains();
+  }
+  m_bCurvesPending = false;
   cairo_stroke(m_cr);
   if (!m_chains.IsEmpty())
   {
@@ -271,6 +278,7 @@ void CCanvasPainter::PaintEllipse(const CSkEllipse& g, const Pen& pen)
     cairo_save(m_cr);
     cairo_transform(m_cr, &m);
     const double t0 = ToRadian(g.dStart);
+    m_bCurvesPending = true;
     cairo_new_sub_path(m_cr);
     cairo_arc(m_cr, 0.0, 0.0, 1.0, t0, t0 + ToRadian(GetEllipseSweep(g)));
     cairo_restore(m_cr);
@@ -311,6 +319,7 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
     else
       BeginStroke(pen);
     m_bAtEnd = false;
+    m_bCurvesPending = m_bCurvesPending || !g->bFilled;
     cairo_new_sub_path(m_cr);
     cairo_arc(m_cr, c.x, c.y, std::max(g->r * m_view.dScale, g->bFilled ? 0.5 : 0.0), 0.0, 2.0 * M_PI);
     if (g->bFilled)

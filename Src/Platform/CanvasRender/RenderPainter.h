@@ -162,10 +162,11 @@ private:
   CRenderFonts* m_fonts = nullptr;
   double m_viewMinX = 0.0, m_viewMinY = 0.0, m_viewMaxX = 0.0, m_viewMaxY = 0.0;
   bool m_bDarkBackground = false;
-  bool m_bJoinEnds = false;     // the output is a PDF: the painter joins a stroke's polylines itself
-  CStrokeChains m_chains;       // the pending stroke's straight polylines (a dashed pen's solid pieces)
-  std::vector<CDPoint> m_piece; // the dashed pen's polyline being built, when it joins them
-  double m_dFirstDash = 0.0;    // the dashed pen's first dash (device units)
+  bool m_bJoinEnds = false;      // the output is a PDF: the painter joins a stroke's polylines itself
+  CStrokeChains m_chains;        // the pending stroke's straight polylines (a dashed pen's solid pieces)
+  std::vector<CDPoint> m_piece;  // the dashed pen's polyline being built, when it joins them
+  double m_dFirstDash = 0.0;     // the dashed pen's first dash (device units)
+  bool m_bCurvesPending = false; // the pending path holds arcs
   // Lines of texts in the pending stroke's colour, when it joins them: shown after the stroke (one
   // colour paints the same in either order), so that the stroke goes on past them.
   std::vector<CShownLine> m_texts;
