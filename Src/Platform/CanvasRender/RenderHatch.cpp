@@ -81,6 +81,14 @@ void CCanvasPainter::PaintHatch(const CSkHatch& g, const Pen& pen)
     SetColour(pen);
     cairo_set_line_width(m_cr, m_view.dHairline);
     cairo_set_line_cap(m_cr, dots ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    // On a PDF the family's lines are one path and one stroke (it then holds the clip and the pen
+    // once, not once a line); a raster strokes each line on its own, as lines closer than a pixel
+    // would otherwise merge.
+    const bool onePath = m_bJoinEnds;
+    if (onePath && dashed)
+      cairo_set_dash(m_cr, dashes.data(), static_cast<int>(dashes.size()), 0.0);
+    else if (!dashed)
+      cairo_set_dash(m_cr, nullptr, 0, 0.0);
     for (double k = std::floor(lo); k <= std::ceil(hi); k += 1.0)
     {
       const CDPoint base = origin + step * k;
@@ -93,18 +101,24 @@ void CCanvasPainter::PaintHatch(const CSkHatch& g, const Pen& pen)
       }
       if (dashed)
       {
-        // The dash phase runs from the family's line origin, so neighbouring hatches line up.
+        // The dash phase runs from the family's line origin, so neighbouring hatches line up. In one
+        // path each line starts back where its pattern starts (outside the boundary box, so clipped
+        // away), as every sub-path starts the pattern afresh.
         double phase = std::fmod(t0 * m_view.dScale, period);
         if (phase < 0.0)
           phase += period;
-        cairo_set_dash(m_cr, dashes.data(), static_cast<int>(dashes.size()), phase);
+        if (onePath)
+          t0 -= phase / m_view.dScale;
+        else
+          cairo_set_dash(m_cr, dashes.data(), static_cast<int>(dashes.size()), phase);
       }
-      else
-        cairo_set_dash(m_cr, nullptr, 0, 0.0);
       MoveTo(base + d * t0);
       LineTo(base + d * t1);
-      cairo_stroke(m_cr);
+      if (!onePath)
+        cairo_stroke(m_cr);
     }
+    if (onePath)
+      cairo_stroke(m_cr);
   }
   cairo_restore(m_cr);
 }

@@ -19,6 +19,8 @@ CCanvasPainter::CCanvasPainter(cairo_t* cr, const CSkedraBase& canvas, const CRe
 {
   const COLORREF bg = options.background;
   m_bDarkBackground = (GetRValue(bg) * 299 + GetGValue(bg) * 587 + GetBValue(bg) * 114) / 1000 < 128;
+  // A PDF keeps every path operation it is given (and raster outputs stay as they were painted).
+  m_bJoinEnds = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PDF;
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
   cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
   const double s = view.dScale > 0.0 ? view.dScale : 1.0;
@@ -101,6 +103,7 @@ void CCanvasPainter::BeginStroke(const Pen& pen)
   const double period = GetSkedraLineTypeLength(type) * unit;
   // A pattern too fine to show (or none) draws continuous; the pattern restarts at every sub-path.
   m_bContinuous = type.dashes.empty() || !(period >= 2.0) || !std::isfinite(period);
+  m_dFirstDash = m_bContinuous ? 0.0 : std::fabs(type.dashes[0]) * unit;
   if (m_bContinuous)
   {
     cairo_set_dash(m_cr, nullptr, 0, 0.0);
@@ -120,12 +123,67 @@ void CCanvasPainter::BeginStroke(const Pen& pen)
   cairo_set_line_cap(m_cr, dots ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
 }
 
+void CCanvasPainter::EndDashedPiece()
+{
+  if (m_piece.size() >= 2)
+  {
+    double length = 0.0;
+    for (std::size_t i = 1; i < m_piece.size(); ++i)
+      length += std::hypot(m_piece[i].x - m_piece[i - 1].x, m_piece[i].y - m_piece[i - 1].y);
+    // A margin of more than cairo's grid, so that no piece ends right at the end of the dash.
+    if (length < m_dFirstDash - 0.01)
+    {
+      m_chains.Start(m_piece[0]);
+      for (std::size_t i = 1; i < m_piece.size(); ++i)
+        m_chains.Extend(m_piece[i]);
+    }
+    else
+    {
+      cairo_move_to(m_cr, m_piece[0].x, m_piece[0].y);
+      for (std::size_t i = 1; i < m_piece.size(); ++i)
+        cairo_line_to(m_cr, m_piece[i].x, m_piece[i].y);
+    }
+  }
+  m_piece.clear();
+}
+
+void CCanvasPainter::AddChains()
+{
+  for (const std::vector<CDPoint>& chain : m_chains.TakeChains())
+  {
+    cairo_move_to(m_cr, chain[0].x, chain[0].y);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+      cairo_line_to(m_cr, chain[i].x, chain[i].y);
+  }
+}
+
 void CCanvasPainter::FlushStroke()
 {
   if (!m_bStrokePending)
     return;
   m_bStrokePending = false;
+  EndDashedPiece();
+  if (m_bContinuous && !m_chains.IsEmpty())
+  {
+    // Arcs and lines in strokes of their own: viewers align thin straight lines to their pixels only
+    // in paths without curves.
+    if (m_bCurvesPending)
+      cairo_stroke(m_cr);
+    AddChains();
+  }
+  m_bCurvesPending = false;
   cairo_stroke(m_cr);
+  if (!m_chains.IsEmpty())
+  {
+    // The dashed pen's solid pieces: its width, cap and colour without the dashes.
+    cairo_set_dash(m_cr, nullptr, 0, 0.0);
+    m_bLineKnown = false;
+    AddChains();
+    cairo_stroke(m_cr);
+  }
+  for (const CShownLine& line : m_texts)
+    ShowLine(line);
+  m_texts.clear();
 }
 
 void CCanvasPainter::PaintPolygon(const CDPoint* points, int count, const Pen& pen, bool fill)
@@ -161,17 +219,23 @@ void CCanvasPainter::PaintPolyline(const CSkPolyline& g, const Pen& pen)
   bool wide = false;
   for (const CSkPolyVertex& v : g.vertices)
     wide = wide || v.dStartWidth > 0.0 || v.dEndWidth > 0.0;
+  if (!wide && g.bClosed)
+  {
+    // A sub-path of its own: closing a continued one would close it to the start of what it continues.
+    BeginStroke(pen);
+    MoveTo(g.vertices[0].p);
+    for (std::size_t i = 1; i < n; ++i)
+      LineTo(g.vertices[i].p);
+    cairo_close_path(m_cr);
+    m_bAtEnd = false;
+    return;
+  }
   if (!wide)
   {
     BeginStroke(pen);
     StrokeFrom(g.vertices[0].p);
     for (std::size_t i = 1; i < n; ++i)
       StrokeTo(g.vertices[i].p);
-    if (g.bClosed)
-    {
-      cairo_close_path(m_cr);
-      m_bAtEnd = false;
-    }
     return;
   }
   // Wide segments as filled quadrilaterals of their start and end widths.
@@ -214,6 +278,7 @@ void CCanvasPainter::PaintEllipse(const CSkEllipse& g, const Pen& pen)
     cairo_save(m_cr);
     cairo_transform(m_cr, &m);
     const double t0 = ToRadian(g.dStart);
+    m_bCurvesPending = true;
     cairo_new_sub_path(m_cr);
     cairo_arc(m_cr, 0.0, 0.0, 1.0, t0, t0 + ToRadian(GetEllipseSweep(g)));
     cairo_restore(m_cr);
@@ -254,6 +319,7 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
     else
       BeginStroke(pen);
     m_bAtEnd = false;
+    m_bCurvesPending = m_bCurvesPending || !g->bFilled;
     cairo_new_sub_path(m_cr);
     cairo_arc(m_cr, c.x, c.y, std::max(g->r * m_view.dScale, g->bFilled ? 0.5 : 0.0), 0.0, 2.0 * M_PI);
     if (g->bFilled)
@@ -283,7 +349,10 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
   }
   else if (const CSkText* g = e.As<CSkText>())
   {
-    FlushStroke();
+    const bool sameColour =
+        m_bColourKnown && pen.r == m_applied.r && pen.g == m_applied.g && pen.b == m_applied.b;
+    if (!m_bJoinEnds || !sameColour)
+      FlushStroke();
     PaintText(*g, pen);
   }
   else if (const CSkPicture* g = e.As<CSkPicture>())

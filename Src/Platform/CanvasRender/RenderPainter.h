@@ -4,6 +4,7 @@
 
 #include "RenderOptions.h"
 #include "Skedra/SkedraBase.h"
+#include "StrokeChains.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -97,19 +98,38 @@ private:
     cairo_line_to(m_cr, d.x, d.y);
   }
   // Path of a stroke: a segment that starts where the pending path of a continuous pen ends continues
-  // that sub-path instead of starting one (a PDF holds each point once; the corner is joined).
+  // that sub-path instead of starting one (a PDF holds each point once; the corner is joined). On a
+  // PDF the straight polylines of a continuous pen are kept until the stroke and joined wherever their
+  // ends meet, and so are those of a dashed pen too short to reach the end of its pattern's first dash
+  // (each draws solid, as the pattern starts afresh on every sub-path).
   void StrokeFrom(const CDPoint& p)
   {
     const CDPoint d = Device(p);
-    if (!m_bAtEnd || !m_bContinuous || d.x != m_end.x || d.y != m_end.y)
+    if (m_bJoinEnds && m_bContinuous)
+      m_chains.Start(d);
+    else if (m_bJoinEnds)
+    {
+      EndDashedPiece();
+      m_piece.push_back(d);
+    }
+    else if (!m_bAtEnd || !m_bContinuous || d.x != m_end.x || d.y != m_end.y)
       cairo_move_to(m_cr, d.x, d.y);
   }
   void StrokeTo(const CDPoint& p)
   {
     m_end = Device(p);
     m_bAtEnd = true;
-    cairo_line_to(m_cr, m_end.x, m_end.y);
+    if (m_bJoinEnds && m_bContinuous)
+      m_chains.Extend(m_end);
+    else if (m_bJoinEnds)
+      m_piece.push_back(m_end);
+    else
+      cairo_line_to(m_cr, m_end.x, m_end.y);
   }
+  // The dashed pen's polyline built so far: into the path, or among the pen's solid pieces.
+  void EndDashedPiece();
+  // The chains of m_chains into the path.
+  void AddChains();
   CDPoint Device(const CDPoint& p) const
   {
     return CDPoint((p.x - m_view.dOriginX) * m_view.dScale, (m_view.dOriginY - p.y) * m_view.dScale);
@@ -122,6 +142,14 @@ private:
   void PaintPolygon(const CDPoint* points, int count, const Pen& pen, bool fill);
   void PaintHatch(const CSkHatch& g, const Pen& pen); // RenderHatch.cpp
   void PaintText(const CSkText& g, const Pen& pen);   // RenderText.cpp
+  // A shaped line shown through its transform from the point (RenderText.cpp).
+  struct CShownLine
+  {
+    PangoLayout* pLayout = nullptr;
+    cairo_matrix_t matrix;
+    double x = 0.0, y = 0.0;
+  };
+  void ShowLine(const CShownLine& line);
   void PaintPicture(const CSkPicture& g);             // RenderPicture.cpp
   void PaintCursorMarks();
 
@@ -134,6 +162,14 @@ private:
   CRenderFonts* m_fonts = nullptr;
   double m_viewMinX = 0.0, m_viewMinY = 0.0, m_viewMaxX = 0.0, m_viewMaxY = 0.0;
   bool m_bDarkBackground = false;
+  bool m_bJoinEnds = false;      // the output is a PDF: the painter joins a stroke's polylines itself
+  CStrokeChains m_chains;        // the pending stroke's straight polylines (a dashed pen's solid pieces)
+  std::vector<CDPoint> m_piece;  // the dashed pen's polyline being built, when it joins them
+  double m_dFirstDash = 0.0;     // the dashed pen's first dash (device units)
+  bool m_bCurvesPending = false; // the pending path holds arcs
+  // Lines of texts in the pending stroke's colour, when it joins them: shown after the stroke (one
+  // colour paints the same in either order), so that the stroke goes on past them.
+  std::vector<CShownLine> m_texts;
   bool m_bColourKnown = false, m_bLineKnown = false, m_bStrokePending = false;
   bool m_bContinuous = false; // the line state cairo holds draws without dashes
   bool m_bAtEnd = false;      // the pending path ends at m_end after a straight segment

@@ -142,10 +142,27 @@ void CCanvasPainter::PaintText(const CSkText& g, const Pen& pen)
     cairo_translate(m_cr, line.dLeft * m_view.dScale, -line.dBaseline * m_view.dScale);
     // The shaped line stretched along x to its model width and scaled to the text's size.
     cairo_scale(m_cr, width > 0.0 ? line.dWidth * m_view.dScale / width : k, k);
-    cairo_move_to(m_cr, -shaped.dX, -shaped.dBaseline);
-    pango_cairo_show_layout(m_cr, shaped.pLayout);
+    CShownLine shown;
+    shown.pLayout = shaped.pLayout;
+    cairo_get_matrix(m_cr, &shown.matrix);
+    shown.x = -shaped.dX;
+    shown.y = -shaped.dBaseline;
     cairo_restore(m_cr);
+    // A stroke still pending is in the text's colour (PaintPrimitive): the line waits for it.
+    if (m_bStrokePending)
+      m_texts.push_back(shown);
+    else
+      ShowLine(shown);
   }
+}
+
+void CCanvasPainter::ShowLine(const CShownLine& line)
+{
+  cairo_save(m_cr);
+  cairo_set_matrix(m_cr, &line.matrix);
+  cairo_move_to(m_cr, line.x, line.y);
+  pango_cairo_show_layout(m_cr, line.pLayout);
+  cairo_restore(m_cr);
 }
 
 CString GetMatchedFontFamily(const CString& fontKey, const CString& text, const CRenderOptions& options)

@@ -438,3 +438,27 @@ TEST(CanvasRender, HatchPatternsComeFromTheOptions)
 }
 
 } // namespace
+
+// A closed polyline that starts where the line before it ends closes to its own first vertex, not to
+// the line's start: line (10,10)-(50,10), then the triangle (50,10), (50,50), (90,50).
+TEST(CanvasRender, AClosedPolylineAfterALineClosesToItsOwnStart)
+{
+  CSkedra canvas;
+  canvas.LineTo(10, 10, 50, 10);
+  CSkPolyline triangle;
+  for (const CDPoint& p : {CDPoint(50, 10), CDPoint(50, 50), CDPoint(90, 50)})
+    triangle.vertices.push_back(CSkPolyVertex{p});
+  triangle.bClosed = true;
+  canvas.AddEntity(CSkedraEntity(CSkedraAttr(), triangle));
+  CRenderOptions options;
+  options.nPixelWidth = 100;
+  options.nPixelHeight = 100;
+  options.bHasView = true;
+  options.view = CDRect(0, 0, 100, 100);
+  const Image image = Decode(RenderPng(canvas, options));
+  ASSERT_EQ(image.width, 100);
+  // Pixel rows run down from y = 100. The closing edge (90,50)-(50,10) passes (70,30); the wrong one,
+  // (90,50)-(10,10), would pass (30,20), which nothing else comes near.
+  EXPECT_TRUE(image.HasInk(69, 69, 71, 71));
+  EXPECT_FALSE(image.HasInk(28, 78, 32, 82));
+}
