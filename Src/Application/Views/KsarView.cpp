@@ -12,6 +12,7 @@
 #include "Startup/ShellFolders.h"
 #include "View2D/KsarViewCore.h"
 
+#include "DialogGate.h"
 #include "EnvRegist.h"
 #include "KsarMessages.h"
 #include "SkedraGLView.h"
@@ -120,6 +121,9 @@ void CKsarView::RunToolkitPrint(bool bPreview)
   wxPrintDialogData data(wxGetApp().GetPrintData());
   wxPrinter printer(&data);
   CSheetPrintout printout(*m_pCore);
+  // The toolkit's print dialog runs a loop of its own, outside the program's modal runs: marked as
+  // one, a session end waits for it instead of closing the frame (and this view) under it.
+  const CModalRunScope run("dialog:인쇄", {});
   if (printer.Print(this, &printout, true))
     wxGetApp().GetPrintData() = printer.GetPrintDialogData().GetPrintData();
   m_pCore->SetPrinting(FALSE);
