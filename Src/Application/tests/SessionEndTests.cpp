@@ -76,6 +76,7 @@ TEST_F(SessionEnd, SigtermInEveryStateEndsTheProgramAndKeepsTheChanges)
     // The toolkit's own print and page-setup dialogs run loops of their own under the frame.
     {"PrintDialog",         "modify,n50065,4793,57607", true, "dialog:인쇄", true},
     {"PageSetupDialog",     "modify,57606", true,  "dialog:인쇄 설정", true},
+    {"PreviewPrintDialog",  "modify,n50065,4793,57609,p", true, "dialog:인쇄", true},
   };
   // clang-format on
   for (const Case& c : cases)
