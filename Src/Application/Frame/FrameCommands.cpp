@@ -398,6 +398,20 @@ void CMainFrame::RunTestStep(const wxString& strStep)
       DoubleClickAt(point);
     return;
   }
+  // "p": a click, through the window system, on the print preview's Print button.
+  if (strStep == "p")
+  {
+    for (const wxWindow* pWindow : wxTopLevelWindows)
+      if (dynamic_cast<const wxPreviewFrame*>(pWindow))
+        if (const wxWindow* pButton = pWindow->FindWindow(wxID_PREVIEW_PRINT);
+            pButton && pButton->IsShownOnScreen())
+        {
+          const wxRect rect = pButton->GetScreenRect();
+          ClickAt(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+          return;
+        }
+    return;
+  }
   if (strStep.StartsWith("t", &strRest) && strRest.ToInt(&nId))
   {
     if (const wxPoint point = m_pStatusBar->GetFieldCentre(nId); point != wxDefaultPosition)

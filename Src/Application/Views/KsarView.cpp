@@ -12,6 +12,7 @@
 #include "Startup/ShellFolders.h"
 #include "View2D/KsarViewCore.h"
 
+#include "DialogGate.h"
 #include "EnvRegist.h"
 #include "KsarMessages.h"
 #include "SkedraGLView.h"
@@ -22,6 +23,19 @@
 namespace
 {
 constexpr UINT kCanvasViewId = 1000;
+
+// The preview whose Print button opens the toolkit's print dialog as File › 인쇄 does: in a modal-run
+// scope, so a session end does not close the frame under the dialog's own loop.
+class CSheetPreview : public wxPrintPreview
+{
+public:
+  using wxPrintPreview::wxPrintPreview;
+  bool Print(bool bInteractive) override
+  {
+    const CModalRunScope run("dialog:인쇄", {});
+    return wxPrintPreview::Print(bInteractive);
+  }
+};
 } // namespace
 
 CKsarView::CKsarView(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
@@ -97,7 +111,7 @@ void CKsarView::RunToolkitPrint(bool bPreview)
   if (bPreview)
   {
     wxPrintDialogData data(wxGetApp().GetPrintData());
-    auto* pPreview = new wxPrintPreview(new CSheetPrintout(*m_pCore), new CSheetPrintout(*m_pCore), &data);
+    auto* pPreview = new CSheetPreview(new CSheetPrintout(*m_pCore), new CSheetPrintout(*m_pCore), &data);
     if (!pPreview->IsOk())
     {
       delete pPreview;
@@ -120,6 +134,9 @@ void CKsarView::RunToolkitPrint(bool bPreview)
   wxPrintDialogData data(wxGetApp().GetPrintData());
   wxPrinter printer(&data);
   CSheetPrintout printout(*m_pCore);
+  // The toolkit's print dialog runs a loop of its own, outside the program's modal runs: marked as
+  // one, a session end waits for it instead of closing the frame (and this view) under it.
+  const CModalRunScope run("dialog:인쇄", {});
   if (printer.Print(this, &printout, true))
     wxGetApp().GetPrintData() = printer.GetPrintDialogData().GetPrintData();
   m_pCore->SetPrinting(FALSE);

@@ -1,6 +1,7 @@
 // The printout: each page's device is mapped onto the plan's paper and the sheet rendered on it.
 #include "Views/SheetPrintout.h"
 
+#include "Frame/ProgramInfo.h"
 #include "View2D/KsarViewCore.h"
 
 #include "CanvasRenderCairo.h"
@@ -11,7 +12,11 @@
 #include <algorithm>
 #include <memory>
 
-CSheetPrintout::CSheetPrintout(CKsarViewCore& core) : wxPrintout("Ksar 도면"), m_core(core) {}
+// The print job is named as the user knows the program.
+CSheetPrintout::CSheetPrintout(CKsarViewCore& core)
+    : wxPrintout(wxString::FromUTF8(kProgramDisplayName) + wxString::FromUTF8(" 도면")), m_core(core)
+{
+}
 
 void CSheetPrintout::OnPreparePrinting()
 {

@@ -73,6 +73,10 @@ TEST_F(SessionEnd, SigtermInEveryStateEndsTheProgramAndKeepsTheChanges)
     {"EnvironmentSheet",    "modify,50163", true,  "dialog:",  true},
     {"ProgramSettings",     "modify,50288", true,  "dialog:",  true},
     {"OpenPrompt",          "modify,57601", true,  "prompt:",  true},
+    // The toolkit's own print and page-setup dialogs run loops of their own under the frame.
+    {"PrintDialog",         "modify,n50065,4793,57607", true, "dialog:인쇄", true},
+    {"PageSetupDialog",     "modify,57606", true,  "dialog:인쇄 설정", true},
+    {"PreviewPrintDialog",  "modify,n50065,4793,57609,p", true, "dialog:인쇄", true},
   };
   // clang-format on
   for (const Case& c : cases)

@@ -215,7 +215,12 @@ void CWxPeer::ApplyGeometry()
   // A child's window rectangle is on the screen: take it into the parent's client pixels.
   if (const CWnd* pParent = GetModelParent(*m_pWnd))
     pParent->ScreenToClient(rect);
-  m_pWidget->SetSize(ToWx(rect));
+  // A control squeezed past nothing (its page made smaller than its layout) has no size: the
+  // toolkit would take a width or height of -1 for "the best size" and refuses less.
+  wxRect at = ToWx(rect);
+  at.width = std::max(at.width, 0);
+  at.height = std::max(at.height, 0);
+  m_pWidget->SetSize(at);
 }
 
 void CWxPeer::ApplyVisible()

@@ -106,6 +106,27 @@ TEST_F(PlatformGuiControlPeers, ProgramChangesShowInTheWidgets)
   EXPECT_EQ(wxWindow::FindFocus(), GetRealisedWindow(m_page.GetDlgItem(IDC_DEPTH)));
 }
 
+// A page made smaller than its layout moves its anchored controls to negative sizes, as the model
+// keeps them; the widgets get no size at all (-1 would be the toolkit's "best size").
+TEST_F(PlatformGuiControlPeers, AControlSqueezedPastNothingHasNoSizeInTheWidget)
+{
+  struct Case
+  {
+    int nWidth, nHeight;
+    wxRect shown;
+  } const cases[] = {
+      {-1, 20, wxRect(5, 6, 0, 20)},
+      {70, -30, wxRect(5, 6, 70, 0)},
+      {-40, -1, wxRect(5, 6, 0, 0)},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.nWidth << "x" << c.nHeight);
+    m_page.GetDlgItem(IDC_DEPTH)->MoveWindow(5, 6, c.nWidth, c.nHeight);
+    EXPECT_EQ(GetRealisedWindow(m_page.GetDlgItem(IDC_DEPTH))->GetRect(), c.shown);
+  }
+}
+
 TEST_F(PlatformGuiControlPeers, ToolkitResizeReachesTheModelAndTheAnchoredControlsFollow)
 {
   wxWindow* pPage = GetRealisedWindow(&m_page);
