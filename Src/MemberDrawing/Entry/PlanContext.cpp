@@ -68,6 +68,7 @@ void CKsarPlanContext::ClearLevel(const CString& strLevelKey)
     list.clear();
   it->second.lowerStruts.RemoveAll();
   it->second.strutWallCuts.clear();
+  it->second.lowerStrutsDrawn.clear();
 }
 
 std::size_t CKsarPlanContext::StrutCut(const CString& strLevelKey) const
@@ -92,6 +93,23 @@ bool CKsarPlanContext::IsDrawnWithSameCut(const CString& strLevelKey, const CStr
   const auto it = pLevel->strutWallCuts.find(strOtherWallKey);
   return it != pLevel->strutWallCuts.end() && it->second.pDom == pDom &&
          pDom->GetObjCount() >= it->second.nObjects && it->second.nCut == StrutCut(strLevelKey);
+}
+
+void CKsarPlanContext::SetLowerStrutDrawn(const CString& strLevelKey, const CString& strStrutKey,
+                                          const CSkedraBase* pDom)
+{
+  m_levels[strLevelKey].lowerStrutsDrawn[strStrutKey] = {0, pDom, pDom ? pDom->GetObjCount() : 0};
+}
+
+bool CKsarPlanContext::IsLowerStrutDrawn(const CString& strLevelKey, const CString& strStrutKey,
+                                         const CSkedraBase* pDom) const
+{
+  const CLevelLists* pLevel = FindLevel(strLevelKey);
+  if (!pLevel || !pDom)
+    return false;
+  const auto it = pLevel->lowerStrutsDrawn.find(strStrutKey);
+  return it != pLevel->lowerStrutsDrawn.end() && it->second.pDom == pDom &&
+         pDom->GetObjCount() >= it->second.nObjects;
 }
 
 void CKsarPlanContext::ClearSite(LONG nKind)
