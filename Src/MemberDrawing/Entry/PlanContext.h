@@ -86,6 +86,11 @@ private:
     std::map<CString, CWallCut> lowerStrutsDrawn; // nCut unused
   };
   std::size_t StrutCut(const CString& strLevelKey) const;
+  // The entry of the key in one of the level's canvas lists, when it was made on this canvas (one holding
+  // at least as many objects as then); null otherwise.
+  const CLevelLists::CWallCut* FindOnCanvas(const CString& strLevelKey,
+                                            std::map<CString, CLevelLists::CWallCut> CLevelLists::*list,
+                                            const CString& strKey, const CSkedraBase* pDom) const;
   static int LevelKind(LONG nKind) { return nKind >= 0 && nKind < kLevelKinds ? static_cast<int>(nKind) : 3; }
   static bool IsSiteKind(LONG nKind) { return nKind >= 0 && nKind < kSiteKinds; }
   const CLevelLists* FindLevel(const CString& strLevelKey) const;
