@@ -68,6 +68,7 @@ void CKsarPlanContext::ClearLevel(const CString& strLevelKey)
     list.clear();
   it->second.lowerStruts.RemoveAll();
   it->second.strutWallCuts.clear();
+  it->second.lowerStrutsDrawn.clear();
 }
 
 std::size_t CKsarPlanContext::StrutCut(const CString& strLevelKey) const
@@ -86,12 +87,36 @@ void CKsarPlanContext::SetStrutWallCut(const CString& strLevelKey, const CString
 bool CKsarPlanContext::IsDrawnWithSameCut(const CString& strLevelKey, const CString& strOtherWallKey,
                                           const CSkedraBase* pDom) const
 {
+  const CLevelLists::CWallCut* pCut =
+      FindOnCanvas(strLevelKey, &CLevelLists::strutWallCuts, strOtherWallKey, pDom);
+  return pCut && pCut->nCut == StrutCut(strLevelKey);
+}
+
+void CKsarPlanContext::SetLowerStrutDrawn(const CString& strLevelKey, const CString& strStrutKey,
+                                          const CSkedraBase* pDom)
+{
+  m_levels[strLevelKey].lowerStrutsDrawn[strStrutKey] = {0, pDom, pDom ? pDom->GetObjCount() : 0};
+}
+
+bool CKsarPlanContext::IsLowerStrutDrawn(const CString& strLevelKey, const CString& strStrutKey,
+                                         const CSkedraBase* pDom) const
+{
+  return FindOnCanvas(strLevelKey, &CLevelLists::lowerStrutsDrawn, strStrutKey, pDom) != nullptr;
+}
+
+const CKsarPlanContext::CLevelLists::CWallCut*
+CKsarPlanContext::FindOnCanvas(const CString& strLevelKey,
+                               std::map<CString, CLevelLists::CWallCut> CLevelLists::*list,
+                               const CString& strKey, const CSkedraBase* pDom) const
+{
   const CLevelLists* pLevel = FindLevel(strLevelKey);
   if (!pLevel || !pDom)
-    return false;
-  const auto it = pLevel->strutWallCuts.find(strOtherWallKey);
-  return it != pLevel->strutWallCuts.end() && it->second.pDom == pDom &&
-         pDom->GetObjCount() >= it->second.nObjects && it->second.nCut == StrutCut(strLevelKey);
+    return nullptr;
+  const auto& entries = pLevel->*list;
+  const auto it = entries.find(strKey);
+  return it != entries.end() && it->second.pDom == pDom && pDom->GetObjCount() >= it->second.nObjects
+             ? &it->second
+             : nullptr;
 }
 
 void CKsarPlanContext::ClearSite(LONG nKind)

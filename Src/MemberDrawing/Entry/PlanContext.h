@@ -50,9 +50,15 @@ public:
   void SetStrutWallCut(const CString& strLevelKey, const CString& strWallKey, const CSkedraBase* pDom);
   bool IsDrawnWithSameCut(const CString& strLevelKey, const CString& strOtherWallKey,
                           const CSkedraBase* pDom) const;
+  // The lower struts drawn on a canvas (with its object count after the call that drew them): a later
+  // call cuts a lower strut under at least the outlines of the first, so drawing it again on that
+  // canvas adds nothing the first drawing does not show.
+  void SetLowerStrutDrawn(const CString& strLevelKey, const CString& strStrutKey, const CSkedraBase* pDom);
+  bool IsLowerStrutDrawn(const CString& strLevelKey, const CString& strStrutKey,
+                         const CSkedraBase* pDom) const;
 
-  // Empties the level's four outline lists, its lower-strut list and its strut walls (the plan's
-  // first step).
+  // Empties the level's four outline lists, its lower-strut list, its strut walls and the lower
+  // struts drawn (the plan's first step).
   void ClearLevel(const CString& strLevelKey);
   // Empties one site list (nothing for another kind).
   void ClearSite(LONG nKind);
@@ -77,8 +83,14 @@ private:
       int nObjects = 0;
     };
     std::map<CString, CWallCut> strutWallCuts;
+    std::map<CString, CWallCut> lowerStrutsDrawn; // nCut unused
   };
   std::size_t StrutCut(const CString& strLevelKey) const;
+  // The entry of the key in one of the level's canvas lists, when it was made on this canvas (one holding
+  // at least as many objects as then); null otherwise.
+  const CLevelLists::CWallCut* FindOnCanvas(const CString& strLevelKey,
+                                            std::map<CString, CLevelLists::CWallCut> CLevelLists::*list,
+                                            const CString& strKey, const CSkedraBase* pDom) const;
   static int LevelKind(LONG nKind) { return nKind >= 0 && nKind < kLevelKinds ? static_cast<int>(nKind) : 3; }
   static bool IsSiteKind(LONG nKind) { return nKind >= 0 && nKind < kSiteKinds; }
   const CLevelLists* FindLevel(const CString& strLevelKey) const;

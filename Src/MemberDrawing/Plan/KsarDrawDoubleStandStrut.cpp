@@ -121,11 +121,15 @@ void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallK
   CSkedra M(pDom);
   CSkedra L(pDom);
   bool bLabelled = false;
+  CStringArray drawnLower;
   for (const CKsarStrut* pStrut : struts)
   {
     const CString strWall1 = pStrut->GetKeyDataRWall1();
     const CString strWall2 = pStrut->GetKeyDataRWall2();
     if (strWall1 != strWallKey && strWall2 != strWallKey)
+      continue;
+    // A lower strut is drawn on a canvas once: at the first call, whose outlines are the fewest.
+    if (bLowerList && context.IsLowerStrutDrawn(strLevelKey, pStrut->GetKey(), pDom))
       continue;
     const CKsarDBStrut* pRecord = pDB->GetStrut(pStrut->GetIdxDB());
     const CDBMatBeam* pMain = pRecord ? pRecord->GetBeam(0) : nullptr;
@@ -166,7 +170,7 @@ void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallK
     if (!bW1 || !bW2 || !SidePoints(w1, w2, dStrutAngle, side, dAngle))
       continue;
     // A level strut the other wall's call drew under the same outlines is that drawing line for line:
-    // it is not drawn again (the lower ones are cut anew at each wall); it is drawn aside only to
+    // it is not drawn again (a lower one is drawn on a canvas once); it is drawn aside only to
     // learn whether the figure draws it while the leader is still to be placed.
     const CString& strOther = strWall1 == strWallKey ? strWall2 : strWall1;
     const bool bDrawHere =
@@ -178,6 +182,8 @@ void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallK
     const int nBefore = figure.GetObjCount();
     m_pDBDrawStd->m_pDrawDBData->DrawPlan_Strut(&figure, side, S, dAngle, pStrut->GetIdxDB(), 0,
                                                 pStrut->GetPosJack(), bSimplified != 0, 0, E, 0, 0);
+    if (bLowerList)
+      drawnLower.Add(pStrut->GetKey());
     // Only a strut the figure drew takes the leader.
     if (!bLabel || bLabelled || figure.GetObjCount() == nBefore)
       continue;
@@ -203,6 +209,8 @@ void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallK
   Merge(pDom, M);
   if (!bLowerList)
     context.SetStrutWallCut(strLevelKey, strWallKey, pDom);
+  for (INT_PTR i = 0; i < drawnLower.GetSize(); ++i)
+    context.SetLowerStrutDrawn(strLevelKey, drawnLower[i], pDom);
 }
 
 void CKsarDrawDoubleStand::DrawStrut_Plane(CSkedra* pDom, const CString& strLevelKey,

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using namespace ksar::test;
@@ -211,8 +212,24 @@ TEST(PlanStruts, LowerStrutsAreCutUnderStiffenerBracingAndLevelStrutOutlines)
   EXPECT_TRUE(HasLineNear(low, at[0], 200.0));
   EXPECT_FALSE(HasLineNear(low, at[1], 390.0));
   EXPECT_FALSE(HasLineNear(low, at[2], 390.0));
-  // The lower strut is drawn from both long walls, each call with its leader.
-  EXPECT_EQ(LeaderLowerTexts(low, "STRUT").size(), 2u);
+  // Both long walls meet the lower strut; it is drawn on the canvas once, with one leader, and another
+  // canvas gets the same drawing of its own.
+  EXPECT_EQ(LeaderLowerTexts(low, "STRUT").size(), 1u);
+  // What repeats is the figure's own: one line across each of its two ends, drawn twice in one drawing.
+  std::vector<std::int64_t> repeated;
+  for (const auto& [line, count] : PenLines(low))
+    if (count > 1)
+    {
+      EXPECT_EQ(count, 2);
+      EXPECT_EQ(std::get<9>(line), std::get<7>(line)) << "across the strut";
+      repeated.push_back(std::get<7>(line));
+    }
+  ASSERT_EQ(repeated.size(), 2u);
+  EXPECT_NE(repeated[0], repeated[1]);
+  CSkedra again = CLevelSite::Canvas();
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    site.Double().DrawStrut_Plane_SoilWall_Low(&again, walls[i], level, 1, 1);
+  EXPECT_EQ(PenLines(again), PenLines(low));
 }
 
 TEST(PlanStruts, CornerStrutEndsOnTheWaleItsExtendedAxisMeetsNearest)

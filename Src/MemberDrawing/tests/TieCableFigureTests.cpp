@@ -402,6 +402,53 @@ TEST_F(TieCableFigures, SheetSpacingChainsAndWalls)
   }
 }
 
+// --- lines drawn once ---------------------------------------------------------------------------------
+
+namespace
+{
+// The cable lines (environment 42) that run straight up and down from y1 to -y1, and the slanted
+// ones that fall from y1.
+int CableLinesAcross(const CSkedraBase& dom, double y1, bool bSlanted)
+{
+  int n = 0;
+  for (const Segment& s : Segments(dom, 42))
+  {
+    const CDPoint& upper = s.a.y > s.b.y ? s.a : s.b;
+    const CDPoint& lower = s.a.y > s.b.y ? s.b : s.a;
+    const bool bVertical = std::fabs(upper.x - lower.x) <= kTol;
+    const bool bFalling = upper.y - lower.y > kTol;
+    if (std::fabs(upper.y - y1) <= kTol && bFalling && bVertical != bSlanted &&
+        (bSlanted || std::fabs(lower.y + y1) <= kTol))
+      ++n;
+  }
+  return n;
+}
+} // namespace
+
+// Neighbouring links, loops and twists share their sides, each drawn once: no line of the side view or
+// the plan repeats, and every element keeps its sides. The tie: gap g 130, wale H 300, so the link
+// pitch d = 300 / 14 = 21.429 and a link's sides run between ±(g/2 − d/2) = ±54.286; the loops between
+// ±h/4 = ±39. Each end: 14 links with 15 sides, 15 loops with 15 ends (the first starts at the nut).
+// The side view's strand: 77 twists of 21.645 on L/3 = 1666.667, 78 crossings from y = 0.3 g = 39,
+// the last on the right third's inner edge (cut to nothing). The plan's middle: 49 twists on
+// ℓ 1066.667, 50 crossings straight across between ±0.3 g, as high as the loops.
+TEST_F(TieCableFigures, SidesSharedByNeighbouringElementsAreDrawnOnce)
+{
+  const CSkedra front = Front(5000, 0, 1);
+  EXPECT_EQ(RepeatedLines(front), 0);
+  EXPECT_EQ(CableLinesAcross(front, 54.286, false), 2 * 15);
+  EXPECT_EQ(CableLinesAcross(front, 39.0, false), 2 * 15);
+  EXPECT_EQ(CableLinesAcross(front, 39.0, true), 77);
+
+  const CSkedra plan = Plan(CDPointArray(), 5000, CDPoint(0, 0), CDPoint(0, 0));
+  EXPECT_EQ(RepeatedLines(plan), 0);
+  EXPECT_EQ(CableLinesAcross(plan, 54.286, false), 2 * 15);
+  EXPECT_EQ(CableLinesAcross(plan, 39.0, false), 2 * 15 + 50);
+
+  // The plan detail: two cables.
+  EXPECT_EQ(RepeatedLines(Sheet()), 0);
+}
+
 // --- the report form, purity, damaged values ---------------------------------------------------------
 
 TEST_F(TieCableFigures, ReportFormIsIndependentOfEarlierDrawings)

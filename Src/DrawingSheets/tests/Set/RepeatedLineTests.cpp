@@ -91,8 +91,11 @@ TEST(RepeatedLines, ALowerStrutIsListedOnceThoughBothItsWallsMeetIt)
 
 // The sheets that draw a level's members in plan repeat no strut, jack, corner-brace or tie-cable line
 // of another wall's or another member's: what repeats there comes only from figures that draw one
-// member on its own (a lower strut at each of its walls, cut anew; a single stand; an end plate's face
-// under the strut's end line), never twice the lines of a member between two walls.
+// member on its own (a single stand; an end plate's face under the strut's end line), never twice the
+// lines of a member between two walls. The lower strut, which both long walls meet and the level plan
+// asks for again once every wall has drawn its struts, is drawn once: the plans that show its bolts
+// (the level plans, the option plan, the profile's and the earthwork sheet's key plans) repeat no
+// bolt centre line.
 TEST(RepeatedLines, PlanSheetsDrawNoTieCableTwiceAndFarFewerRepeats)
 {
   CDrawingSetHarness h(1);
@@ -113,9 +116,10 @@ TEST(RepeatedLines, PlanSheetsDrawNoTieCableTwiceAndFarFewerRepeats)
     for (const auto& [line, count] : PenLines(page))
     {
       nLines += count;
-      if (std::get<1>(line) == "KS-42-TIE-CABLE")
+      if (std::get<1>(line) == "KS-42-TIE-CABLE" ||
+          (std::get<1>(line) == "KS-50-BOLT-CENTER" && key.Find("|D:") < 0))
       {
-        EXPECT_EQ(count, 1);
+        EXPECT_EQ(count, 1) << std::get<1>(line).GetString();
       }
     }
     // Each member between two walls was drawn by both: about half of a plan's lines were repeats.

@@ -173,7 +173,9 @@ void CKsarDrawDBData::DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG
       const double x0 = xf + o * k * f.d;
       F.Arc(x0 + o * r, ya, r, o < 0.0 ? 0.0 : 180.0, -o * 180.0);
       F.Arc(x0 + o * r, yb, r, o < 0.0 ? 180.0 : 0.0, -o * 180.0);
-      F.LineTo(x0, ya, x0, yb, -1);
+      // A link's first side is the end side of the one before it.
+      if (k == 0)
+        F.LineTo(x0, ya, x0, yb, -1);
       F.LineTo(x0 + o * f.d, ya, x0 + o * f.d, yb, -1);
     }
     const double xp = xf + o * f.H, xo = xp + o * f.tp;
@@ -194,8 +196,8 @@ void CKsarDrawDBData::DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG
         const double xi = xa + o * i * f.p;
         F.Arc(xi + o * q, yu, q, 180.0, -180.0);
         F.Arc(xi + o * q, yl, q, 0.0, -180.0);
-        if (i > 0)
-          F.LineTo(xi, yu, xi, yl, -1);
+        // Each loop closes with its end side, where the next one starts; the first starts at the
+        // nut's face line.
         F.LineTo(xi + o * f.p, yu, xi + o * f.p, yl, -1);
       }
     }
@@ -261,12 +263,14 @@ void CKsarDrawDBData::DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG
         F.LineTo(a, bCut ? x : b, -1);
         return bCut;
       };
+      // Each twist's second crossing is the next one's first, drawn once.
+      bool bCut2 = false;
       for (int j = 0; j < m; ++j)
       {
         const CDPoint Uj = U + CDPoint(j * q, 0.0), Dj = D + CDPoint(j * q, 0.0);
         F.Arc(Uj + CDPoint(r, 0.0), r, 0.0, 180.0);
-        const bool bCut1 = crossing(Uj, Dj);
-        const bool bCut2 = crossing(Uj + CDPoint(q, 0.0), Dj + CDPoint(q, 0.0));
+        const bool bCut1 = j == 0 ? crossing(Uj, Dj) : bCut2;
+        bCut2 = crossing(Uj + CDPoint(q, 0.0), Dj + CDPoint(q, 0.0));
         if (!bCut1 && !bCut2)
           F.Arc(Dj + CDPoint(r, 0.0), r, 180.0, 180.0);
       }

@@ -62,7 +62,9 @@ void DrawEnd(CSkedraBase& F, const STiePlan& c, const STieEnd& f, bool bChords)
       const double sk = -o * (H - k * d);
       F.Arc(f.At(sk + o * r, a), r, up, sweep);
       F.Arc(f.At(sk + o * r, -a), r, low, sweep);
-      Line(F, f, sk, a, sk, -a);
+      // A link's first side is the end side of the one before it.
+      if (k == 0)
+        Line(F, f, sk, a, sk, -a);
       Line(F, f, sk + o * d, a, sk + o * d, -a);
       if (bChords)
       {
@@ -114,8 +116,7 @@ void DrawEnd(CSkedraBase& F, const STiePlan& c, const STieEnd& f, bool bChords)
       const double si = sa + o * i * c.p;
       F.Arc(f.At(si + o * q, h / 4.0), q, c.theta + 360.0, 180.0 * c.sigma);
       F.Arc(f.At(si + o * q, -h / 4.0), q, c.theta + 180.0, 180.0 * c.sigma);
-      if (i > 0)
-        Line(F, f, si, h / 4.0, si, -h / 4.0);
+      // Each loop closes with its end side, where the next one starts; the first starts at the apexes.
       Line(F, f, si + o * c.p, h / 4.0, si + o * c.p, -h / 4.0);
     }
   }
@@ -174,12 +175,14 @@ void DrawMiddle(CSkedraBase& F, const STiePlan& c, const STieEnd& fs, const STie
     F.LineTo(a, bCut ? x : b, -1);
     return bCut;
   };
+  // Each twist's second crossing is the next one's first, drawn once.
+  bool bCut2 = false;
   for (int j = 0; j < m; ++j)
   {
     const CDPoint Pj = P0 + u * (j * q), Qj = Q0 + u * (j * q);
     F.Arc(Pj + u * r, r, c.theta + 180.0, -180.0 * c.sigma);
-    const bool bCut1 = cut(Pj, Qj);
-    const bool bCut2 = cut(Pj + u * q, Qj + u * q);
+    const bool bCut1 = j == 0 ? cut(Pj, Qj) : bCut2;
+    bCut2 = cut(Pj + u * q, Qj + u * q);
     if (!bCut1 && !bCut2)
       F.Arc(Qj + u * r, r, c.theta + 360.0, -180.0 * c.sigma);
   }

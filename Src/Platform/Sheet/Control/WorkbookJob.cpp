@@ -5,6 +5,7 @@
 #include "Exceptions.h"
 #include "Skedra/SkedraBase.h"
 #include "Workbook/SheetWorkbook.h"
+#include "Xlsx/PictureRasterCache.h"
 
 #include <algorithm>
 #include <chrono>
@@ -75,7 +76,10 @@ CWorkbookJobOutcome WriteWorkbookJob(const CString& strPath, const std::function
   return control ? SaveWorkbook(*control, strPath, strSaveHint) : outcome;
 }
 
-CWorkbookJobQueue::CWorkbookJobQueue(int nWorkers) : m_nWorkers(std::max(1, nWorkers)) {}
+CWorkbookJobQueue::CWorkbookJobQueue(int nWorkers)
+    : m_nWorkers(std::max(1, nWorkers)), m_pRasters(std::make_shared<CPictureRasterCache>())
+{
+}
 
 CWorkbookJobQueue::~CWorkbookJobQueue()
 {
@@ -90,6 +94,8 @@ void CWorkbookJobQueue::Add(const CString& strPath, const std::function<bool(CXL
   CJob job;
   job.done = std::move(done);
   std::unique_ptr<CXLControl> control = FillWorkbook(fill, strFillFailure, job.outcome);
+  if (CSheetWorkbook* book = control ? control->GetWorkbook() : nullptr)
+    book->GetContext().pRasterCache = m_pRasters;
   if (control && m_nWorkers == 1)
     job.outcome = SaveWorkbook(*control, strPath, strSaveHint);
   else if (control)

@@ -11,7 +11,9 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 
+class CPictureRasterCache;
 class CXLControl;
 
 enum class EWorkbookJob : std::int32_t
@@ -36,7 +38,8 @@ CWorkbookJobOutcome WriteWorkbookJob(const CString& strPath, const std::function
 
 // Workbooks filled one after the other on the calling thread (which alone reads the model), each
 // saved, with more than one worker, on a thread of its own while the next is filled; at most
-// nWorkers saves are under way. A save reads only its own workbook. Each outcome goes to its done on
+// nWorkers saves are under way. A save reads only its own workbook and the queue's raster cache, so
+// that a picture several of the workbooks show is rendered once. Each outcome goes to its done on
 // the calling thread, in the order the workbooks were added, from a later Add or from Finish.
 class CWorkbookJobQueue
 {
@@ -65,4 +68,5 @@ private:
 
   int m_nWorkers;
   std::deque<CJob> m_jobs;
+  std::shared_ptr<CPictureRasterCache> m_pRasters;
 };

@@ -15,6 +15,7 @@ CSheetWorkbook::CSheetWorkbook(const CSheetWorkbook& other) : m_nActive(other.m_
   m_context.render = other.m_context.render;
   m_context.tCreated = other.m_context.tCreated;
   m_context.nPictureWorkers = other.m_context.nPictureWorkers;
+  m_context.pRasterCache = other.m_context.pRasterCache;
 }
 
 CSheetData* CSheetWorkbook::GetSheet(int index) const

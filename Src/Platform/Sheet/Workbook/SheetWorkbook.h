@@ -1,6 +1,7 @@
 // CSheetWorkbook: the in-memory workbook: ordered sheets, the active sheet, and the writer context
 // of this workbook (page length, template of the "$p[...]" pictures, render options, creation
-// time, diagnostics). Nothing here is shared between workbooks, so two can be filled at once.
+// time, diagnostics). Nothing here is shared between workbooks but a run's raster cache, which is
+// safe to share, so two can be filled at once.
 #pragma once
 
 #include "OutputWorkers.h"
@@ -30,6 +31,8 @@ struct CSheetContext
   std::time_t tCreated = 0; // 0: the time of the save
   // Threads the pictures are rendered on when the workbook is saved.
   int nPictureWorkers = GetOutputWorkers();
+  // The pictures already rendered for the other workbooks of a run; null: this workbook's own.
+  std::shared_ptr<class CPictureRasterCache> pRasterCache;
   // Template workbooks looked up for pictures, by file name.
   std::map<CString, std::shared_ptr<const class CSheetWorkbook>> templates;
 };

@@ -1,14 +1,13 @@
 // Rendering of the workbook's pictures. RenderPng makes its own surfaces and font map per call,
 // so the pictures are rendered on the context's number of threads (the calling one among them), each
-// taking the next picture in turn. A canvas
-// placed again in a box of the same size (a template picture on every chapter that shows it), or
-// another canvas of the same content in such a box (a figure drawn again for every chapter), is
-// rendered once and its raster reused.
+// taking the next picture in turn. A canvas placed again in a box of the same size (a template
+// picture on every chapter that shows it), or another canvas of the same content in such a box (a
+// figure drawn again for every chapter), is rendered once and its raster reused; with the context's
+// raster cache, also across the workbooks of a run.
 #include "Xlsx/PictureRaster.h"
+#include "Xlsx/PictureRasterCache.h"
 
-#include "Archive.h"
 #include "CanvasRender.h"
-#include "File.h"
 #include "Skedra/SkedraBase.h"
 #include "Workbook/SheetWorkbook.h"
 
@@ -16,8 +15,8 @@
 #include <atomic>
 #include <cmath>
 #include <map>
-#include <tuple>
 #include <thread>
+#include <tuple>
 
 namespace
 {
@@ -48,22 +47,22 @@ CJob MakeJob(const CSheetData& sheet, const CSheetPicture& p, CPictureRaster& ra
   return job;
 }
 
-void Render(const CJob& job, const CRenderOptions& base)
+// Why the job gives no picture without rendering it; empty when it is to be rendered.
+CString ProblemOf(const CJob& job)
 {
-  CPictureRaster& out = *job.raster;
   if (job.canvas == nullptr || job.canvas->GetObjCount() == 0)
-  {
-    out.strProblem = "empty picture left out";
-    return;
-  }
+    return "empty picture left out";
+  if (job.boxW < 1.0 || job.boxH < 1.0)
+    return "picture without room left out";
+  return CString();
+}
+
+CPictureRaster Render(const CJob& job, const CRenderOptions& base)
+{
+  CPictureRaster out;
   const CSkedraBase& canvas = *job.canvas;
   const double boxW = job.boxW;
   const double boxH = job.boxH;
-  if (boxW < 1.0 || boxH < 1.0)
-  {
-    out.strProblem = "picture without room left out";
-    return;
-  }
   // Twice the box's pixels, within the largest side, keeping the canvas's shape.
   const double factor = std::min(2.0, kMaxPictureSide / std::max(boxW, boxH));
   CRenderOptions options = base;
@@ -88,44 +87,7 @@ void Render(const CJob& job, const CRenderOptions& base)
     out.png.clear();
     out.strProblem = CString("picture left out: ") + e.what();
   }
-}
-
-// The content of a canvas as its stream stores it, with the cursor texts the stream leaves out: two
-// canvases of the same content render alike.
-std::vector<BYTE> ContentOf(const CSkedraBase& canvas)
-{
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  const_cast<CSkedraBase&>(canvas).Serialize(ar); // storing only reads the canvas
-  for (const CString& text : canvas.GetCursorTexts())
-    ar << text;
-  ar.Close();
-  return file.GetBytes();
-}
-
-// For each job, the first job whose canvas has the same content in a box of the same size (itself
-// when none). Only canvases that a cheaper key pairs with another are stored to be compared.
-std::vector<std::size_t> FirstOfSameContent(const std::vector<CJob>& jobs)
-{
-  std::vector<std::size_t> first(jobs.size());
-  std::map<std::tuple<int, std::size_t, int, double, double>, std::vector<std::size_t>> candidates;
-  for (std::size_t i = 0; i < jobs.size(); ++i)
-  {
-    first[i] = i;
-    if (const CSkedraBase* c = jobs[i].canvas)
-      candidates[{c->GetObjCount(), c->GetLayers().size(), c->GetBlocks().GetCount(), jobs[i].boxW,
-                  jobs[i].boxH}]
-          .push_back(i);
-  }
-  for (const auto& [key, group] : candidates)
-  {
-    if (group.size() < 2)
-      continue;
-    std::map<std::vector<BYTE>, std::size_t> seen;
-    for (std::size_t i : group)
-      first[i] = seen.try_emplace(ContentOf(*jobs[i].canvas), i).first->second;
-  }
-  return first;
+  return out;
 }
 
 } // namespace
@@ -153,32 +115,43 @@ std::vector<std::vector<CPictureRaster>> RenderWorkbookPictures(const CSheetWork
     for (std::size_t i = 0; i < sheet->GetPictures().size(); ++i)
       placements[MakeJob(*sheet, sheet->GetPictures()[i], sheetRasters[i])].push_back(&sheetRasters[i]);
   }
-  std::vector<CJob> jobs;
+  // Each job's raster is claimed by its content: the first claim of a content renders it, here or in
+  // another workbook of the run, and the others wait for that raster.
+  const CSheetContext& context = workbook.GetContext();
+  CPictureRasterCache own;
+  CPictureRasterCache& cache = context.pRasterCache ? *context.pRasterCache : own;
+  std::vector<std::pair<const CJob*, std::shared_future<CPictureRaster>>> claimed;
+  std::vector<std::pair<const CJob*, std::unique_ptr<std::promise<CPictureRaster>>>> renders;
   for (const auto& [job, places] : placements)
-    jobs.push_back(job);
-  const std::vector<std::size_t> first = FirstOfSameContent(jobs);
-  std::vector<std::size_t> rendered;
-  for (std::size_t i = 0; i < jobs.size(); ++i)
-    if (first[i] == i)
-      rendered.push_back(i);
-  const CRenderOptions& options = workbook.GetContext().render;
+  {
+    if (const CString problem = ProblemOf(job); !problem.IsEmpty())
+    {
+      job.raster->strProblem = problem;
+      continue;
+    }
+    CPictureRasterCache::CClaim claim =
+        cache.Claim(CPictureRasterCache::KeyOf(*job.canvas, job.boxW, job.boxH, context.render));
+    claimed.emplace_back(&job, std::move(claim.raster));
+    if (claim.render)
+      renders.emplace_back(&job, std::move(claim.render));
+  }
   std::atomic<std::size_t> next{0};
   const auto work = [&]
   {
-    for (std::size_t i = next++; i < rendered.size(); i = next++)
-      Render(jobs[rendered[i]], options);
+    for (std::size_t i = next++; i < renders.size(); i = next++)
+      renders[i].second->set_value(Render(*renders[i].first, context.render));
   };
-  const std::size_t threads = std::min<std::size_t>(
-      static_cast<std::size_t>(std::max(1, workbook.GetContext().nPictureWorkers)), rendered.size());
+  const std::size_t threads =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(1, context.nPictureWorkers)), renders.size());
   std::vector<std::thread> pool;
   for (std::size_t t = 1; t < threads; ++t)
     pool.emplace_back(work);
   work();
   for (std::thread& t : pool)
     t.join();
-  for (std::size_t i = 0; i < jobs.size(); ++i)
-    if (first[i] != i)
-      *jobs[i].raster = *jobs[first[i]].raster;
+  // Only now wait for the rasters other workbooks render, having rendered this one's claims.
+  for (const auto& [job, raster] : claimed)
+    *job->raster = raster.get();
   for (const auto& [job, places] : placements)
     for (std::size_t k = 1; k < places.size(); ++k)
       *places[k] = *job.raster;

@@ -76,6 +76,12 @@ std::uint32_t DosTimeOf(const zip_fileinfo* info)
          (t.tm_sec / 2 + 32 * t.tm_min + 2048 * t.tm_hour);
 }
 
+// A picture of the package (its media folder holds only the PNG rasters of the pictures).
+bool IsPicture(const std::string& strName)
+{
+  return strName.starts_with("xl/media/");
+}
+
 } // namespace
 
 extern "C"
@@ -111,7 +117,8 @@ extern "C"
       CZipEntry& e = package->entries.emplace_back();
       e.strName = filename;
       e.nDosTime = DosTimeOf(zipfi);
-      e.nLevel = method == 0 ? 0 : level;
+      // Pictures come compressed already: deflating them again gains little for its time.
+      e.nLevel = method == 0 || IsPicture(e.strName) ? 0 : level;
       e.nWindowBits = windowBits;
       e.nMemLevel = memLevel;
       e.nStrategy = strategy;

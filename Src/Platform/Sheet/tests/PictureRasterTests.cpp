@@ -2,6 +2,7 @@
 // gets the same raster as a copy of it placed alone; another box gets its own; several workers give
 // the bytes one worker gives.
 #include "Xlsx/PictureRaster.h"
+#include "Xlsx/PictureRasterCache.h"
 
 #include "Skedra/Skedra.h"
 #include "Workbook/SheetWorkbook.h"
@@ -109,4 +110,44 @@ TEST(PictureRaster, CanvasesOfTheSameContentShareARasterAndOthersKeepTheirOwn)
   EXPECT_NE(rasters[0][2].png, a) << "a smaller circle";
   EXPECT_NE(rasters[0][3].png, a) << "another colour";
   EXPECT_NE(rasters[0][2].png, rasters[0][3].png);
+}
+
+// With a run's raster cache, a picture whose content, box and options were claimed before shows the
+// raster given for that claim (here a stand-in of three bytes, so the reuse shows), whichever canvas
+// object holds the content; the same content in another box, or under other options, is rendered.
+// The box of 6 rows by 8 columns at the default sizes: 8 x (8.43 x 7 + 0.5 -> 59, + 5) = 512 px by
+// 6 x (15 x 4 / 3) = 120 px.
+TEST(PictureRaster, ARunsCacheGivesTheRasterClaimedForTheSameContentBoxAndOptions)
+{
+  CSkedra figure;
+  figure.Rectangle(0, 0, 80, 40);
+  figure.Circle(40, 20, 15);
+  const auto own = std::make_shared<const CSkedraBase>(figure);
+  auto cache = std::make_shared<CPictureRasterCache>();
+  CSheetWorkbook book;
+  book.GetContext().pRasterCache = cache;
+  CSheetData& sheet = *book.InsertSheet(0, "figures");
+  ASSERT_DOUBLE_EQ(ColumnPixels(sheet.GetColumnWidth(0)), 64.0);
+  ASSERT_DOUBLE_EQ(RowPixels(sheet.GetRowHeight(0)), 20.0);
+  CPictureRasterCache::CClaim first =
+      cache->Claim(CPictureRasterCache::KeyOf(figure, 512.0, 120.0, book.GetContext().render));
+  ASSERT_TRUE(first.render);
+  CPictureRaster standIn;
+  standIn.png = {1, 2, 3};
+  standIn.dScale = 0.5;
+  first.render->set_value(standIn);
+  EXPECT_FALSE(cache->Claim(CPictureRasterCache::KeyOf(*own, 512.0, 120.0, book.GetContext().render)).render)
+      << "claimed once";
+
+  sheet.AddPicture({"a", 0, 0, 6, 8, own});
+  sheet.AddPicture({"b", 10, 0, 5, 8, own}); // a lower box
+  const auto rasters = RenderWorkbookPictures(book);
+  ASSERT_EQ(rasters[0].size(), 2u);
+  EXPECT_EQ(rasters[0][0].png, standIn.png);
+  EXPECT_DOUBLE_EQ(rasters[0][0].dScale, 0.5);
+  EXPECT_GT(rasters[0][1].png.size(), 3u) << "rendered for its own box";
+
+  book.GetContext().render.bMonochrome = true;
+  const auto monochrome = RenderWorkbookPictures(book);
+  EXPECT_GT(monochrome[0][0].png.size(), 3u) << "rendered under its own options";
 }

@@ -67,8 +67,10 @@ TEST(WorkbookJob, OnlyAFilledAndSavedWorkbookLeavesAFile)
 
 // Workbooks queued one after the other, saved on the calling thread (one worker) or while the next
 // is filled (three): each outcome comes back once, in the order given, on the calling thread; only
-// the saved ones leave a file, and each file is the one a serial run writes. The first and the last
-// workbook show one canvas (as template pictures are shared), saved at once on two threads.
+// the saved ones leave a file, and each file is the one a serial run writes, and the one it writes
+// alone. The first and the last workbook show one canvas (as template pictures are shared), saved
+// at once on two threads, and a canvas of its own of the same content, which the queue's raster
+// cache renders once for both.
 TEST(WorkbookJob, QueuedWorkbooksComeBackInOrderAsASerialRunSavesThem)
 {
   CSkedra drawing;
@@ -80,6 +82,8 @@ TEST(WorkbookJob, QueuedWorkbooksComeBackInOrderAsASerialRunSavesThem)
     xl.GetWorkbook()->GetContext().tCreated = ksar::test::kSheetTestTime;
     xl.SetXL(0, 0, text, 0);
     xl.GetWorkbook()->GetSheet(0)->AddPicture({"p", 2, 0, 6, 8, shared});
+    xl.GetWorkbook()->GetSheet(0)->AddPicture(
+        {"q", 12, 0, 4, 8, std::make_shared<const CSkedraBase>(drawing)});
     return true;
   };
   struct Case
@@ -96,6 +100,12 @@ TEST(WorkbookJob, QueuedWorkbooksComeBackInOrderAsASerialRunSavesThem)
       {[&](CXLControl& xl) { return picture(xl, "다섯째"); }, false, EWorkbookJob::Saved},
   };
   TempDir serial;
+  for (const std::size_t i : {0u, 4u})
+  {
+    const std::string name = "r" + std::string(1, static_cast<char>('0' + i)) + ".xlsx";
+    EXPECT_EQ(WriteWorkbookJob(serial.File("alone" + name).c_str(), cases[i].fill, "fill", "").result,
+              EWorkbookJob::Saved);
+  }
   for (const int nWorkers : {1, 3})
   {
     SCOPED_TRACE(nWorkers);
@@ -122,6 +132,9 @@ TEST(WorkbookJob, QueuedWorkbooksComeBackInOrderAsASerialRunSavesThem)
     for (const char* name : {"r0.xlsx", "r4.xlsx"})
     {
       ASSERT_TRUE(std::filesystem::exists(dir.File(name))) << name;
+      EXPECT_EQ(ksar::test::ReadAll(dir.File(name)),
+                ksar::test::ReadAll(serial.File(std::string("alone") + name)))
+          << name;
       if (nWorkers == 1)
         std::filesystem::copy_file(dir.File(name), serial.File(name));
       else

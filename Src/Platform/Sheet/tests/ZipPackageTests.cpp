@@ -1,6 +1,7 @@
 // The package of a saved workbook: the zip archive written at close, its parts deflated on the
 // output workers. Read back by Python's zipfile (an independent reader): every part is there in
-// order with its bytes and checksum, and the bytes are the same whatever the number of workers.
+// order with its bytes and checksum, and the bytes are the same whatever the number of workers. The
+// pictures, compressed already, are stored.
 #include "SheetTestFiles.h"
 
 #include "Xlsx/XlsxWriter.h"
@@ -80,7 +81,8 @@ TEST(ZipPackage, WorkbookIsTheSameByteForByteOnOneAndOnFourPictureWorkers)
   EXPECT_TRUE(one == ReadAll(dir.File("four.xlsx")));
   const std::string entries = Entries(dir.File("four.xlsx"));
   EXPECT_NE(entries.find("xl/worksheets/sheet3.xml 8 "), std::string::npos) << entries;
-  EXPECT_NE(entries.find("xl/media/image12.png "), std::string::npos) << entries;
+  EXPECT_NE(entries.find("xl/media/image12.png 0 "), std::string::npos)
+      << "a picture is stored as its PNG" << entries;
   EXPECT_EQ(entries.substr(entries.size() - 4), "ok \n") << entries;
 }
 
