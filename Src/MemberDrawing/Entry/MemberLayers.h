@@ -16,9 +16,11 @@ inline constexpr LONG kEnvPlate       = 25; // "KS-25-PLATE": stiffener and end 
 inline constexpr LONG kEnvGirder      = 28; // "KS-28-GIRDER"
 inline constexpr LONG kEnvBearingBeam = 30; // "KS-30-BEARING-BEAM"
 inline constexpr LONG kEnvMiddlePile  = 31; // "KS-31-MIDDLE-PILE"
+inline constexpr LONG kEnvUpperBracing = 33; // "KS-33-MEMBER-AUX": the struts' upper horizontal bracing
 inline constexpr LONG kEnvWale        = 35; // "KS-35-WALE"
 inline constexpr LONG kEnvStrut       = 37; // "KS-37-STRUT"
 inline constexpr LONG kEnvAnchor      = 38; // "KS-38-ANCHOR": the anchor with its unit, strands and bore
+inline constexpr LONG kEnvRockBolt    = 41; // "KS-41-ROCK-BOLT": the threaded bars and their nuts
 inline constexpr LONG kEnvRaker       = 46; // "KS-46-RAKER"
 inline constexpr LONG kEnvStiffenerH  = 47; // "KS-47-STIFFENER-H"
 // clang-format on

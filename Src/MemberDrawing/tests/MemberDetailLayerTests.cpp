@@ -1,0 +1,140 @@
+// The rock-bolt and corner-brace connection details draw their members on their own layers: nothing
+// of them stays on the main-line layer, and each member's lines are counted on its layer from the
+// figure's geometry.
+#include "NailBoltFigureList.h"
+#include "SpliceFigureList.h"
+
+#include "Entry/MemberLayers.h"
+
+#include "Skedra/Skedra.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+using namespace ksar::test;
+using namespace KsarDraw;
+
+namespace
+{
+
+using K = ESkedraKind;
+using SLayerKind = std::pair<LONG, ESkedraKind>;
+constexpr LONG kEnvMainLine = 58;
+
+// The figure's entities counted by environment and kind.
+std::map<SLayerKind, int> EntitiesPerLayer(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& figures,
+                                           const char* szName)
+{
+  for (const CEntryFigure& figure : figures)
+    if (CString(figure.pszName) == szName)
+    {
+      std::map<SLayerKind, int> counts;
+      const CSkedra dom = DrawEntryFigure(std, figure);
+      for (const CSkedraEntity& e : dom.GetEntities())
+        ++counts[{e.attr.nEnvCode, e.GetKind()}];
+      return counts;
+    }
+  throw std::runtime_error(szName);
+}
+
+int Count(const std::map<SLayerKind, int>& counts, LONG nEnv, ESkedraKind kind)
+{
+  const auto it = counts.find({nEnv, kind});
+  return it == counts.end() ? 0 : it->second;
+}
+
+// The figure keeps nothing on the main line, the front view's hidden marks (texts of height 0) included.
+void ExpectNothingOnTheMainLine(const std::map<SLayerKind, int>& counts)
+{
+  for (const auto& [key, n] : counts)
+    if (key.first == kEnvMainLine)
+      ADD_FAILURE() << "kind " << static_cast<int>(key.second) << ": " << n << " on the main line";
+}
+
+} // namespace
+
+// The rock bolt on the H-300x300x10x15 wall pile, bolt φ25, plate 300 x 700: front, section, plan.
+// Front: the pile's two flange edges; the plate's four sides; each of the two nuts a circle and a
+// hexagon of six lines = 12 bar lines, 2 circles. Section: the pile's faces and flange inner lines
+// (2 + 2), the plate's four sides and its hatch; the bar's thread of 50 pitches, a start line and half
+// circle and two lines and two half circles a pitch = 1 + 2 x 50 = 101 lines and 101 arcs. Plan: the
+// pile's H outline as one path from the top face's middle (13 lines, the top face in two halves, and
+// 4 fillet arcs), the plate's four sides; two bars of 30 pitches, 2 x (1 + 2 x 30) = 122 lines and
+// 122 arcs, and the two nuts' rectangles, 2 x 4 lines: 130 bar lines.
+TEST(MemberDetailLayers, TheRockBoltDrawsPileBearingPlateAndBarsOnTheirLayers)
+{
+  const struct
+  {
+    const char* szFigure;
+    int nPileLines, nPileArcs, nPlateLines, nPlateHatches, nBarLines, nBarArcs, nBarCircles;
+  } cases[] = {
+      {"DrawSangseRockBolt-front", 2, 0, 4, 0, 12, 0, 2},
+      {"DrawSangseRockBolt-section", 4, 0, 4, 1, 101, 101, 0},
+      {"DrawSangseRockBolt-plan", 13, 4, 4, 0, 130, 122, 0},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szFigure);
+    const std::map<SLayerKind, int> counts =
+        EntitiesPerLayer(NailBoltDrawStd(), NailBoltFigures(), c.szFigure);
+    ExpectNothingOnTheMainLine(counts);
+    EXPECT_EQ(Count(counts, kEnvWallHPile, K::Line), c.nPileLines);
+    EXPECT_EQ(Count(counts, kEnvWallHPile, K::Arc), c.nPileArcs);
+    EXPECT_EQ(Count(counts, kEnvPlate, K::Line), c.nPlateLines);
+    EXPECT_EQ(Count(counts, kEnvPlate, K::Hatch), c.nPlateHatches);
+    EXPECT_EQ(Count(counts, kEnvRockBolt, K::Line), c.nBarLines);
+    EXPECT_EQ(Count(counts, kEnvRockBolt, K::Arc), c.nBarArcs);
+    EXPECT_EQ(Count(counts, kEnvRockBolt, K::Circle), c.nBarCircles);
+  }
+}
+
+// The corner-brace connection of the first corner-brace type (wale H-300x300x10x15, stiffener 12).
+// Front: the wale's four long lines (faces and flange inner faces); on the plate layer the brace's
+// end plate on the wale face and its plate on the far edge, four sides each, and the strut stub's end
+// plate's far face and two ends = 8 + 3 = 11 lines (the stub's sides join the brace's plan on the strut
+// layer, not counted here); the hidden marks of the brace's corners "a" and "b" on the strut layer,
+// that of the wale's stiffener "Plate" on the plate layer. The bolt plan, the section and the side view clear
+// the brace's plan first. Bolt plan: the wale flange's two edges; the brace foot's two ends; the stiffeners'
+// faces, 2 per beam's centre line on the foot (one beam, or two for the double strut). Section at the foot:
+// the brace's H section of one beam (or two side by side): outline 4, flange inner and web lines 4 x 1 (4 x
+// 2) pieces between outer sides and webs, web faces 2 x 2 (4 x 2) = 16 (24) strut lines. Side view: the
+// wale's four faces; on the strut layer the section's two flange inner lines and its two hatches, the
+// brace's 2 x 3 flange lines and hatch, the four web stubs beside the plates and the strut stub's
+// 2 x 3 flange lines = 2 + 6 + 4 + 6 = 18 lines and 3 hatches, with the section's H outline (13 lines,
+// 4 fillet arcs) = 31 lines; on the plate layer the end plate's three sides and the two plates' four
+// sides each = 3 + 8 = 11.
+TEST(MemberDetailLayers, TheCornerBraceConnectionDrawsWaleStrutAndPlatesOnTheirLayers)
+{
+  const struct
+  {
+    const char* szFigure;
+    int nWaleLines, nStrutLines, nStrutHatches, nPlateLines; // strut lines -1: not counted
+    int nStrutTexts, nPlateTexts;
+  } cases[] = {
+      {"DrawSangseHwataConnect-front", 4, -1, 0, 11, 2, 1},
+      {"DrawSangseHwataConnect-front-double", 4, -1, 0, 11, 2, 1},
+      {"DrawSangseHwataConnect-bolt-plan", 2, 2, 0, 2, 0, 0},
+      {"DrawSangseHwataConnect-bolt-plan-double", 2, 2, 0, 4, 0, 0},
+      {"DrawSangseHwataConnect-section", 0, 16, 0, 0, 0, 0},
+      {"DrawSangseHwataConnect-section-double", 0, 24, 0, 0, 0, 0},
+      {"DrawSangseHwataConnect-side", 4, 31, 3, 11, 0, 0},
+      {"DrawSangseHwataConnect-side-double", 4, 31, 3, 11, 0, 0},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szFigure);
+    const std::map<SLayerKind, int> counts = EntitiesPerLayer(SpliceDrawStd(), SpliceFigures(), c.szFigure);
+    ExpectNothingOnTheMainLine(counts);
+    EXPECT_EQ(Count(counts, kEnvWale, K::Line), c.nWaleLines);
+    if (c.nStrutLines >= 0)
+      EXPECT_EQ(Count(counts, kEnvStrut, K::Line), c.nStrutLines);
+    EXPECT_EQ(Count(counts, kEnvStrut, K::Hatch), c.nStrutHatches);
+    EXPECT_EQ(Count(counts, kEnvPlate, K::Line), c.nPlateLines);
+    EXPECT_EQ(Count(counts, kEnvStrut, K::Text), c.nStrutTexts);
+    EXPECT_EQ(Count(counts, kEnvPlate, K::Text), c.nPlateTexts);
+  }
+}
