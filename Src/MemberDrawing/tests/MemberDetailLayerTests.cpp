@@ -1,6 +1,7 @@
-// The rock-bolt and corner-brace connection details draw their members on their own layers: nothing
-// of them stays on the main-line layer, and each member's lines are counted on its layer from the
-// figure's geometry.
+// The rock-bolt, corner-brace connection, girder angle and bracket connection details draw their
+// members on their own layers: nothing of them stays on the main-line layer, and each member's lines
+// are counted on its layer from the figure's geometry.
+#include "DeckDetailFigureList.h"
 #include "NailBoltFigureList.h"
 #include "SpliceFigureList.h"
 
@@ -136,5 +137,34 @@ TEST(MemberDetailLayers, TheCornerBraceConnectionDrawsWaleStrutAndPlatesOnTheirL
     EXPECT_EQ(Count(counts, kEnvPlate, K::Line), c.nPlateLines);
     EXPECT_EQ(Count(counts, kEnvStrut, K::Text), c.nStrutTexts);
     EXPECT_EQ(Count(counts, kEnvPlate, K::Text), c.nPlateTexts);
+  }
+}
+
+// The deck's main girder H-588x300x12x20 with its two retaining angles L-75x75x9: the girder's H outline as
+// one path from the top face's middle (13 lines, 4 fillet arcs) and each angle's web face, leg end, two ends
+// and leg thickness line (2 x 5 = 10) on the girder's layer. The strut piece of the bracket connection: its
+// two flange edges on the strut layer (the double strut's second piece two more, the middle edge drawn for
+// each piece), its webs hidden.
+TEST(MemberDetailLayers, TheGirderAnglesAndTheBracketsStrutPieceAreOnTheirMembersLayers)
+{
+  const struct
+  {
+    const char* szFigure;
+    LONG nEnv;
+    int nLines, nArcs;
+  } cases[] = {
+      {"DrawSangseJuhyeungAngle-catalogue", kEnvGirder, 23, 4},
+      {"DrawSangseJuhyeungAngle-deck", kEnvGirder, 23, 4},
+      {"DrawSangseBracketConnect-single", kEnvStrut, 2, 0},
+      {"DrawSangseBracketConnect-double", kEnvStrut, 4, 0},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szFigure);
+    const std::map<SLayerKind, int> counts =
+        EntitiesPerLayer(DeckDetailDrawStd(), DeckDetailFigures(), c.szFigure);
+    ExpectNothingOnTheMainLine(counts);
+    EXPECT_EQ(Count(counts, c.nEnv, K::Line), c.nLines);
+    EXPECT_EQ(Count(counts, c.nEnv, K::Arc), c.nArcs);
   }
 }
