@@ -168,3 +168,36 @@ TEST(MemberDetailLayers, TheGirderAnglesAndTheBracketsStrutPieceAreOnTheirMember
     EXPECT_EQ(Count(counts, c.nEnv, K::Arc), c.nArcs);
   }
 }
+
+// The girder cross-bracing (deck plate 1990 x 750 x 200, angles L-75x75x9, the variant L-75x75x12): the
+// deck plate's four sides and its two cut neighbours' two edges each (4 + 2 + 2 = 8) on the deck plate
+// layer; the two angles' four sides each (8) on the girder bracing's layer; on the plate layer the
+// filler plate's four sides, its bolt (a circle and a hexagon of six lines), the web stiffeners and the
+// four mirrored gusset quarters with their hatches. Variant 0: two stiffeners of four sides and a
+// hatch, quarters of six lines and five hatches: 4 + 6 + 8 + 4 x 6 = 42 lines, 2 + 4 x 5 = 22 hatches.
+// Variant 1: the stiffener is a mirrored quarter too (4 x 4 lines, 4 hatches) and each gusset quarter
+// has two lines more, at the stiffener's end: 4 + 6 + 16 + 4 x 8 = 58 lines, 4 + 4 x 5 = 24 hatches.
+TEST(MemberDetailLayers, TheGirderBracingDrawsDeckPlateAnglesAndPlatesOnTheirLayers)
+{
+  const struct
+  {
+    const char* szFigure;
+    int nPlateLines, nPlateHatches;
+  } cases[] = {
+      {"DrawSangseJuhyungBracing-catalogue", 42, 22},
+      {"DrawSangseJuhyungBracing-deck", 42, 22},
+      {"DrawSangseJuhyungBracing-catalogue-variant", 58, 24},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szFigure);
+    const std::map<SLayerKind, int> counts =
+        EntitiesPerLayer(DeckDetailDrawStd(), DeckDetailFigures(), c.szFigure);
+    ExpectNothingOnTheMainLine(counts);
+    EXPECT_EQ(Count(counts, kEnvDeckPlate, K::Line), 8);
+    EXPECT_EQ(Count(counts, kEnvGirderBracing, K::Line), 8);
+    EXPECT_EQ(Count(counts, kEnvPlate, K::Line), c.nPlateLines);
+    EXPECT_EQ(Count(counts, kEnvPlate, K::Hatch), c.nPlateHatches);
+    EXPECT_EQ(Count(counts, kEnvPlate, K::Circle), 1);
+  }
+}

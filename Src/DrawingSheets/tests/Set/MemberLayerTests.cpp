@@ -104,8 +104,9 @@ TEST(MemberLayers, NoSheetKindLeavesAMemberOnTheMainLineLayer)
 // are on their layers. The anchor detail sheet keeps nothing there: the anchor's load-bearing unit and
 // the bore, spacer, hose, sleeve and strands of its sections are on the anchor's layer. Nor do the
 // corner brace detail (wale, brace and strut stub, plates and stiffeners, with the hidden marks of the
-// brace's corners and plate), the rock bolt detail (wall pile, bearing plate, bars and nuts) and the
-// level plan, whose upper horizontal bracing is on its own layer.
+// brace's corners and plate), the rock bolt detail (wall pile, bearing plate, bars and nuts), the
+// girder bracing detail (deck plate, girders, angles, filler, stiffener and gusset plates) and the level
+// plan, whose upper horizontal bracing is on its own layer.
 TEST(MemberLayers, TheMainLineLayerKeepsOnlyTheBoringColumns)
 {
   using K = ESkedraKind;
@@ -122,6 +123,7 @@ TEST(MemberLayers, TheMainLineLayerKeepsOnlyTheBoringColumns)
       {"anchor detail", [] { return DetailSheet("앵커(1)"); }, {}},
       {"corner brace detail", [] { return DetailSheet("화타쐐기(1)"); }, {}},
       {"rock bolt detail", [] { return DetailSheet("록볼트(1)"); }, {}},
+      {"girder bracing detail", [] { return DetailSheet("주형브레이싱(1)"); }, {}},
       {"level plan", LevelPlanSheet, {}},
       {"standard sheet", StandardSheet, borings},
   };
