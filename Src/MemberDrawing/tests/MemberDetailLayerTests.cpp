@@ -201,3 +201,47 @@ TEST(MemberDetailLayers, TheGirderBracingDrawsDeckPlateAnglesAndPlatesOnTheirLay
     EXPECT_EQ(Count(counts, kEnvPlate, K::Circle), 1);
   }
 }
+
+// The bearing beam details, inner side (two bearing beams on the pile's two faces) and outer side
+// (one, the far girder on a supporting angle). Side view: each bearing beam's H outline (13 lines, 4
+// arcs) with its two hatched flange pockets (4 lines and a hatch each) on the bearing beam's layer, its
+// piece bracket's 12 lines on the bracket layer; the pile's two faces on the middle pile's layer; the
+// girder's two faces and its retaining angle's two leg lines on the girder's layer, the girder's
+// stiffener (2) on the plate layer, the deck plate's top and joint (2) on the deck plate layer. Front
+// view: two girders, each its H outline and two hatched pockets: 2 x (13 + 8) = 42 lines, 8 arcs, 4
+// hatches; two piles of 2 + 3 lines; the bearing beam's two faces and its webs, 2 at each pile of the
+// inner side, 2 at the first of the outer side; the outer side's supporting angle's edge and two bolt
+// fronts (a circle and six lines each) on the girder bracing's layer.
+TEST(MemberDetailLayers, TheBearingBeamDetailsDrawEachMemberOnItsLayer)
+{
+  const struct
+  {
+    const char* szFigure;
+    int nBeamLines, nBeamArcs, nBeamHatches, nBracketLines, nPileLines, nGirderLines, nGirderArcs,
+        nGirderHatches, nPlateLines, nDeckLines, nBracingLines, nBracingCircles;
+  } cases[] = {
+      {"DrawSangseBearingBeamSide-deck-inner", 42, 8, 4, 24, 2, 4, 0, 0, 2, 2, 0, 0},
+      {"DrawSangseBearingBeamSide-deck-outer", 21, 4, 2, 12, 2, 4, 0, 0, 2, 2, 0, 0},
+      {"DrawSangseBearingBeamFront-deck-inner", 6, 0, 0, 0, 10, 42, 8, 4, 0, 0, 0, 0},
+      {"DrawSangseBearingBeamFront-deck-outer", 4, 0, 0, 0, 10, 42, 8, 4, 0, 0, 13, 2},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szFigure);
+    const std::map<SLayerKind, int> counts =
+        EntitiesPerLayer(DeckDetailDrawStd(), DeckDetailFigures(), c.szFigure);
+    ExpectNothingOnTheMainLine(counts);
+    EXPECT_EQ(Count(counts, kEnvBearingBeam, K::Line), c.nBeamLines);
+    EXPECT_EQ(Count(counts, kEnvBearingBeam, K::Arc), c.nBeamArcs);
+    EXPECT_EQ(Count(counts, kEnvBearingBeam, K::Hatch), c.nBeamHatches);
+    EXPECT_EQ(Count(counts, kEnvBracket, K::Line), c.nBracketLines);
+    EXPECT_EQ(Count(counts, kEnvMiddlePile, K::Line), c.nPileLines);
+    EXPECT_EQ(Count(counts, kEnvGirder, K::Line), c.nGirderLines);
+    EXPECT_EQ(Count(counts, kEnvGirder, K::Arc), c.nGirderArcs);
+    EXPECT_EQ(Count(counts, kEnvGirder, K::Hatch), c.nGirderHatches);
+    EXPECT_EQ(Count(counts, kEnvPlate, K::Line), c.nPlateLines);
+    EXPECT_EQ(Count(counts, kEnvDeckPlate, K::Line), c.nDeckLines);
+    EXPECT_EQ(Count(counts, kEnvGirderBracing, K::Line), c.nBracingLines);
+    EXPECT_EQ(Count(counts, kEnvGirderBracing, K::Circle), c.nBracingCircles);
+  }
+}
