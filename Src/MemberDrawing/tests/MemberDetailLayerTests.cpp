@@ -245,3 +245,29 @@ TEST(MemberDetailLayers, TheBearingBeamDetailsDrawEachMemberOnItsLayer)
     EXPECT_EQ(Count(counts, kEnvGirderBracing, K::Circle), c.nBracingCircles);
   }
 }
+
+// The piece bracket detail on the bracket layer: front view, the top plate's rectangle (one polyline)
+// and the piece's two sides and bottom (3 lines); side view, the piece's chamfered top (3), sides (2),
+// bottom, plate underside, the two flange faces and the rib's three sides (12 lines) and the top plate's
+// plan, its rectangle and the two chamfer lines (1 polyline, 2 lines): 14 lines, 1 polyline.
+TEST(MemberDetailLayers, ThePieceBracketDetailIsOnTheBracketLayer)
+{
+  const struct
+  {
+    const char* szFigure;
+    int nLines, nPolylines;
+  } cases[] = {
+      {"DrawSangsePieceBracket-page-front", 3, 1},
+      {"DrawSangsePieceBracket-sheet-front", 3, 1},
+      {"DrawSangsePieceBracket-page-side", 14, 1},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szFigure);
+    const std::map<SLayerKind, int> counts =
+        EntitiesPerLayer(DeckDetailDrawStd(), DeckDetailFigures(), c.szFigure);
+    ExpectNothingOnTheMainLine(counts);
+    EXPECT_EQ(Count(counts, kEnvBracket, K::Line), c.nLines);
+    EXPECT_EQ(Count(counts, kEnvBracket, K::Polyline), c.nPolylines);
+  }
+}

@@ -105,8 +105,9 @@ TEST(MemberLayers, NoSheetKindLeavesAMemberOnTheMainLineLayer)
 // the bore, spacer, hose, sleeve and strands of its sections are on the anchor's layer. Nor do the
 // corner brace detail (wale, brace and strut stub, plates and stiffeners, with the hidden marks of the
 // brace's corners and plate), the rock bolt detail (wall pile, bearing plate, bars and nuts), the
-// girder bracing detail (deck plate, girders, angles, filler, stiffener and gusset plates) and the level
-// plan, whose upper horizontal bracing is on its own layer.
+// girder bracing detail (deck plate, girders, angles, filler, stiffener and gusset plates), the bearing
+// beam detail (piles, girders and their angles, bearing beams, piece brackets, deck plates, supporting
+// angles) and the level plan, whose upper horizontal bracing is on its own layer.
 TEST(MemberLayers, TheMainLineLayerKeepsOnlyTheBoringColumns)
 {
   using K = ESkedraKind;
@@ -124,6 +125,7 @@ TEST(MemberLayers, TheMainLineLayerKeepsOnlyTheBoringColumns)
       {"corner brace detail", [] { return DetailSheet("화타쐐기(1)"); }, {}},
       {"rock bolt detail", [] { return DetailSheet("록볼트(1)"); }, {}},
       {"girder bracing detail", [] { return DetailSheet("주형브레이싱(1)"); }, {}},
+      {"bearing beam detail", [] { return DetailSheet("주형받침보,복공피스브라켓(1)"); }, {}},
       {"level plan", LevelPlanSheet, {}},
       {"standard sheet", StandardSheet, borings},
   };
