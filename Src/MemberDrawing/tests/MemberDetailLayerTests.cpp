@@ -2,6 +2,7 @@
 // members on their own layers: nothing of them stays on the main-line layer, and each member's lines
 // are counted on its layer from the figure's geometry.
 #include "DeckDetailFigureList.h"
+#include "DeckFigureList.h"
 #include "NailBoltFigureList.h"
 #include "SpliceFigureList.h"
 
@@ -270,4 +271,22 @@ TEST(MemberDetailLayers, ThePieceBracketDetailIsOnTheBracketLayer)
     EXPECT_EQ(Count(counts, kEnvBracket, K::Line), c.nLines);
     EXPECT_EQ(Count(counts, kEnvBracket, K::Polyline), c.nPolylines);
   }
+}
+
+// The catalogue piece bracket 380 x 400 of the deck section figures: the top plate's two ends and two faces
+// and the piece's two sides, its top and bottom (4 + 4 = 8 lines) on the bracket layer.
+TEST(MemberDetailLayers, TheCataloguePieceBracketIsOnTheBracketLayer)
+{
+  for (const CEntryFigure& figure : DeckSectionFigures())
+    if (CString(figure.pszName) == "DrawPieceBracket-380x400")
+    {
+      std::map<SLayerKind, int> counts;
+      const CSkedra dom = DrawDeckSectionFigure(DeckSectionDrawStd(), figure);
+      for (const CSkedraEntity& e : dom.GetEntities())
+        ++counts[{e.attr.nEnvCode, e.GetKind()}];
+      ExpectNothingOnTheMainLine(counts);
+      EXPECT_EQ(Count(counts, kEnvBracket, K::Line), 8);
+      return;
+    }
+  FAIL() << "no figure DrawPieceBracket-380x400";
 }
