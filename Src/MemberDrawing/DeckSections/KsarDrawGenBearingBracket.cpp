@@ -1,5 +1,6 @@
 // CKsarDrawGen::DrawDanmyeonBokgongBearingBracket: the section of a deck bearing beam bolted to the main
-// girder above it, seated on its piece bracket, which is bolted to the pile beside it.
+// girder above it, seated on its piece bracket, which is bolted to the pile beside it. The beam's section
+// with its hatched flange pockets is on the bearing beam's layer, the piece bracket on the bracket layer.
 #include "Sections/KsarDrawGen.h"
 
 #include "Entry/DrawFrame.h"
@@ -139,6 +140,7 @@ void CKsarDrawGen::DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesign
                       "주형받침보", beam.m_strName);
 
   // The flange pockets with the bolts to the girder.
+  SelectEnv(m_pDBDrawStd, &F, kEnvBearingBeam);
   const double f = H / 2.0 - t2;
   const double sg = bMirror ? -1.0 : 1.0;
   struct SPocket
@@ -164,6 +166,7 @@ void CKsarDrawGen::DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesign
   }
 
   // The bracket body under the beam.
+  SelectEnv(m_pDBDrawStd, &F, kEnvBracket);
   const double xo = bH ? sg * B / 2.0 : 0.0, xi = xo - sg * w, yt = -H / 2.0, yb = yt - tp - L;
   const double xc = (xo + xi) / 2.0, c6 = 6.0 * sg;
   Line(xo - c6, yt, xi + c6, yt);

@@ -1,10 +1,12 @@
-// CKsarDrawGen: the front view of a catalogue piece bracket with its bolts and chains.
+// CKsarDrawGen: the front view of a catalogue piece bracket with its bolts and chains; the bracket's
+// top plate and piece are on the bracket layer.
 #include "Sections/KsarDrawGen.h"
 
 #include "Entry/BoltRules.h"
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Entry/MemberLayers.h"
 #include "Members/KsarDrawDBData.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -108,7 +110,7 @@ void CKsarDrawGen::DrawPieceBracket(CSkedra* pDom, LONG nIndex, const CDBMatBeam
   const double D = EffectiveBoltDiameter(pBracket->m_pBolt.get());
   const double d = pDom->GetScaleDim();
 
-  CSkedra f = MakeChild(m_pDBDrawStd, pDom, 58);
+  CSkedra f = MakeChild(m_pDBDrawStd, pDom, kEnvBracket);
   CSkedra m = MakeChild(m_pDBDrawStd, pDom, 40);
   m.SetScaleDim(10);
 

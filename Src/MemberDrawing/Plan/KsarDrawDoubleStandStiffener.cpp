@@ -7,6 +7,7 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawUnits.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Entry/MemberLayers.h"
 #include "Plan/StandWales.h"
 #include "Shapes/KsarDrawMaterial.h"
 
@@ -232,7 +233,9 @@ void CKsarDrawDoubleStand::DrawHBracings(CSkedra* pDom, const CString& strLevelK
       m_pDBDrawStd->m_pDrawMaterial->DrawLBeam_Plane(&M, pSection, P, Q, 1, 1);
     else
     {
-      m_pDBDrawStd->m_pDrawMaterial->DrawLBeam_Plane(&M, pSection, P, Q, 0, 0);
+      // Layer kind 2 takes no environment of its own: the angle keeps the upper bracing's.
+      SelectEnv(m_pDBDrawStd, &M, kEnvUpperBracing);
+      m_pDBDrawStd->m_pDrawMaterial->DrawLBeam_Plane(&M, pSection, P, Q, 1, 2);
       context.AddLevelOutline(strLevelKey, 3, MemberOutline(P, Q, *pSection));
     }
     if (bLabel && strKey == strFirst)

@@ -5,6 +5,7 @@
 #include "PlanReviewImage.h"
 
 #include "CanvasQuery.h"
+#include "Entry/MemberLayers.h"
 #include "PlanLines.h"
 #include "DumpGolden.h"
 
@@ -220,6 +221,34 @@ TEST(PlanBracing, TheLevelsFirstBracingIsLabelledWhereItIsDrawn)
   }
 }
 
+// The level's two bracings (angles of leg 90): the first on top is drawn as its closed strip, four
+// lines on the upper bracing's layer, the second below the struts on the lower bracing's layer, none
+// on the main-line layer; the first moved below the struts joins the second and the upper layer stays
+// empty.
+TEST(PlanBracing, TheUpperBracingIsOnItsOwnLayerTheLowerOnTheLowerBracingLayer)
+{
+  for (const double dz : {0.0, -0.6})
+  {
+    SCOPED_TRACE(dz);
+    CLevelSite site;
+    const CString level = site.Level();
+    ASSERT_EQ(Bracings(site).size(), 2u);
+    CKsarStrutBracing& first = *Bracings(site)[0];
+    CSmartEntity& ett = Ett(site, first);
+    CVector a = ett.GetPositionStt(), b = ett.GetPositionEnd();
+    a.z += dz;
+    b.z += dz;
+    ett.SetPosition(a, b);
+    CSkedra dom = CLevelSite::Canvas();
+    site.Double().DrawHBracing_Plane(&dom, level, CString(), 1);
+    site.Double().DrawHBracing_Plane_Low(&dom, level, CString(), 1);
+    const bool bUpper = dz == 0.0;
+    EXPECT_EQ(EntitiesOfEnv(dom, KsarDraw::kEnvUpperBracing).size(), bUpper ? 4u : 0u);
+    EXPECT_EQ(EntitiesOfEnv(dom, 58).size(), 0u);
+    EXPECT_FALSE(EntitiesOfEnv(dom, 34).empty());
+  }
+}
+
 TEST(PlanBracing, ZeroLengthOutlinedAndTheLowerBracingSpendsTheLowerStiffeners)
 {
   CLevelSite site;
@@ -230,7 +259,7 @@ TEST(PlanBracing, ZeroLengthOutlinedAndTheLowerBracingSpendsTheLowerStiffeners)
   CSkedra dom = CLevelSite::Canvas();
   site.Double().DrawHBracing_Plane(&dom, level, CString(), 1);
   EXPECT_EQ(site.Context().GetLevelOutlineCount(level, 3), 1);
-  EXPECT_GT(EntitiesOfEnv(dom, 58).size(), 0u);
+  EXPECT_GT(EntitiesOfEnv(dom, KsarDraw::kEnvUpperBracing).size(), 0u);
   EXPECT_EQ(site.Context().GetLowerHBracings(level).GetSize(), 1);
 
   // Stiffeners, bracing, then the lower bracing before the lower stiffeners: none of these is drawn.

@@ -48,6 +48,12 @@ SDrawnPage DetailSheet(const char* szTitle)
   return DrawDetailPage(*d, FindDetailPage(*d, szTitle));
 }
 
+SDrawnPage LevelPlanSheet()
+{
+  auto h = MakeGeneralSheetSet();
+  return DrawGeneralPage(*h, FindGeneralPage(*h, 0));
+}
+
 SDrawnPage StandardSheet()
 {
   auto s = MakeStandardSet();
@@ -73,6 +79,8 @@ TEST(MemberLayers, NoSheetKindLeavesAMemberOnTheMainLineLayer)
       {"anchor detail",
        [] { return DetailSheet("앵커(1)"); },
        {"KS-38-ANCHOR", "KS-35-WALE", "KS-14-BRACKET"}},
+      {"corner brace detail", [] { return DetailSheet("화타쐐기(1)"); }, {"KS-37-STRUT"}},
+      {"rock bolt detail", [] { return DetailSheet("록볼트(1)"); }, {"KS-16-WALL-HPILE", "KS-41-ROCK-BOLT"}},
       {"standard sheet", StandardSheet, {"KS-35-WALE", "KS-30-BEARING-BEAM"}},
   };
   for (const auto& c : cases)
@@ -94,7 +102,12 @@ TEST(MemberLayers, NoSheetKindLeavesAMemberOnTheMainLineLayer)
 // detail sheet keeps only the titles of its four construction steps there, the first of two lines:
 // 2 + 1 + 1 + 1 = 5 texts; its raker, support pile, concrete block, wall pile, cap, fillers and plates
 // are on their layers. The anchor detail sheet keeps nothing there: the anchor's load-bearing unit and
-// the bore, spacer, hose, sleeve and strands of its sections are on the anchor's layer.
+// the bore, spacer, hose, sleeve and strands of its sections are on the anchor's layer. Nor do the
+// corner brace detail (wale, brace and strut stub, plates and stiffeners, with the hidden marks of the
+// brace's corners and plate), the rock bolt detail (wall pile, bearing plate, bars and nuts), the
+// girder bracing detail (deck plate, girders, angles, filler, stiffener and gusset plates), the bearing
+// beam detail (piles, girders and their angles, bearing beams, piece brackets, deck plates, supporting
+// angles) and the level plan, whose upper horizontal bracing is on its own layer.
 TEST(MemberLayers, TheMainLineLayerKeepsOnlyTheBoringColumns)
 {
   using K = ESkedraKind;
@@ -109,6 +122,11 @@ TEST(MemberLayers, TheMainLineLayerKeepsOnlyTheBoringColumns)
       {"strut detail", [] { return DetailSheet("버팀보(1)"); }, {}},
       {"raker detail", [] { return DetailSheet("레이커(1)"); }, {{K::Text, 5}}},
       {"anchor detail", [] { return DetailSheet("앵커(1)"); }, {}},
+      {"corner brace detail", [] { return DetailSheet("화타쐐기(1)"); }, {}},
+      {"rock bolt detail", [] { return DetailSheet("록볼트(1)"); }, {}},
+      {"girder bracing detail", [] { return DetailSheet("주형브레이싱(1)"); }, {}},
+      {"bearing beam detail", [] { return DetailSheet("주형받침보,복공피스브라켓(1)"); }, {}},
+      {"level plan", LevelPlanSheet, {}},
       {"standard sheet", StandardSheet, borings},
   };
   for (const auto& c : cases)

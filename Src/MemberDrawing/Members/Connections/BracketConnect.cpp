@@ -7,6 +7,7 @@
 
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Entry/MemberLayers.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Strut/KsarDBMidPile.h"
@@ -26,12 +27,12 @@ const CKsarDBStrut* StrutOf(const CKsarDBDrawStd* pStd, LONG nStrut, LONG nMidPi
   return pDB->GetStrut(nStrut);
 }
 
-// The figure of both styles: the strut piece 6H long with its hidden webs, cut at both ends; the
-// dimension and text canvases stay empty.
+// The figure of both styles: the strut piece 6H long on the strut layer with its hidden webs, cut at
+// both ends; the dimension and text canvases stay empty.
 void DrawPiece(const CKsarDBDrawStd* pStd, CSkedra* pDom, LONG nStrut, LONG nMidPile, double dScale)
 {
   const double s = dScale;
-  CSkedra M = MakeChild(pStd, pDom, 58);
+  CSkedra M = MakeChild(pStd, pDom, kEnvStrut);
   CSkedra D = MakeChild(pStd, pDom, 40);
   CSkedra T = MakeChild(pStd, pDom, 43);
   const double k = M.GetScaleDim();
@@ -50,7 +51,7 @@ void DrawPiece(const CKsarDBDrawStd* pStd, CSkedra* pDom, LONG nStrut, LONG nMid
   M.LineTo(B / 2.0 + tw / 2.0, 0.0, B / 2.0 + tw / 2.0, len);
   if (bDouble)
   {
-    SelectEnv(pStd, &M, 58);
+    SelectEnv(pStd, &M, kEnvStrut);
     M.LineTo(B, 0.0, B, len);
     M.LineTo(2.0 * B, 0.0, 2.0 * B, len);
     SelectEnv(pStd, &M, 59);

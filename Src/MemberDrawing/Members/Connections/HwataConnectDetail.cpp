@@ -1,12 +1,15 @@
 // CKsarDrawDBData::DrawSangseHwataConnectDetail: the foot of a corner brace on the wale in three
 // figures, all from the brace's outline in the common frame (wale face along x from the origin, the
 // foot at (3H, 0), the brace along 135°): the bolt plan on the wale flange, the section through the
-// member at the foot and the side view of wale, brace and strut.
+// member at the foot and the side view of wale, brace and strut. The wale is on the wale layer, the
+// brace's foot and section on the strut layer (where the brace's plan is), the stiffeners on the plate
+// layer.
 #include "Members/KsarDrawDBData.h"
 
 #include "Members/Connections/HwataConnectParts.h"
 
 #include "Entry/DrawGuards.h"
+#include "Entry/MemberLayers.h"
 #include "Plane/LineMatch.h"
 
 #include "ProgramSettingMng.h"
@@ -97,6 +100,7 @@ void CKsarDrawDBData::DrawSangseHwataConnectDetail(CSkedra* pDom, LONG nHwata, L
   if (nKind == 0)
   {
     const double x1 = P0.x + B, xe = P0.x + 2.0 * B + chain;
+    V.Env(kEnvWale);
     V.Line(P0.x, P0.y, xe, P0.y);
     V.Line(P0.x, P0.y - B, xe, P0.y - B);
     V.Break(P0.x, P0.y + u, P0.x, P0.y - B - u, 1, 0.5 * s);
@@ -109,7 +113,7 @@ void CKsarDrawDBData::DrawSangseHwataConnectDetail(CSkedra* pDom, LONG nHwata, L
       V.Line(x1, yi, x1 + chain, yi);
       V.Line(x1 + chain, y, x1 + chain, yi);
     }
-    V.Env(58);
+    V.Env(kEnvPlate);
     const double yt = P0.y - 6.0 * s, yb = P0.y - B + 6.0 * s;
     double at = x1;
     for (size_t i = 0; i + 1 < f.steps.size(); ++i)
@@ -120,6 +124,7 @@ void CKsarDrawDBData::DrawSangseHwataConnectDetail(CSkedra* pDom, LONG nHwata, L
       V.Line(at - ts / 2.0, yt, at - ts / 2.0, yb);
       V.Line(at + ts / 2.0, yt, at + ts / 2.0, yb);
     }
+    V.Env(kEnvStrut);
     V.Line(x1, yt, x1, yb);
     V.Line(x1 + chain, yt, x1 + chain, yb);
     V.Env(59);
@@ -158,6 +163,7 @@ void CKsarDrawDBData::DrawSangseHwataConnectDetail(CSkedra* pDom, LONG nHwata, L
   else if (nKind == 1)
   {
     const double W = q.bDouble ? 2.0 * B : B, right = P0.x + W, bottom = P0.y - H;
+    V.Env(kEnvStrut);
     V.Line(P0.x, P0.y, right, P0.y);
     V.Line(right, P0.y, right, bottom);
     V.Line(right, bottom, P0.x, bottom);

@@ -2,7 +2,9 @@
 // the wale: the brace with its chains, the bolts through its end face, the plates and the strut stub,
 // the wale and its stiffeners, the plate and bolt notes and the section marks "A" and "B". The end
 // corners and the stiffener plate are also marked with texts of height 0 that the cursor finds but
-// that are neither shown nor exported.
+// that are neither shown nor exported. The wale is on the wale layer, the strut stub on the strut layer
+// (where the brace's plan is), the stub's end plate and the wale's stiffeners on the plate layer; the
+// marks go with what they mark.
 #include "Members/KsarDrawDBData.h"
 
 #include "Members/Connections/HwataConnectParts.h"
@@ -11,6 +13,7 @@
 
 #include "Entry/DetailTexts.h"
 #include "Entry/DrawFrame.h"
+#include "Entry/MemberLayers.h"
 #include "Plane/LineMatch.h"
 
 #include <cmath>
@@ -31,7 +34,8 @@ void CKsarDrawDBData::DrawSangseHwataConnect_Front(CSkedra* pDom, LONG nHwata, i
   if (!HwataConnectPartsOf(m_pDBDrawStd, nHwata, nStrut, q))
     return;
   CHwataConnectFrame V(m_pDBDrawStd, pDom, 1.0, bKeepScale);
-  CSkedra hidden = MakeChild(m_pDBDrawStd, pDom);
+  // The hidden marks lie on the layer of what they mark: the brace's corners, then the plate.
+  CSkedra hidden = MakeChild(m_pDBDrawStd, pDom, kEnvStrut);
   hidden.SetTextHeight(0);
   const double H = q.H, B = q.B, tw = q.tw, tf = q.tf, k = V.K0(), Lg = 250.0;
   const CDPoint d135 = kHwataAxis, dir45 = kHwataFace, dir225 = -kHwataFace;
@@ -62,9 +66,11 @@ void CKsarDrawDBData::DrawSangseHwataConnect_Front(CSkedra* pDom, LONG nHwata, i
 
   const CDPoint Ea1 = Ea + q.tm * d135, Eb1 = Eb + q.tm * d135;
   const CDPoint Ea2 = Ea1 + q.ts * d135, Eb2 = Eb1 + q.ts * d135;
+  V.Env(kEnvPlate);
   V.Line(Ea2, Eb2);
   V.Line(Ea1, Ea2);
   V.Line(Eb1, Eb2);
+  V.Env(kEnvStrut);
   const CDPoint Ea3 = Ea2 + 3.0 * H * d135, Eb3 = Eb2 + 3.0 * H * d135;
   V.Line(Ea2, Ea3);
   V.Line(Eb2, Eb3);
@@ -108,7 +114,7 @@ void CKsarDrawDBData::DrawSangseHwataConnect_Front(CSkedra* pDom, LONG nHwata, i
   if (bDouble)
     ribs(Eb2, dir45);
 
-  V.Env(58);
+  V.Env(kEnvWale);
   for (const double y : {0.0, -tf, -H + tf, -H})
     V.Line(0, y, 6.0 * H, y);
   V.Break(0, 0, 0, -H - Lg / 3.0, 1, 0.5);
@@ -127,6 +133,7 @@ void CKsarDrawDBData::DrawSangseHwataConnect_Front(CSkedra* pDom, LONG nHwata, i
       xs.push_back(x0 - q.ts / 2.0);
     if (q.nLayout == 1 || q.nLayout == 2)
       xs.insert(xs.end(), {x0 + q.a2 - q.ts / 2.0, x0 - q.ts / 2.0 - q.a1});
+    V.Env(kEnvPlate);
     for (const double x : xs)
     {
       V.Line(x, -tf, x, -(H - tf));
@@ -137,6 +144,8 @@ void CKsarDrawDBData::DrawSangseHwataConnect_Front(CSkedra* pDom, LONG nHwata, i
   const CDPoint note(xNote, -(H - tf) + H / 3.0);
   const CString plate = PlateText({H - 2.0 * tf, (B - q.tc) / 2.0, q.tc}, kSizeX);
   GiSiArrowExtend(&V.D, note.x, note.y, Lg, plate, "", 5, 0);
+  SelectEnv(m_pDBDrawStd, &hidden, kEnvPlate);
+  hidden.SetTextHeight(0);
   hidden.TextOut(note, "Plate");
   Merge(&V.M, hidden);
   if (pts.GetSize() >= 2)

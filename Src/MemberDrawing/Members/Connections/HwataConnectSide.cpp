@@ -1,5 +1,7 @@
 // The side view of a corner-brace connection: the wale cut across, the member section at the foot
-// with its hatch, the end plates and bolts, the brace plates and the strut stub beyond.
+// with its hatch, the end plates and bolts, the brace plates and the strut stub beyond. The wale is on
+// the wale layer, the section, brace and strut stub on the strut layer (where the brace's plan is), the
+// end plates on the plate layer.
 #include "Members/Connections/HwataConnectParts.h"
 
 #include "Members/KsarDrawDBData.h"
@@ -25,6 +27,7 @@ void DrawHwataConnectSide(CKsarDrawDBData& draw, CHwataConnectFrame& V, const SH
                         : 0.0;
   const double hatch = bKeepScale ? V.M.Always(32.0) : V.M.Always(4.0);
 
+  V.Env(kEnvWale);
   for (const double x : {Q.x, Q.x + tf, Q.x + H - tf, Q.x + H})
     V.Line(x, Q.y, x, Q.y - 3.0 * B);
   V.Break(Q.x - u, Q.y, Q.x + H + u, Q.y, 0, 0.5 * s);
@@ -33,6 +36,7 @@ void DrawHwataConnectSide(CKsarDrawDBData& draw, CHwataConnectFrame& V, const SH
 
   draw.DrawMemberHSteel(&V.M, kEnvStrut, 0, q.nSectionId, M, 90.0, s);
   V.M.SetCalcExtRect();
+  V.Env(kEnvStrut);
   const double xl = M.x - (H / 2.0 - tf), xr = M.x + (H / 2.0 - tf);
   for (const auto& [y1, y2] : {std::pair{top, M.y + tw / 2.0}, std::pair{M.y - tw / 2.0, bottom}})
     V.M.HatchRect(xl, y1, xr, y1, xr, y2, xl, y2, "KHAT02", hatch);
@@ -40,6 +44,7 @@ void DrawHwataConnectSide(CKsarDrawDBData& draw, CHwataConnectFrame& V, const SH
   V.Line(xl, bottom, xr, bottom);
 
   const double xf = M.x + H / 2.0, x0 = xf + tm;
+  V.Env(kEnvPlate);
   V.Line(xf, top, x0, top);
   V.Line(x0, top, x0, bottom);
   V.Line(xf, bottom, x0, bottom);
@@ -54,6 +59,7 @@ void DrawHwataConnectSide(CKsarDrawDBData& draw, CHwataConnectFrame& V, const SH
   bolts(xf - tf, x0, q.tf, true);
 
   const double x1 = x0 + Lc;
+  V.Env(kEnvStrut);
   for (const auto& [y, yi] : {std::pair{top, top - tp}, std::pair{bottom, bottom + tp}})
   {
     V.Line(x0, y, x1, y);
@@ -66,6 +72,7 @@ void DrawHwataConnectSide(CKsarDrawDBData& draw, CHwataConnectFrame& V, const SH
   V.Line(x1 - stub, M.y - ts / 2.0, x1, M.y - ts / 2.0);
 
   const double x2 = x1 + tm + ts;
+  V.Env(kEnvPlate);
   for (const auto& [a, b] : {std::pair{x1, x1 + tm}, std::pair{x1 + tm, x2}})
   {
     V.Line(a, top, b, top);
@@ -74,6 +81,7 @@ void DrawHwataConnectSide(CKsarDrawDBData& draw, CHwataConnectFrame& V, const SH
     V.Line(a, top, a, bottom);
   }
   bolts(x1, x2, q.ts, false);
+  V.Env(kEnvStrut);
 
   V.Line(x2, M.y + ts / 2.0, x2 + stub, M.y + ts / 2.0);
   V.Line(x2, M.y - ts / 2.0, x2 + stub, M.y - ts / 2.0);

@@ -1,7 +1,9 @@
 // CKsarDrawDBData::DrawSangseBearingBeamSide and DrawSangseBearingBeamFront: a deck's bearing beam seated
 // on piece brackets bolted to the piles, with the main girders and the deck plates on it: the side
 // view across the pile and the front view along the beam, for the outer side of the deck (variant 0,
-// the beam along a retaining wall, its far girder on a supporting angle) or the inner side.
+// the beam along a retaining wall, its far girder on a supporting angle) or the inner side. Each member
+// is on its layer: the deck's piles, the girders with their retaining angles, the bearing beam, the deck
+// plates, the supporting angle with its bolts (the bracing's), the girder stiffener on the plate layer.
 #include "Members/KsarDrawDBData.h"
 
 #include "Members/DeckDetails/DeckParts.h"
@@ -12,6 +14,7 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Entry/MemberLayers.h"
 #include "Sections/KsarDrawGen.h"
 
 #include "Records/Connection/KsarDBPieceBracket.h"
@@ -128,7 +131,7 @@ void CKsarDrawDBData::DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const
   if (!rec)
     return;
   const SBearing z = SizesOf(*rec, nVariant);
-  CSkedra M = MakeChild(m_pDBDrawStd, pDom, 58);
+  CSkedra M = MakeChild(m_pDBDrawStd, pDom, kEnvMiddlePile);
   CSkedra A = MakeChild(m_pDBDrawStd, pDom, 40);
   CSkedra T = MakeChild(m_pDBDrawStd, pDom, 40);
   if (bCatalogue)
@@ -153,7 +156,7 @@ void CKsarDrawDBData::DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const
     pGen->DrawDanmyeonBokgongBearingBracket(&M, nSection, deckText, rec->strBearingKey, idP,
                                             CDPoint(s * (Bb + Hp) / 2.0, -s * Hb / 2.0), 1, 0, nSite,
                                             bCatalogue ? 1 : 0);
-    SelectEnv(m_pDBDrawStd, &M, 58);
+    SelectEnv(m_pDBDrawStd, &M, kEnvMiddlePile);
   }
 
   // The pile, cut below, hidden above the girder's underside.
@@ -171,7 +174,7 @@ void CKsarDrawDBData::DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const
   SelectEnv(m_pDBDrawStd, &M, 12);
   M.LineTo(-Hp / 2.0 + z.tfp, 0.0, -Hp / 2.0 + z.tfp, Bb);
   M.LineTo(Hp / 2.0 - z.tfp, 0.0, Hp / 2.0 - z.tfp, Bb);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvGirder);
 
   // The girder with its stiffener over the bearing beam's web.
   M.LineTo(xL, 0.0, xR, 0.0);
@@ -179,17 +182,18 @@ void CKsarDrawDBData::DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const
   SelectEnv(m_pDBDrawStd, &M, 10);
   M.LineTo(xL, z.tfj, xR, z.tfj);
   M.LineTo(xL, Hj - z.tfj, xR, Hj - z.tfj);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvPlate);
   const double c = (Bb + Hp) / 2.0;
   M.LineTo(c, Hj - z.tfj, c, z.tfj);
   M.LineTo(c + z.twj, Hj - z.tfj, c + z.twj, z.tfj);
 
   // The deck plates, cut at both ends, with their crosses.
+  SelectEnv(m_pDBDrawStd, &M, kEnvDeckPlate);
   M.LineTo(xL, Hj + Hd, xR, Hj + Hd);
   SelectEnv(m_pDBDrawStd, &M, 56);
   M.CutLightning(xL, -E, xL, Hj + Hd + E, 1, 0.5);
   M.CutLightning(xR, -E, xR, Hj + Hd + E, 1, 0.5);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvDeckPlate);
   M.LineTo(xm, Hj, xm, Hj + Hd);
   SelectEnv(m_pDBDrawStd, &M, 36);
   for (const double x : {xL, xR})
@@ -202,13 +206,13 @@ void CKsarDrawDBData::DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const
   const double x0 = xL + 60.0, y1 = z.tfj, y2 = Hj - z.tfj;
   SelectEnv(m_pDBDrawStd, &M, 10);
   M.LineTo(x0, y1, x0, y2);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvGirder);
   M.LineTo(x0 + z.aR, y1, x0 + z.aR, y2);
   SelectEnv(m_pDBDrawStd, &M, 10);
   M.HatchRect(x0, y1, x0, y2, x0 + z.aR, y2, x0 + z.aR, y1, "KHAT33", 100.0);
   SelectEnv(m_pDBDrawStd, &M, 59);
   M.LineTo(x0 + z.aR + z.tR, y1, x0 + z.aR + z.tR, y2);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvGirder);
   M.LineTo(x0 + z.aR + z.bR, y1, x0 + z.aR + z.bR, y2);
 
   // The texts and leaders.
@@ -261,7 +265,7 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
   if (!rec)
     return;
   const SBearing z = SizesOf(*rec, nVariant);
-  CSkedra M = MakeChild(m_pDBDrawStd, pDom, 58);
+  CSkedra M = MakeChild(m_pDBDrawStd, pDom, kEnvGirder);
   CSkedra A = MakeChild(m_pDBDrawStd, pDom, 40);
   CSkedra T = MakeChild(m_pDBDrawStd, pDom, 40);
   CSkedra D = MakeChild(m_pDBDrawStd, pDom, 40);
@@ -279,8 +283,9 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
   for (int i = 0; i < 2; ++i)
   {
     const double xi = i == 0 ? 0.0 : L;
+    SelectEnv(m_pDBDrawStd, &M, kEnvGirder); // an I girder's outline takes the canvas's environment
     DrawGirderOutline(*this, &M, girder, CDPoint(xi, s * Hj / 2.0), s);
-    SelectEnv(m_pDBDrawStd, &M, 58);
+    SelectEnv(m_pDBDrawStd, &M, kEnvGirder);
     const bool bH = girder.m_nType == 0;
     const double yT = bH ? s * (Hj - z.tfj) : s * (Hj - z.tfj / 2.0);
     const double yB = bH ? s * z.tfj : s * z.tfj / 2.0;
@@ -299,7 +304,7 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
       const CDPoint at(xi + 0.75 * Bj * std::cos(ToRadianPiFirst(deg)),
                        0.75 * Bj * std::sin(ToRadianPiFirst(deg)));
       GiSiArrowExtend(&A, at.x, at.y, R, bOuter ? "A-2" : "B-2", CString(), bOuter ? 3 : 1, 0);
-      SelectEnv(m_pDBDrawStd, &M, 58);
+      SelectEnv(m_pDBDrawStd, &M, kEnvGirder);
     }
     const CDPoint bolt1(xi + s * Bj / 2.0 - gj, z.tfj), bolt2(xi - s * Bj / 2.0 + gj, z.tfj);
     for (const CDPoint& at : {bolt1, bolt2})
@@ -313,12 +318,12 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
     SelectEnv(m_pDBDrawStd, &M, 59);
     M.LineTo(xp - Bp / 2.0, 0.0, xp - Bp / 2.0, -Di);
     M.LineTo(xp + Bp / 2.0, 0.0, xp + Bp / 2.0, -Di);
-    SelectEnv(m_pDBDrawStd, &M, 58);
+    SelectEnv(m_pDBDrawStd, &M, kEnvMiddlePile);
     M.LineTo(xp - Bp / 2.0, -Di, xp - Bp / 2.0, yP);
     M.LineTo(xp + Bp / 2.0, -Di, xp + Bp / 2.0, yP);
     SelectEnv(m_pDBDrawStd, &M, 56);
     M.CutLightning(xp - Bp / 2.0 - E, yP, xp + Bp / 2.0 + E, yP, 0, 0.5);
-    SelectEnv(m_pDBDrawStd, &M, 58);
+    SelectEnv(m_pDBDrawStd, &M, kEnvMiddlePile);
     if (i == 0)
     {
       D.SetDirection("LEFT");
@@ -331,7 +336,7 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
     SelectEnv(m_pDBDrawStd, &M, 59);
     M.LineTo(xp - z.twp / 2.0, yP, xp - z.twp / 2.0, Bb);
     M.LineTo(xp + z.twp / 2.0, yP, xp + z.twp / 2.0, Bb);
-    SelectEnv(m_pDBDrawStd, &M, 58);
+    SelectEnv(m_pDBDrawStd, &M, kEnvGirderBracing); // the supporting angle's bolts below
 
     if (i == 0 || !bOuter)
     {
@@ -369,7 +374,6 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
         GiSiArrowExtend(&A, xp + 0.75 * z.hk * c45, -Hb - z.hk / 2.0 - 0.75 * z.hk * c45, R,
                         bOuter ? "A-1" : "B-1", CString(), 7, 0);
       }
-      SelectEnv(m_pDBDrawStd, &M, 58);
     }
     else
     {
@@ -403,10 +407,11 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
   }
 
   // The bearing beam with its break lines, and the outer side's supporting angle.
+  SelectEnv(m_pDBDrawStd, &M, kEnvBearingBeam);
   M.LineTo(-L / 2.0, 0.0, 1.5 * L, 0.0);
   SelectEnv(m_pDBDrawStd, &M, 10);
   M.LineTo(-L / 2.0, -z.tfb, 1.5 * L, -z.tfb);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvBearingBeam);
   const double xEnd = bOuter ? L / 2.0 : 1.5 * L;
   M.LineTo(-L / 2.0, -Hb, xEnd, -Hb);
   SelectEnv(m_pDBDrawStd, &M, 56);
@@ -415,14 +420,14 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
   M.LineTo(-L / 2.0, -Hb + z.tfb, xEnd, -Hb + z.tfb);
   if (bOuter)
   {
-    SelectEnv(m_pDBDrawStd, &M, 58);
+    SelectEnv(m_pDBDrawStd, &M, kEnvGirderBracing);
     M.LineTo(L / 2.0, -z.aX, 1.5 * L, -z.aX);
   }
   SelectEnv(m_pDBDrawStd, &M, 56);
   M.CutLightning(1.5 * L, E, 1.5 * L, -D1 - E, 1, 0.5);
   if (bOuter)
     M.CutLightning(L / 2.0, 20.0 * k + E, L / 2.0, -40.0 * k - E, 1, 0.5);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvBearingBeam);
   for (int i = 0; i < (bOuter ? 1 : 2); ++i)
   {
     const double x = i == 0 ? 0.0 : L;

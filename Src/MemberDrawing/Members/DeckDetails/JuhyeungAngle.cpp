@@ -1,5 +1,6 @@
 // CKsarDrawDBData::DrawSangseJuhyeungAngle: a deck's main girder in section with the two retaining
-// angles against its web between the flanges, and the leaders of both sections.
+// angles against its web between the flanges, and the leaders of both sections. The angles are the
+// girder's own (its record names them) and lie on the girder's layer.
 #include "Members/KsarDrawDBData.h"
 
 #include "Members/DeckDetails/DeckParts.h"
@@ -7,6 +8,7 @@
 
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Entry/MemberLayers.h"
 
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Sections/DBMatBeam.h"
@@ -27,10 +29,10 @@ void CKsarDrawDBData::DrawSangseJuhyeungAngle(CSkedra* pDom, LONG nSite, const C
   const double bR = s * angle.m_dB, tR = s * angle.m_dT1;
   const double R = 150.0 * s;
 
-  CSkedra M = MakeChild(m_pDBDrawStd, pDom, 58);
+  CSkedra M = MakeChild(m_pDBDrawStd, pDom, kEnvGirder);
   CSkedra A = MakeChild(m_pDBDrawStd, pDom, 40);
   DrawGirderOutline(*this, &M, girder, CDPoint(0.0, Hj / 2.0), s);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvGirder);
   const double y1 = 1.5 * tf, y2 = Hj - 1.5 * tf;
   for (const double side : {-1.0, 1.0})
   {

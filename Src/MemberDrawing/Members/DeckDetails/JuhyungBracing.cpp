@@ -1,7 +1,9 @@
 // CKsarDrawDBData::DrawSangseJuhyungBracing: the cross-bracing of a deck between two main girders: the
 // deck plate on them with its cut neighbours, the two crossing angles with the filler plate and bolt
 // at their crossing, the web stiffeners, the gusset plates (one quarter drawn, the others mirrored
-// about the crossing), the labels, the member texts and two chains.
+// about the crossing), the labels, the member texts and two chains. The deck plates are on the deck
+// plate layer, the girders on theirs, the angles on the girder bracing's layer, the filler plate, its
+// bolt, the stiffeners and the gussets on the plate layer.
 #include "Members/KsarDrawDBData.h"
 
 #include "Members/DeckDetails/DeckParts.h"
@@ -10,6 +12,7 @@
 #include "Entry/DetailTexts.h"
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Entry/MemberLayers.h"
 
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Records/Deck/KsarDBMainGirder.h"
@@ -161,8 +164,8 @@ void CKsarDrawDBData::DrawSangseJuhyungBracing(CSkedra* pDom, LONG nSite, const 
   if (!std::isfinite(lambda) || lambda <= 0.0)
     return;
 
-  CSkedra M = MakeChild(m_pDBDrawStd, pDom, 58);
-  CSkedra Q = MakeChild(m_pDBDrawStd, pDom, 58);
+  CSkedra M = MakeChild(m_pDBDrawStd, pDom, kEnvDeckPlate);
+  CSkedra Q = MakeChild(m_pDBDrawStd, pDom, kEnvPlate);
   CSkedra A = MakeChild(m_pDBDrawStd, pDom, 40);
   CSkedra T = MakeChild(m_pDBDrawStd, pDom, 40);
   if (bCatalogue)
@@ -184,16 +187,17 @@ void CKsarDrawDBData::DrawSangseJuhyungBracing(CSkedra* pDom, LONG nSite, const 
   M.LineTo(0.0, 0.0, -B, 0.0);
   SelectEnv(m_pDBDrawStd, &M, 56);
   M.CutLightning(-B, P + cut, -B, -cut, 1, 0.5);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvDeckPlate);
   M.LineTo(W, 0.0, W + B, 0.0);
   M.LineTo(W, P, W + B, P);
   SelectEnv(m_pDBDrawStd, &M, 56);
   M.CutLightning(W + B, -cut, W + B, P + cut, 1, 0.5);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvDeckPlate);
 
+  SelectEnv(m_pDBDrawStd, &M, kEnvGirder); // an I girder's outline takes the canvas's environment
   DrawGirderOutline(*this, &M, girder, CDPoint(0.0, -H / 2.0), s);
   DrawGirderOutline(*this, &M, girder, CDPoint(W, -H / 2.0), s);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvGirderBracing);
 
   // The two members, 0.95 of the spacing long, centred on their diagonals.
   const double m = 0.95 * W, e = (lambda - m) / 2.0;
@@ -215,7 +219,7 @@ void CKsarDrawDBData::DrawSangseJuhyungBracing(CSkedra* pDom, LONG nSite, const 
     GetXyOffsetSegment(p, q, dist);
     M.LineTo(p, q);
   }
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvPlate);
 
   // The crossing with its filler plate and bolt.
   CDPoint K;
@@ -227,7 +231,7 @@ void CKsarDrawDBData::DrawSangseJuhyungBracing(CSkedra* pDom, LONG nSite, const 
   M.LineTo(K.x + f, K.y + f, K.x - f, K.y + f);
   M.LineTo(K.x - f, K.y + f, K.x - f, K.y - f);
   DrawBoltFront(&M, K, 22.0 * s);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  SelectEnv(m_pDBDrawStd, &M, kEnvPlate);
 
   // The stiffeners and the gusset quarter at the inner side of the left girder.
   const bool bH = girder.m_nType == 0;

@@ -1,6 +1,7 @@
 // CKsarDrawDBData::DrawSangsePieceBracket: the detail of a piece bracket, a short H piece hanging under
 // its top plate with tapered ribs, bolted through its flange and its top plate: the front view (kind 0)
-// or the side view with the plan of the top plate (kind 1), with plate and bolt notes and chains.
+// or the side view with the plan of the top plate (kind 1), with plate and bolt notes and chains. The
+// bracket's piece, top plate and ribs are on the bracket layer.
 #include "Members/KsarDrawDBData.h"
 
 #include "Members/DeckDetails/DeckParts.h"
@@ -10,6 +11,7 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Entry/MemberLayers.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
@@ -164,7 +166,7 @@ void SideView(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSk
 
   // The plan of the top plate.
   const double x0 = H + 5.0 * k, yt = -k, yb = -k - B, ym = -k - B / 2.0;
-  SelectEnv(pStd, &M, 58);
+  SelectEnv(pStd, &M, kEnvBracket);
   M.Rectangle(x0, yt, x0 + H, yb);
   M.LineTo(x0 + ch, yt, x0 + ch, yb);
   M.LineTo(x0 + H - ch, yt, x0 + H - ch, yb);
@@ -210,7 +212,7 @@ void CKsarDrawDBData::DrawSangsePieceBracket(CSkedra* pDom, LONG idA, LONG nPiec
       pBracket ? BeamOf(m_pDBDrawStd, *pBracket, idA, nMode) : std::nullopt;
   if (!beam || (nKind != 0 && nKind != 1))
     return;
-  CSkedra M = MakeChild(m_pDBDrawStd, pDom, 58);
+  CSkedra M = MakeChild(m_pDBDrawStd, pDom, kEnvBracket);
   CSkedra D = MakeChild(m_pDBDrawStd, pDom, 40);
   if (nMode == 0)
     D.SetScaleDim(10.0 * dScale);

@@ -1,6 +1,8 @@
 // CKsarDrawDBData::DrawSangseRockBolt: the three detail views of a rock bolt fixed to a side pile:
 // the front of the bearing plate with the two bolts and its chains, a section through pile and plate
 // with the threaded bar, and a plan of the pile, the plate, the two threaded bars and their nuts.
+// The wall's pile is on the wall pile layer, the bearing plate on the plate layer, the bars and their
+// nuts on the rock bolt's layer.
 #include "Members/KsarDrawDBData.h"
 
 #include "Members/RockBolts/RockBoltParts.h"
@@ -93,7 +95,6 @@ void CKsarDrawDBData::DrawSangseRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectio
   const double Hs = pile.m_dH, Bs = pile.m_dB, tw = pile.m_dT1, tf = pile.m_dT2;
   if (!AllFinite({k, D, B, H, t, Hs, Bs, tw, tf}))
     return;
-  SelectEnv(m_pDBDrawStd, &F, 58);
   SelectEnv(m_pDBDrawStd, &T, 40);
 
   const double cx = (Bs / 2.0 + kFlangeGap) * k;
@@ -107,6 +108,7 @@ void CKsarDrawDBData::DrawSangseRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectio
   if (nView == 0)
   {
     const double top = H / 2.0 * k, bottom = -H / 2.0 * k;
+    SelectEnv(m_pDBDrawStd, &F, kEnvWallHPile);
     for (const double x : {-Bs / 2.0 * k, Bs / 2.0 * k})
       F.LineTo(x, top, x, bottom, -1);
     SelectEnv(m_pDBDrawStd, &F, 36);
@@ -115,12 +117,13 @@ void CKsarDrawDBData::DrawSangseRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectio
     SelectEnv(m_pDBDrawStd, &F, 56);
     for (const double y : {top, bottom})
       F.CutLightning(-Bs / 2.0 * k - kCutOver, y, Bs / 2.0 * k + kCutOver, y, 0, 0.3);
-    SelectEnv(m_pDBDrawStd, &F, 58);
+    SelectEnv(m_pDBDrawStd, &F, kEnvPlate);
     const double x0 = -H / 2.0 * k, x1 = H / 2.0 * k, y0 = -B / 2.0 * k, y1 = B / 2.0 * k;
     F.LineTo(x0, y1, x0, y0, -1);
     F.LineTo(x1, y1, x1, y0, -1);
     F.LineTo(x0, y1, x1, y1, -1);
     F.LineTo(x0, y0, x1, y0, -1);
+    SelectEnv(m_pDBDrawStd, &F, kEnvRockBolt);
     DrawBoltFront(&F, CDPoint(-cx, 0.0), D * k);
     CString phi;
     phi.Format("φ%.0f", D);
@@ -144,15 +147,18 @@ void CKsarDrawDBData::DrawSangseRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectio
   else if (nView == 1)
   {
     const double depth = -2.5 * Hs * k;
+    SelectEnv(m_pDBDrawStd, &F, kEnvWallHPile);
     for (const double x : {0.0, Hs * k})
       F.LineTo(x, 0.0, x, depth, -1);
     SelectEnv(m_pDBDrawStd, &F, 56);
     for (const double y : {0.0, depth})
       F.CutLightning(-kCutOver, y, Hs * k + kCutOver, y, 0, 0.3);
     leader(CDPoint(Hs * k / 2.0, -3.0 * F.GetScaleDim()), pile.m_strName, "", 1);
-    SelectEnv(m_pDBDrawStd, &F, 58);
+    SelectEnv(m_pDBDrawStd, &F, kEnvWallHPile);
     for (const double x : {tf * k, (Hs - tf) * k})
       F.LineTo(x, 0.0, x, depth, -1);
+
+    SelectEnv(m_pDBDrawStd, &F, kEnvPlate);
 
     const double top = -Hs * k + B / 2.0 * k, bottom = -Hs * k - B / 2.0 * k, xb = -t * k;
     F.LineTo(0.0, top, 0.0, bottom, -1);
@@ -162,6 +168,7 @@ void CKsarDrawDBData::DrawSangseRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectio
     leader(CDPoint(xb, top), plate.m_strName, "", 3);
     F.HatchRect(0.0, top, 0.0, bottom, xb, bottom, xb, top, "KHAT02", 1000.0);
 
+    SelectEnv(m_pDBDrawStd, &F, kEnvRockBolt);
     const double vA = (D - Hs) * k;
     DrawThreadForm(
         F, [](double u, double v) { return CDPoint(u, v); }, -3.0 * t * k, vA, vA - w, 0.04 * Hs * k, s, 50,
@@ -170,14 +177,16 @@ void CKsarDrawDBData::DrawSangseRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectio
   }
   else
   {
-    DrawMemberHSteel(&F, kEnvWale, 0, nSectionId, CDPoint(0.0, 0.0), 0.0, 1.0);
+    DrawMemberHSteel(&F, kEnvWallHPile, 0, nSectionId, CDPoint(0.0, 0.0), 0.0, 1.0);
     const double yf = -Hs / 2.0 * k;
     const double x0 = -H / 2.0 * k, x1 = H / 2.0 * k, yb = yf - t * k;
+    SelectEnv(m_pDBDrawStd, &F, kEnvPlate);
     F.LineTo(x0, yf, x0, yb, -1);
     F.LineTo(x1, yf, x1, yb, -1);
     F.LineTo(x0, yf, x1, yf, -1);
     F.LineTo(x0, yb, x1, yb, -1);
 
+    SelectEnv(m_pDBDrawStd, &F, kEnvRockBolt);
     const double p = 1.3 * Hs * k / 30.0;
     // The leader stands on the first bar only.
     for (int i = 0; i < 2; ++i)
