@@ -53,14 +53,11 @@ protected:
     return result;
   }
   // The entities of the preview canvas in the drawing library's main-line environment.
-  int PreviewMainLines()
+  // Entities the drawing library put on the page's preview (members on their own layers).
+  int PreviewEntities()
   {
     const CSkedra* pCanvas = GetVisiblePreviewCanvas(Deck());
-    int n = 0;
-    if (pCanvas)
-      for (const CSkedraEntity& e : pCanvas->GetEntities())
-        n += e.attr.nEnvCode == 58 ? 1 : 0;
-    return n;
+    return pCanvas ? static_cast<int>(pCanvas->GetEntities().size()) : 0;
   }
   std::vector<CDrawingEntryCall> m_calls;
   CSkedraGLView m_view;
@@ -99,7 +96,7 @@ TEST_F(GirderPage, ThePreviewDrawsTheFourBearingBeamViewsOfTheCurrentTypes)
     }
   EXPECT_EQ(names, (std::vector<CString>{"DrawSangseBearingBeamSide", "DrawSangseBearingBeamFront",
                                          "DrawSangseBearingBeamSide", "DrawSangseBearingBeamFront"}));
-  EXPECT_GT(PreviewMainLines(), 0) << "the drawing library's bearing-beam views";
+  EXPECT_GT(PreviewEntities(), 0) << "the drawing library's bearing-beam views";
 }
 
 TEST_F(GirderPage, AnAddedGirderIsNamedByTheCountAndQueuesTheGirderLayoutRefresh)
@@ -164,7 +161,7 @@ TEST_F(BracingPage, ACopyIsOfTheCurrentTypeAndTheButtonPicksAnAngleForTheFirstLi
   ASSERT_FALSE(m_calls.empty());
   EXPECT_EQ(m_calls[0].strName, "DrawSangseJuhyungBracing");
   EXPECT_EQ(m_calls[0].numbers.back(), 1);
-  EXPECT_GT(PreviewMainLines(), 0) << "the drawing library's bracing figure";
+  EXPECT_GT(PreviewEntities(), 0) << "the drawing library's bracing figure";
 }
 
 // ---- the deck steel popup --------------------------------------------------------------------------
