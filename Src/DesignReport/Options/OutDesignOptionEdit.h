@@ -44,7 +44,7 @@ public:
   // use-default switch on, the built-in font, size and margins are shown (the root is unchanged).
   explicit COutDesignOptionEdit(const CKsarOutDesignStd& std);
 
-  // "Ksar 기본설정 사용": on also shows the built-in font "굴림체", size 9, margins "0.0" and 46 rows.
+  // "Norvik 기본설정 사용": on also shows the built-in font "굴림체", size 9, margins "0.0" and 46 rows.
   void ClickUseDefault(BOOL bOn);
   // "전체선택" / "전체해제" of the report items (bEtc FALSE) or the other options.
   void SetAll(BOOL bEtc, BOOL bCheck);

@@ -91,7 +91,8 @@ void RegisterExcelPage()
         ReportItem(IDC_STATIC_ITEM, K::StaticLeft, kMarginLabels[i], CRect(left, top + 2, left + 44, top + 10)));
     items.push_back(ReportItem(IDC_EDIT_MARGIN[i], K::Edit, "", CRect(left + 46, top, left + 84, top + 12), ES_RIGHT));
   }
-  items.push_back(ReportItem(IDC_CHECK_DEFAULT, K::AutoCheckBox, "Ksar 기본설정 사용", CRect(8, 118, 120, 130)));
+  items.push_back(
+      ReportItem(IDC_CHECK_DEFAULT, K::AutoCheckBox, "Norvik 기본설정 사용", CRect(8, 118, 120, 130)));
   int y = 134;
   for (const char* pszNote : kNotes)
   {

@@ -7,7 +7,7 @@
 class CKsarOutDrawingOptionStd;
 
 // The file dialogs' filter and default extension of option files.
-inline constexpr LPCTSTR kOptionFileFilter = "Ksar 도면 옵션 파일 (*.kso)|*.kso||";
+inline constexpr LPCTSTR kOptionFileFilter = "Norvik 도면 옵션 파일 (*.kso)|*.kso||";
 inline constexpr LPCTSTR kOptionFileExtension = "kso";
 
 // Writes the root (which first brings its records to the site count) to path through a save

@@ -1,4 +1,4 @@
-// COptionSheet: the modal sheet "Ksar 도면 환경 설정" of the drawing-output options: the seven option
+// COptionSheet: the modal sheet "Norvik 도면 환경 설정" of the drawing-output options: the seven option
 // pages, the structure combo whose choice the page in front shows, and "저장", "불러오기" and
 // "기본값" under the pages. RunOptionSheet is the drawing-environment command's entry point.
 #pragma once
@@ -15,7 +15,7 @@
 
 struct COptionSheetContext;
 
-inline constexpr LPCTSTR kOptionSheetCaption = "Ksar 도면 환경 설정";
+inline constexpr LPCTSTR kOptionSheetCaption = "Norvik 도면 환경 설정";
 
 class COptionSheet : public CPropertySheet
 {

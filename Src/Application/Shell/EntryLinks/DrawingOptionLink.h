@@ -18,7 +18,7 @@ public:
   // The site the option sheet opens on (0 for a new or loaded project).
   virtual int GetCurrentStructure() const = 0;
   virtual void SetCurrentStructure(int nStructure) = 0;
-  // Prepares the records and runs the option sheet "Ksar 도면 환경 설정" on the current site; TRUE
+  // Prepares the records and runs the option sheet "Norvik 도면 환경 설정" on the current site; TRUE
   // when the user confirmed it.
   virtual BOOL RunOptionSheet() = 0;
 };

@@ -5,6 +5,7 @@
 #include "Document/KsarDoc.h"
 #include "EntryLinks/DrawingSetLink.h"
 #include "Frame/FrameSurface.h"
+#include "Frame/ProgramInfo.h"
 #include "Startup/ShellFolders.h"
 
 #include "ChildProcess.h"
@@ -157,7 +158,7 @@ BOOL CKsarViewCore::PrintDirect()
     const CString strFolder =
         strProject.IsEmpty() ? GetWorkDirectory(TRUE) : strProject.Left(strProject.ReverseFind('/'));
     const CString strName = strProject.IsEmpty() ? m_doc.GetTitle() : BaseName(strProject);
-    strPdf = strFolder + "/" + (strName.IsEmpty() ? CString("Ksar") : strName) + ".pdf";
+    strPdf = strFolder + "/" + (strName.IsEmpty() ? CString(kProgramDisplayName) : strName) + ".pdf";
   }
   CString strError;
   if (!WritePrintPdf(strPdf, strError))

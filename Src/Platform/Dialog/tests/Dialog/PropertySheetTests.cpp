@@ -140,7 +140,7 @@ protected:
 
 TEST_F(PlatformDialogPropertySheet, PageWindowsAreMadeOnFirstActivationAsChildren)
 {
-  CPropertySheet sheet("Ksar 도면 환경 설정");
+  CPropertySheet sheet("Norvik 도면 환경 설정");
   sheet.AddPage(&general);
   sheet.AddPage(&section);
   sheet.AddPage(&detail);
@@ -324,7 +324,7 @@ TEST(PlatformDialogPropertySheetLayout, RowOfButtonsRightAligned)
 
 TEST_F(PlatformDialogPropertySheet, ExtraControlsSitInTheButtonRowAndCommandsReachTheActivePage)
 {
-  CExtraSheet sheet("Ksar 도면 환경 설정");
+  CExtraSheet sheet("Norvik 도면 환경 설정");
   sheet.m_psh.dwFlags = PSH_NOAPPLYNOW;
   sheet.AddPage(&general);
   sheet.AddPage(&section);
