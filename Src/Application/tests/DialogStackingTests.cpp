@@ -110,7 +110,7 @@ TEST_F(DialogStacking, EveryDialogAndMessageIsTransientForTheWindowItCameFrom)
     {"ProgramSettings",   false, false, "50288",            {{"설정", true}}},
     {"Environment",       false, false, "50163",            {{"도면층", true}}},
     {"UserDetail",        false, false, "4793,50052",       {{"사용자 상세도", true}}},
-    {"OpenPrompt",        false, false, "57601",            {{"Select a file", true}}},
+    {"OpenPrompt",        false, false, "57601",            {{"열기", true}}},
     // The start-up's own prompt, while the splash may still show: the splash floats on the main
     // window only, so the box opens above it.
     {"AutoSaveOffer",     false, true,  "",                 {{"Norvik", true}}},
