@@ -8,6 +8,8 @@
 #include "Site/KsarOptionLayer.h"
 
 #include "Pages/FrameChecks.h"
+#include "Pages/KsarPageBase.h"
+#include "Pages/KsarPageInfo.h"
 #include "Pages/SheetFit.h"
 #include "SheetTexts.h"
 #include "Root/RootRecords.h"
@@ -315,6 +317,44 @@ TEST(SheetFit, ASectionSheetStepsItsFigureUpAndKeepsItsKeyPlanInTheFrame)
   const SDrawnPage earthwork = DrawSectionPage(h, FindSectionPage(h, 7));
   ExpectInsideFrameClearOfTitleBlock(earthwork.canvas, S, "earthwork");
   ExpectBlocksApart(earthwork.blocks, S, "earthwork");
+}
+
+// The design-section sheet is drawn at its figure's scale, the one the drawing list, measured before
+// the sheet is drawn, gives too. The drawing site's section with its dimension chains and borings is
+// 808 mm wide at 1/50 (40.4 m of drawing): more than its 776 mm room, so a configured 1/50 steps up
+// to 1/100 (404 mm); a configured 1/100 fits (404 mm), and so does 1/200 (202 mm and its
+// paper-sized texts); the figure's height (127.5 mm at 1/100) fits the 334 mm up at each. At every
+// scale the sheet keeps its blocks inside the frame, clear of the title block and of each other.
+TEST(SheetFit, ADesignSectionSheetIsDrawnAtItsFiguresScale)
+{
+  const struct
+  {
+    double dConfigured, dExpected;
+  } cases[] = {{50.0, 100.0}, {100.0, 100.0}, {200.0, 200.0}};
+  for (const auto& c : cases)
+  {
+    auto fx = MakeSectionSheetSet();
+    CDrawingSetHarness& h = *fx->h;
+    fx->Option().m_dScaleSectionDraw = c.dConfigured;
+    h.set.MakePageInfo();
+    const LONG k = FindSectionPage(h, -1);
+    const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(kCategoryDanmyun, k);
+    ASSERT_NE(pInfo, nullptr);
+    const auto* pPart = dynamic_cast<const CKsarPageBase*>(h.set.GetPageMng().GetPage(pInfo->m_nCategory));
+    ASSERT_NE(pPart, nullptr);
+    CString name, scale, text;
+    name.Format("design section configured at 1/%g", c.dConfigured);
+    scale.Format("1/%g", c.dExpected);
+    text.Format("SCALE 1/%g", c.dExpected);
+    EXPECT_EQ(pPart->GetSheetScale(*pInfo), c.dExpected) << name.GetString();
+    const SDrawnPage page = DrawSectionPage(h, k);
+    EXPECT_EQ(DrawnSectionScale(h, k), c.dExpected) << name.GetString();
+    EXPECT_EQ(TitleBlockScale(page.canvas), scale) << name.GetString();
+    EXPECT_TRUE(HasText(page.canvas, text.GetString())) << name.GetString();
+    ExpectInsideFrameClearOfTitleBlock(page.canvas, c.dExpected, name.GetString());
+    ExpectBlocksApart(page.blocks, c.dExpected, name.GetString());
+    EXPECT_EQ(pPart->GetSheetScale(*pInfo), c.dExpected) << name.GetString() << ", measured again";
+  }
 }
 
 // Every general sheet of the drawing site with its deck, level members and instruments (plans,
