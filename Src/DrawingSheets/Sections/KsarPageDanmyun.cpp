@@ -121,7 +121,7 @@ void CKsarPageDanmyun::DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG)
   if (!pSheet || !pInfo || !pSite)
     return;
   m_rcSheet = rcSheet;
-  GetScaleByKind(kSectionScaleSheet);
+  GetScaleByKind(kSectionScaleSheet); // the configured sheet scale is the page scale
   m_dSheetScale = GetSheetScale(*pInfo);
   if (pSite->m_arrDrawingNote.GetSize() == 0)
     pSite->SetDrawingNote();
