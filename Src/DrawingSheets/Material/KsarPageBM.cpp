@@ -3,6 +3,8 @@
 
 #include "Material/MaterialSheetLayout.h"
 
+#include "Cover/ContentsScale.h"
+
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
@@ -14,6 +16,7 @@
 #include "Site/KsarObj.h"
 #include "Site/TempJewon.h"
 #include "Skedra/Skedra.h"
+#include "ZorazBorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +81,12 @@ double CKsarPageBM::GetSheetScale(const CKsarPageInfo& info) const
 
 void CKsarPageBM::DrawBody(CSkedra& page, const CKsarPageInfo& info)
 {
+  // The sheet shows tables only, no scaled figure: its title block says what the drawing list says.
+  for (int i = 0; i < page.GetObjCount(); ++i)
+    if (CSkInsert* pInsert = page.GetObj(i).As<CSkInsert>())
+      for (CSkAttribute& a : pInsert->attributes)
+        if (a.strTag == kZorazTagScale)
+          a.strValue = ContentsScaleText(0.0);
   CSkedra child = NewPieceCanvas(page, page.GetScaleDim());
   DrawMaterialTables(child, info);
   page << child;

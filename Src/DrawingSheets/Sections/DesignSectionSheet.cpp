@@ -47,6 +47,22 @@ double Height(const CDRect& r)
 }
 } // namespace
 
+double CKsarPageDanmyun::FitDesignFigureScale(LONG nSec)
+{
+  // A section too large for its room at its scale is drawn at the next standard scale that fits (its
+  // dimension texts keep their paper size, so the drawn extent is measured at each step), on a sheet
+  // at the same scale, as the sheet draws it.
+  return FitDrawnScale(GetScaleByKind(kSectionScaleFigure), kSectionFigurePlace,
+                       [&](double c)
+                       {
+                         const CSkedra sheet = MeasuringSheet(c);
+                         CSkedra figure = NewPieceCanvas(sheet, c);
+                         CDRect rc;
+                         const CDRect e = DrawSectionFigure(rc, &figure, nSec, c);
+                         return CDPoint(Width(e) / c, Height(e) / c);
+                       });
+}
+
 void CKsarPageDanmyun::DrawDesignSectionSheet(CSkedra& sheet, LONG nSec)
 {
   CKsarOutDrawStd& set = *GetSet();
@@ -65,30 +81,16 @@ void CKsarPageDanmyun::DrawDesignSectionSheet(CSkedra& sheet, LONG nSec)
   double dFigureTop = 0.0; // paper mm
   if (dw & kSectionFigure)
   {
-    // A section too large for its room at its scale is drawn at the next standard scale that fits
-    // (its dimension texts keep their paper size, so the drawn extent is measured at each step).
-    const double s = GetScaleByKind(kSectionScaleFigure);
-    m_dFigureFitScale = 0.0;
+    // The sheet is drawn at its figure's scale (FitDesignFigureScale).
     CSkedra figure = NewPieceCanvas(sheet, S);
     CDRect rc;
-    CDRect drawn = DrawSectionFigure(rc, &figure, nSec);
-    for (const double next : kStandardScales)
-    {
-      const double used = std::max(s, m_dFigureFitScale);
-      if (next <= used || (Width(drawn) / S <= kSectionFigurePlace.dWidthMm &&
-                           Height(drawn) / S <= kSectionFigurePlace.dHeightMm))
-        continue;
-      m_dFigureFitScale = next;
-      figure = NewPieceCanvas(sheet, S);
-      drawn = DrawSectionFigure(rc, &figure, nSec);
-    }
-    const double dFigureScale = std::max(s, m_dFigureFitScale);
+    DrawSectionFigure(rc, &figure, nSec, S);
     const CDRect placed = PlaceMovedPiece(set, sheet, figure, CDPoint(50.0 * S, 200.0 * S), 20000, "단면도");
     dFigureTop = placed.bottom / S;
     CString title;
     title.Format("%s-%s", site.GetName().GetString(), pSection->GetName().GetString());
     CSkedra titleCanvas = NewPieceCanvas(sheet, S);
-    PlaceSheetTitle(set, sheet, titleCanvas, title, dFigureScale, 1, CDPoint(W / 2.0, H - 50.0), S, 21000,
+    PlaceSheetTitle(set, sheet, titleCanvas, title, S, 1, CDPoint(W / 2.0, H - 50.0), S, 21000,
                     "단면도 제목");
     Progress("단면도 출력 완료  ...", (dw & kSectionKeyPlan) ? 50 : 100);
   }

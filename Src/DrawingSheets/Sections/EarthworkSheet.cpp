@@ -14,6 +14,7 @@
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
+#include "DrawZoraz.h"
 #include "ZorazBorder.h"
 
 #include <algorithm>
@@ -57,24 +58,25 @@ CString Numbered(const char* szText, LONG n)
   return text;
 }
 
-// Where the slots of one row end: the right edge the next slot of the row starts from and the
-// lowest bottom of the row.
+// Where the slots of one row end: the right edge the next slot of the row starts from, the right edge
+// its blocks reach to and the lowest bottom of the row.
 struct SSlotRow
 {
   double top = 0.0;
   double right = 0.0;
+  double blocksRight = 0.0;
   double bottom = std::numeric_limits<double>::max(); // max: no slot of the row drawn yet
 };
 
-// One earthwork section's blocks redrawn onto the sheet, and its slot on the sheet: the left and
-// right edges, the top, and the bottom its blocks reach down to (drawing units of the sheet).
+// One earthwork section's blocks redrawn onto the sheet, and its slot on the sheet: the left edge
+// (its figure's), the right edge its blocks reach to and the top (drawing units of the sheet).
 struct SSlot
 {
   LONG i = 0;
   bool bSingleSided = false;
   CSkedra figure, title, table;
   CDRect eFigure, eTitle, eTable;
-  double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
+  double left = 0.0, right = 0.0, top = 0.0;
 };
 
 // From the slot's top down to its figure: 20 mm; to its table when the section draws no figure: the
@@ -85,17 +87,20 @@ double Drop(const SSlot& slot, double u)
 }
 
 // Slot i: row i / 2, column i % 2; the first row starts at firstTop, each further row 90 mm below the
-// lowest bottom of the row above.
+// lowest bottom of the row above. A slot's left edge is its figure's: the title's point stands there and
+// the table keeps its place under the figure, so the slot spans from the leftmost to the rightmost of
+// its blocks; a slot of the second column starts 50 mm right of the first (100 mm after a single-sided
+// section), or closer, never nearer than the block gap to the first's blocks, when that keeps it
+// inside the frame.
 void LayOutSlotsFrom(std::vector<SSlot>& slots, const CDRect& rcSheet, double u, double firstTop)
 {
   std::vector<SSlotRow> rows;
   for (SSlot& slot : slots)
   {
-    const CDRect* pWidest = &slot.eFigure;
-    for (const CDRect* pE : {&slot.eTitle, &slot.eTable})
-      if (Width(*pE) > Width(*pWidest))
-        pWidest = pE;
-    const double x1 = pWidest->left, x2 = pWidest->right;
+    // The blocks' span relative to the slot's left edge.
+    const double a = slot.eFigure.left;
+    const double x1 = std::min(0.0, slot.eTable.left - a);
+    const double x2 = std::max({Width(slot.eFigure), slot.eTable.right - a, slot.eTitle.right});
     const double h = Height(slot.eTitle) + Height(slot.eFigure) + Height(slot.eTable) + 0.6 * u;
     const std::size_t nRow = static_cast<std::size_t>(slot.i / 2);
     while (rows.size() <= nRow)
@@ -112,18 +117,20 @@ void LayOutSlotsFrom(std::vector<SSlot>& slots, const CDRect& rcSheet, double u,
       rows.push_back({above - 90.0 * u});
     }
     slot.top = rows[nRow].top;
-    double dx = slot.i % 2 == 0 ? rcSheet.left - x1 + 50.0 * u : 50.0 * u + rows[nRow].right;
+    double left = slot.i % 2 == 0 ? rcSheet.left + 50.0 * u - x1 : rows[nRow].right + 50.0 * u - x1;
     // The title's bubble stands left of its point, the slot's left edge: a slot of the first column
     // moves right until the bubble keeps the corner gap inside the frame.
     if (slot.i % 2 == 0)
-      dx += std::max(0.0, (kZorazFrameLeft + kFrameCornerGap) * u - (x1 + dx + slot.eTitle.left));
-    slot.left = x1 + dx;
-    slot.right = x2 + dx;
-    rows[nRow].right = x2 + dx + (slot.bSingleSided ? 50.0 * u : 0.0);
+      left += std::max(0.0, (kZorazFrameLeft + kFrameCornerGap) * u - (left + slot.eTitle.left));
+    else
+      left -= std::clamp(
+          left + x2 - (kZorazSheetWidth - kZorazFrameMargin - kFrameCornerGap) * u, 0.0,
+          std::max(0.0, left + std::min(x1, slot.eTitle.left) - (rows[nRow].blocksRight + kBlockGap * u)));
+    slot.left = left;
+    slot.right = left + x2;
+    rows[nRow].right = slot.right + (slot.bSingleSided ? 50.0 * u : 0.0);
+    rows[nRow].blocksRight = slot.right;
     rows[nRow].bottom = std::min(rows[nRow].bottom, slot.top - h);
-    // The table hangs below the figure, which stands 20 mm below the slot's top.
-    const double drop = Drop(slot, u);
-    slot.bottom = slot.top - std::max(h, drop + Height(slot.eFigure) + Height(slot.eTable));
   }
 }
 
@@ -165,20 +172,21 @@ void LayOutSlots(std::vector<SSlot>& slots, const CDRect& rcSheet, double u, con
     LayOutSlotsFrom(slots, rcSheet, u, std::min(rcSheet.bottom - 90.0 * u, pKeep->top - kBlockGap * u));
 }
 
-// Every slot inside the frame and clear of the title block on the sheet at 1 : S.
+// Every block of every slot inside the frame and clear of the title block on the sheet at 1 : S.
 bool SlotsFit(const std::vector<SSlot>& slots, double S)
 {
   const double tol = 1e-6 * S;
   for (const SSlot& slot : slots)
-  {
-    const bool bInFrame = std::min(slot.left, slot.left + slot.eTitle.left) >= kZorazFrameLeft * S - tol &&
-                          slot.right <= (kZorazSheetWidth - kZorazFrameMargin) * S + tol &&
-                          slot.bottom >= kZorazFrameMargin * S - tol;
-    const bool bOnTitleBlock =
-        slot.right > kZorazTitleBlockLeft * S + tol && slot.bottom < kZorazTitleBlockTop * S - tol;
-    if (!bInFrame || bOnTitleBlock)
-      return false;
-  }
+    for (const CDRect& r : SlotBlocks(slot, S)) // left, lower, right, upper
+    {
+      const bool bInFrame = r.left >= kZorazFrameLeft * S - tol &&
+                            r.right <= (kZorazSheetWidth - kZorazFrameMargin) * S + tol &&
+                            r.top >= kZorazFrameMargin * S - tol;
+      const bool bOnTitleBlock =
+          r.right > kZorazTitleBlockLeft * S + tol && r.top < kZorazTitleBlockTop * S - tol;
+      if (!bInFrame || bOnTitleBlock)
+        return false;
+    }
   return true;
 }
 
@@ -227,12 +235,39 @@ void CKsarPageDanmyun::DrawTogongFigure(CSkedra& figure, const CString& strKey)
 
 void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage)
 {
+  ComposeTogongSheet(pSheet, rcSheet, nPage, true);
+}
+
+double CKsarPageDanmyun::FitTogongSheetScale(LONG nPage)
+{
+  // The earthwork scale, or the first larger standard scale at which the page's blocks fit, laid out
+  // on a blank sheet of the paper's size.
+  const double s = GetScaleByKind(kSectionScaleTogong);
+  const CDrawZoraz& zoraz = GetSet()->GetZoraz();
+  double c = s;
+  for (;;)
+  {
+    CSkedra sheet = MeasuringSheet(c);
+    m_dSheetScale = c;
+    m_rcSheet = CDRect(0.0, 0.0, zoraz.GetPaperWidthMm() * c, zoraz.GetPaperHeightMm() * c);
+    const double* pNext =
+        std::find_if(std::begin(kStandardScales), std::end(kStandardScales), [&](double x) { return x > c; });
+    if (ComposeTogongSheet(&sheet, m_rcSheet, nPage, false) || pNext == std::end(kStandardScales))
+      return c;
+    c = *pNext;
+  }
+}
+
+bool CKsarPageDanmyun::ComposeTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage, bool bPlace)
+{
   CKsarOutDrawStd& set = *GetSet();
   CKsarObj* pSite = GetSite();
   const COutDrawingOptionData* pOpt = GetOption();
   if (!pSheet || !pSite || !pOpt)
-    return;
-  const double S = GetScaleByKind(kSectionScaleSheet);
+    return true;
+  // The figures are drawn at the sheet scale, the titles (carrying it) and tables at the earthwork
+  // scale keep their paper size.
+  const double S = m_dSheetScale;
   const double s = GetScaleByKind(kSectionScaleTogong);
   const double r = S / s;
   const double u = S; // one paper mm on the sheet
@@ -257,26 +292,18 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
                                      });
     MoveToFrameUpperRight(plan, SheetWidth(), SheetHeight(), S);
     if (plan.GetObjCount() > 0)
-      rcKeyPlan = PlaceMovedPiece(set, *pSheet, plan, CDPoint(0.0, 0.0), 10150, "토공단면 KEY PLAN");
+      rcKeyPlan = bPlace ? PlaceMovedPiece(set, *pSheet, plan, CDPoint(0.0, 0.0), 10150, "토공단면 KEY PLAN")
+                         : ExtentOf(plan);
   }
 
-  // The page's sections, clear of the key plan, at the earthwork scale or, when their slots do not fit
-  // inside the frame and clear of the title block, with the figures at the next standard scale that fits
-  // (titles and tables keep their paper size).
+  // The page's sections, clear of the key plan.
   std::vector<SSlot> slots;
-  for (double sf = s;;)
-  {
-    slots.clear();
-    for (LONG i = 0; nFirst + i < nEnd; ++i)
-      if (CKsarTogongDanmyun* pSection = pSite->GetTogong(keys[nFirst + i]))
-        slots.push_back(MakeSlot(*this, *pSheet, *pSection, keys[nFirst + i], i, s, sf, r));
-    LayOutSlots(slots, rcSheet, u, rcKeyPlan ? &*rcKeyPlan : nullptr);
-    const double* pNext = std::find_if(std::begin(kStandardScales), std::end(kStandardScales),
-                                       [&](double x) { return x > sf; });
-    if (SlotsFit(slots, S) || pNext == std::end(kStandardScales))
-      break;
-    sf = *pNext;
-  }
+  for (LONG i = 0; nFirst + i < nEnd; ++i)
+    if (CKsarTogongDanmyun* pSection = pSite->GetTogong(keys[nFirst + i]))
+      slots.push_back(MakeSlot(*this, *pSheet, *pSection, keys[nFirst + i], i, s, S, r));
+  LayOutSlots(slots, rcSheet, u, rcKeyPlan ? &*rcKeyPlan : nullptr);
+  if (!bPlace)
+    return SlotsFit(slots, S);
   for (SSlot& slot : slots)
   {
     // The figure stands 20 mm below the slot's top, under the title; the table follows below the
@@ -294,4 +321,5 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
       PlaceMovedPiece(set, *pSheet, slot.figure, CDPoint(figureX, slot.top - slot.eFigure.bottom - drop),
                       10100 + slot.i, Numbered("토공 단면", nPage));
   }
+  return true;
 }

@@ -4,6 +4,7 @@
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/KsarPageInfo.h"
+#include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
 #include "Sections/SectionScales.h"
 #include "Set/KsarOutDrawStd.h"
@@ -18,7 +19,9 @@ namespace
 // clang-format off
 constexpr LONG  kKindDesignSection = -1;
 constexpr LONG  kKindTogong        = 7;
+constexpr DWORD kSectionFigure     = 1u << 0;
 constexpr DWORD kSectionTogong     = 1u << 13;
+constexpr LONG  kEnvSheetFrame     = 45;
 // clang-format on
 } // namespace
 
@@ -73,7 +76,36 @@ double CKsarPageDanmyun::GetSheetScale(const CKsarPageInfo& info) const
   const LONG nTemp = info.m_nTemp < 0 ? 0 : info.m_nTemp;
   const COutDrawingOptionData* pOpt =
       pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
-  return SectionScaleOfKind(pOpt, kSectionScaleSheet, kSectionScaleNoRecord);
+  const double S0 = SectionScaleOfKind(pOpt, kSectionScaleSheet, kSectionScaleNoRecord);
+  if (!pOpt || !pSet->m_pDataStd || !pSet->m_pDataStd->GetTempObj(nTemp) ||
+      (info.m_nKind != kKindDesignSection && info.m_nKind != kKindTogong))
+    return S0;
+  // A sheet of figures is drawn at its figures' scale, so that its title block, the drawing list and
+  // the figures' titles say the same. The page is measured by a copy of this part, which leaves the
+  // part's state and the set's drawing context as they were.
+  CKsarPageDanmyun probe(*this);
+  probe.m_nTemp = nTemp;
+  const CDrawPageMng::CProgressMute mute(pSet->GetPageMng());
+  const CKsarOutDrawStd::CMeasuringContext context(*pSet);
+  return probe.MeasureFigureScale(info, S0);
+}
+
+CSkedra CKsarPageDanmyun::MeasuringSheet(double S) const
+{
+  CSkedra sheet;
+  GetSet()->m_pPelmoOptionStd->SetEnvType(&sheet, kEnvSheetFrame, 0, -1);
+  sheet.SetScaleDim(S);
+  return sheet;
+}
+
+double CKsarPageDanmyun::MeasureFigureScale(const CKsarPageInfo& info, double S0)
+{
+  const COutDrawingOptionData& opt = *GetOption();
+  if (info.m_nKind == kKindDesignSection)
+    return (opt.m_dwSection & kSectionFigure) && GetSite()->GetDesingSec(info.m_nIndex)
+               ? FitDesignFigureScale(info.m_nIndex)
+               : S0;
+  return (opt.m_dwSection & kSectionTogong) ? FitTogongSheetScale(info.m_nIndex) : S0;
 }
 
 void CKsarPageDanmyun::DrawBody(CSkedra& page, const CKsarPageInfo& info)
@@ -89,7 +121,8 @@ void CKsarPageDanmyun::DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG)
   if (!pSheet || !pInfo || !pSite)
     return;
   m_rcSheet = rcSheet;
-  m_dSheetScale = GetScaleByKind(kSectionScaleSheet);
+  GetScaleByKind(kSectionScaleSheet); // the configured sheet scale is the page scale
+  m_dSheetScale = GetSheetScale(*pInfo);
   if (pSite->m_arrDrawingNote.GetSize() == 0)
     pSite->SetDrawingNote();
   const COutDrawingOptionData* pOpt = GetOption();

@@ -28,19 +28,19 @@ public:
   void DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nSubPage);
 
   // The pieces; each draws on its own child of the target, merges it and returns its extent.
-  // The cross section of the design section with its dimensions, borings and rock levels, redrawn
-  // to the sheet scale, lower-left corner at the origin.
-  CDRect DrawSectionFigure(CDRect& rc, CSkedra* pDom, LONG nSec);
+  // The cross section of the design section with its dimensions, borings and rock levels drawn at
+  // 1 : s, redrawn to the target's scale, lower-left corner at the origin.
+  CDRect DrawSectionFigure(CDRect& rc, CSkedra* pDom, LONG nSec, double s);
   // The detail section of support nStand of the design section in its 2500 x 3000 frame labelled
-  // "DETAIL A" + nLetter, redrawn to the sheet scale, lower-left corner at the origin.
+  // "DETAIL A" + nLetter, redrawn to the target's scale, lower-left corner at the origin.
   CDRect DrawSectionDetail(CDRect& rc, CSkedra* pDom, LONG nSec, LONG nStand, LONG nLetter);
   // The framed key plan of the level with the cut marks of the design section, or, when both
   // earthwork indices are given, the cut lines of the earthwork sections nFirst up to (not
   // including) nLast; lower-left corner at the origin, not rescaled.
   CDRect DrawSectionKeyPlan(CDRect& rc, CSkedra* pDom, LONG nSec, const CString& strLevel, LONG nFirst,
                             LONG nLast);
-  // The earthwork-section sheet of page index nPage: the key plan and the page's earthwork sections
-  // with their figures, titles and quantity tables.
+  // The earthwork-section sheet of page index nPage at the sheet scale: the key plan and the page's
+  // earthwork sections with their figures, titles and quantity tables.
   void DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage);
   // The earthwork section of the key on the canvas at its scale: the section without its ground lines,
   // its dimensions, the borings 1000 beyond the extent of both, then its earthwork areas.
@@ -55,11 +55,25 @@ private:
   double SheetHeight() const;
   void Progress(const char* szText, int percent) const;
 
+  // The scale the page's figures are drawn at, measured on a throw-away sheet: the design section's
+  // figure scale fitted to its room, or the earthwork figures' scale; the configured sheet scale when
+  // the page draws no figure. Drawing the page leaves no trace of the measuring.
+  double MeasureFigureScale(const CKsarPageInfo& info, double S0);
+  // A blank sheet at 1 : S with the sheet frame's drawing settings, to measure pieces on.
+  CSkedra MeasuringSheet(double S) const;
+  // The design section's figure scale: the configured one, or the first larger standard scale at
+  // which what it draws fits its room.
+  double FitDesignFigureScale(LONG nSec);
+  // The earthwork sheet's scale: the earthwork scale, or the first larger standard scale at which the
+  // page's blocks all fit inside the frame and clear of the title block.
+  double FitTogongSheetScale(LONG nPage);
+  // DrawTogongSheet's layout at the sheet scale; the blocks are placed on the sheet only when bPlace.
+  // Whether every block fits inside the frame and clear of the title block.
+  bool ComposeTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage, bool bPlace);
   void DrawDesignSectionSheet(CSkedra& sheet, LONG nSec);
   void DrawDesignDetails(CSkedra& sheet, LONG nSec);
   void DrawDesignAnchorTable(CSkedra& sheet, LONG nSec);
 
   CDRect m_rcSheet;             // the border's extent on the current page
-  double m_dSheetScale = 50.0;  // S of the current page
-  double m_dFigureFitScale = 0.0; // the standard scale the section figure stepped up to fit, 0 when none
+  double m_dSheetScale = 50.0;  // S of the current page: the scale its figures are drawn at
 };

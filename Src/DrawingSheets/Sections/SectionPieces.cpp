@@ -27,14 +27,13 @@ constexpr double kDetailHalfHeight = 1500.0;
 
 } // namespace
 
-CDRect CKsarPageDanmyun::DrawSectionFigure(CDRect& rc, CSkedra* pDom, LONG nSec)
+CDRect CKsarPageDanmyun::DrawSectionFigure(CDRect& rc, CSkedra* pDom, LONG nSec, double s)
 {
   CKsarOutDrawStd& set = *GetSet();
   const CKsarObj* pSite = GetSite();
   if (!pDom || !pSite)
     return rc = CDRect();
-  const double S = GetScaleByKind(kSectionScaleSheet);
-  const double s = std::max(GetScaleByKind(kSectionScaleFigure), m_dFigureFitScale);
+  const double S = pDom->GetScaleDim();
   CKsarDBDrawStd entry(set.m_pPelmoOptionStd, set.m_pDataStd, set.m_pDBDataStd, -1, 1, 0, 1);
   entry.m_nObj = m_nTemp;
   entry.m_bFirstFlag = 0;
@@ -62,7 +61,7 @@ CDRect CKsarPageDanmyun::DrawSectionDetail(CDRect& rc, CSkedra* pDom, LONG nSec,
   CKsarOutDrawStd& set = *GetSet();
   if (!pDom || !GetSite())
     return rc = CDRect();
-  const double S = GetScaleByKind(kSectionScaleSheet);
+  const double S = pDom->GetScaleDim();
   const double s = GetScaleByKind(kSectionScaleDetail);
   CKsarDBDrawStd entry(set.m_pPelmoOptionStd, set.m_pDataStd, set.m_pDBDataStd, -1, 1, 0, 1);
   entry.m_nObj = m_nTemp;

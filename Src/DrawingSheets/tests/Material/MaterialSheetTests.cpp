@@ -194,6 +194,13 @@ TEST(MaterialSheets, EachSiteItsOwnListScaleAndFlags)
   const SDrawn site1 = Draw(h, SheetOf(h, 1, "제원목록(기초DB)"));
   EXPECT_DOUBLE_EQ(site0.info.dSheetScale, 50.0);
   EXPECT_DOUBLE_EQ(site1.info.dSheetScale, 100.0);
+  // Tables only, no scaled figure: the title block says "NONE", as the drawing list does, whatever
+  // scale the tables are drawn at.
+  for (const SDrawn* pSheet : {&site0, &site1})
+  {
+    EXPECT_EQ(TitleBlockScale(pSheet->canvas), "NONE");
+    EXPECT_EQ(CountText(pSheet->canvas, "1/50") + CountText(pSheet->canvas, "1/100"), 0);
+  }
   EXPECT_TRUE(HasText(site0.canvas, "측면 PILE"));
   EXPECT_FALSE(HasText(site0.canvas, "SHEET PILE"));
   EXPECT_TRUE(HasText(site1.canvas, "SHEET PILE"));

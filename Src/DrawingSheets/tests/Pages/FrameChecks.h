@@ -44,6 +44,17 @@ inline void ExpectInsideFrameClearOfTitleBlock(const CSkedra& sheet, double S, c
   EXPECT_EQ(nOutside, 0) << szSheet << ": entities outside the frame or on the title block";
 }
 
+// The SCALE text of the sheet's title block; empty without a border.
+inline CString TitleBlockScale(const CSkedra& sheet)
+{
+  for (const CSkedraEntity& e : sheet.GetEntities())
+    if (const CSkInsert* pInsert = e.As<CSkInsert>())
+      for (const CSkAttribute& a : pInsert->attributes)
+        if (a.strTag == kZorazTagScale)
+          return a.strValue;
+  return CString();
+}
+
 // No two blocks of the sheet at 1 : S (figures, key plans, titles, tables, note boxes) overlap by
 // more than 0.5 mm either way; a failure names both blocks and the overlap in paper mm.
 inline void ExpectBlocksApart(const std::vector<CMovableBlock>& blocks, double S, const char* szSheet)

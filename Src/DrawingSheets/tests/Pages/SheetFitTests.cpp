@@ -8,6 +8,8 @@
 #include "Site/KsarOptionLayer.h"
 
 #include "Pages/FrameChecks.h"
+#include "Pages/KsarPageBase.h"
+#include "Pages/KsarPageInfo.h"
 #include "Pages/SheetFit.h"
 #include "SheetTexts.h"
 #include "Root/RootRecords.h"
@@ -19,21 +21,6 @@
 #include <vector>
 
 using namespace ksar::test;
-
-namespace
-{
-// The SCALE text of the sheet's title block.
-CString TitleBlockScale(const CSkedra& sheet)
-{
-  for (const CSkedraEntity& e : sheet.GetEntities())
-    if (const CSkInsert* insert = e.As<CSkInsert>())
-      for (const CSkAttribute& a : insert->attributes)
-        if (a.strTag == kZorazTagScale)
-          return a.strValue;
-  return CString();
-}
-
-} // namespace
 
 // A figure steps up through the standard scales until its model size fits its room. A plan's room of
 // 495 mm x 184 mm of paper for the pit (longer side across): a pit L m long and 15 m wide at 1/S is
@@ -232,8 +219,8 @@ TEST(SheetFit, EverySheetOfASiteFrom10To200MetresLongStaysInsideTheFrame)
 // The drawing site's earthwork sections (7 m deep, 15 m between the long walls) at 1/20: a figure
 // with its dimensions is more than 350 mm high, and two rows of them with their tables need more
 // than the 584 mm inside the frame; the figures step up to the first standard scale at which the
-// page's slots fit and their titles say so; nothing leaves the frame, covers the title block or
-// another block, with or without the key plan.
+// page's slots fit, and the whole sheet is drawn at it: the title block and the figures' titles say
+// so; nothing leaves the frame, covers the title block or another block, with or without the key plan.
 // At 1/100 a slot is its title (18.5 mm), 20 mm of drop, the figure (111.5 mm) and the table (44 mm):
 // the first row from 504 mm (90 mm below the sheet's top) down to 328.5 mm, the second from
 // 504 - 174.6 - 90 = 239.4 mm down to 63.9 mm, inside the frame. The key plan in the upper-right
@@ -245,24 +232,27 @@ TEST(SheetFit, AnEarthworkSheetTooLargeAtItsScaleStepsItsFiguresUp)
   CDrawingSetHarness& h = *fx->h;
   ASSERT_GE(UseDrawingEarthwork(*fx).size(), 2u);
   for (const BOOL bKeyPlan : {FALSE, TRUE})
-    for (const double S : {20.0, 50.0})
+    for (const double S0 : {20.0, 50.0})
     {
       fx->Option().m_bTogongKeyPlan = bKeyPlan;
-      fx->Option().m_dScaleSection = S;
+      fx->Option().m_dScaleSection = S0;
       h.set.MakePageInfo();
-      const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, 7));
+      const LONG k = FindSectionPage(h, 7);
+      const SDrawnPage page = DrawSectionPage(h, k);
+      const double S = 100.0;
       CString name;
-      name.Format("earthwork at 1/%g%s", S, bKeyPlan ? " with its key plan" : "");
+      name.Format("earthwork configured at 1/%g%s", S0, bKeyPlan ? " with its key plan" : "");
+      EXPECT_EQ(DrawnSectionScale(h, k), S) << name.GetString();
+      EXPECT_EQ(TitleBlockScale(page.canvas), "1/100") << name.GetString();
       ExpectInsideFrameClearOfTitleBlock(page.canvas, S, name.GetString());
       ExpectBlocksApart(page.blocks, S, name.GetString());
       EXPECT_TRUE(HasText(page.canvas, "SCALE 1/100")) << name.GetString();
       const CMovableBlock* pTitle = FindBlock(page, 11090);
       ASSERT_NE(pTitle, nullptr);
       EXPECT_NEAR(pTitle->extent.bottom, 504.0 * S, 1e-6 * S) << name.GetString();
-      if (!bKeyPlan || S != 20.0)
+      if (!bKeyPlan)
         continue;
-      // The key plan, a third of the sheet scale, would show the 20 m pit alone 20000 / 60 = 333 mm
-      // wide, more than its 300 mm room: it is drawn at a larger standard scale and keeps to its room.
+      // The key plan, at a third of the sheet scale, keeps to its 300 mm x 200 mm room.
       const CMovableBlock* pKey = FindBlock(page, 10150);
       ASSERT_NE(pKey, nullptr);
       EXPECT_LE(pKey->extent.right - pKey->extent.left, 300.0 * S);
@@ -271,40 +261,51 @@ TEST(SheetFit, AnEarthworkSheetTooLargeAtItsScaleStepsItsFiguresUp)
 }
 
 // The fixture's bare earthwork sections draw their tables alone, 320 mm wide, two to a row from
-// 504 mm down at 1/50: the second table (471.7 to 791.7 mm across, 460 to 504 mm up) would run under
-// the key plan (679.3 to 828 mm across, 390 to 581 mm up). The first row starts 5 mm below the key
-// plan instead, at 385 mm, the second follows it; each table hangs under its title (18.5 mm high)
-// with the row's 0.6 mm, its top at 385 - 19.1 = 365.9 mm, and no block meets another.
+// 504 mm down, on a sheet at their earthwork scale 1/100 (configured 1/50). The key plan, at a third
+// of the sheet scale, is half of what it was at 1/150 (181 mm of plan, 90.5 mm, under its 10 mm
+// heading): 100.5 mm high, from 480.5 to 581 mm up, its right side at 828 mm. The second table
+// (471.7 to 791.7 mm across, 460 to 504 mm up) would run under it; the first row starts 5 mm below
+// the key plan instead, at 475.5 mm, the second follows it; each table hangs under its title
+// (18.5 mm high) with the row's 0.6 mm, its top at 475.5 - 19.1 = 456.4 mm, and no block meets another.
 TEST(SheetFit, EarthworkSectionsStartBelowAKeyPlanTheyWouldMeet)
 {
   auto fx = MakeSectionSheetSet();
   CDrawingSetHarness& h = *fx->h;
-  const double S = 50.0;
-  ASSERT_EQ(fx->Option().m_dScaleSection, S);
-  const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, 7));
+  ASSERT_EQ(fx->Option().m_dScaleSection, 50.0);
+  ASSERT_EQ(fx->Option().m_dScaleTogong, 100.0);
+  const double S = 100.0;
+  const LONG k = FindSectionPage(h, 7);
+  const SDrawnPage page = DrawSectionPage(h, k);
+  EXPECT_EQ(DrawnSectionScale(h, k), S);
   const CMovableBlock* pKey = FindBlock(page, 10150);
   const CMovableBlock* pTable = FindBlock(page, 10201);
   ASSERT_TRUE(pKey && pTable);
-  EXPECT_NEAR(pKey->extent.top, 390.0 * S, 1e-6 * S);
+  EXPECT_NEAR(pKey->extent.top, 480.5 * S, 1e-6 * S);
+  EXPECT_NEAR(pKey->extent.bottom, 581.0 * S, 1e-6 * S);
+  EXPECT_NEAR(pKey->extent.right, 828.0 * S, 1e-6 * S);
   EXPECT_NEAR(pTable->extent.left, 471.66 * S, 0.01 * S);
   EXPECT_NEAR(pTable->extent.right, 791.66 * S, 0.01 * S);
-  EXPECT_NEAR(pTable->extent.bottom, 365.9 * S, 1e-6 * S);
-  EXPECT_NEAR(FindBlock(page, 11090)->extent.bottom, 385.0 * S, 1e-6 * S);
+  EXPECT_NEAR(pTable->extent.bottom, 456.4 * S, 1e-6 * S);
+  EXPECT_NEAR(FindBlock(page, 11090)->extent.bottom, 475.5 * S, 1e-6 * S);
   ExpectInsideFrameClearOfTitleBlock(page.canvas, S, "bare earthwork sections with the key plan");
   ExpectBlocksApart(page.blocks, S, "bare earthwork sections with the key plan");
 }
 
 // The drawing site's design section is 808 mm wide at its 1/50 with its dimension chains and borings
 // (drawing units 2500 to 42900 at S 50), more than the 776 mm from its origin (50 mm) to 5 mm inside
-// the frame (826 mm): it is drawn at 1/100 and its title
-// says so; the key plan's corner stands 3 mm inside the frame's upper-right corner, (828, 581) mm; the
-// design and earthwork sheets keep everything inside the frame and clear of the title block.
+// the frame (826 mm): it is drawn at 1/100 (404 mm), and so is its sheet: the figure's title, the
+// title block and the drawing list say 1/100; the key plan's corner stands 3 mm inside the frame's
+// upper-right corner, (828, 581) mm; the design and earthwork sheets keep everything inside the frame,
+// clear of the title block and of each other.
 TEST(SheetFit, ASectionSheetStepsItsFigureUpAndKeepsItsKeyPlanInTheFrame)
 {
   auto fx = MakeSectionSheetSet();
   CDrawingSetHarness& h = *fx->h;
-  const double S = 50.0;
-  const SDrawnPage design = DrawSectionPage(h, FindSectionPage(h, -1));
+  const double S = 100.0;
+  const LONG k = FindSectionPage(h, -1);
+  const SDrawnPage design = DrawSectionPage(h, k);
+  EXPECT_EQ(DrawnSectionScale(h, k), S);
+  EXPECT_EQ(TitleBlockScale(design.canvas), "1/100");
   EXPECT_TRUE(HasText(design.canvas, "SCALE 1/100"));
   EXPECT_FALSE(HasText(design.canvas, "SCALE 1/50"));
   const CMovableBlock* pKey = FindBlock(design, 20200);
@@ -312,7 +313,48 @@ TEST(SheetFit, ASectionSheetStepsItsFigureUpAndKeepsItsKeyPlanInTheFrame)
   EXPECT_NEAR(pKey->extent.right, 828.0 * S, 1e-6 * S);
   EXPECT_NEAR(pKey->extent.bottom, 581.0 * S, 1e-6 * S);
   ExpectInsideFrameClearOfTitleBlock(design.canvas, S, "design section");
-  ExpectInsideFrameClearOfTitleBlock(DrawSectionPage(h, FindSectionPage(h, 7)).canvas, S, "earthwork");
+  ExpectBlocksApart(design.blocks, S, "design section");
+  const SDrawnPage earthwork = DrawSectionPage(h, FindSectionPage(h, 7));
+  ExpectInsideFrameClearOfTitleBlock(earthwork.canvas, S, "earthwork");
+  ExpectBlocksApart(earthwork.blocks, S, "earthwork");
+}
+
+// The design-section sheet is drawn at its figure's scale, the one the drawing list, measured before
+// the sheet is drawn, gives too. The drawing site's section with its dimension chains and borings is
+// 808 mm wide at 1/50 (40.4 m of drawing): more than its 776 mm room, so a configured 1/50 steps up
+// to 1/100 (404 mm); a configured 1/100 fits (404 mm), and so does 1/200 (202 mm and its
+// paper-sized texts); the figure's height (127.5 mm at 1/100) fits the 334 mm up at each. At every
+// scale the sheet keeps its blocks inside the frame, clear of the title block and of each other.
+TEST(SheetFit, ADesignSectionSheetIsDrawnAtItsFiguresScale)
+{
+  const struct
+  {
+    double dConfigured, dExpected;
+  } cases[] = {{50.0, 100.0}, {100.0, 100.0}, {200.0, 200.0}};
+  for (const auto& c : cases)
+  {
+    auto fx = MakeSectionSheetSet();
+    CDrawingSetHarness& h = *fx->h;
+    fx->Option().m_dScaleSectionDraw = c.dConfigured;
+    h.set.MakePageInfo();
+    const LONG k = FindSectionPage(h, -1);
+    const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(kCategoryDanmyun, k);
+    ASSERT_NE(pInfo, nullptr);
+    const auto* pPart = dynamic_cast<const CKsarPageBase*>(h.set.GetPageMng().GetPage(pInfo->m_nCategory));
+    ASSERT_NE(pPart, nullptr);
+    CString name, scale, text;
+    name.Format("design section configured at 1/%g", c.dConfigured);
+    scale.Format("1/%g", c.dExpected);
+    text.Format("SCALE 1/%g", c.dExpected);
+    EXPECT_EQ(pPart->GetSheetScale(*pInfo), c.dExpected) << name.GetString();
+    const SDrawnPage page = DrawSectionPage(h, k);
+    EXPECT_EQ(DrawnSectionScale(h, k), c.dExpected) << name.GetString();
+    EXPECT_EQ(TitleBlockScale(page.canvas), scale) << name.GetString();
+    EXPECT_TRUE(HasText(page.canvas, text.GetString())) << name.GetString();
+    ExpectInsideFrameClearOfTitleBlock(page.canvas, c.dExpected, name.GetString());
+    ExpectBlocksApart(page.blocks, c.dExpected, name.GetString());
+    EXPECT_EQ(pPart->GetSheetScale(*pInfo), c.dExpected) << name.GetString() << ", measured again";
+  }
 }
 
 // Every general sheet of the drawing site with its deck, level members and instruments (plans,

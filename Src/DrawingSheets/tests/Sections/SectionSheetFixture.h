@@ -84,6 +84,12 @@ inline SDrawnPage DrawSectionPage(CDrawingSetHarness& h, LONG k)
   return DrawCategoryPage(h, kCategoryDanmyun, k);
 }
 
+// The scale the k-th section page (from 1) was last drawn at, the one its title block prints.
+inline double DrawnSectionScale(CDrawingSetHarness& h, LONG k)
+{
+  return h.set.GetMovePoint(h.set.GetPageInfoOrg(kCategoryDanmyun, k)->m_nPage)->GetSheetScale();
+}
+
 // The number of the first section page of the kind (from 1); 0 when none.
 inline LONG FindSectionPage(CDrawingSetHarness& h, LONG nKind, LONG nNth = 0)
 {

@@ -257,7 +257,7 @@ TEST(SectionPieces, FigureAndDetailSitAtTheOriginAtEveryRatio)
   CSkedra figure;
   figure.SetScaleDim(100.0);
   CDRect rc;
-  const CDRect drawn = part.DrawSectionFigure(rc, &figure, fx->section.nDesignSec);
+  const CDRect drawn = part.DrawSectionFigure(rc, &figure, fx->section.nDesignSec, 50.0);
   EXPECT_NEAR(drawn.left, 0.0, 1e-6);
   EXPECT_NEAR(drawn.top, 0.0, 1e-6);
   EXPECT_GT(Width(drawn), 0.0);
@@ -465,7 +465,7 @@ TEST(EarthworkSheet, PagesSlotsNamesAndScales)
 {
   auto fx = MakeSectionSheetSet();
   CDrawingSetHarness& h = *fx->h;
-  const double S = 50.0;
+  const double S = 100.0;
   // Four to a page: ten sections give three pages; the third holds sections 9 and 10 in slots 0, 1.
   ASSERT_NE(FindSectionPage(h, kKindTogong, 2), 0);
   EXPECT_EQ(FindSectionPage(h, kKindTogong, 3), 0);
@@ -479,11 +479,12 @@ TEST(EarthworkSheet, PagesSlotsNamesAndScales)
     EXPECT_TRUE(HasText(page.canvas, "T-9"));
     EXPECT_TRUE(HasText(page.canvas, "T-10"));
     EXPECT_FALSE(HasText(page.canvas, "T-8"));
-    // The titles carry the earthwork scale, the sheet being drawn at the section scale.
+    // The titles carry the earthwork scale, and the sheet is drawn at it.
     EXPECT_EQ(CountText(page.canvas, "SCALE 1/100"), 2);
     EXPECT_EQ(CountText(page.canvas, "SCALE 1/1"), 0);
+    EXPECT_EQ(DrawnSectionScale(h, FindSectionPage(h, kKindTogong, 2)), S);
     // The key plan in the frame's upper-right corner, at a third of the sheet scale: its corner 3 mm
-    // inside the frame, 10 mm inside the 841 x 594 mm paper: (828, 581) mm at 1/50.
+    // inside the frame, 10 mm inside the 841 x 594 mm paper: (828, 581) mm at 1/100.
     const CMovableBlock& plan = *FindBlock(page, 10150);
     EXPECT_NEAR(plan.extent.right, 828.0 * S, 1e-6 * S);
     EXPECT_NEAR(plan.extent.bottom, 581.0 * S, 1e-6 * S);
