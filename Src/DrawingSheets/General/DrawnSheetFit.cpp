@@ -9,6 +9,7 @@
 #include "General/PlanComposer.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Pages/BlockPlacement.h"
+#include "Pages/KsarPageFrame.h"
 #include "Pages/KsarPageInfo.h"
 #include "Pages/SheetFit.h"
 #include "PelmoOptionStd.h"
@@ -21,7 +22,6 @@ namespace
 {
 // clang-format off
 constexpr LONG kKindPlan = 0, kKindGirderPlan = 1, kKindInstrument = 2, kKindProfile = 3, kKindDeckPlate = 8;
-constexpr LONG kEnvSheetFrame = 45;
 // The plans' rooms on the A1 sheet (paper mm) for what they draw. The support-level plan: from its
 // corner (70, 200) to the note boxes (710 mm) and to 3 mm below the sheet title's bubble (531 mm).
 constexpr CSheetPlace kLevelPlanRoom{640.0, 331.0};

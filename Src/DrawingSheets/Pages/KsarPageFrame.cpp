@@ -12,12 +12,6 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 
-namespace
-{
-// The drawing environment of the sheet frame.
-constexpr LONG kEnvSheetFrame = 45;
-} // namespace
-
 BOOL DrawPageThroughFrame(CKsarPageBase& part)
 {
   CKsarOutDrawStd* pSet = part.GetSet();

@@ -20,6 +20,10 @@ enum class EMissingSitePolicy : LONG
   NothingAtAll = 3,  // the detail sheets: nothing, not even the border, without the first detail
 };
 
+// The environment a page is drawn in before its body (the sheet frame's layer); a sheet drawn only
+// to be measured starts in it too.
+inline constexpr LONG kEnvSheetFrame = 45;
+
 // clang-format off
 inline constexpr const char* kTextProgressStart = "도각 출력 중...";
 inline constexpr const char* kTextProgressDone  = "출력 완료  ...";

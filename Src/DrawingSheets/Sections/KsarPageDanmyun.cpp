@@ -3,6 +3,7 @@
 
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OutDrawingOptionData.h"
+#include "Pages/KsarPageFrame.h"
 #include "Pages/KsarPageInfo.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
@@ -21,7 +22,6 @@ constexpr LONG  kKindDesignSection = -1;
 constexpr LONG  kKindTogong        = 7;
 constexpr DWORD kSectionFigure     = 1u << 0;
 constexpr DWORD kSectionTogong     = 1u << 13;
-constexpr LONG  kEnvSheetFrame     = 45;
 // clang-format on
 } // namespace
 
