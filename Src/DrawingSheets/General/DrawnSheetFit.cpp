@@ -104,18 +104,6 @@ double CKsarPageGeneral::FittedSheetScale(const CKsarPageInfo& info, double S0) 
   CKsarOutDrawStd* pSet = GetSet();
   if (!pSet)
     return S0;
-  const unsigned nGeneration = pSet->GetCanvasCache().GetGeneration();
-  if (nGeneration != m_nFitGeneration)
-  {
-    m_fitted.clear();
-    m_nFitGeneration = nGeneration;
-  }
   const double p0 = GeneralScaleOfKind(OptionOf(info.m_nTemp), FigureScaleKind(info.m_nKind), S0);
-  const FitKey key(info.m_nTemp, info.m_nKind, std::string(info.m_strKey.GetString()), info.m_bOption,
-                   info.m_nIndex, S0, p0);
-  if (const auto it = m_fitted.find(key); it != m_fitted.end())
-    return it->second;
-  const double dFitted = FitDrawnSheetScale(info, S0);
-  m_fitted.emplace(key, dFitted);
-  return dFitted;
+  return m_fitted.Get(*pSet, info, S0, p0, [&] { return FitDrawnSheetScale(info, S0); });
 }

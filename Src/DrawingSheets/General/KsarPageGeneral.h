@@ -5,14 +5,12 @@
 #pragma once
 
 #include "Arrays.h"
+#include "Pages/FittedScales.h"
 #include "Pages/KsarPageBase.h"
 #include "String.h"
 #include "Values/DPoint.h"
 #include "Values/DRect.h"
 
-#include <map>
-#include <string>
-#include <tuple>
 #include <vector>
 
 class CKsarObj;
@@ -171,9 +169,5 @@ private:
 
   double m_dSheetScale = 100.0; // S of the current page
   double m_dFitScale = 0.0;     // the standard scale the page's figure stepped up to fit, 0 when none
-  // The fitted sheet scales by record (site, kind, key, option flag, index) and configured scales (the
-  // sheet's and the figure's), valid while the set's canvas generation stays m_nFitGeneration.
-  using FitKey = std::tuple<LONG, LONG, std::string, BOOL, LONG, double, double>;
-  mutable std::map<FitKey, double> m_fitted;
-  mutable unsigned m_nFitGeneration = 0;
+  mutable CFittedScales m_fitted; // the plans' and profiles' measured sheet scales
 };

@@ -83,11 +83,17 @@ double CKsarPageDanmyun::GetSheetScale(const CKsarPageInfo& info) const
   // A sheet of figures is drawn at its figures' scale, so that its title block, the drawing list and
   // the figures' titles say the same. The page is measured by a copy of this part, which leaves the
   // part's state and the set's drawing context as they were.
-  CKsarPageDanmyun probe(*this);
-  probe.m_nTemp = nTemp;
-  const CDrawPageMng::CProgressMute mute(pSet->GetPageMng());
-  const CKsarOutDrawStd::CMeasuringContext context(*pSet);
-  return probe.MeasureFigureScale(info, S0);
+  const double p0 = SectionScaleOfKind(
+      pOpt, info.m_nKind == kKindDesignSection ? kSectionScaleFigure : kSectionScaleTogong, S0);
+  return m_fitted.Get(*pSet, info, S0, p0,
+                      [&]
+                      {
+                        CKsarPageDanmyun probe(*this);
+                        probe.m_nTemp = nTemp;
+                        const CDrawPageMng::CProgressMute mute(pSet->GetPageMng());
+                        const CKsarOutDrawStd::CMeasuringContext context(*pSet);
+                        return probe.MeasureFigureScale(info, S0);
+                      });
 }
 
 CSkedra CKsarPageDanmyun::MeasuringSheet(double S) const

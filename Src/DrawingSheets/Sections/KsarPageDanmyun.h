@@ -4,6 +4,7 @@
 // height, are paper mm as well.
 #pragma once
 
+#include "Pages/FittedScales.h"
 #include "Pages/KsarPageBase.h"
 #include "String.h"
 #include "Values/DRect.h"
@@ -76,4 +77,5 @@ private:
 
   CDRect m_rcSheet;             // the border's extent on the current page
   double m_dSheetScale = 50.0;  // S of the current page: the scale its figures are drawn at
+  mutable CFittedScales m_fitted; // the measured sheet scales of the pages
 };
