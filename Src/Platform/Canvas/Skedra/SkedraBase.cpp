@@ -58,6 +58,16 @@ void ReserveFirst(std::vector<CSkedraEntity>& entities)
     entities.reserve(16);
 }
 
+// Whether adding the other table's definitions leaves every name of the table as it resolves now:
+// each of them is already here, the same definition.
+bool AddsNothingNew(const CSkedraBlockTable& table, const CSkedraBlockTable& other)
+{
+  for (int i = 0; i < other.GetCount(); ++i)
+    if (table.Find(other.GetAt(i).strName) != &other.GetAt(i))
+      return false;
+  return true;
+}
+
 } // namespace
 
 CSkedraBase& CSkedraBase::operator+=(const CSkedraBase& other)
@@ -81,10 +91,13 @@ CSkedraBase& CSkedraBase::operator<<(CSkedraBase& child)
   if (&child == this)
     return *this;
   // A clean extent stays clean: the union with the child's own extent is the extent of the merged
-  // entities. Not with inserts, which could resolve to this canvas's block of the same name.
-  const bool bKeepExtent = !m_bExtentDirty && std::none_of(child.m_entities.begin(), child.m_entities.end(),
-                                                           [](const CSkedraEntity& e)
-                                                           { return e.GetKind() == ESkedraKind::Insert; });
+  // entities. Not with inserts, which could resolve to this canvas's block of the same name, nor
+  // with the child's own definitions, which could replace those this canvas's inserts draw.
+  const bool bKeepExtent =
+      !m_bExtentDirty &&
+      std::none_of(child.m_entities.begin(), child.m_entities.end(),
+                   [](const CSkedraEntity& e) { return e.GetKind() == ESkedraKind::Insert; }) &&
+      AddsNothingNew(m_blocks, child.m_blocks);
   if (bKeepExtent)
     m_extent.Add(child.GetExtent());
   if (m_entities.empty())
@@ -322,7 +335,7 @@ void CSkedraBase::AddEntity(CSkedraEntity entity)
   }
   ReserveFirst(m_entities);
   m_entities.push_back(std::move(entity));
-  Changed();
+  Appended();
 }
 
 void CSkedraBase::AddPrimitive(CSkGeometry geometry, bool text, int lineType)
@@ -338,5 +351,15 @@ void CSkedraBase::AddPrimitive(CSkGeometry geometry, bool text, int lineType)
     ++m_nDropped;
     return;
   }
-  Changed();
+  Appended();
+}
+
+void CSkedraBase::Appended()
+{
+  // An insert is left to the next full pass: InsertBlock hands it out to be changed in place.
+  const CSkedraEntity& e = m_entities.back();
+  if (m_bExtentDirty || e.GetKind() == ESkedraKind::Insert)
+    Changed();
+  else
+    AddEntityExtent(e, m_blocks, m_extent);
 }

@@ -208,7 +208,7 @@ public:
   void Trim(const CSkedraRegion& region, ETrimMode mode);
 
   // --- extents ---------------------------------------------------------------------------------
-  // Kept for the callers: the extent is always current.
+  // Kept for the callers: every change keeps the extent current, so it does nothing.
   void SetCalcExtRect(const void* pReserved1 = nullptr, const void* pReserved2 = nullptr);
   // (smallest x, smallest y, largest x, largest y); (0, 0, 0, 0) for an empty canvas.
   CDRect GetExtRect() const;
@@ -251,6 +251,9 @@ private:
   CSkChain& OpenChain(int row);
   void AddStep(CSkChainStep step);
   void AddPrimitive(CSkGeometry geometry, bool text = false, int lineType = -1);
+  // Grows a current extent by the entity just appended (the same points, in the same order, as a
+  // full pass over the entities adds).
+  void Appended();
   CSkDimSnap MakeDimSnap() const;
   void CopyFrom(const CSkedraBase& other);
   // Transforms every entity (with onlyUnscaled, the ones not rescaled yet, which it marks).

@@ -280,10 +280,7 @@ void CSkedraBase::Trim(const CSkedraRegion& region, ETrimMode mode)
   Changed();
 }
 
-void CSkedraBase::SetCalcExtRect(const void*, const void*)
-{
-  Changed();
-}
+void CSkedraBase::SetCalcExtRect(const void*, const void*) {}
 
 const CSkedraExtent& CSkedraBase::GetExtent() const
 {

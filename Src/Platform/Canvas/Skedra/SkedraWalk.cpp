@@ -67,6 +67,7 @@ void CSkedraBase::AddBlockDef(const CString& name, const CSkedraBase& content, c
   for (int i = 0; i < content.m_blocks.GetCount(); ++i)
     if (content.m_blocks.GetAt(i).strName.CompareNoCase(name) != 0)
       m_blocks.Add(content.m_blocks.GetShared(i));
+  Changed(); // they may replace definitions inserted here, even when the definition itself is refused
   AddBlock(def);
 }
 
