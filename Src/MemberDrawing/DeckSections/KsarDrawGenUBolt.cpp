@@ -4,6 +4,7 @@
 
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Entry/MemberLayers.h"
 #include "Members/KsarDrawDBData.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -59,7 +60,7 @@ void CKsarDrawGen::DrawDanmyunVStiff_UBolt(CSkedra* pDom, CDPoint centre, LONG, 
     m_pDBDrawStd->m_pDrawDBData->DrawUBoltFront(&child, centre + at, d);
 
   // The seat angles, right first, the left one its mirror image.
-  SelectEnv(m_pDBDrawStd, &child, 58);
+  SelectEnv(m_pDBDrawStd, &child, kEnvPlate);
   for (const double side : {1.0, -1.0})
     Angle(child, centre, side * (xu + Bu / 2), side * (xu - Bu / 2), -Y, Y, side * (xu + Bu / 2 - t), false);
   // The framed type: a cross angle below and one above.

@@ -684,9 +684,9 @@ TEST(DeckDetails, UBoltSectionOfALargeStiffener)
   EXPECT_TRUE(HasLine(dom, CDPoint(-630, 450), CDPoint(630, 450)));
   EXPECT_TRUE(HasLine(dom, CDPoint(-630, 477), CDPoint(630, 477)));
   int nAngleLines = 0;
-  for (const CSkLine& l : Lines(dom, 58))
+  for (const CSkLine& l : Lines(dom, 25))
     nAngleLines += std::fabs(std::fabs(l.p1.x) - 630.0) < 1e-6 || std::fabs(l.p1.y - 675.0) < 1e-6;
-  EXPECT_GE(nAngleLines, 3) << "the angle lines lie in environment 58";
+  EXPECT_GE(nAngleLines, 3) << "the angle lines lie on the plate layer (environment 25)";
   const std::vector<const CSkChain*> top0 = Chains(dom, ESkedraSide::Top, 0),
                                      top1 = Chains(dom, ESkedraSide::Top, 1);
   ASSERT_EQ(top0.size(), 1u);

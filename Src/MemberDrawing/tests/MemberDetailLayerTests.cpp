@@ -57,6 +57,21 @@ void ExpectNothingOnTheMainLine(const std::map<SLayerKind, int>& counts)
       ADD_FAILURE() << "kind " << static_cast<int>(key.second) << ": " << n << " on the main line";
 }
 
+// A deck section figure's entities counted by environment and kind.
+std::map<SLayerKind, int> SectionFigureEntitiesPerLayer(const char* szName)
+{
+  for (const CEntryFigure& figure : DeckSectionFigures())
+    if (CString(figure.pszName) == szName)
+    {
+      std::map<SLayerKind, int> counts;
+      const CSkedra dom = DrawDeckSectionFigure(DeckSectionDrawStd(), figure);
+      for (const CSkedraEntity& e : dom.GetEntities())
+        ++counts[{e.attr.nEnvCode, e.GetKind()}];
+      return counts;
+    }
+  throw std::runtime_error(szName);
+}
+
 } // namespace
 
 // The rock bolt on the H-300x300x10x15 wall pile, bolt φ25, plate 300 x 700: front, section, plan.
@@ -277,16 +292,38 @@ TEST(MemberDetailLayers, ThePieceBracketDetailIsOnTheBracketLayer)
 // and the piece's two sides, its top and bottom (4 + 4 = 8 lines) on the bracket layer.
 TEST(MemberDetailLayers, TheCataloguePieceBracketIsOnTheBracketLayer)
 {
-  for (const CEntryFigure& figure : DeckSectionFigures())
-    if (CString(figure.pszName) == "DrawPieceBracket-380x400")
-    {
-      std::map<SLayerKind, int> counts;
-      const CSkedra dom = DrawDeckSectionFigure(DeckSectionDrawStd(), figure);
-      for (const CSkedraEntity& e : dom.GetEntities())
-        ++counts[{e.attr.nEnvCode, e.GetKind()}];
-      ExpectNothingOnTheMainLine(counts);
-      EXPECT_EQ(Count(counts, kEnvBracket, K::Line), 8);
-      return;
-    }
-  FAIL() << "no figure DrawPieceBracket-380x400";
+  const std::map<SLayerKind, int> counts = SectionFigureEntitiesPerLayer("DrawPieceBracket-380x400");
+  ExpectNothingOnTheMainLine(counts);
+  EXPECT_EQ(Count(counts, kEnvBracket, K::Line), 8);
+}
+
+// The U-bolts' seat angles are connection fittings, on the plate layer. Each angle seen end-on is its
+// four edges and its leg line (5 lines): the section through the stiffener's U-bolts has the two seat
+// angles (10 lines), the framed type a cross angle below and one above as well (20 lines). The U-bolt
+// detail's section views draw their angle as a rectangle, on the same layer.
+TEST(MemberDetailLayers, TheUBoltsSeatAnglesAreOnThePlateLayer)
+{
+  const struct
+  {
+    const char* szFigure;
+    int nLines;
+  } cases[] = {
+      {"DrawDanmyunVStiff_UBolt-type-0", 10},
+      {"DrawDanmyunVStiff_UBolt-type-1", 20},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szFigure);
+    const std::map<SLayerKind, int> counts = SectionFigureEntitiesPerLayer(c.szFigure);
+    ExpectNothingOnTheMainLine(counts);
+    EXPECT_EQ(Count(counts, kEnvPlate, K::Line), c.nLines);
+  }
+  for (const char* szFigure : {"DrawSangseUBolt-section", "DrawSangseUBolt-small-section"})
+  {
+    SCOPED_TRACE(szFigure);
+    const std::map<SLayerKind, int> counts =
+        EntitiesPerLayer(DeckDetailDrawStd(), DeckDetailFigures(), szFigure);
+    ExpectNothingOnTheMainLine(counts);
+    EXPECT_GE(Count(counts, kEnvPlate, K::Line), 4);
+  }
 }

@@ -108,7 +108,7 @@ void Section(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSke
 
   // The angle on the strut (large stiffener) or under it (small).
   const double xa = W / 2.0 + 60.0 * s, y0 = sg * H / 2.0, y1 = sg * (H / 2.0 + Aa);
-  SelectEnv(pStd, &M, 58);
+  SelectEnv(pStd, &M, kEnvPlate);
   M.LineTo(-xa, y1, xa, y1);
   M.LineTo(-xa, y0, xa, y0);
   M.LineTo(-xa, y1, -xa, y0);
