@@ -148,7 +148,9 @@ TEST(MemberDetailLayers, TheCornerBraceConnectionDrawsWaleStrutAndPlatesOnTheirL
     ExpectNothingOnTheMainLine(counts);
     EXPECT_EQ(Count(counts, kEnvWale, K::Line), c.nWaleLines);
     if (c.nStrutLines >= 0)
+    {
       EXPECT_EQ(Count(counts, kEnvStrut, K::Line), c.nStrutLines);
+    }
     EXPECT_EQ(Count(counts, kEnvStrut, K::Hatch), c.nStrutHatches);
     EXPECT_EQ(Count(counts, kEnvPlate, K::Line), c.nPlateLines);
     EXPECT_EQ(Count(counts, kEnvStrut, K::Text), c.nStrutTexts);

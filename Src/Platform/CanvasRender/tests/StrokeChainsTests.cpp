@@ -109,9 +109,13 @@ TEST(StrokeChains, JoinsPolylinesWhereTheirEndsMeet)
     const std::vector<Polyline> chains = Chain(c.lines);
     EXPECT_EQ(chains.size(), c.chains);
     if (c.points > 0)
+    {
       EXPECT_EQ(PointCount(chains), c.points);
+    }
     else if (c.chains == 2)
+    {
       EXPECT_TRUE(PointCount(chains) == 4 || PointCount(chains) == 5) << PointCount(chains);
+    }
     EXPECT_TRUE(Covered(c.lines, chains));
     EXPECT_TRUE(Covered(chains, c.lines));
     EXPECT_TRUE(Same(Chain(c.lines), chains)) << "the same chains every time";
