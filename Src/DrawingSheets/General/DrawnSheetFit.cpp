@@ -12,7 +12,6 @@
 #include "Pages/KsarPageFrame.h"
 #include "Pages/KsarPageInfo.h"
 #include "Pages/SheetFit.h"
-#include "PelmoOptionStd.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Skedra/Skedra.h"
 
@@ -74,7 +73,6 @@ double CKsarPageGeneral::FitDrawnSheetScale(const CKsarPageInfo& info, double S0
     return S0;
   const LONG nKind = info.m_nKind;
   const double p0 = GeneralScaleOfKind(pOpt, FigureScaleKind(nKind), S0);
-  const CDrawPageMng::CProgressMute mute(pSet->GetPageMng());
   // The figure measures alike before any page was drawn and in the middle of one.
   const CKsarOutDrawStd::CMeasuringContext context(*pSet);
   return FitDrawnScale(S0, FigureRoom(nKind),
@@ -82,9 +80,7 @@ double CKsarPageGeneral::FitDrawnSheetScale(const CKsarPageInfo& info, double S0
                        {
                          // A sheet stepped up to c draws its figure at c at least, as DrawSheet does.
                          const double q = std::max(p0, c > S0 ? c : 0.0);
-                         CSkedra sheet;
-                         pSet->m_pPelmoOptionStd->SetEnvType(&sheet, kEnvSheetFrame, 0, -1);
-                         sheet.SetScaleDim(c);
+                         const CSkedra sheet = MeasuringSheet(*pSet, c);
                          CSkedra figure = NewPieceCanvas(sheet, q);
                          if (nKind == kKindProfile)
                            DrawProfileOf(info.m_nTemp, &figure, 0, info.m_nIndex, info);

@@ -12,6 +12,14 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 
+CSkedra MeasuringSheet(CKsarOutDrawStd& set, double S)
+{
+  CSkedra sheet;
+  set.m_pPelmoOptionStd->SetEnvType(&sheet, kEnvSheetFrame, 0, -1);
+  sheet.SetScaleDim(S);
+  return sheet;
+}
+
 BOOL DrawPageThroughFrame(CKsarPageBase& part)
 {
   CKsarOutDrawStd* pSet = part.GetSet();

@@ -8,6 +8,7 @@
 #include "Values/DRect.h"
 
 class CKsarPageBase;
+class CKsarOutDrawStd;
 class CKsarPageInfo;
 class CSkedra;
 
@@ -23,6 +24,9 @@ enum class EMissingSitePolicy : LONG
 // The environment a page is drawn in before its body (the sheet frame's layer); a sheet drawn only
 // to be measured starts in it too.
 inline constexpr LONG kEnvSheetFrame = 45;
+// A blank sheet at 1 : S in the sheet frame's environment of the set's drawing context, for a figure
+// drawn only to be measured.
+CSkedra MeasuringSheet(CKsarOutDrawStd& set, double S);
 
 // clang-format off
 inline constexpr const char* kTextProgressStart = "도각 출력 중...";

@@ -17,37 +17,35 @@ bool Fits(double dScale, double w, double h, const CSheetPlace& place)
 }
 } // namespace
 
-double FitStandardScale(double dConfigured, double dModelWidthMm, double dModelHeightMm,
-                        const CSheetPlace& place)
+double StepUpToFit(double dConfigured, const std::function<bool(double c)>& fits)
 {
   const double configured =
       std::isfinite(dConfigured) && dConfigured > 0.0 ? dConfigured : kStandardScales[0];
-  const double w = std::isfinite(dModelWidthMm) ? std::fabs(dModelWidthMm) : 0.0;
-  const double h = std::isfinite(dModelHeightMm) ? std::fabs(dModelHeightMm) : 0.0;
-  if (Fits(configured, w, h, place))
-    return configured;
-  for (double s : kStandardScales)
-    if (s > configured && Fits(s, w, h, place))
-      return s;
-  return std::max(configured, kStandardScales[std::size(kStandardScales) - 1]);
-}
-
-double FitDrawnScale(double dConfigured, const CSheetPlace& room,
-                     const std::function<CDPoint(double c)>& paperSize)
-{
-  const double configured =
-      std::isfinite(dConfigured) && dConfigured > 0.0 ? dConfigured : kStandardScales[0];
-  auto fits = [&](double c)
-  {
-    const CDPoint size = paperSize(c);
-    return !(std::fabs(size.x) > room.dWidthMm) && !(std::fabs(size.y) > room.dHeightMm);
-  };
   if (fits(configured))
     return configured;
   for (double s : kStandardScales)
     if (s > configured && fits(s))
       return s;
   return std::max(configured, kStandardScales[std::size(kStandardScales) - 1]);
+}
+
+double FitStandardScale(double dConfigured, double dModelWidthMm, double dModelHeightMm,
+                        const CSheetPlace& place)
+{
+  const double w = std::isfinite(dModelWidthMm) ? std::fabs(dModelWidthMm) : 0.0;
+  const double h = std::isfinite(dModelHeightMm) ? std::fabs(dModelHeightMm) : 0.0;
+  return StepUpToFit(dConfigured, [&](double c) { return Fits(c, w, h, place); });
+}
+
+double FitDrawnScale(double dConfigured, const CSheetPlace& room,
+                     const std::function<CDPoint(double c)>& paperSize)
+{
+  return StepUpToFit(dConfigured,
+                     [&](double c)
+                     {
+                       const CDPoint size = paperSize(c);
+                       return !(std::fabs(size.x) > room.dWidthMm) && !(std::fabs(size.y) > room.dHeightMm);
+                     });
 }
 
 CSkedra DrawFittedKeyPlan(const CSkedra& sheet, double S, double sk, double k, const CSheetPlace& room,

@@ -26,6 +26,11 @@ struct CSheetPlace
 // reaching 7 mm above that, keeps 3 mm below the frame's top (584 mm): (584 - 3 - 7 - 300) / 1.2.
 inline constexpr CSheetPlace kGeneralProfileRoom{778.0, 228.0};
 
+// The configured scale when fits(configured), else the first larger standard scale c with fits(c),
+// else the largest standard scale; a configured scale that is not positive is taken as the smallest
+// standard one.
+double StepUpToFit(double dConfigured, const std::function<bool(double c)>& fits);
+
 // The scale a figure of the model size (mm) is drawn at in the place: the configured scale when it
 // fits, else the first larger standard scale at which it fits, else the largest standard scale.
 // A configured scale that is not positive is taken as the smallest standard one.

@@ -3,6 +3,7 @@
 #include "Sections/KsarPageDanmyun.h"
 
 #include "Model/OutDrawingOptionData.h"
+#include "Pages/KsarPageFrame.h"
 #include "Pages/BlockPlacement.h"
 #include "Pages/SheetFit.h"
 #include "Section/KsarDanmyun.h"
@@ -55,7 +56,7 @@ double CKsarPageDanmyun::FitDesignFigureScale(LONG nSec)
   return FitDrawnScale(GetScaleByKind(kSectionScaleFigure), kSectionFigurePlace,
                        [&](double c)
                        {
-                         const CSkedra sheet = MeasuringSheet(c);
+                         const CSkedra sheet = MeasuringSheet(*GetSet(), c);
                          CSkedra figure = NewPieceCanvas(sheet, c);
                          CDRect rc;
                          const CDRect e = DrawSectionFigure(rc, &figure, nSec, c);

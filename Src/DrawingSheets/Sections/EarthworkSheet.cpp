@@ -8,6 +8,7 @@
 #include "Earthwork/KsarTogongDanmyun.h"
 #include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
+#include "Pages/KsarPageFrame.h"
 #include "Pages/BlockPlacement.h"
 #include "Pages/SheetFit.h"
 #include "Sections/SectionScales.h"
@@ -18,7 +19,6 @@
 #include "ZorazBorder.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -242,20 +242,16 @@ double CKsarPageDanmyun::FitTogongSheetScale(LONG nPage)
 {
   // The earthwork scale, or the first larger standard scale at which the page's blocks fit, laid out
   // on a blank sheet of the paper's size.
-  const double s = GetScaleByKind(kSectionScaleTogong);
   const CDrawZoraz& zoraz = GetSet()->GetZoraz();
-  double c = s;
-  for (;;)
-  {
-    CSkedra sheet = MeasuringSheet(c);
-    m_dSheetScale = c;
-    m_rcSheet = CDRect(0.0, 0.0, zoraz.GetPaperWidthMm() * c, zoraz.GetPaperHeightMm() * c);
-    const double* pNext =
-        std::find_if(std::begin(kStandardScales), std::end(kStandardScales), [&](double x) { return x > c; });
-    if (ComposeTogongSheet(&sheet, m_rcSheet, nPage, false) || pNext == std::end(kStandardScales))
-      return c;
-    c = *pNext;
-  }
+  return StepUpToFit(GetScaleByKind(kSectionScaleTogong),
+                     [&](double c)
+                     {
+                       CSkedra sheet = MeasuringSheet(*GetSet(), c);
+                       m_dSheetScale = c;
+                       m_rcSheet =
+                           CDRect(0.0, 0.0, zoraz.GetPaperWidthMm() * c, zoraz.GetPaperHeightMm() * c);
+                       return ComposeTogongSheet(&sheet, m_rcSheet, nPage, false);
+                     });
 }
 
 bool CKsarPageDanmyun::ComposeTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage, bool bPlace)

@@ -3,9 +3,7 @@
 
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OutDrawingOptionData.h"
-#include "Pages/KsarPageFrame.h"
 #include "Pages/KsarPageInfo.h"
-#include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
 #include "Sections/SectionScales.h"
 #include "Set/KsarOutDrawStd.h"
@@ -90,18 +88,9 @@ double CKsarPageDanmyun::GetSheetScale(const CKsarPageInfo& info) const
                       {
                         CKsarPageDanmyun probe(*this);
                         probe.m_nTemp = nTemp;
-                        const CDrawPageMng::CProgressMute mute(pSet->GetPageMng());
                         const CKsarOutDrawStd::CMeasuringContext context(*pSet);
                         return probe.MeasureFigureScale(info, S0);
                       });
-}
-
-CSkedra CKsarPageDanmyun::MeasuringSheet(double S) const
-{
-  CSkedra sheet;
-  GetSet()->m_pPelmoOptionStd->SetEnvType(&sheet, kEnvSheetFrame, 0, -1);
-  sheet.SetScaleDim(S);
-  return sheet;
 }
 
 double CKsarPageDanmyun::MeasureFigureScale(const CKsarPageInfo& info, double S0)

@@ -60,8 +60,6 @@ private:
   // figure scale fitted to its room, or the earthwork figures' scale; the configured sheet scale when
   // the page draws no figure. Drawing the page leaves no trace of the measuring.
   double MeasureFigureScale(const CKsarPageInfo& info, double S0);
-  // A blank sheet at 1 : S with the sheet frame's drawing settings, to measure pieces on.
-  CSkedra MeasuringSheet(double S) const;
   // The design section's figure scale: the configured one, or the first larger standard scale at
   // which what it draws fits its room.
   double FitDesignFigureScale(LONG nSec);

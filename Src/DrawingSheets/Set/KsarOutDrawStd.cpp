@@ -182,7 +182,7 @@ void CKsarOutDrawStd::RefreshDrawingContext()
 }
 
 CKsarOutDrawStd::CMeasuringContext::CMeasuringContext(CKsarOutDrawStd& set)
-    : m_set(set), m_pOwn(set.MakeDrawingContext()), m_pSaved(set.m_pPelmoOptionStd)
+    : m_set(set), m_mute(set.GetPageMng()), m_pOwn(set.MakeDrawingContext()), m_pSaved(set.m_pPelmoOptionStd)
 {
   set.m_pPelmoOptionStd = m_pOwn.get();
 }

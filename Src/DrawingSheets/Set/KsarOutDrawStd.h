@@ -226,8 +226,8 @@ public:
   // use-blocks switch from the option root; m_pPelmoOptionStd points at it.
   void RefreshDrawingContext();
   // While a measuring context lives the set draws with a fresh drawing context of its own, the one it
-  // had coming back when it ends: a figure drawn only to be measured measures the same before any page
-  // was drawn as in the middle of a page.
+  // had coming back when it ends, and reports no progress: a figure drawn only to be measured measures
+  // the same before any page was drawn as in the middle of a page, unseen.
   class CMeasuringContext
   {
   public:
@@ -238,6 +238,7 @@ public:
 
   private:
     CKsarOutDrawStd& m_set;
+    CDrawPageMng::CProgressMute m_mute;
     std::unique_ptr<CPelmoOptionStd> m_pOwn;
     CPelmoOptionStd* m_pSaved;
   };
