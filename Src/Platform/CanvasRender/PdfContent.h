@@ -7,8 +7,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "PdfDeflate.h"
+
+class CPdfFontCache;
+struct CPdfFontWidths;
 
 // A matrix as PDF's cm and Tm take it: x' = a x + c y + e, y' = b x + d y + f.
 struct CPdfMatrix
@@ -66,6 +72,7 @@ struct CPdfPage
   {
     int nWidth = 0, nHeight = 0;
     bool bJpeg = false, bInterpolate = true;
+    int nComponents = 3; // 1 gray, 3 RGB, 4 CMYK (a JPEG's own; RGB rows always 3)
     std::string strStream;
     std::string strAlphaStream; // deflated alpha plane, or empty
   };
@@ -75,7 +82,13 @@ struct CPdfPage
 class CPdfContent
 {
 public:
+  // fonts: the advance widths of the fonts, shared by the pages of an export (PdfFontFace.h); the
+  // first constructor reads the fonts for this page alone.
   CPdfContent(double widthPt, double heightPt);
+  CPdfContent(double widthPt, double heightPt, CPdfFontCache& fonts);
+  ~CPdfContent();
+  CPdfContent(const CPdfContent&) = delete;
+  CPdfContent& operator=(const CPdfContent&) = delete;
 
   // Graphics state: q, Q and cm.
   void Save();
@@ -112,9 +125,16 @@ public:
 private:
   void Number(double v);
   void Operator(const char* op);
+  void Matrix(const CPdfMatrix& m);
+  void Name(char prefix, std::size_t index);
+  std::size_t FontIndex(const CPdfFontKey& font);
 
   double m_dWidthPt, m_dHeightPt;
+  std::unique_ptr<CPdfFontCache> m_pOwnFonts;
+  CPdfFontCache& m_fontCache;
+  CPdfDeflater m_deflater;
   std::string m_strOut;
   std::vector<CPdfPage::CFontUse> m_fonts;
+  std::vector<std::shared_ptr<const CPdfFontWidths>> m_fontWidths; // by page font, as m_fonts
   std::vector<CPdfPage::CImageUse> m_images;
 };
