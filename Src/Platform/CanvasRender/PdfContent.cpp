@@ -246,7 +246,7 @@ void CPdfContent::ShowGlyphs(const CPdfFontKey& font, const CPdfMatrix& textMatr
     const CPdfGlyph& g = glyphs[i];
     // Identity-H codes are two bytes; a larger index (none in a TrueType font) shows the missing glyph.
     const std::uint32_t glyph = g.nGlyph > 0xFFFF ? 0 : g.nGlyph;
-    const auto [it, added] = shown.emplace(glyph, g.strText);
+    const auto [it, added] = shown.try_emplace(glyph, g.strText);
     if (!added && it->second.empty())
       it->second = g.strText;
     const std::int64_t y = ScalePdfNumber(g.y, kLineDecimals) * kMicroPerLineStep;

@@ -25,15 +25,11 @@ CPdfFacePtr OpenPdfFontFace(const CPdfFontKey& key)
   return face;
 }
 
-namespace
+CPdfFontWidths ReadPdfFontWidths(hb_face_t* face)
 {
-
-CPdfFontWidths ReadWidths(const CPdfFontKey& key)
-{
-  CPdfFacePtr face = OpenPdfFontFace(key);
-  const unsigned count = hb_face_get_glyph_count(face.get());
-  const double upem = hb_face_get_upem(face.get());
-  hb_font_t* font = hb_font_create(face.get());
+  const unsigned count = hb_face_get_glyph_count(face);
+  const double upem = hb_face_get_upem(face);
+  hb_font_t* font = hb_font_create(face);
   std::vector<hb_codepoint_t> glyphs(count);
   std::vector<hb_position_t> advances(count);
   for (unsigned i = 0; i < count; ++i)
@@ -49,8 +45,6 @@ CPdfFontWidths ReadWidths(const CPdfFontKey& key)
   return widths;
 }
 
-} // namespace
-
 std::shared_ptr<const CPdfFontWidths> CPdfFontCache::GetWidths(const CPdfFontKey& key)
 {
   {
@@ -60,7 +54,7 @@ std::shared_ptr<const CPdfFontWidths> CPdfFontCache::GetWidths(const CPdfFontKey
       return it->second;
   }
   // Read outside the lock: two threads may read the same font once each, the first stored wins.
-  auto widths = std::make_shared<const CPdfFontWidths>(ReadWidths(key));
+  auto widths = std::make_shared<const CPdfFontWidths>(ReadPdfFontWidths(OpenPdfFontFace(key).get()));
   std::lock_guard lock(m_mutex);
   return m_widths.emplace(key, std::move(widths)).first->second;
 }

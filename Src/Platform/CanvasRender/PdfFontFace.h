@@ -31,6 +31,9 @@ struct CPdfFontWidths
   std::int32_t Width(std::uint32_t glyph) const { return glyph < widths.size() ? widths[glyph] : 0; }
 };
 
+// The widths of every glyph of the face.
+CPdfFontWidths ReadPdfFontWidths(hb_face_t* face);
+
 // The widths of the fonts the painters of one export use, each font read once (thread-safe: the
 // painters of the export's workers share one cache).
 class CPdfFontCache

@@ -3,9 +3,9 @@
 #include "PdfContent.h"
 #include "PdfFontFace.h"
 #include "PdfNumbers.h"
+#include "PdfTestFonts.h"
 #include "RenderOptions.h"
 
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <libdeflate.h>
 
@@ -32,25 +32,6 @@ std::string Printed(double v, int decimals)
   std::string s;
   AppendPdfNumber(s, v, decimals);
   return s;
-}
-
-// The file and face fontconfig matches for the family, as the painter finds its fonts.
-CPdfFontKey MatchFont(const char* family)
-{
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  CPdfFontKey key;
-  FcChar8* file = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-    key.strFile = reinterpret_cast<const char*>(file);
-  if (match)
-    FcPatternGetInteger(match, FC_INDEX, 0, &key.nIndex);
-  FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
-  return key;
 }
 
 } // namespace
@@ -141,7 +122,7 @@ TEST(PdfContent, WritesThePathsAndStatesOperatorsInOrder)
 
 TEST(PdfContent, PlacesGlyphsByTheFontsAdvancesWithAdjustmentsAndNewLines)
 {
-  const CPdfFontKey font = MatchFont("DejaVu Sans");
+  const CPdfFontKey font = ksar::test::MatchPdfFont("DejaVu Sans");
   ASSERT_FALSE(font.strFile.empty());
   // DejaVu Sans: 2048 units per em; 'A' (glyph 36) advances 1401 units = 0.684082 em, 'V' (glyph
   // 57) 1401 too.
@@ -174,7 +155,8 @@ TEST(PdfContent, PlacesGlyphsByTheFontsAdvancesWithAdjustmentsAndNewLines)
 
 TEST(PdfContent, NamesFontsAndImagesByTheirFirstUseOnThePage)
 {
-  const CPdfFontKey sans = MatchFont("DejaVu Sans"), gothic = MatchFont("NanumGothic");
+  const CPdfFontKey sans = ksar::test::MatchPdfFont("DejaVu Sans"),
+                    gothic = ksar::test::MatchPdfFont("NanumGothic");
   ASSERT_NE(sans.strFile, gothic.strFile);
   const CPdfGlyph glyph{3, 0.0, 0.0, " "};
   CPdfContent content(100.0, 100.0);
