@@ -72,7 +72,8 @@ struct CPdfPage
   {
     int nWidth = 0, nHeight = 0;
     bool bJpeg = false, bInterpolate = true;
-    int nComponents = 3; // 1 gray, 3 RGB, 4 CMYK (a JPEG's own; RGB rows always 3)
+    int nComponents = 3;        // 1 gray, 3 RGB, 4 CMYK (a JPEG's own; RGB rows always 3)
+    bool bInvertedCmyk = false; // a CMYK JPEG of Adobe's, stored inverted (Decode [1 0 ...])
     std::string strStream;
     std::string strAlphaStream; // deflated alpha plane, or empty
   };

@@ -8,8 +8,10 @@
 namespace
 {
 
-// libdeflate's default level.
-constexpr int kLevel = 6;
+// Level 5, the fastest whose files are no larger than zlib's level 6 (cairo's). On the 54 content
+// streams of a drawing set's detail sheets (3.39 MB): level 1 gives 22.3 % in 17 ms, 4 20.4 % in
+// 35 ms, 5 19.8 % in 44 ms, 6 19.6 % in 54 ms, 9 19.4 % in 129 ms; zlib's level 6 20.1 % in 115 ms.
+constexpr int kLevel = 5;
 
 } // namespace
 

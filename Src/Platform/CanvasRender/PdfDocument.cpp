@@ -35,6 +35,8 @@ std::string ImageDictionary(const CPdfPage::CImageUse& image, bool bAlpha, std::
          : components == 4 ? " /ColorSpace /DeviceCMYK"
                            : " /ColorSpace /DeviceRGB";
   out += " /BitsPerComponent 8";
+  if (!bAlpha && image.bInvertedCmyk)
+    out += " /Decode [1 0 1 0 1 0 1 0]";
   out += !bAlpha && image.bJpeg ? " /Filter /DCTDecode" : " /Filter /FlateDecode";
   if (image.bInterpolate)
     out += " /Interpolate true";

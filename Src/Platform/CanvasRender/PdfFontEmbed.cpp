@@ -101,8 +101,19 @@ std::string Descriptor(hb_face_t* face)
     ascent = os2.S16(68);
     descent = os2.S16(70);
   }
-  // OS/2 from version 2 gives the cap height; older fonts take the ascent.
-  const std::int32_t capHeight = os2.U16(0) >= 2 && os2.Length() >= 90 ? os2.S16(88) : ascent;
+  // OS/2 from version 2 gives the cap height; older fonts the top of their 'H', else the ascent.
+  std::int32_t capHeight = ascent;
+  if (os2.U16(0) >= 2 && os2.Length() >= 90)
+    capHeight = os2.S16(88);
+  else
+  {
+    hb_font_t* font = hb_font_create(face);
+    hb_codepoint_t glyph = 0;
+    hb_glyph_extents_t extents{};
+    if (hb_font_get_nominal_glyph(font, 'H', &glyph) && hb_font_get_glyph_extents(font, glyph, &extents))
+      capHeight = extents.y_bearing;
+    hb_font_destroy(font);
+  }
   const double italicAngle = post.S32(4) / 65536.0;
   // Flags: fixed pitch (post), serif (OS/2 family classes 1 to 7), symbolic (a CID font's glyphs
   // are outside the standard Latin set), italic (head's macStyle or a slant).

@@ -7,18 +7,25 @@
 namespace
 {
 
-// The component count of the JPEG's first frame header (SOF0..SOF15 but DHT, JPG and DAC), 0
-// when the markers end before one or it is not 8 bits deep.
-int JpegComponents(const std::string& data)
+struct CJpegFrame
 {
+  int nComponents = 0;
+  bool bAdobe = false; // an Adobe APP14 marker: its CMYK is stored inverted
+};
+
+// The component count of the JPEG's first frame header (SOF0..SOF15 but DHT, JPG and DAC), 0
+// when the markers end before one or it is not 8 bits deep, and whether an Adobe marker came first.
+CJpegFrame ReadJpegFrame(const std::string& data)
+{
+  CJpegFrame frame;
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(data[i]); };
   if (data.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
-    return 0;
+    return frame;
   std::size_t i = 2;
   while (i + 4 <= data.size())
   {
     if (byte(i) != 0xFF)
-      return 0;
+      return frame;
     const unsigned marker = byte(i + 1);
     if (marker == 0xFF)
     {
@@ -26,19 +33,21 @@ int JpegComponents(const std::string& data)
       continue;
     }
     const std::size_t length = (byte(i + 2) << 8) | byte(i + 3);
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (frame)
+    const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (sof)
     {
       // Length, precision, height, width, components.
-      if (i + 10 > data.size() || byte(i + 4) != 8)
-        return 0;
-      return byte(i + 9);
+      if (i + 10 <= data.size() && byte(i + 4) == 8)
+        frame.nComponents = byte(i + 9);
+      return frame;
     }
+    if (marker == 0xEE && data.compare(i + 4, 5, "Adobe") == 0)
+      frame.bAdobe = true;
     if (marker == 0xD9 || marker == 0xDA || length < 2)
-      return 0;
+      return frame;
     i += 2 + length;
   }
-  return 0;
+  return frame;
 }
 
 } // namespace
@@ -58,7 +67,9 @@ CPdfPage::CImageUse EncodePdfImage(const CPdfImage& image, CPdfDeflater& deflate
     throw CRenderException("그림의 크기가 잘못되었습니다.");
   if (image.bJpeg)
   {
-    use.nComponents = JpegComponents(image.strData);
+    const CJpegFrame frame = ReadJpegFrame(image.strData);
+    use.nComponents = frame.nComponents;
+    use.bInvertedCmyk = frame.nComponents == 4 && frame.bAdobe;
     if (use.nComponents != 1 && use.nComponents != 3 && use.nComponents != 4)
       throw CRenderException("PDF에 넣을 수 없는 JPEG 그림입니다.");
     use.strStream = image.strData;

@@ -31,30 +31,34 @@ void AppendPdfInteger(std::string& out, std::int64_t n)
 
 void AppendPdfScaled(std::string& out, std::int64_t n, int decimals)
 {
+  // Sign, up to 19 digits, the point and 6 decimals: built here and appended once.
+  char buffer[32];
+  char* p = buffer;
   if (n < 0)
   {
-    out += '-';
+    *p++ = '-';
     n = -n;
   }
   const std::int64_t scale = kPowers[decimals];
-  AppendPdfInteger(out, n / scale);
+  p = std::to_chars(p, buffer + sizeof buffer, n / scale).ptr;
   std::int64_t fraction = n % scale;
-  if (fraction == 0)
-    return;
-  int digits = decimals;
-  while (fraction % 10 == 0)
+  if (fraction != 0)
   {
-    fraction /= 10;
-    --digits;
+    int digits = decimals;
+    while (fraction % 10 == 0)
+    {
+      fraction /= 10;
+      --digits;
+    }
+    *p++ = '.';
+    for (int i = digits - 1; i >= 0; --i)
+    {
+      p[i] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    p += digits;
   }
-  char buffer[8];
-  for (int i = digits - 1; i >= 0; --i)
-  {
-    buffer[i] = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
-  }
-  out += '.';
-  out.append(buffer, digits);
+  out.append(buffer, p);
 }
 
 void AppendPdfNumber(std::string& out, double v, int decimals)

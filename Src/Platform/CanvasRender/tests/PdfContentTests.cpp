@@ -1,7 +1,9 @@
 // The PDF writer's content streams: how numbers are printed, the operators a page's drawing
 // becomes, the glyph runs of a text placed by the font's advance widths, and the page's resources.
 #include "PdfContent.h"
+#include "PdfDeflate.h"
 #include "PdfFontFace.h"
+#include "PdfImage.h"
 #include "PdfNumbers.h"
 #include "PdfTestFonts.h"
 #include "RenderOptions.h"
@@ -188,4 +190,73 @@ TEST(PdfContent, AFontFileThatIsNoFontIsARenderError)
   const CPdfGlyph glyph{3, 0.0, 0.0, " "};
   CPdfContent content(100.0, 100.0);
   EXPECT_THROW(content.ShowGlyphs(missing, {}, &glyph, 1), CRenderException);
+}
+
+TEST(PdfImage, AJpegKeepsItsFramesColourSpace)
+{
+  // SOI, then an optional Adobe APP14 marker (length 14), then a frame header of 8 bits, 16 x 16
+  // and n components (length 8 + 3n), or a scan (SOS) with no frame before it.
+  const std::string soi("\xFF\xD8", 2);
+  const std::string adobe = std::string("\xFF\xEE\x00\x0E", 4) + "Adobe" + std::string(7, '\0');
+  const auto frame = [](char marker, char precision, int n)
+  {
+    std::string s{'\xFF', marker, '\0',   static_cast<char>(8 + 3 * n), precision, '\0',
+                  '\x10', '\0',   '\x10', static_cast<char>(n)};
+    for (int i = 0; i < n; ++i)
+      s += std::string{static_cast<char>(i + 1), '\x11', '\0'};
+    return s;
+  };
+  struct Case
+  {
+    std::string bytes;
+    int components; // 0: refused
+    bool inverted;
+  };
+  const Case cases[] = {
+      {soi + frame('\xC0', 8, 1), 1, false},                // baseline gray
+      {soi + frame('\xC2', 8, 3), 3, false},                // progressive RGB
+      {soi + adobe + frame('\xC0', 8, 4), 4, true},         // Adobe's CMYK, inverted
+      {soi + frame('\xC0', 8, 4), 4, false},                // CMYK without Adobe's marker
+      {soi + adobe + frame('\xC0', 8, 3), 3, false},        // Adobe's RGB is not inverted
+      {soi + frame('\xC0', 12, 3), 0, false},               // 12 bits per component
+      {soi + frame('\xC0', 8, 2), 0, false},                // two components
+      {soi + std::string("\xFF\xDA\x00\x02", 4), 0, false}, // a scan before any frame
+      {"not a jpeg", 0, false},
+  };
+  CPdfDeflater deflater;
+  for (const Case& c : cases)
+  {
+    CPdfImage image;
+    image.nWidth = image.nHeight = 16;
+    image.bJpeg = true;
+    image.strData = c.bytes;
+    if (c.components == 0)
+    {
+      EXPECT_THROW(EncodePdfImage(image, deflater), CRenderException) << c.bytes.size();
+      continue;
+    }
+    const CPdfPage::CImageUse use = EncodePdfImage(image, deflater);
+    EXPECT_EQ(use.nComponents, c.components);
+    EXPECT_EQ(use.bInvertedCmyk, c.inverted);
+    EXPECT_EQ(use.strStream, c.bytes); // passed through as it is
+  }
+}
+
+TEST(PdfImage, PixelsThatDoNotFillThePictureAreARenderError)
+{
+  CPdfDeflater deflater;
+  CPdfImage image;
+  image.nWidth = 2;
+  image.nHeight = 2;
+  image.strData = std::string(11, '\0'); // 12 bytes needed
+  EXPECT_THROW(EncodePdfImage(image, deflater), CRenderException);
+  image.strData = std::string(12, '\0');
+  image.strAlpha = std::string(3, '\0'); // 4 needed
+  EXPECT_THROW(EncodePdfImage(image, deflater), CRenderException);
+  image.strAlpha = std::string(4, '\x80');
+  const CPdfPage::CImageUse use = EncodePdfImage(image, deflater);
+  EXPECT_EQ(Inflate(use.strStream), std::string(12, '\0'));
+  EXPECT_EQ(Inflate(use.strAlphaStream), std::string(4, '\x80'));
+  image.nWidth = 0;
+  EXPECT_THROW(EncodePdfImage(image, deflater), CRenderException);
 }
