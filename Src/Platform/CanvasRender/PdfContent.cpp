@@ -148,24 +148,24 @@ void CPdfContent::Clip(bool bEvenOdd)
   Operator(bEvenOdd ? "W* n" : "W n");
 }
 
-void CPdfContent::SetStrokeRgb(double r, double g, double b)
+void CPdfContent::Colour(double r, double g, double b, const char* op)
 {
   for (double v : {r, g, b})
   {
     AppendPdfNumber(m_strOut, std::clamp(v, 0.0, 1.0), kColourDecimals);
     m_strOut += ' ';
   }
-  Operator("RG");
+  Operator(op);
+}
+
+void CPdfContent::SetStrokeRgb(double r, double g, double b)
+{
+  Colour(r, g, b, "RG");
 }
 
 void CPdfContent::SetFillRgb(double r, double g, double b)
 {
-  for (double v : {r, g, b})
-  {
-    AppendPdfNumber(m_strOut, std::clamp(v, 0.0, 1.0), kColourDecimals);
-    m_strOut += ' ';
-  }
-  Operator("rg");
+  Colour(r, g, b, "rg");
 }
 
 void CPdfContent::SetLineWidth(double w)

@@ -127,6 +127,7 @@ private:
   void Number(double v);
   void Operator(const char* op);
   void Matrix(const CPdfMatrix& m);
+  void Colour(double r, double g, double b, const char* op);
   void Name(char prefix, std::size_t index);
   std::size_t FontIndex(const CPdfFontKey& font);
 

@@ -75,26 +75,20 @@ struct CPdfDocument::Impl
     offsets.push_back(0);
     return static_cast<int>(offsets.size() - 1);
   }
-  void Object(int number, const std::string& body)
+  // The object's first line, its offset noted.
+  std::string Begin(int number)
   {
     offsets[static_cast<std::size_t>(number)] = nOffset;
     std::string out;
     AppendPdfInteger(out, number);
     out += " 0 obj\n";
-    out += body;
-    out += "\nendobj\n";
-    Emit(out);
+    return out;
   }
-  // A stream object; dictionary holds its entries but /Length, which follows.
-  void Stream(int number, std::string dictionary, const std::string& data)
+  void Object(int number, const std::string& body) { Emit(Begin(number) + body + "\nendobj\n"); }
+  // A stream object; dictionary is open, its entries up to /Length and its value.
+  void Stream(int number, const std::string& dictionary, const std::string& data)
   {
-    offsets[static_cast<std::size_t>(number)] = nOffset;
-    std::string out;
-    AppendPdfInteger(out, number);
-    out += " 0 obj\n";
-    out += dictionary;
-    out += " >>\nstream\n";
-    Emit(out);
+    Emit(Begin(number) + dictionary + " >>\nstream\n");
     Emit(data);
     Emit("\nendstream\nendobj\n");
   }

@@ -15,7 +15,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <thread>
 
@@ -97,6 +99,13 @@ CPdfPage PaintPage(int index, const CFonts& fonts, CPdfFontCache& cache)
     content.SetFillRgb(0.0, 0.0, 0.0);
     Text(content, fonts.gothic, "가나다 한글", 50.0, 200.0, 24.0);
     Text(content, fonts.sans, "Norvik drawing", 50.0, 150.0, 24.0);
+    // The same syllables spread out: 나 at 1.5 em (0.56 em past 가's advance), 다 at 3 em on a line
+    // one em lower.
+    std::vector<CPdfGlyph> spread = ksar::test::ShapePdfText(fonts.gothic, "가나다");
+    spread[1].x = 1.5;
+    spread[2].x = 3.0;
+    spread[2].y = -1.0;
+    content.ShowGlyphs(fonts.gothic, {24.0, 0.0, 0.0, 24.0, 50.0, 100.0}, spread.data(), 3);
   }
   else if (index == 1)
   {
@@ -234,6 +243,38 @@ TEST(PdfDocument, ThreePagesReadBackThroughPoppler)
   const std::string text = Poppler("pdftotext", {pdf, "-"});
   for (const char* line : {"가나다 한글", "Norvik drawing", "Sheet two", "두번째 쪽", "명조 Myeongjo"})
     EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+
+  // Words where NanumGothic's advances put them: Hangul syllables 940/1000 em, the space 280, at
+  // 24 pt from x 50: 가나다 50..50 + 3 x 22.56 = 117.68, 한글 from 50 + 24 x 3.1 = 124.4 to
+  // 124.4 + 2 x 22.56 = 169.52; spread out, 가 50..72.56, 나 from 50 + 1.5 x 24 = 86 to 108.56, and 다
+  // from 50 + 72 = 122 to 144.56, 24 pt lower.
+  const std::string words = Poppler("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+  struct Word
+  {
+    const char* text;
+    double xMin, xMax;
+  };
+  const Word expectedWords[] = {
+      {"가나다", 50.0, 117.68}, {"한글", 124.4, 169.52}, {"가", 50.0, 72.56},
+      {"나", 86.0, 108.56},     {"다", 122.0, 144.56},
+  };
+  std::map<std::string, std::pair<double, double>> found; // text: xMin, yMax
+  for (std::size_t at = words.find("<word "); at != std::string::npos; at = words.find("<word ", at + 1))
+  {
+    const auto attribute = [&](const char* name)
+    { return std::stod(words.substr(words.find(std::string(name) + "=\"", at) + std::strlen(name) + 2)); };
+    const std::size_t textStart = words.find('>', at) + 1;
+    const std::string word = words.substr(textStart, words.find('<', textStart) - textStart);
+    for (const Word& w : expectedWords)
+      if (word == w.text)
+      {
+        EXPECT_NEAR(attribute("xMin"), w.xMin, 0.01) << word;
+        EXPECT_NEAR(attribute("xMax"), w.xMax, 0.01) << word;
+        found[word] = {attribute("xMin"), attribute("yMax")};
+      }
+  }
+  EXPECT_EQ(found.size(), 5u) << words;
+  EXPECT_NEAR(found["다"].second - found["나"].second, 24.0, 0.01) << words;
 
   // Each font once, however many pages show it: embedded, subset, CID TrueType, with ToUnicode.
   const std::string list = Poppler("pdffonts", {pdf});
