@@ -15,6 +15,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -262,7 +263,12 @@ TEST(PdfDocument, ThreePagesReadBackThroughPoppler)
   for (std::size_t at = words.find("<word "); at != std::string::npos; at = words.find("<word ", at + 1))
   {
     const auto attribute = [&](const char* name)
-    { return std::stod(words.substr(words.find(std::string(name) + "=\"", at) + std::strlen(name) + 2)); };
+    {
+      const char* start = words.data() + words.find(std::string(name) + "=\"", at) + std::strlen(name) + 2;
+      double v = 0.0;
+      std::from_chars(start, words.data() + words.size(), v);
+      return v;
+    };
     const std::size_t textStart = words.find('>', at) + 1;
     const std::string word = words.substr(textStart, words.find('<', textStart) - textStart);
     for (const Word& w : expectedWords)
