@@ -5,12 +5,14 @@
 #include "CanvasRenderCairo.h"
 #include "PngEncode.h"
 #include "RenderPainter.h"
+#include "RenderTargetCairo.h"
 #include "SaveFile.h"
 
 #include <cairo-svg.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -110,7 +112,14 @@ void RenderToCairo(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTran
                    const CRenderOptions& options, CRenderFonts* fonts)
 {
   cairo_save(cr);
-  CCanvasPainter painter(cr, canvas, view, options, fonts);
+  std::unique_ptr<CRenderFonts> own;
+  if (!fonts)
+  {
+    own = std::make_unique<CRenderFonts>(cr, options);
+    fonts = own.get();
+  }
+  CCairoTarget target(cr);
+  CCanvasPainter painter(target, canvas, view, options, *fonts);
   painter.PaintAll(!options.bTransparent);
   cairo_restore(cr);
 }

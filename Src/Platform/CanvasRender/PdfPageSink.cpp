@@ -9,11 +9,11 @@ CPdfPageSink::CPdfPageSink(const CString& path, const CRenderOptions& options,
 {
 }
 
-void CPdfPageSink::Begin(const CPageSetInfo& setInfo)
+void CPdfPageSink::Begin(const CPageSetInfo&)
 {
   m_nNext = 0;
   m_nPages = 0;
-  m_writer.Begin(m_strPath, setInfo.nPageCount);
+  m_writer.Begin(m_strPath);
 }
 
 void CPdfPageSink::Page(const CString&, LONG, const CString&, const CSkedraBase& canvas, double paperWidthMm,

@@ -1,19 +1,17 @@
-// Pages of a PDF painted on worker threads: the pages come in order on the calling thread, each with a
-// copy of its canvas; runs of consecutive pages ("parts") are each painted by one worker into a PDF
-// document of their own, and the parts come back in page order for joining.
+// Pages of a PDF painted on worker threads: the pages come in order on the calling thread, each with
+// a copy of its canvas; each worker paints whole pages into contents of their own, and the calling
+// thread adds the finished pages to the document in page order.
 #pragma once
 
+#include "PdfDocument.h"
 #include "RenderOptions.h"
 #include "Skedra/Skedra.h"
 
-#include <cairo.h>
-
-#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,45 +28,45 @@ struct CPdfPageJob
 class CPdfPartPainter
 {
 public:
-  // nWorkers threads; a part holds nPagesPerPart pages (the last one fewer).
-  CPdfPartPainter(int nWorkers, int nPagesPerPart);
-  // Stops the workers; parts not painted yet are dropped.
+  // nWorkers threads paint the pages the document takes, with the glyph widths of the cache.
+  CPdfPartPainter(int nWorkers, CPdfDocument& document, CPdfFontCache& widths);
+  // Stops the workers; pages not painted yet are dropped.
   ~CPdfPartPainter();
   CPdfPartPainter(const CPdfPartPainter&) = delete;
   CPdfPartPainter& operator=(const CPdfPartPainter&) = delete;
 
-  // Adds the next page; waits while a few parts per worker are waiting for a worker already.
+  // Adds the next page, and the pages finished up to it to the document; waits while a few pages
+  // per worker are not in the document yet. Throws CRenderException when a page failed.
   void Add(std::unique_ptr<CPdfPageJob> job);
-  // Waits for every part and returns them in page order; throws CRenderException when one failed.
-  std::vector<std::string> Finish();
+  // Waits for every page and adds the rest to the document; throws as Add.
+  void Finish();
 
 private:
-  struct CPart
-  {
-    std::size_t nIndex = 0;
-    std::vector<std::unique_ptr<CPdfPageJob>> pages;
-  };
-  void Submit();
+  // Adds the finished pages that come next to the document, waiting until there are fewer than
+  // nMaxOpen pages not in it.
+  void AddFinished(std::size_t nMaxOpen);
   void Work();
 
-  int m_nPagesPerPart;
-  std::unique_ptr<CPart> m_pOpen; // the part the next pages join
-  std::size_t m_nParts = 0;
+  CPdfDocument& m_document;
+  CPdfFontCache& m_widths;
+  std::size_t m_nMaxOpen;
   std::mutex m_mutex;
   std::condition_variable m_changed;
-  std::deque<std::unique_ptr<CPart>> m_waiting;
-  std::size_t m_nMaxWaiting;
-  std::size_t m_nDone = 0;
-  std::atomic<bool> m_bStop{false};
-  std::vector<std::string> m_results; // by part index
+  std::deque<std::pair<std::size_t, std::unique_ptr<CPdfPageJob>>> m_waiting;
+  std::map<std::size_t, CPdfPage> m_finished; // by page index, until the document takes them
+  std::size_t m_nPages = 0;                   // pages given
+  std::size_t m_nAdded = 0;                   // pages in the document
+  bool m_bStop = false;
   CString m_strError;
   std::vector<std::thread> m_workers;
 };
 
+class CPdfFontCache;
 class CRenderFonts;
 
-// Paints one page of the paper size (points) showing the view (extent order; one without area shows
-// the canvas extent) onto the PDF surface, and ends the page. fonts: the font map and shaped lines
-// the pages this thread paints share (made or remade here as needed).
-void PaintPdfPage(cairo_surface_t* surface, const CSkedraBase& canvas, double widthPt, double heightPt,
-                  const CDRect& view, const CRenderOptions& options, std::unique_ptr<CRenderFonts>& fonts);
+// One page of the paper size (points) showing the view (extent order; one without area shows the
+// canvas extent). fonts: the font map and shaped lines the pages this thread paints share (made or
+// remade here as needed); widths: the glyph widths of the export's fonts.
+CPdfPage PaintPdfPage(const CSkedraBase& canvas, double widthPt, double heightPt, const CDRect& view,
+                      const CRenderOptions& options, std::unique_ptr<CRenderFonts>& fonts,
+                      CPdfFontCache& widths);

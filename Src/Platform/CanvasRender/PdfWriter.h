@@ -1,7 +1,7 @@
 // CPdfWriter: a multi-page PDF of canvases on paper sheets, written through a save object so that the
 // previous file survives until Commit. With more than one worker the pages are painted on worker
-// threads (each page's canvas copied) in runs joined into one document at Commit: the same pages,
-// in order, with the same content as one worker writes.
+// threads (each page's canvas copied); the document takes them in page order, so that the file is
+// the same whichever number of workers painted it.
 #pragma once
 
 #include "RenderOptions.h"
@@ -14,15 +14,14 @@ class CSkedraBase;
 class CPdfWriter
 {
 public:
-  // nWorkers below 2 paints every page on the calling thread into one stream.
+  // nWorkers below 2 paints every page on the calling thread.
   explicit CPdfWriter(int nWorkers = 1);
   ~CPdfWriter();
   CPdfWriter(const CPdfWriter&) = delete;
   CPdfWriter& operator=(const CPdfWriter&) = delete;
 
-  // Starts the document; throws CFileException when the folder cannot take it. nExpectedPages (0 when
-  // unknown) sizes the runs the workers paint.
-  void Begin(const CString& path, int nExpectedPages = 0);
+  // Starts the document; throws CFileException when the folder cannot take it.
+  void Begin(const CString& path);
   // Adds a page of the paper size (mm) showing the view (extent order) of the canvas fitted to the
   // page; a view without area shows the canvas extent.
   void AddPage(const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm, const CDRect& view,

@@ -14,39 +14,44 @@ void CCanvasPainter::PaintHatch(const CSkHatch& g, const Pen& pen)
   const CSkedraHatchPattern& pattern = g.ownPattern ? *g.ownPattern : table.Resolve(g.strPattern);
 
   double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-  cairo_new_path(m_cr);
   for (const std::vector<CDPoint>& loop : g.loops)
-  {
-    if (loop.size() < 3)
-      continue;
-    MoveTo(loop[0]);
-    for (const CDPoint& p : loop)
-    {
-      LineTo(p);
-      minX = std::min(minX, p.x);
-      minY = std::min(minY, p.y);
-      maxX = std::max(maxX, p.x);
-      maxY = std::max(maxY, p.y);
-    }
-    cairo_close_path(m_cr);
-  }
+    if (loop.size() >= 3)
+      for (const CDPoint& p : loop)
+      {
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+      }
   if (minX > maxX)
     return;
-  cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+  const double factor =
+      pattern.bSolid ? 1.0 : EffectiveHatchFactor(pattern, g.dDimScale, g.dScale, maxX - minX, maxY - minY);
+  if (!(factor > 0.0))
+    return;
+  // The boundary: the fill of a solid hatch, the clip of a pattern's lines.
+  const auto boundary = [&]
+  {
+    for (const std::vector<CDPoint>& loop : g.loops)
+    {
+      if (loop.size() < 3)
+        continue;
+      MoveTo(loop[0]);
+      for (const CDPoint& p : loop)
+        LineTo(p);
+      m_target.ClosePath();
+    }
+  };
   if (pattern.bSolid)
   {
     SetColour(pen);
-    cairo_fill(m_cr);
+    boundary();
+    m_target.Fill(true);
     return;
   }
-  const double factor = EffectiveHatchFactor(pattern, g.dDimScale, g.dScale, maxX - minX, maxY - minY);
-  if (!(factor > 0.0))
-  {
-    cairo_new_path(m_cr);
-    return;
-  }
-  cairo_save(m_cr);
-  cairo_clip(m_cr);
+  m_target.Save();
+  boundary();
+  m_target.Clip(true);
   const CDPoint corners[4] = {CDPoint(minX, minY), CDPoint(maxX, minY), CDPoint(maxX, maxY),
                               CDPoint(minX, maxY)};
   for (const CSkedraHatchLine& family : pattern.lines)
@@ -79,16 +84,16 @@ void CCanvasPainter::PaintHatch(const CSkHatch& g, const Pen& pen)
       dashes.push_back(0.0);
     const bool dashed = !dashes.empty() && period >= 1.0;
     SetColour(pen);
-    cairo_set_line_width(m_cr, m_view.dHairline);
-    cairo_set_line_cap(m_cr, dots ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    m_target.SetLineWidth(m_view.dHairline);
+    m_target.SetLineCap(dots ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
     // On a PDF the family's lines are one path and one stroke (it then holds the clip and the pen
     // once, not once a line); a raster strokes each line on its own, as lines closer than a pixel
     // would otherwise merge.
     const bool onePath = m_bJoinEnds;
     if (onePath && dashed)
-      cairo_set_dash(m_cr, dashes.data(), static_cast<int>(dashes.size()), 0.0);
+      m_target.SetDash(dashes.data(), static_cast<int>(dashes.size()), 0.0);
     else if (!dashed)
-      cairo_set_dash(m_cr, nullptr, 0, 0.0);
+      m_target.SetDash(nullptr, 0, 0.0);
     for (double k = std::floor(lo); k <= std::ceil(hi); k += 1.0)
     {
       const CDPoint base = origin + step * k;
@@ -110,15 +115,15 @@ void CCanvasPainter::PaintHatch(const CSkHatch& g, const Pen& pen)
         if (onePath)
           t0 -= phase / m_view.dScale;
         else
-          cairo_set_dash(m_cr, dashes.data(), static_cast<int>(dashes.size()), phase);
+          m_target.SetDash(dashes.data(), static_cast<int>(dashes.size()), phase);
       }
       MoveTo(base + d * t0);
       LineTo(base + d * t1);
       if (!onePath)
-        cairo_stroke(m_cr);
+        m_target.Stroke();
     }
     if (onePath)
-      cairo_stroke(m_cr);
+      m_target.Stroke();
   }
-  cairo_restore(m_cr);
+  m_target.Restore();
 }

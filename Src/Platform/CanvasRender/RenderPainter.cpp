@@ -13,16 +13,17 @@
 #include <algorithm>
 #include <cmath>
 
-CCanvasPainter::CCanvasPainter(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTransform& view,
-                               const CRenderOptions& options, CRenderFonts* fonts)
-    : m_cr(cr), m_canvas(canvas), m_view(view), m_options(options), m_fonts(fonts)
+CCanvasPainter::CCanvasPainter(IRenderTarget& target, const CSkedraBase& canvas,
+                               const CRenderViewTransform& view, const CRenderOptions& options,
+                               CRenderFonts& fonts)
+    : m_target(target), m_canvas(canvas), m_view(view), m_options(options), m_fonts(fonts)
 {
   const COLORREF bg = options.background;
   m_bDarkBackground = (GetRValue(bg) * 299 + GetGValue(bg) * 587 + GetBValue(bg) * 114) / 1000 < 128;
   // A PDF keeps every path operation it is given (and raster outputs stay as they were painted).
-  m_bJoinEnds = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PDF;
+  m_bJoinEnds = target.KeepsEveryPath();
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  target.GetExtents(x1, y1, x2, y2);
   const double s = view.dScale > 0.0 ? view.dScale : 1.0;
   m_viewMinX = view.dOriginX + x1 / s;
   m_viewMaxX = view.dOriginX + x2 / s;
@@ -71,7 +72,7 @@ void CCanvasPainter::SetColour(const Pen& pen)
 {
   if (m_bColourKnown && pen.r == m_applied.r && pen.g == m_applied.g && pen.b == m_applied.b)
     return;
-  cairo_set_source_rgb(m_cr, pen.r, pen.g, pen.b);
+  m_target.SetColour(pen.r, pen.g, pen.b);
   m_applied.r = pen.r;
   m_applied.g = pen.g;
   m_applied.b = pen.b;
@@ -96,8 +97,8 @@ void CCanvasPainter::BeginStroke(const Pen& pen)
   m_applied.nLineType = pen.nLineType;
   m_applied.dLTScale = pen.dLTScale;
   m_bLineKnown = true;
-  cairo_set_line_width(m_cr, pen.dWidth);
-  cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
+  m_target.SetLineWidth(pen.dWidth);
+  m_target.SetLineJoin(CAIRO_LINE_JOIN_ROUND);
   const CSkedraLineType& type = GetSkedraLineType(pen.nLineType);
   const double unit = pen.dLTScale * m_view.dScale; // pattern unit in device units
   const double period = GetSkedraLineTypeLength(type) * unit;
@@ -106,8 +107,8 @@ void CCanvasPainter::BeginStroke(const Pen& pen)
   m_dFirstDash = m_bContinuous ? 0.0 : std::fabs(type.dashes[0]) * unit;
   if (m_bContinuous)
   {
-    cairo_set_dash(m_cr, nullptr, 0, 0.0);
-    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
+    m_target.SetDash(nullptr, 0, 0.0);
+    m_target.SetLineCap(CAIRO_LINE_CAP_BUTT);
     return;
   }
   std::vector<double> dashes;
@@ -119,8 +120,8 @@ void CCanvasPainter::BeginStroke(const Pen& pen)
   }
   if (dashes.size() % 2 == 1)
     dashes.push_back(0.0);
-  cairo_set_dash(m_cr, dashes.data(), static_cast<int>(dashes.size()), 0.0);
-  cairo_set_line_cap(m_cr, dots ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+  m_target.SetDash(dashes.data(), static_cast<int>(dashes.size()), 0.0);
+  m_target.SetLineCap(dots ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
 }
 
 void CCanvasPainter::EndDashedPiece()
@@ -139,9 +140,9 @@ void CCanvasPainter::EndDashedPiece()
     }
     else
     {
-      cairo_move_to(m_cr, m_piece[0].x, m_piece[0].y);
+      m_target.MoveTo(m_piece[0].x, m_piece[0].y);
       for (std::size_t i = 1; i < m_piece.size(); ++i)
-        cairo_line_to(m_cr, m_piece[i].x, m_piece[i].y);
+        m_target.LineTo(m_piece[i].x, m_piece[i].y);
     }
   }
   m_piece.clear();
@@ -151,9 +152,9 @@ void CCanvasPainter::AddChains()
 {
   for (const std::vector<CDPoint>& chain : m_chains.TakeChains())
   {
-    cairo_move_to(m_cr, chain[0].x, chain[0].y);
+    m_target.MoveTo(chain[0].x, chain[0].y);
     for (std::size_t i = 1; i < chain.size(); ++i)
-      cairo_line_to(m_cr, chain[i].x, chain[i].y);
+      m_target.LineTo(chain[i].x, chain[i].y);
   }
 }
 
@@ -168,21 +169,21 @@ void CCanvasPainter::FlushStroke()
     // Arcs and lines in strokes of their own: viewers align thin straight lines to their pixels only
     // in paths without curves.
     if (m_bCurvesPending)
-      cairo_stroke(m_cr);
+      m_target.Stroke();
     AddChains();
   }
   m_bCurvesPending = false;
-  cairo_stroke(m_cr);
+  m_target.Stroke();
   if (!m_chains.IsEmpty())
   {
     // The dashed pen's solid pieces: its width, cap and colour without the dashes.
-    cairo_set_dash(m_cr, nullptr, 0, 0.0);
+    m_target.SetDash(nullptr, 0, 0.0);
     m_bLineKnown = false;
     AddChains();
-    cairo_stroke(m_cr);
+    m_target.Stroke();
   }
   for (const CShownLine& line : m_texts)
-    ShowLine(line);
+    m_target.ShowLayout(line.pLayout, line.matrix, line.x, line.y);
   m_texts.clear();
 }
 
@@ -197,18 +198,14 @@ void CCanvasPainter::PaintPolygon(const CDPoint* points, int count, const Pen& p
   MoveTo(points[0]);
   for (int i = 1; i < count; ++i)
     LineTo(points[i]);
-  cairo_close_path(m_cr);
+  m_target.ClosePath();
   m_bAtEnd = false;
   if (!fill)
     return;
   SetColour(pen);
-  cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
   // A hairline outline keeps slivers visible.
-  cairo_fill_preserve(m_cr);
-  cairo_set_line_width(m_cr, m_view.dHairline);
-  cairo_set_dash(m_cr, nullptr, 0, 0.0);
+  m_target.FillAndStroke(true, m_view.dHairline);
   m_bLineKnown = false;
-  cairo_stroke(m_cr);
 }
 
 void CCanvasPainter::PaintPolyline(const CSkPolyline& g, const Pen& pen)
@@ -226,7 +223,7 @@ void CCanvasPainter::PaintPolyline(const CSkPolyline& g, const Pen& pen)
     MoveTo(g.vertices[0].p);
     for (std::size_t i = 1; i < n; ++i)
       LineTo(g.vertices[i].p);
-    cairo_close_path(m_cr);
+    m_target.ClosePath();
     m_bAtEnd = false;
     return;
   }
@@ -275,13 +272,9 @@ void CCanvasPainter::PaintEllipse(const CSkEllipse& g, const Pen& pen)
   }
   else
   {
-    cairo_save(m_cr);
-    cairo_transform(m_cr, &m);
     const double t0 = ToRadian(g.dStart);
     m_bCurvesPending = true;
-    cairo_new_sub_path(m_cr);
-    cairo_arc(m_cr, 0.0, 0.0, 1.0, t0, t0 + ToRadian(GetEllipseSweep(g)));
-    cairo_restore(m_cr);
+    m_target.EllipseArc(m, t0, t0 + ToRadian(GetEllipseSweep(g)));
   }
 }
 
@@ -320,12 +313,11 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
       BeginStroke(pen);
     m_bAtEnd = false;
     m_bCurvesPending = m_bCurvesPending || !g->bFilled;
-    cairo_new_sub_path(m_cr);
-    cairo_arc(m_cr, c.x, c.y, std::max(g->r * m_view.dScale, g->bFilled ? 0.5 : 0.0), 0.0, 2.0 * M_PI);
+    m_target.Arc(c.x, c.y, std::max(g->r * m_view.dScale, g->bFilled ? 0.5 : 0.0), 0.0, 2.0 * M_PI);
     if (g->bFilled)
     {
       SetColour(pen);
-      cairo_fill(m_cr);
+      m_target.Fill(false);
     }
   }
   else if (const CSkEllipse* g = e.As<CSkEllipse>())
@@ -342,10 +334,9 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
   {
     FlushStroke();
     const CDPoint c = Device(g->p);
-    cairo_new_sub_path(m_cr);
-    cairo_arc(m_cr, c.x, c.y, std::max(pen.dWidth, 1.0), 0.0, 2.0 * M_PI);
+    m_target.Arc(c.x, c.y, std::max(pen.dWidth, 1.0), 0.0, 2.0 * M_PI);
     SetColour(pen);
-    cairo_fill(m_cr);
+    m_target.Fill(false);
   }
   else if (const CSkText* g = e.As<CSkText>())
   {
@@ -366,9 +357,9 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
 void CCanvasPainter::PaintCursorMarks()
 {
   const double pad = 2.0; // device units around the text box
-  cairo_set_source_rgb(m_cr, 1.0, 0.0, 0.0);
-  cairo_set_line_width(m_cr, 1.5);
-  cairo_set_dash(m_cr, nullptr, 0, 0.0);
+  m_target.SetColour(1.0, 0.0, 0.0);
+  m_target.SetLineWidth(1.5);
+  m_target.SetDash(nullptr, 0, 0.0);
   for (const std::vector<CDPoint>& mark : m_canvas.GetCursorMarks())
   {
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
@@ -380,8 +371,8 @@ void CCanvasPainter::PaintCursorMarks()
       x2 = std::max(x2, d.x);
       y2 = std::max(y2, d.y);
     }
-    cairo_rectangle(m_cr, x1 - pad, y1 - pad, x2 - x1 + 2 * pad, y2 - y1 + 2 * pad);
-    cairo_stroke(m_cr);
+    m_target.Rectangle(x1 - pad, y1 - pad, x2 - x1 + 2 * pad, y2 - y1 + 2 * pad);
+    m_target.Stroke();
   }
 }
 
@@ -390,13 +381,8 @@ void CCanvasPainter::PaintAll(bool fillBackground)
   if (fillBackground)
   {
     const COLORREF bg = m_options.background;
-    cairo_set_source_rgb(m_cr, GetRValue(bg) / 255.0, GetGValue(bg) / 255.0, GetBValue(bg) / 255.0);
-    cairo_paint(m_cr);
-  }
-  if (!m_fonts)
-  {
-    m_ownFonts = std::make_unique<CRenderFonts>(m_cr, m_options);
-    m_fonts = m_ownFonts.get();
+    m_target.SetColour(GetRValue(bg) / 255.0, GetGValue(bg) / 255.0, GetBValue(bg) / 255.0);
+    m_target.Paint();
   }
   std::vector<CSkedraEntity> parts;
   for (const CSkedraEntity& e : m_canvas.GetEntities())

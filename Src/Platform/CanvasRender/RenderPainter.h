@@ -1,8 +1,10 @@
-// Internal painter of the canvas renderer: draws the primitives of a canvas on a cairo context through
-// a view transform, resolving colours, line types and weights through the canvas's layer table.
+// Internal painter of the canvas renderer: draws the primitives of a canvas on an output target
+// (cairo or a PDF page) through a view transform, resolving colours, line types and weights through
+// the canvas's layer table.
 #pragma once
 
 #include "RenderOptions.h"
+#include "RenderTarget.h"
 #include "Skedra/SkedraBase.h"
 #include "StrokeChains.h"
 
@@ -11,15 +13,16 @@
 #include <pango/pangocairo.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 
-// Owns a pango font map and context for one render, or for the pages one thread renders onto one
-// surface (renders on other threads use their own).
+// Owns a pango font map and context for one render, or for the pages one thread renders (renders on
+// other threads use their own).
 class CRenderFonts
 {
 public:
+  // cr: the context whose surface's font options the shaping takes, or null for unhinted outlines
+  // (as a PDF takes them).
   CRenderFonts(cairo_t* cr, const CRenderOptions& options);
   ~CRenderFonts();
   CRenderFonts(const CRenderFonts&) = delete;
@@ -54,9 +57,9 @@ private:
 class CCanvasPainter
 {
 public:
-  // fonts: kept from earlier renders onto the same surface, or null for fonts of this render's own.
-  CCanvasPainter(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTransform& view,
-                 const CRenderOptions& options, CRenderFonts* fonts = nullptr);
+  // fonts: those of this render, or kept from earlier renders onto the same kind of output.
+  CCanvasPainter(IRenderTarget& target, const CSkedraBase& canvas, const CRenderViewTransform& view,
+                 const CRenderOptions& options, CRenderFonts& fonts);
 
   // Background (unless transparent), every entity inside the view, then the cursor marks.
   void PaintAll(bool fillBackground);
@@ -73,15 +76,15 @@ private:
   Pen PenOf(const CSkedraEntity& e) const;
   // The canvas's layer of the name; the last name looked up is remembered (entities come in runs).
   const CSkedraLayerDef* LayerOf(const CString& name) const;
-  // Sets the source colour unless cairo already holds it.
+  // Sets the colour unless the target already holds it.
   void SetColour(const Pen& pen);
   // Starts the pending stroke of the pen, or continues it when the pen is the pending one: a run of
-  // consecutive strokes of one pen is one path and one stroke, and stroke state cairo already holds is
-  // not set again (cairo writes each stroke and each state change into a PDF). The path follows.
+  // consecutive strokes of one pen is one path and one stroke, and stroke state the target already
+  // holds is not set again (a PDF holds each stroke and each state change). The path follows.
   void BeginStroke(const Pen& pen);
   // Strokes the pending path: before anything else is painted, and at the end.
   void FlushStroke();
-  // After code that set cairo's colour, width or dash itself.
+  // After code that set the target's colour, width or dash itself.
   void ForgetState()
   {
     m_bColourKnown = false;
@@ -90,12 +93,12 @@ private:
   void MoveTo(const CDPoint& p)
   {
     const CDPoint d = Device(p);
-    cairo_move_to(m_cr, d.x, d.y);
+    m_target.MoveTo(d.x, d.y);
   }
   void LineTo(const CDPoint& p)
   {
     const CDPoint d = Device(p);
-    cairo_line_to(m_cr, d.x, d.y);
+    m_target.LineTo(d.x, d.y);
   }
   // Path of a stroke: a segment that starts where the pending path of a continuous pen ends continues
   // that sub-path instead of starting one (a PDF holds each point once; the corner is joined). On a
@@ -113,7 +116,7 @@ private:
       m_piece.push_back(d);
     }
     else if (!m_bAtEnd || !m_bContinuous || d.x != m_end.x || d.y != m_end.y)
-      cairo_move_to(m_cr, d.x, d.y);
+      m_target.MoveTo(d.x, d.y);
   }
   void StrokeTo(const CDPoint& p)
   {
@@ -124,7 +127,7 @@ private:
     else if (m_bJoinEnds)
       m_piece.push_back(m_end);
     else
-      cairo_line_to(m_cr, m_end.x, m_end.y);
+      m_target.LineTo(m_end.x, m_end.y);
   }
   // The dashed pen's polyline built so far: into the path, or among the pen's solid pieces.
   void EndDashedPiece();
@@ -142,24 +145,22 @@ private:
   void PaintPolygon(const CDPoint* points, int count, const Pen& pen, bool fill);
   void PaintHatch(const CSkHatch& g, const Pen& pen); // RenderHatch.cpp
   void PaintText(const CSkText& g, const Pen& pen);   // RenderText.cpp
-  // A shaped line shown through its transform from the point (RenderText.cpp).
+  // A shaped line shown through its transform from the point.
   struct CShownLine
   {
     PangoLayout* pLayout = nullptr;
     cairo_matrix_t matrix;
     double x = 0.0, y = 0.0;
   };
-  void ShowLine(const CShownLine& line);
-  void PaintPicture(const CSkPicture& g);             // RenderPicture.cpp
+  void PaintPicture(const CSkPicture& g); // RenderPicture.cpp
   void PaintCursorMarks();
 
-  cairo_t* m_cr;
+  IRenderTarget& m_target;
   const CSkedraBase& m_canvas;
   CRenderViewTransform m_view;
   const CRenderOptions& m_options;
   CSkedraHatchPatternTable m_defaultPatterns;
-  std::unique_ptr<CRenderFonts> m_ownFonts;
-  CRenderFonts* m_fonts = nullptr;
+  CRenderFonts& m_fonts;
   double m_viewMinX = 0.0, m_viewMinY = 0.0, m_viewMaxX = 0.0, m_viewMaxY = 0.0;
   bool m_bDarkBackground = false;
   bool m_bJoinEnds = false;      // the output is a PDF: the painter joins a stroke's polylines itself
@@ -171,10 +172,10 @@ private:
   // colour paints the same in either order), so that the stroke goes on past them.
   std::vector<CShownLine> m_texts;
   bool m_bColourKnown = false, m_bLineKnown = false, m_bStrokePending = false;
-  bool m_bContinuous = false; // the line state cairo holds draws without dashes
+  bool m_bContinuous = false; // the line state the target holds draws without dashes
   bool m_bAtEnd = false;      // the pending path ends at m_end after a straight segment
   CDPoint m_end;
-  Pen m_applied; // the colour and the line state cairo holds, where known
+  Pen m_applied; // the colour and the line state the target holds, where known
   mutable CString m_strLastLayer;
   mutable const CSkedraLayerDef* m_pLastLayer = nullptr;
   mutable bool m_bLastLayerKnown = false;

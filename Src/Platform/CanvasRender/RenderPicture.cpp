@@ -1,8 +1,10 @@
-// Pictures of the canvas renderer: PNG decoded by cairo, JPEG by libjpeg, mapped onto the picture's
-// parallelogram.
-#include "RenderPainter.h"
+// Pictures of the canvas renderer: PNG decoded by cairo, JPEG by libjpeg (or kept as it is for a PDF),
+// mapped onto the picture's parallelogram.
+#include "RenderPicture.h"
 
 #include "PngDecode.h"
+#include "PngEncode.h"
+#include "RenderPainter.h"
 
 #include <jpeglib.h>
 
@@ -92,7 +94,36 @@ void FreeBuffer(void* data)
 // Largest picture decoded (pixels).
 constexpr int kMaxPicturePixels = 64 * 1024 * 1024;
 
-cairo_surface_t* Decode(const CSkPicture& g)
+// Whether the JPEG is one a PDF shows as it is: a baseline or progressive picture of three components
+// within the pixel cap.
+bool IsPlainRgbJpeg(const BYTE* data, std::size_t size, int maxPixels, int* width, int* height)
+{
+  jpeg_decompress_struct info;
+  JpegError error;
+  info.err = jpeg_std_error(&error.base);
+  error.base.error_exit = OnJpegError;
+  error.base.emit_message = SilenceJpeg;
+  if (setjmp(error.jump))
+  {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&info, TRUE);
+  const int w = static_cast<int>(info.image_width), h = static_cast<int>(info.image_height);
+  const bool plain = info.num_components == 3 &&
+                     (info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB) && w > 0 &&
+                     h > 0 && static_cast<LONGLONG>(w) * h <= maxPixels;
+  jpeg_destroy_decompress(&info);
+  *width = w;
+  *height = h;
+  return plain;
+}
+
+} // namespace
+
+cairo_surface_t* DecodePictureSurface(const CSkPicture& g)
 {
   if (!g.bytes)
     return nullptr;
@@ -112,28 +143,59 @@ cairo_surface_t* Decode(const CSkPicture& g)
   return s;
 }
 
-} // namespace
+bool DecodePictureImage(const CSkPicture& g, CPdfImage& image)
+{
+  if (g.bytes && g.nFormat != kSkedraPicturePng &&
+      IsPlainRgbJpeg(g.bytes->data(), g.bytes->size(), kMaxPicturePixels, &image.nWidth, &image.nHeight))
+  {
+    image.bJpeg = true;
+    image.strData.assign(reinterpret_cast<const char*>(g.bytes->data()), g.bytes->size());
+    image.strAlpha.clear();
+    return true;
+  }
+  cairo_surface_t* surface = DecodePictureSurface(g);
+  if (!surface)
+    return false;
+  cairo_surface_flush(surface);
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const bool alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+  image.nWidth = w;
+  image.nHeight = h;
+  image.bJpeg = false;
+  image.strData.resize(static_cast<std::size_t>(w) * h * 3);
+  image.strAlpha.assign(alpha ? static_cast<std::size_t>(w) * h : 0, '\xff');
+  std::vector<BYTE> row(static_cast<std::size_t>(w) * 4);
+  bool opaque = true;
+  for (int y = 0; y < h; ++y)
+  {
+    UnpremultiplyRow(data + static_cast<std::ptrdiff_t>(y) * stride, w, alpha, row.data());
+    const std::size_t at = static_cast<std::size_t>(y) * w;
+    const int channels = alpha ? 4 : 3;
+    for (int x = 0; x < w; ++x)
+    {
+      for (int c = 0; c < 3; ++c)
+        image.strData[(at + x) * 3 + c] = static_cast<char>(row[static_cast<std::size_t>(x) * channels + c]);
+      if (alpha)
+      {
+        image.strAlpha[at + x] = static_cast<char>(row[static_cast<std::size_t>(x) * 4 + 3]);
+        opaque = opaque && row[static_cast<std::size_t>(x) * 4 + 3] == 255;
+      }
+    }
+  }
+  cairo_surface_destroy(surface);
+  if (opaque)
+    image.strAlpha.clear();
+  return true;
+}
 
 void CCanvasPainter::PaintPicture(const CSkPicture& g)
 {
-  cairo_surface_t* image = Decode(g);
-  if (!image)
-    return;
-  const double w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
   const double s = m_view.dScale;
   const CDPoint top = Device(g.origin + g.v);
-  // Image pixel (px, py), py downwards, to origin + u px / w + v (1 - py / h) on the device.
+  // The unit square (u right, v down from the top row) to origin + u x + v (1 - y) on the device.
   cairo_matrix_t m;
-  cairo_matrix_init(&m, g.u.x * s / w, -g.u.y * s / w, -g.v.x * s / h, g.v.y * s / h, top.x, top.y);
-  if (std::fabs(m.xx * m.yy - m.xy * m.yx) > 1e-18)
-  {
-    cairo_save(m_cr);
-    cairo_transform(m_cr, &m);
-    cairo_set_source_surface(m_cr, image, 0.0, 0.0);
-    cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
-    cairo_rectangle(m_cr, 0.0, 0.0, w, h);
-    cairo_fill(m_cr);
-    cairo_restore(m_cr);
-  }
-  cairo_surface_destroy(image);
+  cairo_matrix_init(&m, g.u.x * s, -g.u.y * s, -g.v.x * s, g.v.y * s, top.x, top.y);
+  m_target.ShowPicture(g, m);
 }

@@ -127,42 +127,30 @@ void CCanvasPainter::PaintText(const CSkText& g, const Pen& pen)
   const CSkedraTextMetrics metrics;
   const std::vector<CSkedraTextLine> lines =
       metrics.Layout(g.strText, g.dHeight, g.dWidthFactor, g.nAlignH, g.nAlignV);
-  const double k = m_fonts->GetSizeForAscent(g.strFont, height) / kShapingSize;
+  const double k = m_fonts.GetSizeForAscent(g.strFont, height) / kShapingSize;
   SetColour(pen);
   const CDPoint anchor = Device(g.p);
   for (const CSkedraTextLine& line : lines)
   {
     if (line.strText.IsEmpty())
       continue;
-    const CRenderFonts::CShapedLine& shaped = m_fonts->GetShapedLine(g.strFont, line.strText, kShapingSize);
+    const CRenderFonts::CShapedLine& shaped = m_fonts.GetShapedLine(g.strFont, line.strText, kShapingSize);
     const double width = shaped.dWidth;
-    cairo_save(m_cr);
-    cairo_translate(m_cr, anchor.x, anchor.y);
-    cairo_rotate(m_cr, -ToRadian(g.dAngle));
-    cairo_translate(m_cr, line.dLeft * m_view.dScale, -line.dBaseline * m_view.dScale);
-    // The shaped line stretched along x to its model width and scaled to the text's size.
-    cairo_scale(m_cr, width > 0.0 ? line.dWidth * m_view.dScale / width : k, k);
     CShownLine shown;
     shown.pLayout = shaped.pLayout;
-    cairo_get_matrix(m_cr, &shown.matrix);
+    cairo_matrix_init_translate(&shown.matrix, anchor.x, anchor.y);
+    cairo_matrix_rotate(&shown.matrix, -ToRadian(g.dAngle));
+    cairo_matrix_translate(&shown.matrix, line.dLeft * m_view.dScale, -line.dBaseline * m_view.dScale);
+    // The shaped line stretched along x to its model width and scaled to the text's size.
+    cairo_matrix_scale(&shown.matrix, width > 0.0 ? line.dWidth * m_view.dScale / width : k, k);
     shown.x = -shaped.dX;
     shown.y = -shaped.dBaseline;
-    cairo_restore(m_cr);
     // A stroke still pending is in the text's colour (PaintPrimitive): the line waits for it.
     if (m_bStrokePending)
       m_texts.push_back(shown);
     else
-      ShowLine(shown);
+      m_target.ShowLayout(shown.pLayout, shown.matrix, shown.x, shown.y);
   }
-}
-
-void CCanvasPainter::ShowLine(const CShownLine& line)
-{
-  cairo_save(m_cr);
-  cairo_set_matrix(m_cr, &line.matrix);
-  cairo_move_to(m_cr, line.x, line.y);
-  pango_cairo_show_layout(m_cr, line.pLayout);
-  cairo_restore(m_cr);
 }
 
 CString GetMatchedFontFamily(const CString& fontKey, const CString& text, const CRenderOptions& options)

@@ -149,13 +149,17 @@ TEST(PageSinks, PdfPaintedByWorkersHasTheSerialPagesInOrder)
       GTEST_SKIP() << "poppler-utils (" << tool << ") are not installed";
   ksar::test::TempDir dir;
   SmallSet f;
-  const std::string serial = dir.File("serial.pdf"), parallel = dir.File("parallel.pdf");
-  for (const auto& [path, workers] : {std::pair{serial, 1}, std::pair{parallel, 3}})
+  const std::string serial = dir.File("serial.pdf"), parallel = dir.File("parallel.pdf"),
+                    two = dir.File("two.pdf");
+  for (const auto& [path, workers] : {std::pair{serial, 1}, std::pair{parallel, 3}, std::pair{two, 2}})
   {
     CPdfPageSink sink(path.c_str(), CRenderOptions(), nullptr, workers);
     f.set.MakeTotalDomPage(sink, nullptr);
     EXPECT_EQ(sink.GetPageCount(), 5);
   }
+  // The document takes the pages in order whichever worker painted them: the same bytes.
+  EXPECT_EQ(ksar::test::ReadAll(parallel), ksar::test::ReadAll(serial));
+  EXPECT_EQ(ksar::test::ReadAll(two), ksar::test::ReadAll(serial));
   // Five pages of 841 x 594 mm: 2383.94 x 1683.78 pt.
   const std::string sizes = PageSizeLines(serial, 5);
   EXPECT_EQ(std::count(sizes.begin(), sizes.end(), '\n'), 5) << sizes;
@@ -194,7 +198,7 @@ TEST(PageSinks, PdfPagesSharingTheirFontsLookAsEachAlone)
   const auto write = [&](const std::string& path, int first, int count)
   {
     CPdfWriter writer(1);
-    writer.Begin(path.c_str(), count);
+    writer.Begin(path.c_str());
     for (int i = first; i < first + count; ++i)
       writer.AddPage(pages[i], 210.0, 120.0, CDRect(), CRenderOptions());
     writer.Commit();

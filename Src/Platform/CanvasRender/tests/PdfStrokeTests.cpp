@@ -1,7 +1,7 @@
 // Strokes on a PDF page: the painter joins the polylines of one pen and lets texts of the stroke's
 // colour wait for it, and the page looks as it does with every primitive stroked on its own; a
 // joined stroke keeps its pen's dash and colour.
-#include "PdfWriter.h"
+#include "PdfPageRaster.h"
 #include "PngCompare.h"
 #include "PngDecode.h"
 #include "ProgramOnPath.h"
@@ -76,17 +76,10 @@ CSkedra MixedPage(bool alone)
   return page;
 }
 
-// The page as a one-page PDF rasterised at kDpi, PNG bytes.
+// The page as a one-page PDF rasterised at kDpi dpi, PNG bytes.
 std::vector<BYTE> PdfRaster(const CSkedra& page, const ksar::test::TempDir& dir, const std::string& name)
 {
-  const std::string pdf = dir.File(name + ".pdf");
-  CPdfWriter writer(1);
-  writer.Begin(pdf.c_str(), 1);
-  writer.AddPage(page, kWidthMm, kHeightMm, CDRect(0.0, 0.0, kWidthMm, kHeightMm), CRenderOptions());
-  writer.Commit();
-  ksar::test::RunTool("pdftoppm", {"-r", kDpiText, "-png", "-singlefile", pdf, dir.File(name)});
-  const std::string bytes = ksar::test::ReadAll(dir.File(name) + ".png");
-  return std::vector<BYTE>(bytes.begin(), bytes.end());
+  return ksar::test::PdfPageRaster(page, kWidthMm, kHeightMm, kDpiText, dir, name);
 }
 
 // The pixel row of a height on the page (mm from the bottom) and the column of an x.
