@@ -12,6 +12,8 @@ namespace
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::size_t kBlock = 100;
+// A bfchar destination holds at most 512 bytes: a longer cluster's text is cut there.
+constexpr std::size_t kMostUnits = 256;
 
 // The code points of UTF-8 text; overlong forms, surrogates and values above U+10FFFF are malformed.
 std::vector<char32_t> DecodeUtf8(const std::string& text)
@@ -94,8 +96,14 @@ std::string MakePdfToUnicodeCMap(const std::map<std::uint32_t, std::string>& gly
       out += '<';
       AppendHex16(out, entries[i].first);
       out += "> <";
+      std::size_t units = 0;
       for (char32_t c : entries[i].second)
+      {
+        units += c < 0x10000 ? 1 : 2;
+        if (units > kMostUnits)
+          break;
         AppendUtf16(out, c);
+      }
       out += ">\n";
     }
     out += "endbfchar\n";

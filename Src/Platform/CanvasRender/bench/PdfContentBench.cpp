@@ -1,7 +1,9 @@
 // Benchmarks of the PDF writer's content streams: a page of many short strokes written by
 // CPdfContent (numbers by std::to_chars, deflated by libdeflate) against cairo's PDF surface drawing
-// the same strokes, and libdeflate's levels on that page's stream (size as a counter).
+// the same strokes, a page of short labels, and libdeflate's levels on the strokes' stream (size as
+// a counter).
 #include "PdfContent.h"
+#include "PdfFontFace.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -96,6 +98,33 @@ void BM_CairoPdfLines(benchmark::State& state)
   }
 }
 BENCHMARK(BM_CairoPdfLines)->Unit(benchmark::kMillisecond);
+
+// 10,000 labels of 8 glyphs of DejaVu Sans (the widths read once, in the shared cache), every
+// fourth with a glyph moved off its advance (a TJ adjustment) and every eighth with one on a lower
+// line (a Td).
+void BM_PdfContentText(benchmark::State& state)
+{
+  const CPdfFontKey font{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0};
+  CPdfFontCache fonts;
+  std::vector<CPdfGlyph> glyphs;
+  for (std::uint32_t g = 0; g < 8; ++g)
+    glyphs.push_back({36 + g, 0.7 * g, 0.0, std::string(1, static_cast<char>('A' + g))});
+  for (auto _ : state)
+  {
+    CPdfContent content(kWidthPt, kHeightPt, fonts);
+    for (int i = 0; i < 10000; ++i)
+    {
+      glyphs[3].x = i % 4 == 0 ? 2.25 : 2.1;
+      glyphs[7].y = i % 8 == 0 ? -1.2 : 0.0;
+      const double size = 2.5 + (i % 3) * 0.5;
+      content.ShowGlyphs(font, {size, 0.0, 0.0, size, 20.0 + (i % 50) * 23.117, 20.0 + (i / 50) * 4.0313},
+                         glyphs.data(), static_cast<int>(glyphs.size()));
+    }
+    const CPdfPage page = content.Finish();
+    state.counters["bytes"] = static_cast<double>(page.strContent.size());
+  }
+}
+BENCHMARK(BM_PdfContentText)->Unit(benchmark::kMillisecond);
 
 // The page's stream inflated once, then deflated at the level given.
 void BM_PdfDeflateLevel(benchmark::State& state)

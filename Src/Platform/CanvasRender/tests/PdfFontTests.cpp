@@ -68,6 +68,22 @@ TEST(PdfToUnicode, WritesAtMostAHundredEntriesABlock)
   EXPECT_EQ(BfcharLines(cmap).size(), 250u);
 }
 
+TEST(PdfToUnicode, CutsATextAtTheDestinationsLimitOf256Units)
+{
+  // 255 'x' then U+1F600 (two units: 257 in all) is cut before the pair; 300 'y' at 256.
+  const std::string longest = std::string(255, 'x') + "\xF0\x9F\x98\x80";
+  const std::vector<std::string> lines =
+      BfcharLines(MakePdfToUnicodeCMap({{1, longest}, {2, std::string(300, 'y')}}));
+  ASSERT_EQ(lines.size(), 2u);
+  std::string xs, ys;
+  for (int i = 0; i < 255; ++i)
+    xs += "0078";
+  for (int i = 0; i < 256; ++i)
+    ys += "0079";
+  EXPECT_EQ(lines[0], "<0001> <" + xs + ">");
+  EXPECT_EQ(lines[1], "<0002> <" + ys + ">");
+}
+
 TEST(PdfFontEmbed, TheSubsetsWidthsNameAndMetricsComeFromTheFont)
 {
   const CPdfFontKey sans = ksar::test::MatchPdfFont("DejaVu Sans");
