@@ -36,7 +36,8 @@ CSkedraAttr Pen(int colour, double weightMm)
   return attr;
 }
 
-CSkedraEntity Text(const CDPoint& p, const char* text, double height, double angle, double widthFactor)
+CSkedraEntity Text(const CDPoint& p, const char* text, double height, double angle, double widthFactor,
+                   const char* font = "gothic")
 {
   CSkText g;
   g.p = p;
@@ -44,6 +45,7 @@ CSkedraEntity Text(const CDPoint& p, const char* text, double height, double ang
   g.dHeight = height;
   g.dAngle = angle;
   g.dWidthFactor = widthFactor;
+  g.strFont = font;
   return CSkedraEntity(Pen(7, 0.0), g);
 }
 
@@ -132,6 +134,8 @@ CSkedra Page()
   page.AddEntity(Text(CDPoint(40, 8), "단면 Section A-A", 3.5, 0.0, 1.0));
   page.AddEntity(Text(CDPoint(68, 35), "흙막이 벽체 H-300", 3.0, 30.0, 0.7));
   page.AddEntity(Text(CDPoint(123, 25), "지반 Ground", 3.0, 90.0, 1.5));
+  // Latin in DejaVu Sans and Hangul in the NanumGothic it falls back to: one line of two runs.
+  page.AddEntity(Text(CDPoint(5, 58), "EL-12.5 지하수위", 2.5, 0.0, 1.0, "technical"));
   return page;
 }
 
@@ -171,7 +175,8 @@ TEST(PdfTarget, APageLooksAsThePngOfItsCanvas)
 
   // Each text, whatever its turn and stretch, reads back as it was given.
   const std::string text = ksar::test::RunTool("pdftotext", {"-raw", dir.File("page.pdf"), "-"});
-  for (const char* shown : {"단면", "Section", "A-A", "흙막이", "H-300", "지반", "Ground"})
+  for (const char* shown :
+       {"단면", "Section", "A-A", "흙막이", "H-300", "지반", "Ground", "EL-12.5", "지하수위"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << " in:\n" << text;
 }
 
