@@ -6,6 +6,7 @@
 #include "PdfDeflate.h"
 #include "PdfFontEmbed.h"
 #include "PdfNumbers.h"
+#include "PdfToUnicode.h"
 #include "RenderOptions.h"
 
 #include <charconv>
@@ -144,11 +145,7 @@ void CPdfDocument::AddPage(CPdfPage page)
     {
       Impl::CFont& font = d.Font(page.fonts[i].key);
       for (const auto& [glyph, text] : page.fonts[i].glyphs)
-      {
-        const auto [it, added] = font.glyphs.try_emplace(glyph, text);
-        if (!added && it->second.empty())
-          it->second = text;
-      }
+        AddPdfGlyphText(font.glyphs, glyph, text);
       dictionary += " /F";
       AppendPdfInteger(dictionary, static_cast<std::int64_t>(i));
       AppendReference(dictionary, font.nNumber);
