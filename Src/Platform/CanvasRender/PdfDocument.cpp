@@ -124,6 +124,10 @@ void CPdfDocument::AddPage(CPdfPage page)
   Impl& d = *m_pImpl;
   if (d.bFinished)
     throw CRenderException("PDF 문서가 이미 끝났습니다.");
+  // Readers take pages of 3 to 14,400 points a side.
+  const auto usable = [](double v) { return v >= 3.0 && v <= 14400.0; };
+  if (!usable(page.dWidthPt) || !usable(page.dHeightPt))
+    throw CRenderException("용지 크기가 잘못되었습니다.");
   const int pageNumber = d.Allocate(), contentNumber = d.Allocate();
   std::vector<int> imageNumbers, alphaNumbers;
   for (const CPdfPage::CImageUse& image : page.images)
