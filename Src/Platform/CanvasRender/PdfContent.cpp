@@ -10,6 +10,7 @@
 #include "PdfFontFace.h"
 #include "PdfImage.h"
 #include "PdfNumbers.h"
+#include "PdfToUnicode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,16 +39,18 @@ void AppendHexGlyph(std::string& out, std::uint32_t glyph)
 
 CPdfContent::CPdfContent(double widthPt, double heightPt)
     : m_dWidthPt(widthPt), m_dHeightPt(heightPt), m_pOwnFonts(std::make_unique<CPdfFontCache>()),
-      m_fontCache(*m_pOwnFonts)
+      m_pFontCache(m_pOwnFonts.get())
 {
 }
 
 CPdfContent::CPdfContent(double widthPt, double heightPt, CPdfFontCache& fonts)
-    : m_dWidthPt(widthPt), m_dHeightPt(heightPt), m_fontCache(fonts)
+    : m_dWidthPt(widthPt), m_dHeightPt(heightPt), m_pFontCache(&fonts)
 {
 }
 
 CPdfContent::~CPdfContent() = default;
+CPdfContent::CPdfContent(CPdfContent&&) noexcept = default;
+CPdfContent& CPdfContent::operator=(CPdfContent&&) noexcept = default;
 
 void CPdfContent::Number(double v)
 {
@@ -213,7 +216,7 @@ std::size_t CPdfContent::FontIndex(const CPdfFontKey& font)
       std::find_if(m_fonts.begin(), m_fonts.end(), [&](const auto& use) { return use.key == font; });
   if (it != m_fonts.end())
     return static_cast<std::size_t>(it - m_fonts.begin());
-  m_fontWidths.push_back(m_fontCache.GetWidths(font));
+  m_fontWidths.push_back(m_pFontCache->GetWidths(font));
   m_fonts.push_back({font, {}});
   return m_fonts.size() - 1;
 }
@@ -246,9 +249,7 @@ void CPdfContent::ShowGlyphs(const CPdfFontKey& font, const CPdfMatrix& textMatr
     const CPdfGlyph& g = glyphs[i];
     // Identity-H codes are two bytes; a larger index (none in a TrueType font) shows the missing glyph.
     const std::uint32_t glyph = g.nGlyph > 0xFFFF ? 0 : g.nGlyph;
-    const auto [it, added] = shown.try_emplace(glyph, g.strText);
-    if (!added && it->second.empty())
-      it->second = g.strText;
+    AddPdfGlyphText(shown, glyph, glyph == g.nGlyph ? g.strText : std::string());
     const std::int64_t y = ScalePdfNumber(g.y, kLineDecimals) * kMicroPerLineStep;
     if (y != lineY)
     {

@@ -5,13 +5,13 @@
 // whichever worker painted it.
 #pragma once
 
+#include "PdfDeflate.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "PdfDeflate.h"
 
 class CPdfFontCache;
 struct CPdfFontWidths;
@@ -88,8 +88,8 @@ public:
   CPdfContent(double widthPt, double heightPt);
   CPdfContent(double widthPt, double heightPt, CPdfFontCache& fonts);
   ~CPdfContent();
-  CPdfContent(const CPdfContent&) = delete;
-  CPdfContent& operator=(const CPdfContent&) = delete;
+  CPdfContent(CPdfContent&&) noexcept;
+  CPdfContent& operator=(CPdfContent&&) noexcept;
 
   // Graphics state: q, Q and cm.
   void Save();
@@ -133,7 +133,7 @@ private:
 
   double m_dWidthPt, m_dHeightPt;
   std::unique_ptr<CPdfFontCache> m_pOwnFonts;
-  CPdfFontCache& m_fontCache;
+  CPdfFontCache* m_pFontCache;
   CPdfDeflater m_deflater;
   std::string m_strOut;
   std::vector<CPdfPage::CFontUse> m_fonts;

@@ -6,6 +6,7 @@
 #include "PdfDeflate.h"
 #include "PdfFontEmbed.h"
 #include "PdfNumbers.h"
+#include "PdfToUnicode.h"
 #include "RenderOptions.h"
 
 #include <charconv>
@@ -123,6 +124,10 @@ void CPdfDocument::AddPage(CPdfPage page)
   Impl& d = *m_pImpl;
   if (d.bFinished)
     throw CRenderException("PDF 문서가 이미 끝났습니다.");
+  // Readers take pages of 3 to 14,400 points a side.
+  const auto usable = [](double v) { return v >= 3.0 && v <= 14400.0; };
+  if (!usable(page.dWidthPt) || !usable(page.dHeightPt))
+    throw CRenderException("용지 크기가 잘못되었습니다.");
   const int pageNumber = d.Allocate(), contentNumber = d.Allocate();
   std::vector<int> imageNumbers, alphaNumbers;
   for (const CPdfPage::CImageUse& image : page.images)
@@ -144,11 +149,7 @@ void CPdfDocument::AddPage(CPdfPage page)
     {
       Impl::CFont& font = d.Font(page.fonts[i].key);
       for (const auto& [glyph, text] : page.fonts[i].glyphs)
-      {
-        const auto [it, added] = font.glyphs.try_emplace(glyph, text);
-        if (!added && it->second.empty())
-          it->second = text;
-      }
+        AddPdfGlyphText(font.glyphs, glyph, text);
       dictionary += " /F";
       AppendPdfInteger(dictionary, static_cast<std::int64_t>(i));
       AppendReference(dictionary, font.nNumber);

@@ -71,6 +71,14 @@ void AppendUtf16(std::string& out, char32_t c)
 
 } // namespace
 
+void AddPdfGlyphText(std::map<std::uint32_t, std::string>& glyphs, std::uint32_t glyph,
+                     const std::string& text)
+{
+  const auto [it, added] = glyphs.try_emplace(glyph, text);
+  if (!added && it->second.empty())
+    it->second = text;
+}
+
 std::string MakePdfToUnicodeCMap(const std::map<std::uint32_t, std::string>& glyphs)
 {
   std::vector<std::pair<std::uint32_t, std::vector<char32_t>>> entries;

@@ -362,3 +362,25 @@ TEST(PdfDocument, AFontThatCannotBeReadIsARenderError)
   WriteFile(copy, font.substr(0, 300));
   EXPECT_THROW(document.Finish(), CRenderException);
 }
+
+TEST(PdfDocument, RefusesPagesReadersCannotShowAndPagesAfterTheEnd)
+{
+  std::string bytes;
+  CPdfDocument document([&](const char* data, std::size_t length) { bytes.append(data, length); });
+  // PDF readers take 3 to 14,400 points a side.
+  for (const auto& [w, h] : std::vector<std::pair<double, double>>{
+           {0.0, 100.0}, {100.0, -5.0}, {2.9, 100.0}, {100.0, 14401.0}, {std::nan(""), 100.0}})
+  {
+    CPdfPage page;
+    page.dWidthPt = w;
+    page.dHeightPt = h;
+    EXPECT_THROW(document.AddPage(page), CRenderException) << w << " x " << h;
+  }
+  EXPECT_EQ(document.GetPageCount(), 0);
+  CPdfPage page = CPdfContent(3.0, 14400.0).Finish();
+  document.AddPage(page);
+  document.Finish();
+  EXPECT_THROW(document.AddPage(page), CRenderException);
+  EXPECT_THROW(document.Finish(), CRenderException);
+  EXPECT_EQ(bytes.substr(bytes.size() - 6), "%%EOF\n");
+}
