@@ -52,18 +52,27 @@ double CFittedScales::Get(CDrawStd& set, const CKsarPageInfo& info, double S0, d
   return dScale;
 }
 
-std::optional<CDRect> CFittedScales::PutFigure(CDrawStd& set, const CKsarPageInfo& info, double S0, double p0,
-                                               double dScale, CSkedra& piece)
+std::optional<CMeasuredFigure> CFittedScales::TakeFigure(CDrawStd& set, const CKsarPageInfo& info, double S0,
+                                                         double p0, double dScale)
 {
   Refresh(set);
   const auto it = m_figures.find(KeyOf(info, S0, p0));
   if (it == m_figures.end())
     return std::nullopt;
-  CMeasuredFigure measured = std::move(it->second);
+  std::optional<CMeasuredFigure> measured;
+  if (it->second.dScale == dScale)
+    measured = std::move(it->second);
   m_figures.erase(it);
-  if (measured.dScale != dScale || measured.figure.GetScaleDim() != piece.GetScaleDim())
+  return measured;
+}
+
+std::optional<CDRect> CFittedScales::PutFigure(CDrawStd& set, const CKsarPageInfo& info, double S0, double p0,
+                                               double dScale, CSkedra& piece)
+{
+  std::optional<CMeasuredFigure> measured = TakeFigure(set, info, S0, p0, dScale);
+  if (!measured || measured->figure.GetScaleDim() != piece.GetScaleDim())
     return std::nullopt;
-  piece << measured.figure;
-  measured.ReplayProgress(set.GetPageMng());
-  return measured.rect;
+  piece << measured->figure;
+  measured->ReplayProgress(set.GetPageMng());
+  return measured->rect;
 }

@@ -71,6 +71,10 @@ public:
   // caller then draws the figure itself.
   std::optional<CDRect> PutFigure(CDrawStd& set, const CKsarPageInfo& info, double S0, double p0,
                                   double dScale, CSkedra& piece);
+  // The figure measuring drew for the page at the sheet scale dScale, handed over once as PutFigure
+  // hands it, for a caller that puts it on the sheet itself.
+  std::optional<CMeasuredFigure> TakeFigure(CDrawStd& set, const CKsarPageInfo& info, double S0, double p0,
+                                            double dScale);
 
 private:
   // The record (site, kind, key, option flag, index) and the configured scales.

@@ -114,6 +114,15 @@ bool CKsarPageDanmyun::PutMeasuredFigure(const CKsarPageInfo& info, CSkedra& fig
   return m_fitted.PutFigure(*pSet, info, S0, p0, m_dSheetScale, figure).has_value();
 }
 
+std::optional<CMeasuredFigure> CKsarPageDanmyun::TakeMeasuredFigure(const CKsarPageInfo& info) const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  if (!pSet)
+    return std::nullopt;
+  const auto [S0, p0] = ConfiguredScales(info);
+  return m_fitted.TakeFigure(*pSet, info, S0, p0, m_dSheetScale);
+}
+
 double CKsarPageDanmyun::MeasureFigureScale(const CKsarPageInfo& info, double S0, CMeasuredFigure& last)
 {
   const COutDrawingOptionData& opt = *GetOption();
@@ -121,7 +130,7 @@ double CKsarPageDanmyun::MeasureFigureScale(const CKsarPageInfo& info, double S0
     return (opt.m_dwSection & kSectionFigure) && GetSite()->GetDesingSec(info.m_nIndex)
                ? FitDesignFigureScale(info.m_nIndex, last)
                : S0;
-  return (opt.m_dwSection & kSectionTogong) ? FitTogongSheetScale(info.m_nIndex) : S0;
+  return (opt.m_dwSection & kSectionTogong) ? FitTogongSheetScale(info.m_nIndex, last) : S0;
 }
 
 void CKsarPageDanmyun::DrawBody(CSkedra& page, const CKsarPageInfo& info)

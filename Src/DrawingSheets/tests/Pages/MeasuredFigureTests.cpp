@@ -111,9 +111,9 @@ TEST(MeasuredFigure, IsHandedOverOnceAtTheScaleFoundWithItsProgress)
 }
 
 // Every page of the set drawn in order (the drawing list first, which measures every sheet, so the
-// plans, longitudinal sections and design sections take the figures measuring drew) gives the dump it
-// gives when drawn once more, now drawing its figures itself: entities, blocks and progress alike.
-// The number of pages compared.
+// plans, longitudinal sections and design sections take the figures measuring drew, the earthwork
+// sheets their key plans) gives the dump it gives when drawn once more, now drawing its figures itself:
+// entities, blocks and progress alike. The number of pages compared.
 std::size_t ExpectSameDrawnAgain(CDrawingSetHarness& h, const char* szName)
 {
   const LONG nPages = h.set.GetCountTotalPage();
