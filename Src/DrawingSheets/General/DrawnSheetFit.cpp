@@ -2,7 +2,8 @@
 // without progress reports and with a drawing context of its own, on a throw-away sheet at each
 // candidate scale as its sheet would draw it, and the first scale at which its drawn extent (dimension
 // chains, leaders, level labels included) fits the figure's room is the sheet's. The scale found is
-// remembered for the page until the set's pages are all to be drawn again.
+// remembered for the page until the set's pages are all to be drawn again, and the figure drawn at it
+// is handed to the sheet, which draws it no more.
 #include "General/KsarPageGeneral.h"
 
 #include "General/GeneralScales.h"
@@ -48,24 +49,29 @@ const CSheetPlace& FigureRoom(LONG nKind)
                                     : kGirderPlanRoom;
 }
 
-// The plan of the page (kinds 0, 1, 2 and 8) on the canvas, as its sheet draws it.
-void DrawPlanFigure(CKsarOutDrawStd& set, const CKsarPageInfo& info, const COutDrawingOptionData* pOpt,
-                    CSkedra& figure)
+// The plan of the page (kinds 0, 1, 2 and 8) on the canvas, as its sheet draws it; the plan extent
+// the level plan's composer keeps (kind 0), else an empty rectangle.
+CDRect DrawPlanFigure(CKsarOutDrawStd& set, const CKsarPageInfo& info, const COutDrawingOptionData* pOpt,
+                      CSkedra& figure)
 {
   CKsarPlanComposer composer(set, info.m_nTemp, pOpt);
   CDRect rc;
   if (info.m_nKind == kKindPlan)
+  {
     composer.DrawGeneralPlan(&figure, info.m_strKey, info.m_bOption, info.m_nIndex);
-  else if (info.m_nKind == kKindGirderPlan)
+    return composer.GetPlanExtent();
+  }
+  if (info.m_nKind == kKindGirderPlan)
     composer.DrawGirderPlan(rc, &figure);
   else if (info.m_nKind == kKindDeckPlate)
     composer.DrawDeckPlatePlan(&figure);
   else
     composer.DrawInstrumentFigure(&figure, info.m_strKey);
+  return CDRect();
 }
 } // namespace
 
-double CKsarPageGeneral::FitDrawnSheetScale(const CKsarPageInfo& info, double S0) const
+double CKsarPageGeneral::FitDrawnSheetScale(const CKsarPageInfo& info, double S0, CMeasuredFigure& last) const
 {
   CKsarOutDrawStd* pSet = GetSet();
   const COutDrawingOptionData* pOpt = OptionOf(info.m_nTemp);
@@ -81,13 +87,17 @@ double CKsarPageGeneral::FitDrawnSheetScale(const CKsarPageInfo& info, double S0
                          // A sheet stepped up to c draws its figure at c at least, as DrawSheet does.
                          const double q = std::max(p0, c > S0 ? c : 0.0);
                          const CSkedra sheet = MeasuringSheet(*pSet, c);
-                         CSkedra figure = NewPieceCanvas(sheet, q);
-                         if (nKind == kKindProfile)
-                           DrawProfileOf(info.m_nTemp, &figure, 0, info.m_nIndex, info);
-                         else
-                           DrawPlanFigure(*pSet, info, pOpt, figure);
-                         if (figure.GetObjCount() == 0)
+                         last = CMeasuredFigure{c, NewPieceCanvas(sheet, q), CDRect(), {}};
+                         {
+                           const CProgressRecorder recorder(pSet->GetPageMng(), last);
+                           if (nKind == kKindProfile)
+                             DrawProfileOf(info.m_nTemp, &last.figure, 0, info.m_nIndex, info);
+                           else
+                             last.rect = DrawPlanFigure(*pSet, info, pOpt, last.figure);
+                         }
+                         if (last.figure.GetObjCount() == 0)
                            return CDPoint(0.0, 0.0);
+                         CSkedra figure(last.figure);
                          figure.RedrawByScale(c / q, 1);
                          figure.SetCalcExtRect();
                          const CDRect e = figure.GetExtRect();
@@ -101,5 +111,16 @@ double CKsarPageGeneral::FittedSheetScale(const CKsarPageInfo& info, double S0) 
   if (!pSet)
     return S0;
   const double p0 = GeneralScaleOfKind(OptionOf(info.m_nTemp), FigureScaleKind(info.m_nKind), S0);
-  return m_fitted.Get(*pSet, info, S0, p0, [&] { return FitDrawnSheetScale(info, S0); });
+  return m_fitted.Get(*pSet, info, S0, p0,
+                      [&](CMeasuredFigure& last) { return FitDrawnSheetScale(info, S0, last); });
+}
+
+std::optional<CDRect> CKsarPageGeneral::PutMeasuredFigure(const CKsarPageInfo& info, CSkedra& piece) const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  if (!pSet)
+    return std::nullopt;
+  const double S0 = ConfiguredSheetScale(info);
+  const double p0 = GeneralScaleOfKind(OptionOf(info.m_nTemp), FigureScaleKind(info.m_nKind), S0);
+  return m_fitted.PutFigure(*pSet, info, S0, p0, FittedSheetScale(info, S0), piece);
 }

@@ -31,12 +31,13 @@ void CKsarPageGeneral::DrawDeckSheet(CSkedra& sheet, const CKsarPageInfo& info)
 
   const double s = std::max(GetScaleByKind(kScaleKindGirder), m_dFitScale);
   CSkedra plan = NewPieceCanvas(sheet, s);
-  if (bDeckPlate)
-    DrawDeckPlatePlan(&plan);
-  else
+  if (!PutMeasuredFigure(info, plan))
   {
     CDRect rc;
-    DrawGirderPlan(rc, &plan);
+    if (bDeckPlate)
+      DrawDeckPlatePlan(&plan);
+    else
+      DrawGirderPlan(rc, &plan);
   }
   const CDRect rcPlan = PlaceSheetPiece(set, sheet, plan, s, S, CDPoint(70.0, 260.0), 10160, "주형 평면도");
   CString strTitle;

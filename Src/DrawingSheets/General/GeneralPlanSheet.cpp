@@ -56,7 +56,10 @@ void CKsarPageGeneral::DrawPlanSheet(CSkedra& sheet, const CKsarPageInfo& info)
 
   const double p = std::max(GetScaleByKind(kScaleKindPlan), m_dFitScale);
   CSkedra plan = NewPieceCanvas(sheet, p);
-  DrawGeneralPlan(&plan, info.m_strKey);
+  if (const std::optional<CDRect> measured = PutMeasuredFigure(info, plan))
+    m_rcPlan = *measured;
+  else
+    DrawGeneralPlan(&plan, info.m_strKey);
   PlaceSheetPiece(set, sheet, plan, p, S, CDPoint(70.0, 200.0), 10000, "평면도");
   CSkedra title = NewPieceCanvas(sheet, S);
   PlaceSheetTitle(set, sheet, title, PlanTitle(site, opt, info, ""), p, 1, CDPoint(W / 2.0, H - 50.0), S,

@@ -49,13 +49,14 @@ CDRect CKsarPlanComposer::DrawGirderPlan(CDRect& rc, CSkedra* pDom)
   const CProgressSteps wallSteps(static_cast<int>(decks.GetSize()), 50, 30);
   const CStringArray walls = WallKeys();
   const CStringArray levels = FirstLevelKeys();
+  CDrawnSidePiles sidePiles;
   for (INT_PTR w = 0; w < walls.GetSize(); ++w)
   {
     for (INT_PTR k = 0; k < levels.GetSize(); ++k)
     {
       LONG row = 0;
       wall.DrawSoilWall_Plane(&dom, walls[w], levels[k], 0, CKsarDrawSoilWall::kCutDeck);
-      wall.DrawSidePile_Plan(&dom, walls[w], CKsarDrawSoilWall::kCutDeck);
+      wall.DrawSidePile_Plan(&dom, walls[w], CKsarDrawSoilWall::kCutDeck, &sidePiles);
       wall.DrawSoilWale_Plane(&dom, walls[w], levels[k], 1, CKsarDrawSoilWall::kCutDeck);
       SetEnv(dom, kEnvDimension);
       wall.DimSidePile_Plane(&dom, walls[w], levels[k], row);

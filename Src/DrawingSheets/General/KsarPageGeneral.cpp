@@ -72,10 +72,14 @@ double CKsarPageGeneral::GetScaleByKind(LONG nKind)
   return scale;
 }
 
+double CKsarPageGeneral::ConfiguredSheetScale(const CKsarPageInfo& info) const
+{
+  return GetDrawingScale(GeneralScaleOfKind(OptionOf(info.m_nTemp), kScaleKindSheet, 100.0), 100.0);
+}
+
 double CKsarPageGeneral::GetSheetScale(const CKsarPageInfo& info) const
 {
-  const double dScale =
-      GetDrawingScale(GeneralScaleOfKind(OptionOf(info.m_nTemp), kScaleKindSheet, 100.0), 100.0);
+  const double dScale = ConfiguredSheetScale(info);
   const bool bFitted = info.m_nKind == kKindPlan || info.m_nKind == kKindGirderPlan ||
                        info.m_nKind == kKindDeckPlate || info.m_nKind == kKindInstrument ||
                        info.m_nKind == kKindProfile;

@@ -11,6 +11,7 @@
 #include "Values/DPoint.h"
 #include "Values/DRect.h"
 
+#include <optional>
 #include <vector>
 
 class CKsarObj;
@@ -136,10 +137,17 @@ private:
   // its figure draws: the configured sheet scale S0 when the figure, drawn as its sheet draws it, fits
   // its room, else the first larger standard scale at which it fits (DrawnSheetFit.cpp). It depends on
   // the project and the page's record alone, never on the pages drawn before.
-  double FitDrawnSheetScale(const CKsarPageInfo& info, double S0) const;
+  // The figure drawn at the last scale tried is left in last.
+  double FitDrawnSheetScale(const CKsarPageInfo& info, double S0, CMeasuredFigure& last) const;
   // FitDrawnSheetScale remembered per page record and configured scales until the set's pages are all
   // to be drawn again (the project or the options changed).
   double FittedSheetScale(const CKsarPageInfo& info, double S0) const;
+  // The configured sheet scale of the page of record info.
+  double ConfiguredSheetScale(const CKsarPageInfo& info) const;
+  // Merges into the piece (the page's figure canvas at its figure scale) the figure that measuring the
+  // page drew at the page's scale, reporting the progress drawing it reported, and returns the
+  // rectangle its drawer returned; none when there is no such figure, and the sheet draws its figure.
+  std::optional<CDRect> PutMeasuredFigure(const CKsarPageInfo& info, CSkedra& piece) const;
   void DrawPlanSheet(CSkedra& sheet, const CKsarPageInfo& info);
   void DrawNoteBoxes(CSkedra& sheet);
   void DrawSteelTable(CSkedra& sheet, const CKsarPageInfo& info);

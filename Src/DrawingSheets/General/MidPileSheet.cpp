@@ -237,10 +237,11 @@ CDRect CKsarPlanComposer::DrawMidPilePlan(CSkedra* pDom)
   const CString L0 = levels.GetSize() > 0 ? levels[0] : CString();
   const CStringArray walls = WallKeys();
   LONG row = 0;
+  CDrawnSidePiles sidePiles;
   for (INT_PTR w = 0; w < walls.GetSize(); ++w)
   {
     wall.DrawSoilWall_Plane(&dom, walls[w], L0, 0, CKsarDrawSoilWall::kCutNone);
-    wall.DrawSidePile_Plan(&dom, walls[w], CKsarDrawSoilWall::kCutNone);
+    wall.DrawSidePile_Plan(&dom, walls[w], CKsarDrawSoilWall::kCutNone, &sidePiles);
     wall.DrawSoilWale_Plane(&dom, walls[w], L0, 1, 0);
     SetEnv(dom, kEnvDimension);
     wall.DimSidePile_Plane(&dom, walls[w], L0, row);

@@ -141,12 +141,13 @@ CDRect CKsarPlanComposer::DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString
   const CStringArray walls = WallKeys();
   const CProgressSteps wallSteps(static_cast<int>(walls.GetSize()), 0, 60);
   LONG row = 0;
+  CDrawnSidePiles sidePiles;
   for (INT_PTR w = 0; w < walls.GetSize(); ++w)
   {
     for (INT_PTR k = 0; k < levels.GetSize(); ++k)
     {
       wall.DrawSoilWall_Plane(&dom, walls[w], levels[k], 0, CKsarDrawSoilWall::kCutNone);
-      wall.DrawSidePile_Plan(&dom, walls[w], CKsarDrawSoilWall::kCutNone);
+      wall.DrawSidePile_Plan(&dom, walls[w], CKsarDrawSoilWall::kCutNone, &sidePiles);
       wall.DrawSoilWale_Plane(&dom, walls[w], levels[k], 1, 0);
       wall.DrawGrouting_Plan(&dom, walls[w], levels[k], m_pOpt->m_bGroutingHatch);
       stand.DrawStrut_Plane_SoilWall(&dom, walls[w], levels[k], 1, 0);
@@ -276,6 +277,7 @@ CDRect CKsarPlanComposer::DrawLevelPlanByOption(CSkedra* pDom, const CKsarOption
   const CStringArray walls = WallKeys();
   const CProgressSteps wallSteps(static_cast<int>(walls.GetSize()), 0, 60);
   LONG row = 0;
+  CDrawnSidePiles sidePiles;
   for (INT_PTR w = 0; w < walls.GetSize(); ++w)
   {
     stand.DrawStiffner_Plane(&dom, strLevel, CString(), 1, 0);
@@ -287,7 +289,7 @@ CDRect CKsarPlanComposer::DrawLevelPlanByOption(CSkedra* pDom, const CKsarOption
       if (bFirst)
       {
         wall.DrawSoilWall_Plane(&dom, walls[w], strLevel, 0, CKsarDrawSoilWall::kCutNone);
-        wall.DrawSidePile_Plan(&dom, walls[w], CKsarDrawSoilWall::kCutNone);
+        wall.DrawSidePile_Plan(&dom, walls[w], CKsarDrawSoilWall::kCutNone, &sidePiles);
       }
       wall.DrawSoilWale_Plane(&dom, walls[w], strLevel, 1, 0);
       wall.DrawGrouting_Plan(&dom, walls[w], strLevel, m_pOpt->m_bGroutingHatch);

@@ -230,7 +230,8 @@ void CKsarPageGeneral::DrawProfileSheet(CSkedra& sheet, const CKsarPageInfo& inf
   const double s = std::max(GetScaleByKind(kScaleKindProfile), m_dFitScale);
   CSkedra section = NewPieceCanvas(sheet, s);
   CDRect rc;
-  DrawProfile(rc, &section, 0, k);
+  if (!PutMeasuredFigure(info, section))
+    DrawProfile(rc, &section, 0, k);
   MoveLowerLeftToOrigin(section);
   section.RedrawByScale(S / s, 1);
   const double h = HeightOf(section) / S;

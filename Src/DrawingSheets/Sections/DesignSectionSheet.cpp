@@ -48,7 +48,7 @@ double Height(const CDRect& r)
 }
 } // namespace
 
-double CKsarPageDanmyun::FitDesignFigureScale(LONG nSec)
+double CKsarPageDanmyun::FitDesignFigureScale(LONG nSec, CMeasuredFigure& last)
 {
   // A section too large for its room at its scale is drawn at the next standard scale that fits (its
   // dimension texts keep their paper size, so the drawn extent is measured at each step), on a sheet
@@ -57,9 +57,9 @@ double CKsarPageDanmyun::FitDesignFigureScale(LONG nSec)
                        [&](double c)
                        {
                          const CSkedra sheet = MeasuringSheet(*GetSet(), c);
-                         CSkedra figure = NewPieceCanvas(sheet, c);
-                         CDRect rc;
-                         const CDRect e = DrawSectionFigure(rc, &figure, nSec, c);
+                         last = CMeasuredFigure{c, NewPieceCanvas(sheet, c), CDRect(), {}};
+                         const CProgressRecorder recorder(GetSet()->GetPageMng(), last);
+                         const CDRect e = DrawSectionFigure(last.rect, &last.figure, nSec, c);
                          return CDPoint(Width(e) / c, Height(e) / c);
                        });
 }
@@ -84,8 +84,11 @@ void CKsarPageDanmyun::DrawDesignSectionSheet(CSkedra& sheet, LONG nSec)
   {
     // The sheet is drawn at its figure's scale (FitDesignFigureScale).
     CSkedra figure = NewPieceCanvas(sheet, S);
-    CDRect rc;
-    DrawSectionFigure(rc, &figure, nSec, S);
+    if (!PutMeasuredFigure(*GetDrawRecord(), figure))
+    {
+      CDRect rc;
+      DrawSectionFigure(rc, &figure, nSec, S);
+    }
     const CDRect placed = PlaceMovedPiece(set, sheet, figure, CDPoint(50.0 * S, 200.0 * S), 20000, "단면도");
     dFigureTop = placed.bottom / S;
     CString title;

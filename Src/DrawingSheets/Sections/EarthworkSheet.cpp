@@ -235,10 +235,11 @@ void CKsarPageDanmyun::DrawTogongFigure(CSkedra& figure, const CString& strKey)
 
 void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage)
 {
-  ComposeTogongSheet(pSheet, rcSheet, nPage, true);
+  std::optional<CMeasuredFigure> keyPlan = TakeMeasuredFigure(*GetDrawRecord());
+  ComposeTogongSheet(pSheet, rcSheet, nPage, true, keyPlan ? &*keyPlan : nullptr);
 }
 
-double CKsarPageDanmyun::FitTogongSheetScale(LONG nPage)
+double CKsarPageDanmyun::FitTogongSheetScale(LONG nPage, CMeasuredFigure& last)
 {
   // The earthwork scale, or the first larger standard scale at which the page's blocks fit, laid out
   // on a blank sheet of the paper's size.
@@ -250,11 +251,13 @@ double CKsarPageDanmyun::FitTogongSheetScale(LONG nPage)
                        m_dSheetScale = c;
                        m_rcSheet =
                            CDRect(0.0, 0.0, zoraz.GetPaperWidthMm() * c, zoraz.GetPaperHeightMm() * c);
-                       return ComposeTogongSheet(&sheet, m_rcSheet, nPage, false);
+                       last = CMeasuredFigure{c, CSkedra(), CDRect(), {}};
+                       return ComposeTogongSheet(&sheet, m_rcSheet, nPage, false, &last);
                      });
 }
 
-bool CKsarPageDanmyun::ComposeTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage, bool bPlace)
+bool CKsarPageDanmyun::ComposeTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage, bool bPlace,
+                                          CMeasuredFigure* pKeyPlan)
 {
   CKsarOutDrawStd& set = *GetSet();
   CKsarObj* pSite = GetSite();
@@ -280,12 +283,28 @@ bool CKsarPageDanmyun::ComposeTogongSheet(CSkedra* pSheet, const CDRect& rcSheet
     // Drawn at the sheet scale and redrawn to a third; a key plan larger than its room at 1 : 3S is
     // drawn at the next standard scale that fits.
     const CString strLevel = FirstLevelKey();
-    CSkedra plan = DrawFittedKeyPlan(*pSheet, S, S / kKeyPlanRatio, 1.0 / kKeyPlanRatio, kKeyPlanRoom,
-                                     [&](CSkedra& canvas)
-                                     {
-                                       CDRect rc;
-                                       DrawSectionKeyPlan(rc, &canvas, -1, strLevel, nFirst, nEnd);
-                                     });
+    CSkedra plan;
+    if (bPlace && pKeyPlan && pKeyPlan->dScale == S)
+    {
+      // Drawn while the sheet was measured at this scale.
+      plan = NewPieceCanvas(*pSheet, pKeyPlan->figure.GetScaleDim());
+      plan << pKeyPlan->figure;
+      pKeyPlan->ReplayProgress(set.GetPageMng());
+    }
+    else
+    {
+      std::optional<CProgressRecorder> recorder;
+      if (!bPlace && pKeyPlan)
+        recorder.emplace(set.GetPageMng(), *pKeyPlan);
+      plan = DrawFittedKeyPlan(*pSheet, S, S / kKeyPlanRatio, 1.0 / kKeyPlanRatio, kKeyPlanRoom,
+                               [&](CSkedra& canvas)
+                               {
+                                 CDRect rc;
+                                 DrawSectionKeyPlan(rc, &canvas, -1, strLevel, nFirst, nEnd);
+                               });
+      if (!bPlace && pKeyPlan)
+        pKeyPlan->figure = plan;
+    }
     MoveToFrameUpperRight(plan, SheetWidth(), SheetHeight(), S);
     if (plan.GetObjCount() > 0)
       rcKeyPlan = bPlace ? PlaceMovedPiece(set, *pSheet, plan, CDPoint(0.0, 0.0), 10150, "토공단면 KEY PLAN")

@@ -68,39 +68,69 @@ double CKsarPageDanmyun::GetScaleByKind(LONG nKind)
   return m_dScale;
 }
 
+const COutDrawingOptionData* CKsarPageDanmyun::OptionOfRecord(const CKsarPageInfo& info) const
+{
+  const CKsarOutDrawStd* pSet = GetSet();
+  const LONG nTemp = info.m_nTemp < 0 ? 0 : info.m_nTemp;
+  return pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
+}
+
+std::pair<double, double> CKsarPageDanmyun::ConfiguredScales(const CKsarPageInfo& info) const
+{
+  const COutDrawingOptionData* pOpt = OptionOfRecord(info);
+  const double S0 = SectionScaleOfKind(pOpt, kSectionScaleSheet, kSectionScaleNoRecord);
+  const double p0 = SectionScaleOfKind(
+      pOpt, info.m_nKind == kKindDesignSection ? kSectionScaleFigure : kSectionScaleTogong, S0);
+  return {S0, p0};
+}
+
 double CKsarPageDanmyun::GetSheetScale(const CKsarPageInfo& info) const
 {
   CKsarOutDrawStd* pSet = GetSet();
   const LONG nTemp = info.m_nTemp < 0 ? 0 : info.m_nTemp;
-  const COutDrawingOptionData* pOpt =
-      pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
-  const double S0 = SectionScaleOfKind(pOpt, kSectionScaleSheet, kSectionScaleNoRecord);
-  if (!pOpt || !pSet->m_pDataStd || !pSet->m_pDataStd->GetTempObj(nTemp) ||
+  const auto [S0, p0] = ConfiguredScales(info);
+  if (!OptionOfRecord(info) || !pSet->m_pDataStd || !pSet->m_pDataStd->GetTempObj(nTemp) ||
       (info.m_nKind != kKindDesignSection && info.m_nKind != kKindTogong))
     return S0;
   // A sheet of figures is drawn at its figures' scale, so that its title block, the drawing list and
   // the figures' titles say the same. The page is measured by a copy of this part, which leaves the
   // part's state and the set's drawing context as they were.
-  const double p0 = SectionScaleOfKind(
-      pOpt, info.m_nKind == kKindDesignSection ? kSectionScaleFigure : kSectionScaleTogong, S0);
   return m_fitted.Get(*pSet, info, S0, p0,
-                      [&]
+                      [&](CMeasuredFigure& last)
                       {
                         CKsarPageDanmyun probe(*this);
                         probe.m_nTemp = nTemp;
                         const CKsarOutDrawStd::CMeasuringContext context(*pSet);
-                        return probe.MeasureFigureScale(info, S0);
+                        return probe.MeasureFigureScale(info, S0, last);
                       });
 }
 
-double CKsarPageDanmyun::MeasureFigureScale(const CKsarPageInfo& info, double S0)
+bool CKsarPageDanmyun::PutMeasuredFigure(const CKsarPageInfo& info, CSkedra& figure) const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  if (!pSet)
+    return false;
+  const auto [S0, p0] = ConfiguredScales(info);
+  return m_fitted.PutFigure(*pSet, info, S0, p0, m_dSheetScale, figure).has_value();
+}
+
+std::optional<CMeasuredFigure> CKsarPageDanmyun::TakeMeasuredFigure(const CKsarPageInfo& info) const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  if (!pSet)
+    return std::nullopt;
+  const auto [S0, p0] = ConfiguredScales(info);
+  return m_fitted.TakeFigure(*pSet, info, S0, p0, m_dSheetScale);
+}
+
+double CKsarPageDanmyun::MeasureFigureScale(const CKsarPageInfo& info, double S0, CMeasuredFigure& last)
 {
   const COutDrawingOptionData& opt = *GetOption();
   if (info.m_nKind == kKindDesignSection)
     return (opt.m_dwSection & kSectionFigure) && GetSite()->GetDesingSec(info.m_nIndex)
-               ? FitDesignFigureScale(info.m_nIndex)
+               ? FitDesignFigureScale(info.m_nIndex, last)
                : S0;
-  return (opt.m_dwSection & kSectionTogong) ? FitTogongSheetScale(info.m_nIndex) : S0;
+  return (opt.m_dwSection & kSectionTogong) ? FitTogongSheetScale(info.m_nIndex, last) : S0;
 }
 
 void CKsarPageDanmyun::DrawBody(CSkedra& page, const CKsarPageInfo& info)

@@ -9,6 +9,9 @@
 #include "String.h"
 #include "Values/DRect.h"
 
+#include <optional>
+#include <utility>
+
 class CKsarObj;
 class COutDrawingOptionData;
 
@@ -59,16 +62,29 @@ private:
   // The scale the page's figures are drawn at, measured on a throw-away sheet: the design section's
   // figure scale fitted to its room, or the earthwork figures' scale; the configured sheet scale when
   // the page draws no figure. Drawing the page leaves no trace of the measuring.
-  double MeasureFigureScale(const CKsarPageInfo& info, double S0);
+  double MeasureFigureScale(const CKsarPageInfo& info, double S0, CMeasuredFigure& last);
   // The design section's figure scale: the configured one, or the first larger standard scale at
-  // which what it draws fits its room.
-  double FitDesignFigureScale(LONG nSec);
+  // which what it draws fits its room; the figure drawn at the last scale tried is left in last.
+  double FitDesignFigureScale(LONG nSec, CMeasuredFigure& last);
+  // Merges into the figure canvas (at the sheet scale) the design section's figure that measuring the
+  // page drew at that scale; false when there is none, and the sheet draws its figure.
+  bool PutMeasuredFigure(const CKsarPageInfo& info, CSkedra& figure) const;
+  // The figure (the earthwork sheet's key plan) that measuring the page drew at the sheet scale.
+  std::optional<CMeasuredFigure> TakeMeasuredFigure(const CKsarPageInfo& info) const;
+  // The option record of the page of record info's site, and its configured sheet scale and figure
+  // scale (the key of its measure).
+  const COutDrawingOptionData* OptionOfRecord(const CKsarPageInfo& info) const;
+  std::pair<double, double> ConfiguredScales(const CKsarPageInfo& info) const;
   // The earthwork sheet's scale: the earthwork scale, or the first larger standard scale at which the
   // page's blocks all fit inside the frame and clear of the title block.
-  double FitTogongSheetScale(LONG nPage);
+  // The key plan drawn at the last scale tried is left in last.
+  double FitTogongSheetScale(LONG nPage, CMeasuredFigure& last);
   // DrawTogongSheet's layout at the sheet scale; the blocks are placed on the sheet only when bPlace.
-  // Whether every block fits inside the frame and clear of the title block.
-  bool ComposeTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage, bool bPlace);
+  // Whether every block fits inside the frame and clear of the title block. With pKeyPlan, a layout
+  // only measured leaves its key plan (as drawn, before it is moved into the corner) there, and a
+  // placed one takes the key plan there when it was drawn at the sheet scale.
+  bool ComposeTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage, bool bPlace,
+                          CMeasuredFigure* pKeyPlan = nullptr);
   void DrawDesignSectionSheet(CSkedra& sheet, LONG nSec);
   void DrawDesignDetails(CSkedra& sheet, LONG nSec);
   void DrawDesignAnchorTable(CSkedra& sheet, LONG nSec);

@@ -12,10 +12,29 @@
 #include "Arrays/DPointArray.h"
 #include "Values/DPoint.h"
 
+#include <set>
+#include <tuple>
+
 class CKsarDBDrawStd;
 class CKsarObj;
 class CKsarRetainingWall;
 class CSkedra;
+
+// The side piles drawn on one plan, each as its section, head point (mm) and angle: the pile at a
+// corner stands in both walls that meet there, and the second wall's drawing of it would be the
+// first's, line for line.
+class CDrawnSidePiles
+{
+public:
+  // Whether the pile is not drawn yet; it counts as drawn from now on.
+  bool Add(LONG nSection, const CDPoint& head, double dAngle)
+  {
+    return m_drawn.emplace(nSection, head.x, head.y, dAngle).second;
+  }
+
+private:
+  std::set<std::tuple<LONG, double, double, double>> m_drawn;
+};
 
 class CKsarDrawSoilWall
 {
@@ -56,7 +75,8 @@ public:
   // --- side piles and excavation levels ----------------------------------------------------------
   // The H outlines of the wall's placed side piles in use (environment 10), turned to their angles;
   // cut modes as for the walls. Nothing for a wall without H side piles (an empty child is merged).
-  void DrawSidePile_Plan(CSkedra* pDom, CString strWallKey, LONG nCut);
+  // With pDrawn, a pile drawn already on the plan (by the other wall at a corner) is not drawn again.
+  void DrawSidePile_Plan(CSkedra* pDom, CString strWallKey, LONG nCut, CDrawnSidePiles* pDrawn = nullptr);
   // "E.L(+)%.2f" at each excavation-level point of the wall, text height 4, in a box 30·s wide
   // (environment 4). The level key is not read.
   void DrawTextExcavationEL(CSkedra* pDom, CString strWallKey, CString strLevelKey);

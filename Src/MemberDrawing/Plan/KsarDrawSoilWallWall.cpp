@@ -155,7 +155,8 @@ void CKsarDrawSoilWall::DrawSingleStandSelect(CSkedra* pDom, LONG nKey)
                     [nKey](const CKsarSelect& s) { return s.IsClose() && (nKey == -1 || s.m_nIndex == nKey); });
 }
 
-void CKsarDrawSoilWall::DrawSidePile_Plan(CSkedra* pDom, CString strWallKey, LONG nCut)
+void CKsarDrawSoilWall::DrawSidePile_Plan(CSkedra* pDom, CString strWallKey, LONG nCut,
+                                          CDrawnSidePiles* pDrawn)
 {
   CKsarObj* pSite = GetPlanSite(true);
   if (!pSite || !m_pDBDrawStd->m_pDrawDBData)
@@ -177,9 +178,11 @@ void CKsarDrawSoilWall::DrawSidePile_Plan(CSkedra* pDom, CString strWallKey, LON
       if (std::fabs(top.x) <= kPointTol && std::fabs(top.y) <= kPointTol)
         continue;
       const double angle = CKsarDataStd::GetBetaAngleReCalc(pPile->GetBeamBetaAngle()) - 90.0;
+      const CDPoint head = GetPointInMm(top);
+      if (pDrawn && !pDrawn->Add(pSection->m_nID, head, angle))
+        continue;
       // The keep flag leaves this child's side-pile environment in force.
-      m_pDBDrawStd->m_pDrawDBData->DrawDataBaseHSteel(&child, 0, pSection->m_nID, GetPointInMm(top), angle, 1,
-                                                      1.0, 0, 0);
+      m_pDBDrawStd->m_pDrawDBData->DrawDataBaseHSteel(&child, 0, pSection->m_nID, head, angle, 1, 1.0, 0, 0);
     }
   }
   TrimByCutMode(child, nCut);

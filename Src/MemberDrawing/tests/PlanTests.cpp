@@ -40,9 +40,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 using namespace ksar::test;
 
@@ -262,6 +264,59 @@ TEST(PlanSidePiles, PlacedPilesAndExcavationLevelTexts)
   EXPECT_NEAR(box.left, 3000.0 - 15.0 * kPlanScale, 1e-6);
   EXPECT_NEAR(box.right, 3000.0 + 15.0 * kPlanScale, 1e-6);
 }
+
+namespace
+{
+// The entity lines of a dump (its header line left out).
+std::vector<CString> EntityLines(const CSkedraBase& dom)
+{
+  std::vector<CString> lines;
+  const CString dump = DumpSkedra(dom);
+  int start = 0;
+  for (int end = dump.Find('\n'); end >= 0; start = end + 1, end = dump.Find('\n', start))
+    if (const CString line = dump.Mid(start, end - start); line.Find("skedra ") != 0)
+      lines.push_back(line);
+  return lines;
+}
+
+// A pile at a corner stands in both walls that meet there: on a plan whose walls share one register
+// it is drawn once. Every line a wall draws alone is on that plan, no side-pile line is there twice, a
+// wall drawn once more adds nothing (0 entities), and a wall drawn first with a fresh register draws
+// what it draws without one.
+TEST(PlanSidePiles, APileAtACornerIsDrawnOnceOnAPlan)
+{
+  CPlanSite site;
+  const CStringArray walls = site.Walls();
+  ASSERT_GE(walls.GetSize(), 2);
+  CDrawnSidePiles drawn;
+  CSkedra plan = site.Canvas();
+  std::size_t nAlone = 0;
+  for (INT_PTR w = 0; w < walls.GetSize(); ++w)
+  {
+    CSkedra alone = site.Canvas();
+    site.std.m_pDrawSoilWall->DrawSidePile_Plan(&alone, walls[w], 0);
+    nAlone += EntityLines(alone).size();
+    if (w == 0)
+    {
+      CDrawnSidePiles fresh;
+      CSkedra first = site.Canvas();
+      site.std.m_pDrawSoilWall->DrawSidePile_Plan(&first, walls[w], 0, &fresh);
+      EXPECT_EQ(Dump(first), Dump(alone));
+    }
+    site.std.m_pDrawSoilWall->DrawSidePile_Plan(&plan, walls[w], 0, &drawn);
+    const std::vector<CString> onPlan = EntityLines(plan);
+    for (const CString& line : EntityLines(alone))
+      EXPECT_NE(std::find(onPlan.begin(), onPlan.end(), line), onPlan.end()) << line.GetString();
+  }
+  const std::vector<CString> lines = EntityLines(plan);
+  EXPECT_LT(lines.size(), nAlone) << "the fixture's pit has piles at its corners";
+  std::vector<CString> sorted = lines;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+  site.std.m_pDrawSoilWall->DrawSidePile_Plan(&plan, walls[0], 0, &drawn);
+  EXPECT_EQ(EntityLines(plan).size(), lines.size());
+}
+} // namespace
 
 TEST(PlanDeck, GirderOutlinesLabelsAndBearingBeamNumbers)
 {

@@ -85,13 +85,52 @@ bool OnSweep(double angle, double start, double sweep)
   return d <= sweep;
 }
 
+// The cosines and sines of the quadrant angles 0, 90, 180, 270 and 360 degrees, the very values
+// ArcPoint takes there (the same angles in radians), computed once: most arcs start or end at one.
+struct CQuadrantTrig
+{
+  double cos[5];
+  double sin[5];
+};
+
+const CQuadrantTrig& QuadrantTrig()
+{
+  static const CQuadrantTrig trig = []
+  {
+    CQuadrantTrig t{};
+    for (int q = 0; q < 5; ++q)
+    {
+      t.cos[q] = std::cos(ToRadian(90.0 * q));
+      t.sin[q] = std::sin(ToRadian(90.0 * q));
+    }
+    return t;
+  }();
+  return trig;
+}
+
+// ArcPoint at the quadrant angle 90 q degrees (q from 0 to 4).
+CDPoint QuadrantPoint(const CDPoint& c, double r, int q)
+{
+  const CQuadrantTrig& trig = QuadrantTrig();
+  return CDPoint(c.x + r * trig.cos[q], c.y + r * trig.sin[q]);
+}
+
+// ArcPoint, from the table at a quadrant angle (not at -0, whose sine is -0).
+CDPoint ArcEndPoint(const CDPoint& c, double r, double degrees)
+{
+  for (int q = 0; q < 5; ++q)
+    if (degrees == 90.0 * q && !std::signbit(degrees))
+      return QuadrantPoint(c, r, q);
+  return ArcPoint(c, r, degrees);
+}
+
 void AddArc(const CDPoint& c, double r, double start, double sweep, CSkedraExtent& ext)
 {
-  ext.Add(ArcPoint(c, r, start));
-  ext.Add(ArcPoint(c, r, start + sweep));
+  ext.Add(ArcEndPoint(c, r, start));
+  ext.Add(ArcEndPoint(c, r, start + sweep));
   for (int q = 0; q < 4; ++q)
     if (OnSweep(90.0 * q, start, sweep))
-      ext.Add(ArcPoint(c, r, 90.0 * q));
+      ext.Add(QuadrantPoint(c, r, q));
 }
 
 void AddEllipse(const CSkEllipse& e, CSkedraExtent& ext)

@@ -294,8 +294,14 @@ const CSkedraLayerDef* CSkedraBase::FindLayer(const CString& name) const
 
 CSkedraAttr CSkedraBase::MakeAttr(bool text, int lineType) const
 {
-  const CSkedraLook& look = m_settings.look;
   CSkedraAttr attr;
+  FillAttr(attr, text, lineType);
+  return attr;
+}
+
+void CSkedraBase::FillAttr(CSkedraAttr& attr, bool text, int lineType) const
+{
+  const CSkedraLook& look = m_settings.look;
   attr.nEnvCode = look.nEnvCode;
   attr.strLayer = look.strLayer;
   const int overrideColour = text ? m_settings.nTextColour : m_settings.nLineColour;
@@ -303,7 +309,6 @@ CSkedraAttr CSkedraBase::MakeAttr(bool text, int lineType) const
   attr.nLineType = lineType >= 0 ? lineType : look.nLineType;
   attr.dLineWeight = look.dLineWeight;
   attr.dLTScale = m_settings.GetEffectiveLTScale();
-  return attr;
 }
 
 CSkDimSnap CSkedraBase::MakeDimSnap() const
@@ -343,7 +348,7 @@ void CSkedraBase::AddPrimitive(CSkGeometry geometry, bool text, int lineType)
   // Built in its place (the record is large): the guard of AddEntity, then taken back when it fails.
   ReserveFirst(m_entities);
   CSkedraEntity& entity = m_entities.emplace_back();
-  entity.attr = MakeAttr(text, lineType);
+  FillAttr(entity.attr, text, lineType);
   entity.geom = std::move(geometry);
   if (!IsEntityFinite(entity))
   {

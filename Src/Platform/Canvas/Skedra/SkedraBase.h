@@ -241,6 +241,8 @@ protected:
   void InheritFrom(const CSkedraBase& parent);
   // The attribute snapshot for a new entity (line colour or text colour override applied).
   CSkedraAttr MakeAttr(bool text, int lineType = -1) const;
+  // The same snapshot written into an entity's attributes in place (no record built and moved).
+  void FillAttr(CSkedraAttr& attr, bool text, int lineType) const;
   void Changed() { m_bExtentDirty = true; }
   CSkedraSettings m_settings;
 
