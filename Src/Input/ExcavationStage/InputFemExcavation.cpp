@@ -47,8 +47,10 @@ constexpr int kHeaderRowHeight = 60;   // three header lines
 constexpr int kVerdictLineHeight = 16; // one line of a verdict that names its check
 // clang-format on
 
-// The bar of the tabs' settings at the grid's right: the checks with the load count, then the
-// earth-pressure settings, rows of (id, kind, caption, width); as wide as its widest row.
+// The bar of the tabs' settings at the grid's right: the design and layer checks with the load
+// count, then the earth-pressure settings, rows of (id, kind, caption, width); as wide as its widest
+// row. Its five rows, closer than the template's gap, stand between the tab strip and the bottom bar
+// in the docked input pane.
 struct SSideItem
 {
   UINT nID;
@@ -57,8 +59,8 @@ struct SSideItem
   int cx;
 };
 constexpr int kSideBarWidth = 152;
+constexpr int kSideBarRowGap = 2;
 constexpr SSideItem kSideBarRows[][3] = {
-    {{IDC_FEM_DEPTH_FREE, DialogItemKind::AutoCheckBox, "지보재와 무관하게 굴착깊이 입력", 98}},
     {{IDC_FEM_MANUAL_DESIGN, DialogItemKind::AutoCheckBox, "지보재 설계변수 수동입력", 88}},
     {{IDC_FEM_LAYER_THICK, DialogItemKind::AutoCheckBox, "지반토층 두께 변경", 66},
      {IDC_FEM_LOAD_COUNT_LABEL, DialogItemKind::StaticLeft, "하중개수", 32},
@@ -96,22 +98,23 @@ void RegisterTemplate()
   place(TemplateItem(IDC_FEM_STAGE_SPIN, DialogItemKind::Spin, ""), 10);
   place(TemplateItem(IDC_FEM_SHOW_SECTION, DialogItemKind::AutoCheckBox, "단면도"), 40);
   place(TemplateItem(IDC_FEM_SHOW_RESULT, DialogItemKind::AutoCheckBox, "해석결과보기"), 60);
+  place(TemplateItem(IDC_FEM_DEPTH_FREE, DialogItemKind::AutoCheckBox, "지보재와 무관하게 굴착깊이 입력"),
+        98);
 
   const int nListTop = nTop + kTemplateButtonHeight + kTemplateGap;
   const int nButtonTop = layout.GetAreaBottom() - kTemplateButtonHeight;
   layout.Place(TemplateItem(IDC_FEM_ANALYSIS_LIST, DialogItemKind::Grid),
                CRect(kTemplateMargin, nListTop, kTemplateMargin + kListWidth, nButtonTop - kTemplateGap));
   const int nMainLeft = kTemplateMargin + kListWidth + kTemplateGap;
-  // The tab strip with its grid right below it, filling the pane as the other pages' tabs do; the
-  // settings of the tabs in a bar at their right.
+  // The tab strip across the main area with its grid right below it, filling the pane as the other
+  // pages' tabs do; the tabs' settings in a bar at the grid's right, under the strip.
   const int nBarLeft = nRight - kSideBarWidth;
-  const int nTabRight = nBarLeft - kTemplateGap;
   layout.Place(TemplateItem(IDC_INPUT_TAB, DialogItemKind::TabStrip),
-               CRect(nMainLeft, nListTop, nTabRight, nListTop + kTemplateButtonHeight));
+               CRect(nMainLeft, nListTop, nRight, nListTop + kTemplateButtonHeight));
   const int nGridTop = nListTop + kTemplateButtonHeight;
   layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
-               CRect(nMainLeft, nGridTop, nTabRight, nButtonTop - kTemplateGap));
-  int nRowTop = nListTop;
+               CRect(nMainLeft, nGridTop, nBarLeft - kTemplateGap, nButtonTop - kTemplateGap));
+  int nRowTop = nGridTop + kSideBarRowGap;
   for (const auto& row : kSideBarRows)
   {
     nLeft = nBarLeft;
@@ -126,7 +129,7 @@ void RegisterTemplate()
           CRect(nLeft, nRowTop + (bLabel ? 3 : 0), nLeft + item.cx, nRowTop + kTemplateButtonHeight));
       nLeft += item.cx + kTemplateGap;
     }
-    nRowTop += kTemplateButtonHeight + kTemplateGap;
+    nRowTop += kTemplateButtonHeight + kSideBarRowGap;
   }
   // The picture of the focused load row, below the load table (placed by the load tab).
   for (const CLoadPictureId& picture : kLoadPictures)
@@ -150,14 +153,19 @@ void RegisterTemplate()
                  {IDC_FEM_INPUT_FILE, DialogItemKind::PushButton, "DAVOR INPUT 생성", 70},
                  {IDC_FEM_OUTPUT_FILE, DialogItemKind::PushButton, "DAVOR OUTPUT 보기", 75},
                  {IDC_FEM_LOAD_OUTPUT, DialogItemKind::PushButton, "Output불러들이기", 65},
-                 {IDC_FEM_SUMMARY, DialogItemKind::PushButton, "해석결과 요약보기", 70},
-                 {IDC_FEM_RUN_DAVOR, DialogItemKind::AutoCheckBox, "해석시 Davor 실행", 70}};
+                 {IDC_FEM_SUMMARY, DialogItemKind::PushButton, "해석결과 요약보기", 70}};
   for (const auto& b : buttons)
   {
     layout.Place(TemplateItem(b.nID, b.kind, b.pszCaption),
                  CRect(nLeft, nButtonTop, nLeft + b.cx, nButtonTop + kTemplateButtonHeight));
     nLeft += b.cx + kTemplateGap;
   }
+  // The run option beside "권고안(&D)" of the bottom bar, so that the settings bar may reach down
+  // past the run buttons.
+  const int nBarTop = kPageSize.cy - kTemplateMargin - kTemplateButtonHeight;
+  const int nOptionLeft = kTemplateMargin + kTemplateButtonWidth + kTemplateGap;
+  layout.Place(TemplateItem(IDC_FEM_RUN_DAVOR, DialogItemKind::AutoCheckBox, "해석시 Davor 실행"),
+               CRect(nOptionLeft, nBarTop, nOptionLeft + 70, nBarTop + kTemplateButtonHeight));
   layout.BottomBar();
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
