@@ -127,6 +127,9 @@ BOOL CKsarPlanComposer::DrawInstrumentFigure(CSkedra* pDom, const CString& strKe
   stand.DrawVStiffner_Plane(&dom, strKey, CString(), 1, 0);
   stand.DrawMiddlePile_Plane(&dom, CString(), 1, 1, 1);
   m_std.m_pDrawGen->DrawTelemeter(&dom, strKey);
+  // Each wall draws the struts and tie cables it meets, so a member between two walls is labelled
+  // twice at one point: the labels kept apart as on the level plan.
+  KsarDraw::SpreadLeaderLabels(dom);
   *pDom << dom;
   return TRUE;
 }

@@ -31,12 +31,11 @@
 #include "Window/Styles.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace
 {
 // clang-format off
-const CSize kPageSize{460, 330};
+const CSize kPageSize{594, 330};
 constexpr int kListWidth = 190;
 constexpr const char* kSteps[] = {"100 mm", "200 mm", "300 mm", "400 mm", "500 mm",
                                   "600 mm", "700 mm", "800 mm", "900 mm", "1 Meter"};
@@ -47,6 +46,33 @@ constexpr int kReasonColumnWidth = 80; // the verdict column once it names a fai
 constexpr int kHeaderRowHeight = 60;   // three header lines
 constexpr int kVerdictLineHeight = 16; // one line of a verdict that names its check
 // clang-format on
+
+// The bar of the tabs' settings at the grid's right: the design and layer checks with the load
+// count, then the earth-pressure settings, rows of (id, kind, caption, width); as wide as its widest
+// row. Its five rows, closer than the template's gap, stand between the tab strip and the bottom bar
+// in the docked input pane.
+struct SSideItem
+{
+  UINT nID;
+  DialogItemKind kind;
+  const char* pszCaption;
+  int cx;
+};
+constexpr int kSideBarWidth = 152;
+constexpr int kSideBarRowGap = 2;
+constexpr SSideItem kSideBarRows[][3] = {
+    {{IDC_FEM_MANUAL_DESIGN, DialogItemKind::AutoCheckBox, "지보재 설계변수 수동입력", 88}},
+    {{IDC_FEM_LAYER_THICK, DialogItemKind::AutoCheckBox, "지반토층 두께 변경", 66},
+     {IDC_FEM_LOAD_COUNT_LABEL, DialogItemKind::StaticLeft, "하중개수", 32},
+     {IDC_FEM_LOAD_COUNT, DialogItemKind::ComboBox, "", 40}},
+    {{IDC_FEM_FORMULA_LABEL, DialogItemKind::StaticLeft, "※적용 토압", 40},
+     {IDC_FEM_FORMULA, DialogItemKind::ComboBox, "", 56}},
+    {{IDC_FEM_FRICTION_LABEL, DialogItemKind::StaticLeft, "벽면마찰각", 38},
+     {IDC_FEM_FRICTION, DialogItemKind::ComboBox, "", 56},
+     {IDC_FEM_FRICTION_RATIO, DialogItemKind::Edit, "", 30}},
+    {{IDC_FEM_EMPIRICAL, DialogItemKind::AutoCheckBox, "경험토압 적용시 토질정수", 92},
+     {IDC_FEM_SOIL_APPLY, DialogItemKind::ComboBox, "", 56}},
+};
 
 void RegisterTemplate()
 {
@@ -72,48 +98,27 @@ void RegisterTemplate()
   place(TemplateItem(IDC_FEM_STAGE_SPIN, DialogItemKind::Spin, ""), 10);
   place(TemplateItem(IDC_FEM_SHOW_SECTION, DialogItemKind::AutoCheckBox, "단면도"), 40);
   place(TemplateItem(IDC_FEM_SHOW_RESULT, DialogItemKind::AutoCheckBox, "해석결과보기"), 60);
+  place(TemplateItem(IDC_FEM_DEPTH_FREE, DialogItemKind::AutoCheckBox, "지보재와 무관하게 굴착깊이 입력"),
+        98);
 
   const int nListTop = nTop + kTemplateButtonHeight + kTemplateGap;
   const int nButtonTop = layout.GetAreaBottom() - kTemplateButtonHeight;
   layout.Place(TemplateItem(IDC_FEM_ANALYSIS_LIST, DialogItemKind::Grid),
                CRect(kTemplateMargin, nListTop, kTemplateMargin + kListWidth, nButtonTop - kTemplateGap));
   const int nMainLeft = kTemplateMargin + kListWidth + kTemplateGap;
+  // The tab strip across the main area with its grid right below it, filling the pane as the other
+  // pages' tabs do; the tabs' settings in a bar at the grid's right, under the strip.
+  const int nBarLeft = nRight - kSideBarWidth;
   layout.Place(TemplateItem(IDC_INPUT_TAB, DialogItemKind::TabStrip),
                CRect(nMainLeft, nListTop, nRight, nListTop + kTemplateButtonHeight));
-  const int nCheckTop = nListTop + kTemplateButtonHeight + kTemplateGap;
-  nLeft = nMainLeft;
-  for (const auto& [nID, pszCaption, cx] :
-       {std::tuple{IDC_FEM_DEPTH_FREE, "지보재와 무관하게 굴착깊이 입력", 98},
-        std::tuple{IDC_FEM_LAYER_THICK, "지반토층 두께 변경", 66},
-        std::tuple{IDC_FEM_MANUAL_DESIGN, "지보재 설계변수 수동입력", 88}})
+  const int nGridTop = nListTop + kTemplateButtonHeight;
+  layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
+               CRect(nMainLeft, nGridTop, nBarLeft - kTemplateGap, nButtonTop - kTemplateGap));
+  int nRowTop = nGridTop + kSideBarRowGap;
+  for (const auto& row : kSideBarRows)
   {
-    layout.Place(TemplateItem(nID, DialogItemKind::AutoCheckBox, pszCaption),
-                 CRect(nLeft, nCheckTop, nLeft + cx, nCheckTop + kTemplateButtonHeight));
-    nLeft += cx + kTemplateGap;
-  }
-  // The earth-pressure settings below the checks, in two rows of (id, kind, caption, width).
-  const int nSideTop = nCheckTop + kTemplateButtonHeight + kTemplateGap;
-  const struct
-  {
-    UINT nID;
-    DialogItemKind kind;
-    const char* pszCaption;
-    int cx;
-  } sideRows[2][5] = {{{IDC_FEM_FORMULA_LABEL, DialogItemKind::StaticLeft, "※적용 토압", 40},
-                       {IDC_FEM_FORMULA, DialogItemKind::ComboBox, "", 56},
-                       {IDC_FEM_FRICTION_LABEL, DialogItemKind::StaticLeft, "벽면마찰각", 38},
-                       {IDC_FEM_FRICTION, DialogItemKind::ComboBox, "", 56},
-                       {IDC_FEM_FRICTION_RATIO, DialogItemKind::Edit, "", 30}},
-                      {{IDC_FEM_EMPIRICAL, DialogItemKind::AutoCheckBox, "경험토압 적용시 토질정수", 92},
-                       {IDC_FEM_SOIL_APPLY, DialogItemKind::ComboBox, "", 56},
-                       {IDC_FEM_LOAD_COUNT_LABEL, DialogItemKind::StaticLeft, "하중개수", 32},
-                       {IDC_FEM_LOAD_COUNT, DialogItemKind::ComboBox, "", 40},
-                       {0, DialogItemKind::StaticLeft, "", 0}}};
-  int nRowTop = nSideTop;
-  for (const auto& row : sideRows)
-  {
-    nLeft = nMainLeft;
-    for (const auto& item : row)
+    nLeft = nBarLeft;
+    for (const SSideItem& item : row)
     {
       if (item.nID == 0)
         continue;
@@ -124,11 +129,8 @@ void RegisterTemplate()
           CRect(nLeft, nRowTop + (bLabel ? 3 : 0), nLeft + item.cx, nRowTop + kTemplateButtonHeight));
       nLeft += item.cx + kTemplateGap;
     }
-    nRowTop += kTemplateButtonHeight + kTemplateGap;
+    nRowTop += kTemplateButtonHeight + kSideBarRowGap;
   }
-  const int nGridTop = nRowTop;
-  layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
-               CRect(nMainLeft, nGridTop, nRight, nButtonTop - kTemplateGap));
   // The picture of the focused load row, below the load table (placed by the load tab).
   for (const CLoadPictureId& picture : kLoadPictures)
     for (UINT nID : {picture.nSI, picture.nGravity})
@@ -151,14 +153,19 @@ void RegisterTemplate()
                  {IDC_FEM_INPUT_FILE, DialogItemKind::PushButton, "DAVOR INPUT 생성", 70},
                  {IDC_FEM_OUTPUT_FILE, DialogItemKind::PushButton, "DAVOR OUTPUT 보기", 75},
                  {IDC_FEM_LOAD_OUTPUT, DialogItemKind::PushButton, "Output불러들이기", 65},
-                 {IDC_FEM_SUMMARY, DialogItemKind::PushButton, "해석결과 요약보기", 70},
-                 {IDC_FEM_RUN_DAVOR, DialogItemKind::AutoCheckBox, "해석시 Davor 실행", 70}};
+                 {IDC_FEM_SUMMARY, DialogItemKind::PushButton, "해석결과 요약보기", 70}};
   for (const auto& b : buttons)
   {
     layout.Place(TemplateItem(b.nID, b.kind, b.pszCaption),
                  CRect(nLeft, nButtonTop, nLeft + b.cx, nButtonTop + kTemplateButtonHeight));
     nLeft += b.cx + kTemplateGap;
   }
+  // The run option beside "권고안(&D)" of the bottom bar, so that the settings bar may reach down
+  // past the run buttons.
+  const int nBarTop = kPageSize.cy - kTemplateMargin - kTemplateButtonHeight;
+  const int nOptionLeft = kTemplateMargin + kTemplateButtonWidth + kTemplateGap;
+  layout.Place(TemplateItem(IDC_FEM_RUN_DAVOR, DialogItemKind::AutoCheckBox, "해석시 Davor 실행"),
+               CRect(nOptionLeft, nBarTop, nOptionLeft + 70, nBarTop + kTemplateButtonHeight));
   layout.BottomBar();
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
@@ -244,6 +251,10 @@ void CInputFemExcavation::OnPreInitDialog()
   SetResize(IDC_FEM_ANALYSIS_LIST, SZ_TOP_LEFT, SZ_BOTTOM_LEFT);
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_INPUT_TAB, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+  for (const auto& row : kSideBarRows)
+    for (const SSideItem& item : row)
+      if (item.nID != 0)
+        SetResize(item.nID, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
   for (UINT nID : {IDC_FEM_RUN, IDC_FEM_INPUT_FILE, IDC_FEM_OUTPUT_FILE, IDC_FEM_SUMMARY, IDC_FEM_LOAD_OUTPUT,
                    IDC_FEM_RUN_DAVOR})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);

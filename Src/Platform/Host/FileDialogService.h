@@ -34,7 +34,7 @@ struct CFileDialogFilter
 struct CFileDialogRequest
 {
   FileDialogKind kind = FileDialogKind::Open;
-  CString strTitle; // empty: "열기" or "다른 이름으로 저장" (GetDefaultPromptTitle)
+  CString strTitle; // empty: the kind's own title (GetDefaultPromptTitle)
   std::vector<CFileDialogFilter> filters;
   int nFilterIndex = 1; // 1-based index of the type shown first
   CString strDefaultExt; // without the dot ("dwg")

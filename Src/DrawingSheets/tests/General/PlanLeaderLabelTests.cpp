@@ -1,5 +1,6 @@
-// The leader labels of the level plan, the plan by support-group option and the girder plan: no two
-// labels' text boxes meet, and every member kind the plan labels is still labelled. The boxes are
+// The leader labels of the level plan, the plan by support-group option, the girder plan and the
+// instrument plan: no two labels' text boxes meet, and every member kind the plan labels is still
+// labelled. The boxes are
 // worked out here from the leader as the canvas lays it out: the shelf's middle, the upper text one gap
 // above the shelf and the lower one a gap and a text height below it, each one text height tall and as
 // wide as the metric model makes it, turned and moved by the leader's placement.
@@ -92,6 +93,21 @@ const Kinds kOptionKinds = {{"대형", "H-300x300x10x15"},
                             {"수직보강재", "L-90x90x10x10"},
                             {"중간파일", "H-300x300x10x15"}};
 
+// The instrument plan draws the level's members without the bracing and the horizontal stiffeners.
+const Kinds kInstrumentKinds = {{"STRUT", "H-300x305x15x15"},
+                                {"TIECABLE", "F100T"},
+                                {"수직보강재", "L-90x90x10x10"},
+                                {"중간파일", "H-300x300x10x15"}};
+
+int CountLabels(const SDrawnPage& page, const char* szUpper)
+{
+  int n = 0;
+  for (const CSkedraEntity& e : page.canvas.GetEntities())
+    if (const CSkLeader* l = e.As<CSkLeader>(); l && l->strUpper == szUpper)
+      ++n;
+  return n;
+}
+
 } // namespace
 
 TEST(PlanLeaderLabels, LevelAndOptionPlansKeepTheirLabelsApart)
@@ -114,4 +130,17 @@ TEST(PlanLeaderLabels, GirderPlanKeepsItsLabelsApart)
 {
   auto h = MakeGeneralSheetSet();
   ExpectLabelsApart(DrawGeneralPage(*h, FindGeneralPage(*h, 1)), {{"주형보", "I-700x300x13x24"}});
+}
+
+// Each wall labels the first strut it draws and the tie cables it meets. Both long walls meet the three
+// struts of the row first, so both label the row's first strut at one point: one label; the side wall
+// the corner strut meets labels it, and the lower strut is labelled where it is drawn: three strut labels.
+// The one tie cable runs between the long walls, which both label it at one point: one label.
+TEST(PlanLeaderLabels, InstrumentPlanNamesEachMemberOnce)
+{
+  auto h = MakeGeneralSheetSet();
+  const SDrawnPage page = DrawGeneralPage(*h, FindGeneralPage(*h, 2));
+  ExpectLabelsApart(page, kInstrumentKinds);
+  EXPECT_EQ(CountLabels(page, "STRUT"), 3);
+  EXPECT_EQ(CountLabels(page, "TIECABLE"), 1);
 }

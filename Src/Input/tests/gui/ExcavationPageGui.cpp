@@ -78,6 +78,53 @@ TEST(ExcavationPageGui, PageScreenshot)
   }
 }
 
+// The page at the size the docked input pane gives it under the views (1107 x 267 pixels): the tabs'
+// grid starts right at its strip's lower edge and reaches down to the run buttons (less the gap of
+// the template, under 10 pixels), so the strip's pages fill the pane; the settings bar stands at
+// the grid's right under the strip, right of the run buttons and above the bottom bar.
+TEST(ExcavationPageGui, TheTabsGridFillsThePaneBelowItsStrip)
+{
+  CRunExample e;
+  auto& page = *e.project.Input().GetDialogAs<CInputFemExcavation>(12052);
+  CShownPage shown(e.project.Input(), page, CInputFemExcavation::IDD);
+  page.MoveWindow(0, 0, 1107, 267);
+  shown.Fit();
+  const auto rectOf = [&page](UINT nID)
+  {
+    CRect rc;
+    page.GetDlgItem(nID)->GetWindowRect(&rc);
+    page.ScreenToClient(&rc);
+    return rc;
+  };
+  CRect rcPage;
+  page.GetClientRect(&rcPage);
+  EXPECT_EQ(rcPage.Height(), 267);
+  const CRect tab = rectOf(IDC_INPUT_TAB), grid = rectOf(IDC_INPUT_GRID), run = rectOf(IDC_FEM_RUN);
+  EXPECT_EQ(grid.top, tab.bottom);
+  EXPECT_LE(grid.bottom, run.top);
+  EXPECT_LT(run.top - grid.bottom, 10);
+  EXPECT_EQ(grid.left, tab.left);
+  // The strip shows every tab's header whole.
+  CRect lastHeader;
+  EXPECT_TRUE(page.m_Tab.GetItemRect(CInputFemExcavation::kTabs - 1, &lastHeader));
+  EXPECT_LE(lastHeader.right, tab.Width());
+  // Every setting of the bar at the grid's right, clear of the buttons below it.
+  const CRect prev = rectOf(IDC_BUTTON_PREV), summary = rectOf(IDC_FEM_SUMMARY);
+  for (UINT nID : {IDC_FEM_MANUAL_DESIGN, IDC_FEM_LAYER_THICK, IDC_FEM_LOAD_COUNT, IDC_FEM_FORMULA,
+                   IDC_FEM_FRICTION_RATIO, IDC_FEM_EMPIRICAL, IDC_FEM_SOIL_APPLY})
+  {
+    const CRect item = rectOf(nID);
+    EXPECT_GE(item.left, grid.right) << nID;
+    EXPECT_GE(item.top, tab.bottom) << nID;
+    EXPECT_GE(item.left, summary.right) << nID;
+    EXPECT_LE(item.bottom, prev.top) << nID;
+  }
+  // From the strip's top to the run buttons are 147 pixels here: the strip's headers take 23 and the
+  // gap 6, which leaves the grid some 118, over half; the settings stacked above it left it 6.
+  EXPECT_GT(grid.Height(), (run.top - tab.top) / 2) << grid.Height();
+  shown.Capture("input-fem-excavation-pane.png");
+}
+
 // Every tab of the page on its grid, one screenshot each: the grid holds its rows and is drawn.
 TEST(ExcavationPageGui, EveryTabScreenshot)
 {

@@ -68,7 +68,16 @@ CString GetPromptFolder(LPCTSTR initialFolder)
   return AfxGetApp()->GetProfileString("Afx Directory", "Work Directory");
 }
 
-CString GetDefaultPromptTitle(bool bOpen)
+CString GetDefaultPromptTitle(FileDialogKind kind)
 {
-  return bOpen ? CString("열기") : CString("다른 이름으로 저장");
+  switch (kind)
+  {
+  case FileDialogKind::Save:
+    return "다른 이름으로 저장";
+  case FileDialogKind::Folder:
+    return "폴더 선택";
+  case FileDialogKind::Open:
+    break;
+  }
+  return "열기";
 }

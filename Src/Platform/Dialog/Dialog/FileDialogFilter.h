@@ -24,6 +24,6 @@ CString AppendDefaultExtension(const CString& path, const CString& defaultExt);
 // "Work Directory" (empty when unset).
 CString GetPromptFolder(LPCTSTR initialFolder);
 
-// The title of a prompt the program gives none: "열기" to open, "다른 이름으로 저장" to save, on the
-// program's own prompt and the toolkit's alike.
-CString GetDefaultPromptTitle(bool bOpen);
+// The title of a prompt the program gives none: "열기" to open, "다른 이름으로 저장" to save, "폴더 선택"
+// to choose a folder, on the program's own prompt and the toolkit's alike.
+CString GetDefaultPromptTitle(FileDialogKind kind);

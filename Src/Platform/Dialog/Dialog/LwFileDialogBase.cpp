@@ -109,7 +109,8 @@ BOOL CLwFileDialogBase::OnInitDialog()
   CDialog::OnInitDialog();
   const BOOL bOpen = IsOpenPrompt();
   const CString title(m_ofn.lpstrTitle ? m_ofn.lpstrTitle : "");
-  SetWindowText(!title.IsEmpty() ? title : GetDefaultPromptTitle(bOpen != FALSE));
+  SetWindowText(
+      !title.IsEmpty() ? title : GetDefaultPromptTitle(bOpen ? FileDialogKind::Open : FileDialogKind::Save));
   SetDlgItemText(IDOK, bOpen ? "열기" : "저장");
 
   const std::vector<CFileDialogFilter>& filters = GetFilters();
@@ -172,7 +173,8 @@ void CLwFileDialogBase::OnOK()
     {
       CString text;
       text.Format("%s\r\n파일을 찾을 수 없습니다. 파일 이름을 확인하십시오.", path.GetString());
-      MessageBox(text, m_ofn.lpstrTitle ? CString(m_ofn.lpstrTitle) : GetDefaultPromptTitle(true),
+      MessageBox(text,
+                 m_ofn.lpstrTitle ? CString(m_ofn.lpstrTitle) : GetDefaultPromptTitle(FileDialogKind::Open),
                  MB_OK | MB_ICONWARNING);
       return;
     }
@@ -184,7 +186,8 @@ void CLwFileDialogBase::OnOK()
     CString text;
     text.Format("%s\r\n파일이 이미 있습니다. 바꾸시겠습니까?", target.GetString());
     if ((flags & OFN_OVERWRITEPROMPT) && IsFile(target) &&
-        MessageBox(text, m_ofn.lpstrTitle ? CString(m_ofn.lpstrTitle) : GetDefaultPromptTitle(false),
+        MessageBox(text,
+                   m_ofn.lpstrTitle ? CString(m_ofn.lpstrTitle) : GetDefaultPromptTitle(FileDialogKind::Save),
                    MB_YESNO | MB_ICONWARNING) != IDYES)
       return;
     SetChosenPath(target, nFilterIndex > 0 ? nFilterIndex : 1);

@@ -34,7 +34,9 @@ BOOL CWxFileDialogs::ShowFileDialog(const CFileDialogRequest& request, CFileDial
   long style = open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (open && request.bMultipleSelection)
     style |= wxFD_MULTIPLE;
-  const wxString title = ToWx(request.strTitle.IsEmpty() ? GetDefaultPromptTitle(open) : request.strTitle);
+  const wxString title = ToWx(request.strTitle.IsEmpty()
+                                  ? GetDefaultPromptTitle(open ? FileDialogKind::Open : FileDialogKind::Save)
+                                  : request.strTitle);
   wxFileDialog dialog(PromptParent(), title, ToWx(request.strInitialFolder), ToWx(request.strInitialFile),
                       ToWx(BuildFileDialogWildcard(request.filters)), style);
   const int types = static_cast<int>(request.filters.size());
@@ -65,7 +67,7 @@ BOOL CWxFileDialogs::ShowFileDialog(const CFileDialogRequest& request, CFileDial
 BOOL CWxFileDialogs::BrowseForFolder(const CString& strTitle, const CString& strInitialFolder,
                                      CString& result)
 {
-  const wxString title = strTitle.IsEmpty() ? wxString(wxDirSelectorPromptStr) : ToWx(strTitle);
+  const wxString title = ToWx(strTitle.IsEmpty() ? GetDefaultPromptTitle(FileDialogKind::Folder) : strTitle);
   wxDirDialog dialog(PromptParent(), title, ToWx(strInitialFolder), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
   if (RunPrompt(dialog, title) != wxID_OK)
     return FALSE;

@@ -8,13 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 
 namespace
 {
 // Answers every modal dialog with a code instead of showing it, and notes how a file prompt was
-// set up.
+// set up and what a folder prompt was titled.
 class CAnswerPrompts : public wxModalDialogHook
 {
 public:
@@ -35,6 +36,8 @@ protected:
       m_nShownType = pPrompt->GetFilterIndex();
       m_title = pPrompt->GetMessage(); // the prompt's title
     }
+    if (auto* pPrompt = dynamic_cast<wxDirDialog*>(pDialog))
+      m_title = pPrompt->GetMessage();
     return m_code;
   }
   void Exit(wxDialog*) override {}
@@ -139,6 +142,19 @@ TEST_F(PlatformGuiFileDialogs, PromptsWithoutATitleOfTheirOwnTakeTheProgramsTitl
     CFileDialogResult result;
     CAnswerPrompts cancel(wxID_CANCEL);
     EXPECT_FALSE(m_prompts.ShowFileDialog(request, result));
+    EXPECT_EQ(cancel.m_title, wxString::FromUTF8(c.szShown));
+  }
+  const struct
+  {
+    const char* szTitle;
+    const char* szShown;
+  } folders[] = {{"", "폴더 선택"}, {"저장 폴더", "저장 폴더"}};
+  for (const auto& c : folders)
+  {
+    SCOPED_TRACE(c.szShown);
+    CString folder = "/earlier";
+    CAnswerPrompts cancel(wxID_CANCEL);
+    EXPECT_FALSE(m_prompts.BrowseForFolder(c.szTitle, m_dir.Path().string().c_str(), folder));
     EXPECT_EQ(cancel.m_title, wxString::FromUTF8(c.szShown));
   }
 }
