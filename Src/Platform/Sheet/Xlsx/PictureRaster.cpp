@@ -23,7 +23,8 @@
 #include <thread>
 #include <tuple>
 
-namespace
+// Named, as the render run of the header holds its jobs.
+namespace picture_raster
 {
 
 // The longest side of a rendered picture, in pixels.
@@ -95,7 +96,7 @@ CPictureRaster Render(const CJob& job, const CRenderOptions& base)
   return out;
 }
 
-} // namespace
+} // namespace picture_raster
 
 double ColumnPixels(double width)
 {
@@ -111,8 +112,8 @@ struct CWorkbookPictureRender::CRun
 {
   std::vector<std::vector<CPictureRaster>> rasters; // per sheet
   // One job per distinct canvas and box; the other placements copy its raster at the end.
-  std::map<CJob, std::vector<CPictureRaster*>> placements;
-  std::vector<const CJob*> renders;                   // the jobs that give a picture
+  std::map<picture_raster::CJob, std::vector<CPictureRaster*>> placements;
+  std::vector<const picture_raster::CJob*> renders;   // the jobs that give a picture
   std::vector<std::shared_future<CPictureRaster>> of; // each render's raster, by its claim
   CRenderOptions options;
   std::shared_ptr<CPictureRasterCache> cache;
@@ -130,7 +131,7 @@ struct CWorkbookPictureRender::CRun
     for (std::size_t i = next++; i < renders.size() && !bStop; i = next++)
       try
       {
-        const CJob& job = *renders[i];
+        const picture_raster::CJob& job = *renders[i];
         CPictureRasterCache::CClaim claim =
             cache->Claim(CPictureRasterCache::KeyOf(*job.canvas, job.boxW, job.boxH, options));
         of[i] = std::move(claim.raster);
@@ -138,7 +139,7 @@ struct CWorkbookPictureRender::CRun
           continue;
         try
         {
-          claim.render->set_value(Render(job, options));
+          claim.render->set_value(picture_raster::Render(job, options));
         }
         catch (...)
         {
@@ -174,11 +175,12 @@ CWorkbookPictureRender::CWorkbookPictureRender(const CSheetWorkbook& workbook)
     std::vector<CPictureRaster>& sheetRasters = run.rasters[static_cast<std::size_t>(s)];
     sheetRasters.resize(sheet->GetPictures().size());
     for (std::size_t i = 0; i < sheet->GetPictures().size(); ++i)
-      run.placements[MakeJob(*sheet, sheet->GetPictures()[i], sheetRasters[i])].push_back(&sheetRasters[i]);
+      run.placements[picture_raster::MakeJob(*sheet, sheet->GetPictures()[i], sheetRasters[i])].push_back(
+          &sheetRasters[i]);
   }
   for (const auto& [job, places] : run.placements)
   {
-    if (const CString problem = ProblemOf(job); !problem.IsEmpty())
+    if (const CString problem = picture_raster::ProblemOf(job); !problem.IsEmpty())
       job.raster->strProblem = problem;
     else
     {
