@@ -1,9 +1,10 @@
 // Rendering of the workbook's pictures. RenderPng makes its own surfaces and font map per call,
-// so the pictures are rendered on the context's number of threads (the calling one among them), each
-// taking the next picture in turn. A canvas placed again in a box of the same size (a template
-// picture on every chapter that shows it), or another canvas of the same content in such a box (a
-// figure drawn again for every chapter), is rendered once and its raster reused; with the context's
-// raster cache, also across the workbooks of a run.
+// so the pictures are rendered on the context's number of threads, each taking the next picture in
+// turn: all but one start with the run, and the caller's thread joins them when it has written the
+// cells. A canvas placed again in a box of the same size (a template picture on every chapter that
+// shows it), or another canvas of the same content in such a box (a figure drawn again for every
+// chapter), is rendered once and its raster reused; with the context's raster cache, also across
+// the workbooks of a run.
 #include "Xlsx/PictureRaster.h"
 #include "Xlsx/PictureRasterCache.h"
 
@@ -14,11 +15,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
+#include <future>
 #include <map>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <tuple>
 
-namespace
+// Named, as the render run of the header holds its jobs.
+namespace picture_raster
 {
 
 // The longest side of a rendered picture, in pixels.
@@ -90,7 +96,7 @@ CPictureRaster Render(const CJob& job, const CRenderOptions& base)
   return out;
 }
 
-} // namespace
+} // namespace picture_raster
 
 double ColumnPixels(double width)
 {
@@ -102,58 +108,128 @@ double RowPixels(double height)
   return std::floor(height * 4.0 / 3.0 + 0.5);
 }
 
-std::vector<std::vector<CPictureRaster>> RenderWorkbookPictures(const CSheetWorkbook& workbook)
+struct CWorkbookPictureRender::CRun
 {
-  std::vector<std::vector<CPictureRaster>> rasters(static_cast<std::size_t>(workbook.GetSheetCount()));
-  // One job per distinct canvas and box; the other placements copy its raster afterwards.
-  std::map<CJob, std::vector<CPictureRaster*>> placements;
+  std::vector<std::vector<CPictureRaster>> rasters; // per sheet
+  // One job per distinct canvas and box; the other placements copy its raster at the end.
+  std::map<picture_raster::CJob, std::vector<CPictureRaster*>> placements;
+  std::vector<const picture_raster::CJob*> renders;   // the jobs that give a picture
+  std::vector<std::shared_future<CPictureRaster>> of; // each render's raster, by its claim
+  CRenderOptions options;
+  std::shared_ptr<CPictureRasterCache> cache;
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> bStop{false};
+  std::mutex failure;
+  std::exception_ptr pFailure; // the first failure of a job but a render's own problem
+  std::vector<std::thread> pool;
+
+  // Each job's raster is claimed by its content when it is taken: the first claim of a content
+  // renders it at once, here or in another workbook of the run, and the others wait for that
+  // raster only after their own jobs, so no claim waits on one that is not under way.
+  void Work()
+  {
+    for (std::size_t i = next++; i < renders.size() && !bStop; i = next++)
+      try
+      {
+        const picture_raster::CJob& job = *renders[i];
+        CPictureRasterCache::CClaim claim =
+            cache->Claim(CPictureRasterCache::KeyOf(*job.canvas, job.boxW, job.boxH, options));
+        of[i] = std::move(claim.raster);
+        if (!claim.render)
+          continue;
+        try
+        {
+          claim.render->set_value(picture_raster::Render(job, options));
+        }
+        catch (...)
+        {
+          claim.render->set_exception(std::current_exception());
+          throw;
+        }
+      }
+      catch (...)
+      {
+        const std::lock_guard lock(failure);
+        if (!pFailure)
+          pFailure = std::current_exception();
+        bStop = true;
+      }
+  }
+
+  void Join()
+  {
+    for (std::thread& t : pool)
+      t.join();
+    pool.clear();
+  }
+};
+
+CWorkbookPictureRender::CWorkbookPictureRender(const CSheetWorkbook& workbook)
+    : m_run(std::make_unique<CRun>())
+{
+  CRun& run = *m_run;
+  run.rasters.resize(static_cast<std::size_t>(workbook.GetSheetCount()));
   for (int s = 0; s < workbook.GetSheetCount(); ++s)
   {
     const CSheetData* sheet = workbook.GetSheet(s);
-    std::vector<CPictureRaster>& sheetRasters = rasters[static_cast<std::size_t>(s)];
+    std::vector<CPictureRaster>& sheetRasters = run.rasters[static_cast<std::size_t>(s)];
     sheetRasters.resize(sheet->GetPictures().size());
     for (std::size_t i = 0; i < sheet->GetPictures().size(); ++i)
-      placements[MakeJob(*sheet, sheet->GetPictures()[i], sheetRasters[i])].push_back(&sheetRasters[i]);
+      run.placements[picture_raster::MakeJob(*sheet, sheet->GetPictures()[i], sheetRasters[i])].push_back(
+          &sheetRasters[i]);
   }
-  // Each job's raster is claimed by its content: the first claim of a content renders it, here or in
-  // another workbook of the run, and the others wait for that raster.
-  const CSheetContext& context = workbook.GetContext();
-  CPictureRasterCache own;
-  CPictureRasterCache& cache = context.pRasterCache ? *context.pRasterCache : own;
-  std::vector<std::pair<const CJob*, std::shared_future<CPictureRaster>>> claimed;
-  std::vector<std::pair<const CJob*, std::unique_ptr<std::promise<CPictureRaster>>>> renders;
-  for (const auto& [job, places] : placements)
+  for (const auto& [job, places] : run.placements)
   {
-    if (const CString problem = ProblemOf(job); !problem.IsEmpty())
-    {
+    if (const CString problem = picture_raster::ProblemOf(job); !problem.IsEmpty())
       job.raster->strProblem = problem;
-      continue;
+    else
+    {
+      // A canvas keeps its extent once read: read here, so that the workers only read the canvas.
+      job.canvas->GetExtent();
+      run.renders.push_back(&job);
     }
-    CPictureRasterCache::CClaim claim =
-        cache.Claim(CPictureRasterCache::KeyOf(*job.canvas, job.boxW, job.boxH, context.render));
-    claimed.emplace_back(&job, std::move(claim.raster));
-    if (claim.render)
-      renders.emplace_back(&job, std::move(claim.render));
   }
-  std::atomic<std::size_t> next{0};
-  const auto work = [&]
+  run.of.resize(run.renders.size());
+  const CSheetContext& context = workbook.GetContext();
+  run.options = context.render;
+  run.cache = context.pRasterCache ? context.pRasterCache : std::make_shared<CPictureRasterCache>();
+  const std::size_t threads = std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(1, context.nPictureWorkers)), run.renders.size());
+  try
   {
-    for (std::size_t i = next++; i < renders.size(); i = next++)
-      renders[i].second->set_value(Render(*renders[i].first, context.render));
-  };
-  const std::size_t threads =
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(1, context.nPictureWorkers)), renders.size());
-  std::vector<std::thread> pool;
-  for (std::size_t t = 1; t < threads; ++t)
-    pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool)
-    t.join();
+    for (std::size_t t = 1; t < threads; ++t)
+      run.pool.emplace_back([&run] { run.Work(); });
+  }
+  catch (const std::system_error&) // fewer threads: the ones started and the caller do the rest
+  {
+  }
+}
+
+CWorkbookPictureRender::~CWorkbookPictureRender()
+{
+  if (!m_run)
+    return;
+  m_run->bStop = true;
+  m_run->Join();
+}
+
+std::vector<std::vector<CPictureRaster>> CWorkbookPictureRender::Finish()
+{
+  const std::unique_ptr<CRun> run = std::move(m_run);
+  run->Work();
+  run->Join();
+  if (run->pFailure)
+    std::rethrow_exception(run->pFailure);
   // Only now wait for the rasters other workbooks render, having rendered this one's claims.
-  for (const auto& [job, raster] : claimed)
-    *job->raster = raster.get();
-  for (const auto& [job, places] : placements)
+  for (std::size_t i = 0; i < run->renders.size(); ++i)
+    *run->renders[i]->raster = run->of[i].get();
+  for (const auto& [job, places] : run->placements)
     for (std::size_t k = 1; k < places.size(); ++k)
       *places[k] = *job.raster;
-  return rasters;
+  return std::move(run->rasters);
+}
+
+std::vector<std::vector<CPictureRaster>> RenderWorkbookPictures(const CSheetWorkbook& workbook)
+{
+  return CWorkbookPictureRender(workbook).Finish();
 }

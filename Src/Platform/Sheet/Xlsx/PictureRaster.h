@@ -5,6 +5,7 @@
 #include "String.h"
 #include "Types.h"
 
+#include <memory>
 #include <vector>
 
 class CSheetWorkbook;
@@ -16,7 +17,28 @@ struct CPictureRaster
   CString strProblem;
 };
 
-// Per sheet, the rasters of its pictures in order.
+// The rendering of a workbook's pictures, under way while its caller goes on: all but one of the
+// context's picture workers start at once, and the calling thread joins them in Finish. The
+// workbook's sheets and canvases must stay as they are until then; the caller may write the cells
+// meanwhile. Dropped before Finish, it takes no further picture and waits for those under way.
+class CWorkbookPictureRender
+{
+public:
+  explicit CWorkbookPictureRender(const CSheetWorkbook& workbook);
+  ~CWorkbookPictureRender();
+  CWorkbookPictureRender(const CWorkbookPictureRender&) = delete;
+  CWorkbookPictureRender& operator=(const CWorkbookPictureRender&) = delete;
+
+  // Renders what is left here, waits for the rest and gives, per sheet, the rasters of its pictures
+  // in order. Once only.
+  std::vector<std::vector<CPictureRaster>> Finish();
+
+private:
+  struct CRun;
+  std::unique_ptr<CRun> m_run;
+};
+
+// Per sheet, the rasters of its pictures in order, rendered at once.
 std::vector<std::vector<CPictureRaster>> RenderWorkbookPictures(const CSheetWorkbook& workbook);
 
 // Pixels of a column width in characters and of a row height in points (the spreadsheet's rules at

@@ -21,6 +21,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -173,14 +174,25 @@ public:
   {
   }
 
-  // The rasters must live until the workbook is closed.
-  void Write(std::vector<CPictureRaster>& rasters)
+  // Everything but the pictures and the print setup, which wait for the rasters. Its diagnostics
+  // are held back until then, so that the workbook lists them sheet by sheet in writing order.
+  void WriteCells()
   {
+    m_bHoldDiagnostics = true;
     Columns();
     Rows();
     WidenNumberCells();
     Merges();
     Cells();
+  }
+
+  // The rasters must live until the workbook is closed.
+  void WritePicturesAndPrint(std::vector<CPictureRaster>& rasters)
+  {
+    m_bHoldDiagnostics = false;
+    for (auto& [what, where] : m_held)
+      m_book.AddDiagnostic(std::move(what), std::move(where));
+    m_held.clear();
     Pictures(rasters);
     Print();
   }
@@ -199,7 +211,11 @@ private:
 
   void Diagnose(const CString& what, LONG row, LONG col)
   {
-    m_book.AddDiagnostic(what, m_sheet.GetName() + "!" + GetCellName(row, col));
+    CString where = m_sheet.GetName() + "!" + GetCellName(row, col);
+    if (m_bHoldDiagnostics)
+      m_held.emplace_back(what, std::move(where));
+    else
+      m_book.AddDiagnostic(what, std::move(where));
   }
 
   // Column defaults: widths, and the styles of records that run down the whole column.
@@ -469,6 +485,8 @@ private:
   CFormatCache& m_formats;
   std::vector<CSheetRange> m_merges; // the sheet's merges, numbers' ranges widened to fit
   std::vector<lxw_row_t> m_breaks;
+  bool m_bHoldDiagnostics = false;
+  std::vector<std::pair<CString, CString>> m_held; // what and where
 };
 
 // Closes a workbook that was not closed (the file is then incomplete and discarded).
@@ -524,7 +542,9 @@ void WriteXlsxWorkbook(CSheetWorkbook& workbook, const CString& path)
       workbook.GetContext().tCreated != 0 ? workbook.GetContext().tCreated : std::time(nullptr);
   workbook_set_properties(closer.book, &properties);
 
-  std::vector<std::vector<CPictureRaster>> rasters = RenderWorkbookPictures(workbook);
+  // The pictures render on the workers while this thread writes the cells; each sheet's pictures
+  // follow in order, so the file is the same whichever thread rendered what.
+  CWorkbookPictureRender pictures(workbook);
   CFormatCache formats(closer.book);
   std::vector<std::unique_ptr<CSheetWriter>> writers;
   for (int i = 0; i < workbook.GetSheetCount(); ++i)
@@ -534,10 +554,13 @@ void WriteXlsxWorkbook(CSheetWorkbook& workbook, const CString& path)
     if (ws == nullptr)
       Fail("시트 이름을 쓸 수 없습니다: " + sheet.GetName());
     writers.push_back(std::make_unique<CSheetWriter>(workbook, sheet, ws, formats));
-    writers.back()->Write(rasters[static_cast<std::size_t>(i)]);
+    writers.back()->WriteCells();
     if (i == workbook.GetActive())
       worksheet_activate(ws);
   }
+  std::vector<std::vector<CPictureRaster>> rasters = pictures.Finish();
+  for (std::size_t i = 0; i < writers.size(); ++i)
+    writers[i]->WritePicturesAndPrint(rasters[i]);
   lxw_workbook* book = closer.book;
   closer.book = nullptr;
   if (const lxw_error e = workbook_close(book); e != LXW_NO_ERROR)

@@ -1,13 +1,18 @@
 // The package of an .xlsx file. libxlsxwriter writes its package through five calls of minizip's zip
 // interface; this library defines those calls itself (they take precedence over minizip's, which
-// loads after it), so that the parts are collected in memory, deflated on the output workers and
-// written in their order at close: the same bytes whatever the number of workers.
+// loads after it), so that the parts are collected in memory, deflated on the output workers (a big
+// part at once, while the next ones are written) and written in their order at close: the same bytes
+// whatever the number of workers.
 #include "OutputWorkers.h"
 #include "Xlsx/ZipArchive.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <iterator>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace
 {
@@ -19,12 +24,18 @@ constexpr int kZipParamError = -102;
 constexpr int kZipInternalError = -104;
 constexpr int kDeflated = 8;
 
+// An entry at least this big is compressed as soon as it is complete, while libxlsxwriter writes the
+// next parts; the smaller ones, not worth a thread, at the close.
+constexpr std::size_t kCompressAtOnce = 16 * 1024;
+
 struct CPackage
 {
+  explicit CPackage(int nWorkers) : compressor(nWorkers) {}
   std::FILE* file = nullptr;
-  int nWorkers = 1;
-  std::vector<CZipEntry> entries;
+  std::deque<CZipEntry> entries;    // in place while the compressor works on them
+  std::vector<std::size_t> atClose; // the entries left for the close
   bool bEntryOpen = false;
+  CZipCompressor compressor;
 };
 
 } // namespace
@@ -90,13 +101,12 @@ extern "C"
   {
     if (pathname == nullptr || append != 0)
       return nullptr;
-    auto package = std::unique_ptr<CPackage>(new (std::nothrow) CPackage);
+    auto package = std::unique_ptr<CPackage>(new (std::nothrow) CPackage(GetOutputWorkers()));
     if (!package)
       return nullptr;
     package->file = std::fopen(pathname, "wb");
     if (package->file == nullptr)
       return nullptr;
-    package->nWorkers = GetOutputWorkers();
     return package.release();
   }
 
@@ -153,6 +163,17 @@ extern "C"
     if (package == nullptr || !package->bEntryOpen)
       return kZipParamError;
     package->bEntryOpen = false;
+    try
+    {
+      if (package->entries.back().data.size() >= kCompressAtOnce)
+        package->compressor.Add(package->entries.back());
+      else
+        package->atClose.push_back(package->entries.size() - 1);
+    }
+    catch (const std::bad_alloc&)
+    {
+      return kZipInternalError;
+    }
     return kZipOk;
   }
 
@@ -164,8 +185,16 @@ extern "C"
     bool ok = !package->bEntryOpen;
     try
     {
-      ok = ok && CompressZipEntries(package->entries, package->nWorkers) &&
-           WriteZipArchive(package->entries, global_comment ? global_comment : "", package->file);
+      // The largest of the small entries first, so that no big one starts last.
+      std::stable_sort(package->atClose.begin(), package->atClose.end(),
+                       [&](std::size_t a, std::size_t b)
+                       { return package->entries[a].data.size() > package->entries[b].data.size(); });
+      for (const std::size_t i : package->atClose)
+        package->compressor.Add(package->entries[i]);
+      ok = package->compressor.Finish() && ok;
+      std::vector<CZipEntry> entries(std::make_move_iterator(package->entries.begin()),
+                                     std::make_move_iterator(package->entries.end()));
+      ok = ok && WriteZipArchive(entries, global_comment ? global_comment : "", package->file);
     }
     catch (const std::exception&)
     {

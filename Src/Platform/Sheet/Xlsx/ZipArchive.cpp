@@ -1,15 +1,12 @@
-// The zip archive writer: entries deflated in parallel (largest first, so that a big sheet does not
-// start last), then headers, data and the central directory written in order.
+// The zip archive writer: entries deflated in parallel as they are given, then headers, data and the
+// central directory written in order.
 #include "Xlsx/ZipArchive.h"
 
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
-#include <numeric>
 #include <system_error>
-#include <thread>
 
 namespace
 {
@@ -93,36 +90,62 @@ void CommonFields(CWriter& w, const CZipEntry& e)
 
 } // namespace
 
-bool CompressZipEntries(std::vector<CZipEntry>& entries, int nWorkers)
+CZipCompressor::CZipCompressor(int nWorkers) : m_nThreads(std::max(1, nWorkers) - 1) {}
+
+CZipCompressor::~CZipCompressor()
 {
-  std::vector<std::size_t> order(entries.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b)
-                   { return entries[a].data.size() > entries[b].data.size(); });
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> ok{true};
-  const auto work = [&]
   {
-    for (std::size_t i = next++; i < order.size(); i = next++)
-      if (!Compress(entries[order[i]]))
-        ok = false;
-  };
-  const std::size_t threads =
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(1, nWorkers)), entries.size());
-  std::vector<std::thread> pool;
+    const std::lock_guard lock(m_mutex);
+    m_queue.clear();
+  }
+  for (std::thread& t : m_threads)
+    t.join();
+}
+
+void CZipCompressor::Add(CZipEntry& entry)
+{
+  const std::lock_guard lock(m_mutex);
+  m_queue.push_back(&entry);
+  if (m_nRunning >= m_nThreads)
+    return;
   try
   {
-    for (std::size_t t = 1; t < threads; ++t)
-      pool.emplace_back(work);
+    m_threads.emplace_back([this] { Work(true); });
+    ++m_nRunning;
   }
-  catch (const std::system_error&) // fewer threads: the ones started and this one do the rest
+  catch (const std::system_error&) // no thread: Finish compresses it
   {
   }
-  work();
-  for (std::thread& t : pool)
+}
+
+CZipEntry* CZipCompressor::Take(bool bWorker)
+{
+  const std::lock_guard lock(m_mutex);
+  if (m_queue.empty())
+  {
+    if (bWorker)
+      --m_nRunning; // the thread ends; a later Add starts another
+    return nullptr;
+  }
+  CZipEntry* entry = m_queue.front();
+  m_queue.pop_front();
+  return entry;
+}
+
+void CZipCompressor::Work(bool bWorker)
+{
+  while (CZipEntry* entry = Take(bWorker))
+    if (!Compress(*entry))
+      m_bOk = false;
+}
+
+bool CZipCompressor::Finish()
+{
+  Work(false);
+  for (std::thread& t : m_threads)
     t.join();
-  return ok;
+  m_threads.clear();
+  return m_bOk;
 }
 
 bool WriteZipArchive(const std::vector<CZipEntry>& entries, const std::string& comment, std::FILE* file)

@@ -1,8 +1,12 @@
 // The pictures of a workbook rendered for its file: a canvas placed again in a box of the same size
 // gets the same raster as a copy of it placed alone; another box gets its own; several workers give
-// the bytes one worker gives.
+// the bytes one worker gives; a rendering dropped unfinished leaves the run's cache whole; the save
+// that renders while it writes the cells lists its diagnostics sheet by sheet.
+#include "SheetCells.h"
+#include "TempDir.h"
 #include "Xlsx/PictureRaster.h"
 #include "Xlsx/PictureRasterCache.h"
+#include "Xlsx/XlsxWriter.h"
 
 #include "Skedra/Skedra.h"
 #include "Workbook/SheetWorkbook.h"
@@ -151,3 +155,86 @@ TEST(PictureRaster, ARunsCacheGivesTheRasterClaimedForTheSameContentBoxAndOption
   const auto monochrome = RenderWorkbookPictures(book);
   EXPECT_GT(monochrome[0][0].png.size(), 3u) << "rendered under its own options";
 }
+
+namespace
+{
+
+std::shared_ptr<const CSkedra> NumberedFigure(int n)
+{
+  auto figure = std::make_shared<CSkedra>();
+  figure->Rectangle(0, 0, 80, 40);
+  figure->Circle(40, 20, 5 + n);
+  return figure;
+}
+
+// A rendering dropped before its end (the save failed while writing the cells) takes no further
+// picture and gives a value for every claim it made: a later workbook of the run that shows the same
+// pictures gets each raster, whether the dropped run rendered it or not, and the rasters one
+// rendering alone gives.
+TEST(PictureRaster, ARenderingDroppedUnfinishedLeavesEveryClaimOfTheRunsCacheAnswered)
+{
+  const auto fill = [](CSheetWorkbook& book)
+  {
+    CSheetData& sheet = *book.InsertSheet(0, "figures");
+    for (int i = 0; i < 8; ++i)
+      sheet.AddPicture({"p", 10 * i, 0, 6, 8, NumberedFigure(i)});
+  };
+  CSheetWorkbook alone;
+  fill(alone);
+  alone.GetContext().nPictureWorkers = 1;
+  const auto expected = RenderWorkbookPictures(alone);
+
+  const auto cache = std::make_shared<CPictureRasterCache>();
+  for (const int nWorkers : {1, 3})
+  {
+    SCOPED_TRACE(nWorkers);
+    CSheetWorkbook dropped;
+    fill(dropped);
+    dropped.GetContext().nPictureWorkers = nWorkers;
+    dropped.GetContext().pRasterCache = cache;
+    {
+      const CWorkbookPictureRender render(dropped);
+    }
+
+    CSheetWorkbook later;
+    fill(later);
+    later.GetContext().nPictureWorkers = nWorkers;
+    later.GetContext().pRasterCache = cache;
+    const auto rasters = RenderWorkbookPictures(later);
+    ASSERT_EQ(rasters.size(), 1u);
+    ASSERT_EQ(rasters[0].size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i)
+    {
+      EXPECT_FALSE(rasters[0][i].png.empty()) << i << ": " << rasters[0][i].strProblem.str();
+      EXPECT_EQ(rasters[0][i].png, expected[0][i].png) << i;
+    }
+  }
+}
+
+// The pictures render while the cells are written, but the diagnostics come sheet by sheet as the
+// sheets are written: the first sheet's empty picture (A3) before the second sheet's formula over
+// its own cell (A1).
+TEST(PictureRaster, ASaveListsTheDiagnosticsSheetBySheet)
+{
+  for (const int nWorkers : {1, 2})
+  {
+    SCOPED_TRACE(nWorkers);
+    CSheetWorkbook book;
+    book.GetContext().nPictureWorkers = nWorkers;
+    CSheetData& first = *book.InsertSheet(0, "first");
+    first.AddPicture({"figure", 0, 0, 6, 8, NumberedFigure(1)});
+    first.AddPicture({"empty", 2, 0, 6, 8, nullptr});
+    CSheetData& second = *book.InsertSheet(1, "second");
+    second.SetCell(0, 0, ksar::test::FormulaCell("=A1+1"));
+    const ksar::test::TempDir dir;
+    WriteXlsxWorkbook(book, dir.File("book.xlsx").c_str());
+    const std::vector<CSheetDiagnostic>& diagnostics = book.GetDiagnostics();
+    ASSERT_EQ(diagnostics.size(), 2u);
+    EXPECT_EQ(diagnostics[0].strWhere, "first!A3");
+    EXPECT_EQ(diagnostics[0].strWhat, "empty picture left out");
+    EXPECT_EQ(diagnostics[1].strWhere, "second!A1");
+    EXPECT_EQ(diagnostics[1].strWhat, "formula refers to its own cell: no result written");
+  }
+}
+
+} // namespace

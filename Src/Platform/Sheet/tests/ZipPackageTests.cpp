@@ -7,6 +7,7 @@
 #include "Xlsx/XlsxWriter.h"
 #include "Xlsx/ZipArchive.h"
 
+#include "CoreLimit.h"
 #include "Skedra/Skedra.h"
 #include "ToolOutput.h"
 
@@ -37,7 +38,8 @@ std::string Entries(const std::string& path)
   return RunTool("python3", {"-c", kListEntries, path});
 }
 
-// A workbook of three sheets, each with cells and four pictures.
+// A workbook of three sheets, each with cells and four pictures; the first sheet's 3000 rows make a
+// part far over the size the package deflates as soon as it is written (each row is some 40 bytes).
 std::unique_ptr<CSheetWorkbook> PictureBook()
 {
   auto book = std::make_unique<CSheetWorkbook>();
@@ -47,7 +49,7 @@ std::unique_ptr<CSheetWorkbook> PictureBook()
     CString name;
     name.Format("sheet%d", s);
     CSheetData& sheet = *book->InsertSheet(s, name);
-    for (int r = 0; r < 40; ++r)
+    for (int r = 0; r < (s == 0 ? 3000 : 40); ++r)
     {
       CSheetCell cell;
       cell.kind = ESheetCellKind::Number;
@@ -68,12 +70,17 @@ std::unique_ptr<CSheetWorkbook> PictureBook()
 
 } // namespace
 
-TEST(ZipPackage, WorkbookIsTheSameByteForByteOnOneAndOnFourPictureWorkers)
+// One core (one picture worker, the package deflated at its close on the saving thread) and all of
+// them (four picture workers, the big parts deflated while the next are written) give one file.
+TEST(ZipPackage, WorkbookIsTheSameByteForByteOnOneAndOnFourWorkers)
 {
   const TempDir dir;
   std::unique_ptr<CSheetWorkbook> book = PictureBook();
   book->GetContext().nPictureWorkers = 1;
-  WriteXlsxWorkbook(*book, dir.File("one.xlsx").c_str());
+  {
+    const ksar::test::CCoreLimit core(1);
+    WriteXlsxWorkbook(*book, dir.File("one.xlsx").c_str());
+  }
   book->GetContext().nPictureWorkers = 4;
   WriteXlsxWorkbook(*book, dir.File("four.xlsx").c_str());
   const std::string one = ReadAll(dir.File("one.xlsx"));
@@ -104,9 +111,16 @@ TEST(ZipPackage, EntriesAreDeflatedOrStoredAndReadBackInTheirOrder)
   entries[3].data = "stored as it is";
   entries[3].nLevel = 0;
   const std::string noise = entries[1].data;
+  const auto compress = [](std::vector<CZipEntry>& all, int nWorkers)
+  {
+    CZipCompressor compressor(nWorkers);
+    for (CZipEntry& e : all)
+      compressor.Add(e);
+    return compressor.Finish();
+  };
   std::vector<CZipEntry> alone = entries;
-  ASSERT_TRUE(CompressZipEntries(alone, 1));
-  ASSERT_TRUE(CompressZipEntries(entries, 3));
+  ASSERT_TRUE(compress(alone, 1));
+  ASSERT_TRUE(compress(entries, 3));
   for (std::size_t i = 0; i < entries.size(); ++i)
   {
     EXPECT_EQ(entries[i].data, alone[i].data) << entries[i].strName;
