@@ -14,9 +14,11 @@ namespace
 
 // Shaped lines kept for the pages to come, at most; a set of sheets repeats far fewer.
 constexpr std::size_t kMaxSharedLines = 8192;
-// Pages given but not in the document yet, per worker: enough that no worker waits for the next
-// page while one page takes long, few enough that the painted pages waiting for it stay small.
-constexpr std::size_t kOpenPagesPerWorker = 4;
+// Pages given but not in the document yet, per worker: enough that the other workers and the
+// drawing thread go on while one long page (a full plan takes many times a table sheet) is painted,
+// few enough that the canvas copies waiting stay small (the whole output's peak memory did not rise
+// from 4 pages a worker to 16).
+constexpr std::size_t kOpenPagesPerWorker = 16;
 
 } // namespace
 
