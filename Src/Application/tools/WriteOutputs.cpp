@@ -248,18 +248,10 @@ void WriteDrawings(CKsarDoc& doc, const fs::path& path)
     setInfo.strTitle = doc.GetTitle();
     setInfo.nPageCount = static_cast<int>(drawings.GetTotalPage());
     sink.Begin(setInfo);
-    int nSkipped = 0;
+    std::vector<LONG> pages;
     for (LONG nSequence = 1; nSequence <= drawings.GetTotalPage(); ++nSequence)
-    {
-      const LONG nPage = drawings.GetCnvPage(nSequence);
-      CSkedra canvas(drawings.GetSkedra(nPage));
-      CDrawnPageInfo info;
-      if (drawings.DrawPageTo(nPage, canvas, 0, &info))
-        sink.Page(info.strKey, info.nSequence, info.strTitle, canvas, info.dPaperWidthMm, info.dPaperHeightMm,
-                  info.dSheetScale);
-      else
-        ++nSkipped;
-    }
+      pages.push_back(drawings.GetCnvPage(nSequence));
+    const int nSkipped = drawings.DrawPagesInto(sink, pages, 0);
     sink.End();
     if (nSkipped > 0)
       Tell(Text("그릴 수 없는 도면 %d개는 건너뛰었습니다.", nSkipped));

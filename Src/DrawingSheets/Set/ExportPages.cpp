@@ -2,6 +2,7 @@
 #include "Set/KsarOutDrawStd.h"
 
 #include "Model/KsarOutDrawingOptionStd.h"
+#include "Set/CategoryTitles.h"
 #include "Pages/KsarPageInfo.h"
 
 #include <algorithm>
@@ -35,4 +36,11 @@ void CKsarOutDrawStd::ExportPages(IPageSink& sink, const CDrawingExportScope& sc
       pages.Add(static_cast<DWORD>(p));
   }
   MakeTotalDomPage(sink, &pages);
+}
+
+BOOL CKsarOutDrawStd::IsDrawnAfterTheOthers(LONG nPage)
+{
+  // A contents part's odd pages are its drawing lists (the even ones its covers).
+  const CKsarPageInfo* pInfo = GetPageInfo(nPage);
+  return pInfo && GetTitleCategory(pInfo->m_nCategory) == kCategoryContents && pInfo->m_nSubPage % 2 == 1;
 }

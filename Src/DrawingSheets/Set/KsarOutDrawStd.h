@@ -132,6 +132,8 @@ public:
   // <category title>|<site identity>|<item>, made unique by "#2", "#3" ... in page order.
   CString GetPageKey(LONG nPage) override;
   LONG GetPageSequence(LONG nPage) override;
+  // The drawing lists: drawing one measures every sheet's scale.
+  BOOL IsDrawnAfterTheOthers(LONG nPage) override;
 
   // --- extraction records (Records/ExtractionList.cpp) --------------------------------------------
   void GetArrExtraction(CPtrArray& out, LONG nTemp, LONG nCategory, LONG nSubPage) const;

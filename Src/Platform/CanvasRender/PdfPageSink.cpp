@@ -19,14 +19,39 @@ void CPdfPageSink::Begin(const CPageSetInfo&)
 void CPdfPageSink::Page(const CString&, LONG, const CString&, const CSkedraBase& canvas, double paperWidthMm,
                         double paperHeightMm, double sheetScale)
 {
+  Add(-1, m_nNext++, canvas, paperWidthMm, paperHeightMm, sheetScale);
+}
+
+int CPdfPageSink::HoldPlace()
+{
+  const int place = m_writer.HoldPlace();
+  ++m_nNext;
+  return place;
+}
+
+void CPdfPageSink::PageAt(int place, const CString&, LONG, const CString&, const CSkedraBase& canvas,
+                          double paperWidthMm, double paperHeightMm, double sheetScale)
+{
+  Add(place, static_cast<std::size_t>(place), canvas, paperWidthMm, paperHeightMm, sheetScale);
+}
+
+void CPdfPageSink::Add(int place, std::size_t index, const CSkedraBase& canvas, double paperWidthMm,
+                       double paperHeightMm, double sheetScale)
+{
   CRenderOptions options = m_options;
-  const std::size_t index = m_nNext++;
   ++m_nPages;
+  const auto add = [&](double w, double h, const CDRect& view)
+  {
+    if (place < 0)
+      m_writer.AddPage(canvas, w, h, view, options);
+    else
+      m_writer.AddPageAt(place, canvas, w, h, view, options);
+  };
   if (m_pPlan && index < m_pPlan->size())
   {
     const CPrintPlanPage& entry = (*m_pPlan)[index];
     options.dUnitsPerMm = 1.0 / entry.dScale;
-    m_writer.AddPage(canvas, entry.dPaperWidthMm, entry.dPaperHeightMm, entry.GetPaperView(), options);
+    add(entry.dPaperWidthMm, entry.dPaperHeightMm, entry.GetPaperView());
     return;
   }
   const bool sized = paperWidthMm > 0.0 && paperHeightMm > 0.0 && sheetScale > 0.0;
@@ -36,7 +61,7 @@ void CPdfPageSink::Page(const CString&, LONG, const CString&, const CSkedraBase&
   const CDRect extent = sized ? CDRect() : canvas.GetExtRect();
   const double width = sized ? paperWidthMm : (extent.right - extent.left) / options.dUnitsPerMm;
   const double height = sized ? paperHeightMm : (extent.bottom - extent.top) / options.dUnitsPerMm;
-  m_writer.AddPage(canvas, width > 0.0 ? width : 297.0, height > 0.0 ? height : 210.0, view, options);
+  add(width > 0.0 ? width : 297.0, height > 0.0 ? height : 210.0, view);
 }
 
 void CPdfPageSink::End()

@@ -22,6 +22,10 @@ public:
   void Begin(const CPageSetInfo& setInfo) override;
   void Page(const CString& pageKey, LONG sequence, const CString& title, const CSkedraBase& canvas,
             double paperWidthMm, double paperHeightMm, double sheetScale) override;
+  int HoldPlace() override;
+  void PageAt(int place, const CString& pageKey, LONG sequence, const CString& title,
+              const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+              double sheetScale) override;
   // Commits the PDF; throws on failure.
   void End() override;
 
@@ -29,6 +33,10 @@ public:
   int GetPageCount() const { return m_nPages; }
 
 private:
+  // The page at the place (-1: the next one); index: its entry in the print plan.
+  void Add(int place, std::size_t index, const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+           double sheetScale);
+
   CString m_strPath;
   CRenderOptions m_options;
   const std::vector<CPrintPlanPage>* m_pPlan;

@@ -62,7 +62,7 @@ CPdfPartPainter::CPdfPartPainter(int nWorkers, CPdfDocument& document, CPdfFontC
     : m_document(document), m_widths(widths),
       m_nMaxOpen(kOpenPagesPerWorker * static_cast<std::size_t>(std::max(1, nWorkers)))
 {
-  for (int i = 0; i < std::max(1, nWorkers); ++i)
+  for (int i = 0; i < nWorkers; ++i)
     m_workers.emplace_back([this] { Work(); });
 }
 
@@ -77,19 +77,48 @@ CPdfPartPainter::~CPdfPartPainter()
     t.join();
 }
 
-void CPdfPartPainter::Add(std::unique_ptr<CPdfPageJob> job)
+void CPdfPartPainter::Add(std::size_t position, const CSkedraBase& canvas, double widthPt, double heightPt,
+                          const CDRect& view, const CRenderOptions& options)
 {
+  if (m_workers.empty())
+  {
+    CPdfPage page = PaintPdfPage(canvas, widthPt, heightPt, view, options, m_pFonts, m_widths);
+    {
+      const std::lock_guard<std::mutex> lock(m_mutex);
+      m_finished.emplace(position, std::move(page));
+    }
+    AddFinished(m_nMaxOpen);
+    return;
+  }
   AddFinished(m_nMaxOpen - 1);
+  auto job = std::make_unique<CPdfPageJob>();
+  static_cast<CSkedraBase&>(job->canvas) = canvas;
+  job->dWidthPt = widthPt;
+  job->dHeightPt = heightPt;
+  job->view = view;
+  job->options = options;
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    m_waiting.emplace_back(m_nPages++, std::move(job));
+    m_waiting.emplace_back(position, std::move(job));
+    ++m_nUnpainted;
   }
   m_changed.notify_all();
+}
+
+void CPdfPartPainter::Skip(std::size_t position)
+{
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_skipped.insert(position);
+  }
+  AddFinished(m_nMaxOpen);
 }
 
 void CPdfPartPainter::Finish()
 {
   AddFinished(0);
+  if (!m_finished.empty())
+    throw CRenderException("PDF 문서의 쪽 자리가 비어 있습니다.");
 }
 
 void CPdfPartPainter::AddFinished(std::size_t nMaxOpen)
@@ -100,12 +129,18 @@ void CPdfPartPainter::AddFinished(std::size_t nMaxOpen)
     {
       std::unique_lock<std::mutex> lock(m_mutex);
       m_changed.wait(lock,
-                     [&] {
+                     [&]
+                     {
                        return !m_strError.IsEmpty() || m_finished.count(m_nAdded) > 0 ||
-                              m_nPages - m_nAdded <= nMaxOpen;
+                              m_skipped.count(m_nAdded) > 0 || m_nUnpainted <= nMaxOpen;
                      });
       if (!m_strError.IsEmpty())
         throw CRenderException(m_strError);
+      if (m_skipped.erase(m_nAdded) > 0)
+      {
+        ++m_nAdded;
+        continue;
+      }
       const auto next = m_finished.find(m_nAdded);
       if (next == m_finished.end())
         return;
@@ -153,6 +188,7 @@ void CPdfPartPainter::Work()
       if (!error.IsEmpty() && m_strError.IsEmpty())
         m_strError = error;
       m_finished.emplace(job.first, std::move(page));
+      --m_nUnpainted;
     }
     m_changed.notify_all();
   }

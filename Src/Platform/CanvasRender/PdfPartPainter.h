@@ -1,6 +1,7 @@
-// Pages of a PDF painted on worker threads: the pages come in order on the calling thread, each with
-// a copy of its canvas; each worker paints whole pages into contents of their own, and the calling
-// thread adds the finished pages to the document in page order.
+// Pages of a PDF painted on worker threads: the pages come on the calling thread, each with its
+// position in the document and a copy of its canvas; each worker paints whole pages into contents of
+// their own, and the calling thread adds the finished pages to the document in position order (a page
+// may come after pages that follow it, which then wait).
 #pragma once
 
 #include "PdfDocument.h"
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -25,44 +27,53 @@ struct CPdfPageJob
   CRenderOptions options;
 };
 
+class CRenderFonts;
+
 class CPdfPartPainter
 {
 public:
-  // nWorkers threads paint the pages the document takes, with the glyph widths of the cache.
+  // nWorkers threads paint the pages the document takes, with the glyph widths of the cache; with
+  // none, each page is painted on the calling thread as it comes.
   CPdfPartPainter(int nWorkers, CPdfDocument& document, CPdfFontCache& widths);
   // Stops the workers; pages not painted yet are dropped.
   ~CPdfPartPainter();
   CPdfPartPainter(const CPdfPartPainter&) = delete;
   CPdfPartPainter& operator=(const CPdfPartPainter&) = delete;
 
-  // Adds the next page, and the pages finished up to it to the document; waits while a few pages
-  // per worker are not in the document yet. Throws CRenderException when a page failed.
-  void Add(std::unique_ptr<CPdfPageJob> job);
-  // Waits for every page and adds the rest to the document; throws as Add.
+  // The page at its position in the document (each position once, in any order), and the finished
+  // pages that come next into the document; waits while a few pages per worker are not painted yet.
+  // Throws CRenderException when a page failed.
+  void Add(std::size_t position, const CSkedraBase& canvas, double widthPt, double heightPt,
+           const CDRect& view, const CRenderOptions& options);
+  // A position no page will take: the pages after it need not wait for it.
+  void Skip(std::size_t position);
+  // Waits for every page and adds the rest to the document, up to the first position neither
+  // added nor skipped; throws as Add.
   void Finish();
 
 private:
-  // Adds the finished pages that come next to the document, waiting until there are fewer than
-  // nMaxOpen pages not in it.
+  // Adds the finished pages that come next to the document, waiting until fewer than nMaxOpen
+  // pages given are not painted yet.
   void AddFinished(std::size_t nMaxOpen);
   void Work();
 
   CPdfDocument& m_document;
   CPdfFontCache& m_widths;
+  std::unique_ptr<CRenderFonts> m_pFonts; // no workers: the fonts of the calling thread's pages
   std::size_t m_nMaxOpen;
   std::mutex m_mutex;
   std::condition_variable m_changed;
   std::deque<std::pair<std::size_t, std::unique_ptr<CPdfPageJob>>> m_waiting;
-  std::map<std::size_t, CPdfPage> m_finished; // by page index, until the document takes them
-  std::size_t m_nPages = 0;                   // pages given
-  std::size_t m_nAdded = 0;                   // pages in the document
+  std::map<std::size_t, CPdfPage> m_finished; // by position, until the document takes them
+  std::set<std::size_t> m_skipped;            // positions no page takes
+  std::size_t m_nUnpainted = 0;               // pages given to the workers, not painted yet
+  std::size_t m_nAdded = 0;                   // positions the document has passed
   bool m_bStop = false;
   CString m_strError;
   std::vector<std::thread> m_workers;
 };
 
 class CPdfFontCache;
-class CRenderFonts;
 
 // One page of the paper size (points) showing the view (extent order; one without area shows the
 // canvas extent). fonts: the font map and shaped lines the pages this thread paints share (made or

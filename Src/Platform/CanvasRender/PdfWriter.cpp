@@ -10,6 +10,7 @@
 #include "Skedra/SkedraBase.h"
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -21,9 +22,9 @@ struct CPdfWriter::Impl
   std::unique_ptr<CSaveFile> file;
   std::unique_ptr<CPdfDocument> document;
   CPdfFontCache widths;
-  std::unique_ptr<CRenderFonts> fonts;      // one worker: the fonts its pages share
-  std::unique_ptr<CPdfPartPainter> painter; // more: the pages' painter
-  int pages = 0;
+  std::unique_ptr<CPdfPartPainter> painter;
+  int places = 0;     // places taken or held
+  std::set<int> held; // places held for a page to come
 
   ~Impl()
   {
@@ -42,8 +43,8 @@ void CPdfWriter::Begin(const CString& path)
   CSaveFile* file = impl->file.get();
   impl->document = std::make_unique<CPdfDocument>([file](const char* data, std::size_t length)
                                                   { file->Write(data, static_cast<UINT>(length)); });
-  if (m_nWorkers > 1)
-    impl->painter = std::make_unique<CPdfPartPainter>(m_nWorkers, *impl->document, impl->widths);
+  impl->painter =
+      std::make_unique<CPdfPartPainter>(m_nWorkers > 1 ? m_nWorkers : 0, *impl->document, impl->widths);
   m_pImpl = std::move(impl);
 }
 
@@ -52,39 +53,52 @@ void CPdfWriter::AddPage(const CSkedraBase& canvas, double paperWidthMm, double 
 {
   if (!m_pImpl)
     throw CRenderException("PDF 문서가 시작되지 않았습니다.");
+  Paint(m_pImpl->places, canvas, paperWidthMm, paperHeightMm, view, options);
+  ++m_pImpl->places;
+}
+
+int CPdfWriter::HoldPlace()
+{
+  if (!m_pImpl)
+    throw CRenderException("PDF 문서가 시작되지 않았습니다.");
+  m_pImpl->held.insert(m_pImpl->places);
+  return m_pImpl->places++;
+}
+
+void CPdfWriter::AddPageAt(int place, const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+                           const CDRect& view, const CRenderOptions& options)
+{
+  if (!m_pImpl)
+    throw CRenderException("PDF 문서가 시작되지 않았습니다.");
+  if (m_pImpl->held.count(place) == 0)
+    throw CRenderException("PDF 문서의 쪽 자리가 잘못되었습니다.");
+  Paint(place, canvas, paperWidthMm, paperHeightMm, view, options);
+  m_pImpl->held.erase(place);
+}
+
+void CPdfWriter::Paint(int place, const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+                       const CDRect& view, const CRenderOptions& options)
+{
   if (!(paperWidthMm > 0.0) || !(paperHeightMm > 0.0) || paperWidthMm > 5000.0 || paperHeightMm > 5000.0)
     throw CRenderException("용지 크기가 잘못되었습니다.");
-  const double w = paperWidthMm * kPointsPerMm, h = paperHeightMm * kPointsPerMm;
-  if (m_pImpl->painter)
-  {
-    auto job = std::make_unique<CPdfPageJob>();
-    static_cast<CSkedraBase&>(job->canvas) = canvas;
-    job->dWidthPt = w;
-    job->dHeightPt = h;
-    job->view = view;
-    job->options = options;
-    m_pImpl->painter->Add(std::move(job));
-  }
-  else
-    m_pImpl->document->AddPage(PaintPdfPage(canvas, w, h, view, options, m_pImpl->fonts, m_pImpl->widths));
-  ++m_pImpl->pages;
+  m_pImpl->painter->Add(static_cast<std::size_t>(place), canvas, paperWidthMm * kPointsPerMm,
+                        paperHeightMm * kPointsPerMm, view, options);
 }
 
 int CPdfWriter::GetPageCount() const
 {
-  return m_pImpl ? m_pImpl->pages : 0;
+  return m_pImpl ? m_pImpl->places - static_cast<int>(m_pImpl->held.size()) : 0;
 }
 
 void CPdfWriter::Commit()
 {
   if (!m_pImpl)
     throw CRenderException("PDF 문서가 시작되지 않았습니다.");
-  if (m_pImpl->painter)
-  {
-    m_pImpl->painter->Finish();
-    m_pImpl->painter.reset();
-  }
-  m_pImpl->fonts.reset();
+  for (const int place : m_pImpl->held)
+    m_pImpl->painter->Skip(static_cast<std::size_t>(place));
+  m_pImpl->held.clear();
+  m_pImpl->painter->Finish();
+  m_pImpl->painter.reset();
   m_pImpl->document->Finish();
   m_pImpl->file->Commit();
   m_pImpl.reset();

@@ -1,7 +1,8 @@
 // CPdfWriter: a multi-page PDF of canvases on paper sheets, written through a save object so that the
 // previous file survives until Commit. With more than one worker the pages are painted on worker
 // threads (each page's canvas copied); the document takes them in page order, so that the file is
-// the same whichever number of workers painted it.
+// the same whichever number of workers painted it. A page may be added after pages that follow it,
+// into a place held for it.
 #pragma once
 
 #include "RenderOptions.h"
@@ -26,11 +27,20 @@ public:
   // page; a view without area shows the canvas extent.
   void AddPage(const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm, const CDRect& view,
                const CRenderOptions& options);
+  // Holds the next page's place for a page added later by AddPageAt (the pages added meanwhile
+  // follow it); returns the place. A place still held at Commit is left out.
+  int HoldPlace();
+  // The page for a place HoldPlace gave.
+  void AddPageAt(int place, const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+                 const CDRect& view, const CRenderOptions& options);
   int GetPageCount() const;
   // Finishes the document and replaces the target; throws on failure.
   void Commit();
 
 private:
+  void Paint(int place, const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+             const CDRect& view, const CRenderOptions& options);
+
   struct Impl;
   std::unique_ptr<Impl> m_pImpl;
   int m_nWorkers;

@@ -193,16 +193,41 @@ void CDrawStd::MakeTotalDomPage(IPageSink& sink, const CDWordArray* pages)
   CPageSetInfo setInfo;
   setInfo.nPageCount = static_cast<int>(chosen.size());
   sink.Begin(setInfo);
-  for (LONG page : chosen)
+  DrawPagesInto(sink, chosen, kDrawPageDxfOut);
+  sink.End();
+}
+
+int CDrawStd::DrawPagesInto(IPageSink& sink, const std::vector<LONG>& pages, DWORD flags)
+{
+  int nSkipped = 0;
+  std::vector<std::pair<LONG, int>> later; // pages drawn after the others, with their places
+  const auto draw = [&](LONG page, int place)
   {
     CSkedra canvas(m_pViewCanvas);
     CDrawnPageInfo info;
-    if (!DrawPageTo(page, canvas, kDrawPageDxfOut, &info))
-      continue;
-    sink.Page(info.strKey, info.nSequence, info.strTitle, canvas, info.dPaperWidthMm, info.dPaperHeightMm,
-              info.dSheetScale);
+    if (!DrawPageTo(page, canvas, flags, &info))
+    {
+      ++nSkipped;
+      return;
+    }
+    if (place < 0)
+      sink.Page(info.strKey, info.nSequence, info.strTitle, canvas, info.dPaperWidthMm, info.dPaperHeightMm,
+                info.dSheetScale);
+    else
+      sink.PageAt(place, info.strKey, info.nSequence, info.strTitle, canvas, info.dPaperWidthMm,
+                  info.dPaperHeightMm, info.dSheetScale);
+  };
+  for (LONG page : pages)
+  {
+    const int place = IsDrawnAfterTheOthers(page) ? sink.HoldPlace() : -1;
+    if (place >= 0)
+      later.emplace_back(page, place);
+    else
+      draw(page, -1);
   }
-  sink.End();
+  for (const auto& [page, place] : later)
+    draw(page, place);
+  return nSkipped;
 }
 
 BOOL CDrawStd::SetInitZoraz(const CString& borderFile, const CString& prefix, const CStringArray* titleTexts)

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CPelmoOptionStd;
 
@@ -83,6 +84,14 @@ public:
   virtual LONG GetPageSequence(LONG page);
   // Draws each chosen page (null: every page) afresh for DXF and hands it to the sink in sequence order.
   virtual void MakeTotalDomPage(IPageSink& sink, const CDWordArray* pages);
+  // Draws the pages afresh with the flags, each on a canvas of the view canvas's settings, and hands
+  // them to the sink in the order given; a page drawn after the others goes, when the sink holds
+  // places, into a place held for it, so that the pages before it in the order are drawn (and a
+  // PDF's workers paint them) while it waits. Returns the pages that could not be drawn.
+  int DrawPagesInto(IPageSink& sink, const std::vector<LONG>& pages, DWORD flags);
+  // A page whose drawing draws the other pages' figures too (a drawing list measures every sheet's
+  // scale): drawn after the others where the sink allows. Base: none.
+  virtual BOOL IsDrawnAfterTheOthers(LONG) { return FALSE; }
 
   // Draws page n on the target: the current page is n and GetSkedra(n) is the target for the call, the
   // target and the page's block registrations are cleared, the part's DXF-output flag follows the flags,

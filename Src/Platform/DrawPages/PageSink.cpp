@@ -7,6 +7,13 @@ void CRecordingPageSink::Begin(const CPageSetInfo& setInfo)
   ++m_nBegins;
 }
 
+void IPageSink::PageAt(int, const CString& pageKey, LONG sequence, const CString& title,
+                       const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+                       double sheetScale)
+{
+  Page(pageKey, sequence, title, canvas, paperWidthMm, paperHeightMm, sheetScale);
+}
+
 void CRecordingPageSink::Page(const CString& pageKey, LONG sequence, const CString& title,
                               const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
                               double sheetScale)

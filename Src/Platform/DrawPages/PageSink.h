@@ -26,6 +26,16 @@ public:
                     double paperWidthMm, double paperHeightMm, double sheetScale) = 0;
   // Finishes the export; sinks that write files commit here and throw on failure.
   virtual void End() = 0;
+
+  // A sink that keeps each page in its place however late it comes (one document, a PDF) holds the
+  // next page's place for a page handed later by PageAt, the pages handed meanwhile following it, and
+  // returns the place; the others return -1 and take pages only in order. A place still held at End
+  // is left out.
+  virtual int HoldPlace() { return -1; }
+  // The page for a place HoldPlace gave (a sink that holds none takes it as the next page).
+  virtual void PageAt(int place, const CString& pageKey, LONG sequence, const CString& title,
+                      const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+                      double sheetScale);
 };
 
 // Keeps a copy of everything it is handed.

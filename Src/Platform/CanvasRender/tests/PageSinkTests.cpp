@@ -28,11 +28,17 @@ namespace
 class CBorderPage : public CDrawPage
 {
 public:
-  CBorderPage(LONG count, double scale) : m_nCount(count) { m_dScale = scale; }
+  // drawn: when given, gets each page drawn, in order.
+  CBorderPage(LONG count, double scale, std::vector<LONG>* drawn = nullptr) : m_nCount(count), m_pDrawn(drawn)
+  {
+    m_dScale = scale;
+  }
   LONG CountPages() override { return m_nPage = m_nCount; }
   BOOL DrawPage() override
   {
     const LONG n = GetOwner()->m_nCurPage;
+    if (m_pDrawn)
+      m_pDrawn->push_back(n);
     CSkedra* page = GetOwner()->GetSkedra(n);
     CSkedra child(page);
     GetOwner()->GetZoraz().Add(&child, n, m_dScale, CString(), "P-", "sheet", 0, CString(), TRUE);
@@ -47,6 +53,7 @@ public:
 
 private:
   LONG m_nCount;
+  std::vector<LONG>* m_pDrawn;
 };
 
 struct SmallSet
@@ -177,6 +184,68 @@ TEST(PageSinks, PdfPaintedByWorkersHasTheSerialPagesInOrder)
                          PageRaster(parallel, page, dir.File("p" + n)), CPngTolerance{0, 0.0});
     EXPECT_TRUE(same.bMatches) << "page " << n << ": " << same.strMessage.str();
   }
+}
+
+// The small set with its second page drawn after the others, where the sink holds places.
+class CSecondPageLast : public CDrawStd
+{
+public:
+  BOOL IsDrawnAfterTheOthers(LONG page) override { return page == 2; }
+};
+
+TEST(PageSinks, APageDrawnAfterTheOthersKeepsItsPlace)
+{
+  for (const char* tool : {"pdfinfo", "pdftotext"})
+    if (ksar::test::FindProgramOnPath(tool).empty())
+      GTEST_SKIP() << "poppler-utils (" << tool << ") are not installed";
+  ksar::test::TempDir dir;
+  SmallSet inOrder;
+  const std::string serial = dir.File("serial.pdf");
+  {
+    CPdfPageSink sink(serial.c_str(), CRenderOptions(), nullptr, 1);
+    inOrder.set.MakeTotalDomPage(sink, nullptr);
+  }
+  // Drawn 1, 3, 4, 5 and then 2, on one worker and on two: the file of the in-order export.
+  for (const int workers : {1, 2})
+  {
+    CSecondPageLast set;
+    std::vector<LONG> drawn;
+    set.GetPageMng().AddOnePage(new CBorderPage(3, 100.0, &drawn), "A", &set);
+    set.GetPageMng().AddOnePage(new CBorderPage(2, 50.0, &drawn), "B", &set);
+    set.GetPageMng().AssignStartPages();
+    const std::string path = dir.File("placed" + Decimal(workers) + ".pdf");
+    CPdfPageSink sink(path.c_str(), CRenderOptions(), nullptr, workers);
+    set.MakeTotalDomPage(sink, nullptr);
+    EXPECT_EQ(sink.GetPageCount(), 5);
+    EXPECT_EQ(drawn, (std::vector<LONG>{1, 3, 4, 5, 2}));
+    EXPECT_EQ(ksar::test::ReadAll(path), ksar::test::ReadAll(serial)) << workers << " workers";
+  }
+
+  // A place held and never filled is left out; a page for a place never held is refused.
+  const std::string held = dir.File("held.pdf");
+  CSkedra canvas;
+  canvas.LineTo(0.0, 0.0, 100.0, 50.0);
+  canvas.SetTextHeight(10.0);
+  CPdfWriter writer(2);
+  writer.Begin(held.c_str());
+  const int first = writer.HoldPlace();
+  const int second = writer.HoldPlace();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  canvas.TextOut(10.0, 20.0, "셋째");
+  writer.AddPage(canvas, 100.0, 50.0, CDRect(), CRenderOptions());
+  EXPECT_THROW(writer.AddPageAt(2, canvas, 100.0, 50.0, CDRect(), CRenderOptions()), CRenderException);
+  CSkedra firstCanvas;
+  firstCanvas.SetTextHeight(10.0);
+  firstCanvas.TextOut(10.0, 20.0, "첫째");
+  writer.AddPageAt(first, firstCanvas, 100.0, 50.0, CDRect(), CRenderOptions());
+  EXPECT_EQ(writer.GetPageCount(), 2);
+  writer.Commit();
+  EXPECT_NE(ksar::test::RunTool("pdfinfo", {held}).find("Pages:           2"), std::string::npos);
+  EXPECT_NE(ksar::test::RunTool("pdftotext", {"-f", "1", "-l", "1", held, "-"}).find("첫째"),
+            std::string::npos);
+  EXPECT_NE(ksar::test::RunTool("pdftotext", {"-f", "2", "-l", "2", held, "-"}).find("셋째"),
+            std::string::npos);
 }
 
 // The pages one thread paints share their fonts and the lines shaped on earlier pages: each page
