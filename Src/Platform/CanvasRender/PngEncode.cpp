@@ -1,23 +1,21 @@
-// PNG encoding of image surfaces through libpng.
+// PNG encoding of image surfaces: the rows unfiltered, deflated by libdeflate in one zlib stream.
 #include "PngEncode.h"
 
-#include <cairo.h>
-#include <png.h>
+#include "Deflater.h"
 
-#include <csetjmp>
+#include <cairo.h>
+#include <libdeflate.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 namespace
 {
 
-void AppendPngBytes(png_structp png, png_bytep data, png_size_t length)
-{
-  auto* out = static_cast<std::vector<BYTE>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-
-void FlushNothing(png_structp) {}
+// The zlib stream is written in IDAT chunks of at most this many bytes (a chunk's length must stay
+// below 2^31).
+constexpr std::size_t kMaxIdat = std::size_t(1) << 20;
 
 bool IsOpaque(const unsigned char* data, int width, int height, int stride)
 {
@@ -45,38 +43,21 @@ void OpaqueRow(const unsigned char* argbRow, int width, BYTE* out)
   }
 }
 
-// Only plain locals and the caller's vectors here, because libpng reports errors by a long jump.
-bool Encode(const unsigned char* data, int width, int height, int stride, bool opaque, std::vector<BYTE>& row,
-            std::vector<BYTE>& out)
+void AppendUint32(std::vector<BYTE>& out, std::uint32_t v)
 {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png)
-    return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png)))
-  {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, &out, AppendPngBytes, FlushNothing);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, 1);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y)
-  {
-    const unsigned char* argbRow = data + static_cast<std::ptrdiff_t>(y) * stride;
-    if (opaque)
-      OpaqueRow(argbRow, width, row.data());
-    else
-      UnpremultiplyRow(argbRow, width, true, row.data());
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  const BYTE bytes[4] = {static_cast<BYTE>(v >> 24), static_cast<BYTE>(v >> 16), static_cast<BYTE>(v >> 8),
+                         static_cast<BYTE>(v)};
+  out.insert(out.end(), bytes, bytes + 4);
+}
+
+// A chunk: length, type, data and the CRC of type and data.
+void AppendChunk(std::vector<BYTE>& out, const char (&type)[5], const BYTE* data, std::size_t size)
+{
+  AppendUint32(out, static_cast<std::uint32_t>(size));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  AppendUint32(out, libdeflate_crc32(0, out.data() + start, size + 4));
 }
 
 } // namespace
@@ -111,8 +92,34 @@ std::vector<BYTE> EncodePngSurface(cairo_surface_t* surface)
     return out;
   const int stride = cairo_image_surface_get_stride(surface);
   const bool opaque = IsOpaque(data, width, height, stride);
-  std::vector<BYTE> row(static_cast<std::size_t>(width) * (opaque ? 3 : 4));
-  if (!Encode(data, width, height, stride, opaque, row, out))
-    out.clear();
+  // The image data: each row as filter type 0 (none) and its bytes.
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * (opaque ? 3 : 4) + 1;
+  std::vector<BYTE> rows(rowBytes * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y)
+  {
+    const unsigned char* argbRow = data + static_cast<std::ptrdiff_t>(y) * stride;
+    BYTE* row = rows.data() + rowBytes * static_cast<std::size_t>(y);
+    row[0] = 0;
+    if (opaque)
+      OpaqueRow(argbRow, width, row + 1);
+    else
+      UnpremultiplyRow(argbRow, width, true, row + 1);
+  }
+  std::vector<BYTE> stream;
+  CDeflater(kPngDeflateLevel).DeflateAppend(rows.data(), rows.size(), stream);
+  rows = std::vector<BYTE>();
+
+  static constexpr BYTE kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  out.reserve(stream.size() + stream.size() / kMaxIdat * 12 + 64);
+  out.insert(out.end(), kSignature, kSignature + 8);
+  std::vector<BYTE> header;
+  AppendUint32(header, static_cast<std::uint32_t>(width));
+  AppendUint32(header, static_cast<std::uint32_t>(height));
+  // Bit depth 8, colour type RGB (2) or RGBA (6), deflate, adaptive filtering by row, no interlace.
+  header.insert(header.end(), {8, static_cast<BYTE>(opaque ? 2 : 6), 0, 0, 0});
+  AppendChunk(out, "IHDR", header.data(), header.size());
+  for (std::size_t at = 0; at < stream.size(); at += kMaxIdat)
+    AppendChunk(out, "IDAT", stream.data() + at, std::min(kMaxIdat, stream.size() - at));
+  AppendChunk(out, "IEND", nullptr, 0);
   return out;
 }
