@@ -21,19 +21,19 @@ libdeflate_compressor* CDeflater::Compressor()
   return m_pCompressor.get();
 }
 
-std::string CDeflater::Deflate(const std::string& data)
+std::size_t CDeflater::Bound(std::size_t size)
 {
-  libdeflate_compressor* compressor = Compressor();
-  std::string out(libdeflate_zlib_compress_bound(compressor, data.size()), '\0');
-  out.resize(libdeflate_zlib_compress(compressor, data.data(), data.size(), out.data(), out.size()));
-  return out;
+  return libdeflate_zlib_compress_bound(Compressor(), size);
 }
 
-void CDeflater::DeflateAppend(const BYTE* data, std::size_t size, std::vector<BYTE>& out)
+std::size_t CDeflater::Deflate(const void* data, std::size_t size, void* out, std::size_t room)
 {
-  libdeflate_compressor* compressor = Compressor();
-  const std::size_t start = out.size();
-  out.resize(start + libdeflate_zlib_compress_bound(compressor, size));
-  out.resize(start +
-             libdeflate_zlib_compress(compressor, data, size, out.data() + start, out.size() - start));
+  return libdeflate_zlib_compress(Compressor(), data, size, out, room);
+}
+
+std::string CDeflater::Deflate(const std::string& data)
+{
+  std::string out(Bound(data.size()), '\0');
+  out.resize(Deflate(data.data(), data.size(), out.data(), out.size()));
+  return out;
 }

@@ -1,12 +1,9 @@
 // Deflating into zlib streams with libdeflate: the PDF's streams (FlateDecode) and a PNG's image data.
 #pragma once
 
-#include "Types.h"
-
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 struct libdeflate_compressor;
 
@@ -31,8 +28,10 @@ public:
 
   // The zlib stream of data. Throws CRenderException when the compressor cannot be made.
   std::string Deflate(const std::string& data);
-  // The zlib stream of the bytes appended to out; throws as Deflate.
-  void DeflateAppend(const BYTE* data, std::size_t size, std::vector<BYTE>& out);
+  // The most bytes the zlib stream of size bytes can take; throws as Deflate.
+  std::size_t Bound(std::size_t size);
+  // The zlib stream of the bytes into out, which has room for Bound(size); returns its length.
+  std::size_t Deflate(const void* data, std::size_t size, void* out, std::size_t room);
 
 private:
   struct CFree

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -17,30 +18,43 @@ namespace
 // below 2^31).
 constexpr std::size_t kMaxIdat = std::size_t(1) << 20;
 
-bool IsOpaque(const unsigned char* data, int width, int height, int stride)
-{
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-    {
-      std::uint32_t argb = 0;
-      std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
-      if ((argb >> 24) != 0xFF)
-        return false;
-    }
-  return true;
-}
-
-// One row of an opaque surface as RGB bytes: the colour as stored (alpha 255 needs no division).
-void OpaqueRow(const unsigned char* argbRow, int width, BYTE* out)
+// One row as RGB bytes, the colour as stored (alpha 255 needs no division); false at the first
+// pixel that is not opaque.
+bool OpaqueRow(const unsigned char* argbRow, int width, BYTE* out)
 {
   for (int x = 0; x < width; ++x)
   {
     std::uint32_t argb = 0;
     std::memcpy(&argb, argbRow + static_cast<std::ptrdiff_t>(x) * 4, 4);
+    if ((argb >> 24) != 0xFF)
+      return false;
     out[3 * x] = static_cast<BYTE>(argb >> 16);
     out[3 * x + 1] = static_cast<BYTE>(argb >> 8);
     out[3 * x + 2] = static_cast<BYTE>(argb);
   }
+  return true;
+}
+
+// The image data of the surface: each row as filter type 0 (none) and its bytes, as RGB or RGBA. Left
+// uninitialised until written, as the rows are as large as the picture. Null for RGB when a pixel is
+// not opaque.
+std::unique_ptr<BYTE[]> ImageRows(const unsigned char* data, int width, int height, int stride, bool rgb,
+                                  std::size_t& size)
+{
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * (rgb ? 3 : 4) + 1;
+  size = rowBytes * static_cast<std::size_t>(height);
+  auto rows = std::make_unique_for_overwrite<BYTE[]>(size);
+  for (int y = 0; y < height; ++y)
+  {
+    const unsigned char* argbRow = data + static_cast<std::ptrdiff_t>(y) * stride;
+    BYTE* row = rows.get() + rowBytes * static_cast<std::size_t>(y);
+    row[0] = 0;
+    if (!rgb)
+      UnpremultiplyRow(argbRow, width, true, row + 1);
+    else if (!OpaqueRow(argbRow, width, row + 1))
+      return nullptr;
+  }
+  return rows;
 }
 
 void AppendUint32(std::vector<BYTE>& out, std::uint32_t v)
@@ -91,26 +105,19 @@ std::vector<BYTE> EncodePngSurface(cairo_surface_t* surface)
   if (!data || width <= 0 || height <= 0 || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
     return out;
   const int stride = cairo_image_surface_get_stride(surface);
-  const bool opaque = IsOpaque(data, width, height, stride);
-  // The image data: each row as filter type 0 (none) and its bytes.
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * (opaque ? 3 : 4) + 1;
-  std::vector<BYTE> rows(rowBytes * static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y)
-  {
-    const unsigned char* argbRow = data + static_cast<std::ptrdiff_t>(y) * stride;
-    BYTE* row = rows.data() + rowBytes * static_cast<std::size_t>(y);
-    row[0] = 0;
-    if (opaque)
-      OpaqueRow(argbRow, width, row + 1);
-    else
-      UnpremultiplyRow(argbRow, width, true, row + 1);
-  }
-  std::vector<BYTE> stream;
-  CDeflater(kPngDeflateLevel).DeflateAppend(rows.data(), rows.size(), stream);
-  rows = std::vector<BYTE>();
+  std::size_t size = 0;
+  std::unique_ptr<BYTE[]> rows = ImageRows(data, width, height, stride, true, size);
+  const bool opaque = rows != nullptr;
+  if (!opaque)
+    rows = ImageRows(data, width, height, stride, false, size);
+  CDeflater deflater(kPngDeflateLevel);
+  const std::size_t room = deflater.Bound(size);
+  const auto stream = std::make_unique_for_overwrite<BYTE[]>(room);
+  const std::size_t length = deflater.Deflate(rows.get(), size, stream.get(), room);
+  rows.reset(); // as large as the picture: freed before the file is put together
 
   static constexpr BYTE kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  out.reserve(stream.size() + stream.size() / kMaxIdat * 12 + 64);
+  out.reserve(length + length / kMaxIdat * 12 + 64);
   out.insert(out.end(), kSignature, kSignature + 8);
   std::vector<BYTE> header;
   AppendUint32(header, static_cast<std::uint32_t>(width));
@@ -118,8 +125,8 @@ std::vector<BYTE> EncodePngSurface(cairo_surface_t* surface)
   // Bit depth 8, colour type RGB (2) or RGBA (6), deflate, adaptive filtering by row, no interlace.
   header.insert(header.end(), {8, static_cast<BYTE>(opaque ? 2 : 6), 0, 0, 0});
   AppendChunk(out, "IHDR", header.data(), header.size());
-  for (std::size_t at = 0; at < stream.size(); at += kMaxIdat)
-    AppendChunk(out, "IDAT", stream.data() + at, std::min(kMaxIdat, stream.size() - at));
+  for (std::size_t at = 0; at < length; at += kMaxIdat)
+    AppendChunk(out, "IDAT", stream.get() + at, std::min(kMaxIdat, length - at));
   AppendChunk(out, "IEND", nullptr, 0);
   return out;
 }

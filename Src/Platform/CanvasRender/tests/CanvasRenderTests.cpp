@@ -329,13 +329,13 @@ std::vector<std::string> PngChunks(const std::vector<BYTE>& png)
 // to straight RGBA and premultiplying again gives every channel back, as a channel v <= a comes back
 // from round(v 255 / a) to round(round(v 255 / a) a / 255) = v. Pseudo-random pixels, so that a
 // 800 x 500 picture does not compress below the 1 MiB of one IDAT chunk (RGB 1.2 MB, RGBA 1.6 MB
-// of rows) and its stream is split.
+// of rows) and its stream is split. A picture translucent only in its last pixel is RGBA all the same.
 TEST(CanvasRender, PngEncoderGivesBackEveryPixelOfEverySize)
 {
   struct Case
   {
     int width, height;
-    bool translucent;
+    int translucent; // 0 opaque, 1 every alpha at random, 2 the last pixel's alpha 128
     int minIdat;
   };
   const Case cases[] = {{1, 1, false, 1},  {1, 1, true, 1},  {3, 2, false, 1},     {3, 2, true, 1},
@@ -355,7 +355,8 @@ TEST(CanvasRender, PngEncoderGivesBackEveryPixelOfEverySize)
       for (int x = 0; x < c.width; ++x)
       {
         // Premultiplied: every colour channel at most the alpha.
-        const std::uint32_t a = c.translucent ? next() : 255u;
+        const bool last = x == c.width - 1 && y == c.height - 1;
+        const std::uint32_t a = c.translucent == 1 ? next() : c.translucent == 2 && last ? 128u : 255u;
         const std::uint32_t r = next() * (a + 1) >> 8, g = next() * (a + 1) >> 8, b = next() * (a + 1) >> 8;
         const std::uint32_t argb = a << 24 | r << 16 | g << 8 | b;
         std::memcpy(data + y * stride + x * 4, &argb, 4);
@@ -369,10 +370,9 @@ TEST(CanvasRender, PngEncoderGivesBackEveryPixelOfEverySize)
         original.pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]);
     const std::vector<BYTE> png = EncodePngSurface(surface);
     cairo_surface_destroy(surface);
-    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height
-                                    << (c.translucent ? " translucent" : " opaque"));
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " kind " << c.translucent);
     ASSERT_GT(png.size(), 26u);
-    EXPECT_EQ(png[25], c.translucent ? 6 : 2) << "colour type RGBA or RGB";
+    EXPECT_EQ(png[25], c.translucent != 0 ? 6 : 2) << "colour type RGBA or RGB";
     const std::vector<std::string> chunks = PngChunks(png);
     ASSERT_GE(chunks.size(), 3u);
     EXPECT_EQ(chunks.front(), "IHDR");
