@@ -7,6 +7,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -18,32 +19,35 @@ namespace
 // below 2^31).
 constexpr std::size_t kMaxIdat = std::size_t(1) << 20;
 
-// One row as RGB bytes, the colour as stored (alpha 255 needs no division); false at the first
-// pixel that is not opaque.
+static_assert(std::endian::native == std::endian::little,
+              "a pixel's RGB is stored as one little-endian word");
+
+// One row as RGB bytes, the colour as stored (alpha 255 needs no division); false when a pixel is not
+// opaque. Each pixel is stored as a word whose fourth byte, 0, lands on the next pixel's first byte
+// or on the byte after the row.
 bool OpaqueRow(const unsigned char* argbRow, int width, BYTE* out)
 {
+  std::uint32_t alpha = 0xFF;
   for (int x = 0; x < width; ++x)
   {
     std::uint32_t argb = 0;
     std::memcpy(&argb, argbRow + static_cast<std::ptrdiff_t>(x) * 4, 4);
-    if ((argb >> 24) != 0xFF)
-      return false;
-    out[3 * x] = static_cast<BYTE>(argb >> 16);
-    out[3 * x + 1] = static_cast<BYTE>(argb >> 8);
-    out[3 * x + 2] = static_cast<BYTE>(argb);
+    alpha &= argb >> 24;
+    const std::uint32_t rgb = (argb >> 16 & 0xFF) | (argb & 0xFF00) | (argb & 0xFF) << 16;
+    std::memcpy(out + static_cast<std::ptrdiff_t>(x) * 3, &rgb, 4);
   }
-  return true;
+  return alpha == 0xFF;
 }
 
-// The image data of the surface: each row as filter type 0 (none) and its bytes, as RGB or RGBA. Left
-// uninitialised until written, as the rows are as large as the picture. Null for RGB when a pixel is
-// not opaque.
+// The image data of the surface: each row as filter type 0 (none) and its bytes, as RGB or RGBA, and
+// a spare byte after them. Left uninitialised until written, as the rows are as large as the picture.
+// Null for RGB when a pixel is not opaque.
 std::unique_ptr<BYTE[]> ImageRows(const unsigned char* data, int width, int height, int stride, bool rgb,
                                   std::size_t& size)
 {
   const std::size_t rowBytes = static_cast<std::size_t>(width) * (rgb ? 3 : 4) + 1;
   size = rowBytes * static_cast<std::size_t>(height);
-  auto rows = std::make_unique_for_overwrite<BYTE[]>(size);
+  auto rows = std::make_unique_for_overwrite<BYTE[]>(size + 1);
   for (int y = 0; y < height; ++y)
   {
     const unsigned char* argbRow = data + static_cast<std::ptrdiff_t>(y) * stride;
