@@ -23,20 +23,20 @@ static_assert(std::endian::native == std::endian::little,
               "a pixel's RGB is stored as one little-endian word");
 
 // One row as RGB bytes, the colour as stored (alpha 255 needs no division); false when a pixel is not
-// opaque. Each pixel is stored as a word whose fourth byte, 0, lands on the next pixel's first byte
-// or on the byte after the row.
+// opaque. Each pixel is stored as one word, its bytes R, G, B and a 0 that lands on the next pixel's
+// first byte or on the byte after the row; the alphas are checked once, at the row's end.
 bool OpaqueRow(const unsigned char* argbRow, int width, BYTE* out)
 {
-  std::uint32_t alpha = 0xFF;
+  std::uint32_t all = 0xFFFFFFFFu;
   for (int x = 0; x < width; ++x)
   {
     std::uint32_t argb = 0;
     std::memcpy(&argb, argbRow + static_cast<std::ptrdiff_t>(x) * 4, 4);
-    alpha &= argb >> 24;
-    const std::uint32_t rgb = (argb >> 16 & 0xFF) | (argb & 0xFF00) | (argb & 0xFF) << 16;
+    all &= argb;
+    const std::uint32_t rgb = __builtin_bswap32(argb << 8); // 0x00BBGGRR: R first in memory
     std::memcpy(out + static_cast<std::ptrdiff_t>(x) * 3, &rgb, 4);
   }
-  return alpha == 0xFF;
+  return (all >> 24) == 0xFF;
 }
 
 // The image data of the surface: each row as filter type 0 (none) and its bytes, as RGB or RGBA, and
