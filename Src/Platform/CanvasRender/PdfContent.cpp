@@ -6,7 +6,7 @@
 // to a tenth of a glyph-space unit, never accumulate their rounding along a line.
 #include "PdfContent.h"
 
-#include "PdfDeflate.h"
+#include "Deflater.h"
 #include "PdfFontFace.h"
 #include "PdfImage.h"
 #include "PdfNumbers.h"

@@ -5,7 +5,7 @@
 // whichever worker painted it.
 #pragma once
 
-#include "PdfDeflate.h"
+#include "Deflater.h"
 
 #include <cstdint>
 #include <map>
@@ -134,7 +134,7 @@ private:
   double m_dWidthPt, m_dHeightPt;
   std::unique_ptr<CPdfFontCache> m_pOwnFonts;
   CPdfFontCache* m_pFontCache;
-  CPdfDeflater m_deflater;
+  CDeflater m_deflater{kPdfDeflateLevel};
   std::string m_strOut;
   std::vector<CPdfPage::CFontUse> m_fonts;
   std::vector<std::shared_ptr<const CPdfFontWidths>> m_fontWidths; // by page font, as m_fonts

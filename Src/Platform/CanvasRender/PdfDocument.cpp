@@ -3,7 +3,7 @@
 // as it is added, and a font's Type0 object number is taken when a page first names the font.
 #include "PdfDocument.h"
 
-#include "PdfDeflate.h"
+#include "Deflater.h"
 #include "PdfFontEmbed.h"
 #include "PdfNumbers.h"
 #include "PdfToUnicode.h"
@@ -63,7 +63,7 @@ struct CPdfDocument::Impl
   std::vector<std::uint64_t> offsets = std::vector<std::uint64_t>(kFirstFree, 0);
   std::vector<int> pages;
   std::vector<CFont> fonts; // in the order of their numbers
-  CPdfDeflater deflater;
+  CDeflater deflater{kPdfDeflateLevel};
   bool bFinished = false;
 
   void Emit(const std::string& bytes)

@@ -2,7 +2,7 @@
 // from the font's head, hhea, OS/2 and post tables.
 #include "PdfFontEmbed.h"
 
-#include "PdfDeflate.h"
+#include "Deflater.h"
 #include "PdfFontFace.h"
 #include "PdfNumbers.h"
 #include "PdfToUnicode.h"
@@ -216,7 +216,7 @@ std::string Subset(hb_face_t* face, const std::map<std::uint32_t, std::string>& 
 } // namespace
 
 CPdfEmbeddedFont EmbedPdfFont(const CPdfFontKey& key, const std::map<std::uint32_t, std::string>& glyphs,
-                              CPdfDeflater& deflater)
+                              CDeflater& deflater)
 {
   const CPdfFacePtr face = OpenPdfFontFace(key);
   if (CTable(face.get(), HB_TAG('g', 'l', 'y', 'f')).Empty() ||

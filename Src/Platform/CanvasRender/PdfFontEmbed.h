@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-class CPdfDeflater;
+class CDeflater;
 
 struct CPdfEmbeddedFont
 {
@@ -28,4 +28,4 @@ struct CPdfEmbeddedFont
 // glyphs: every glyph the pages show and its text. Throws CRenderException when the file cannot be
 // read, has no TrueType outlines or cannot be subset.
 CPdfEmbeddedFont EmbedPdfFont(const CPdfFontKey& key, const std::map<std::uint32_t, std::string>& glyphs,
-                              CPdfDeflater& deflater);
+                              CDeflater& deflater);

@@ -1,7 +1,7 @@
 // Image streams of the PDF writer, made in the painting thread.
 #include "PdfImage.h"
 
-#include "PdfDeflate.h"
+#include "Deflater.h"
 #include "RenderOptions.h"
 
 namespace
@@ -52,7 +52,7 @@ CJpegFrame ReadJpegFrame(const std::string& data)
 
 } // namespace
 
-CPdfPage::CImageUse EncodePdfImage(const CPdfImage& image, CPdfDeflater& deflater)
+CPdfPage::CImageUse EncodePdfImage(const CPdfImage& image, CDeflater& deflater)
 {
   CPdfPage::CImageUse use;
   use.nWidth = image.nWidth;

@@ -6,4 +6,4 @@
 
 // Throws CRenderException when the pixels do not fill the picture's size or a JPEG has no frame
 // header PDF can show (1, 3 or 4 components of 8 bits).
-CPdfPage::CImageUse EncodePdfImage(const CPdfImage& image, CPdfDeflater& deflater);
+CPdfPage::CImageUse EncodePdfImage(const CPdfImage& image, CDeflater& deflater);

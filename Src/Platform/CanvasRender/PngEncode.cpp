@@ -1,82 +1,81 @@
-// PNG encoding of image surfaces through libpng.
+// PNG encoding of image surfaces: the rows unfiltered, deflated by libdeflate in one zlib stream.
 #include "PngEncode.h"
 
-#include <cairo.h>
-#include <png.h>
+#include "Deflater.h"
 
-#include <csetjmp>
+#include <cairo.h>
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace
 {
 
-void AppendPngBytes(png_structp png, png_bytep data, png_size_t length)
-{
-  auto* out = static_cast<std::vector<BYTE>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
+// The zlib stream is written in IDAT chunks of at most this many bytes (a chunk's length must stay
+// below 2^31).
+constexpr std::size_t kMaxIdat = std::size_t(1) << 20;
 
-void FlushNothing(png_structp) {}
+static_assert(std::endian::native == std::endian::little,
+              "a pixel's RGB is stored as one little-endian word");
 
-bool IsOpaque(const unsigned char* data, int width, int height, int stride)
+// One row as RGB bytes, the colour as stored (alpha 255 needs no division); false when a pixel is not
+// opaque. Each pixel is stored as one word, its bytes R, G, B and a 0 that lands on the next pixel's
+// first byte or on the byte after the row; the alphas are checked once, at the row's end.
+bool OpaqueRow(const unsigned char* argbRow, int width, BYTE* out)
 {
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-    {
-      std::uint32_t argb = 0;
-      std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
-      if ((argb >> 24) != 0xFF)
-        return false;
-    }
-  return true;
-}
-
-// One row of an opaque surface as RGB bytes: the colour as stored (alpha 255 needs no division).
-void OpaqueRow(const unsigned char* argbRow, int width, BYTE* out)
-{
+  std::uint32_t all = 0xFFFFFFFFu;
   for (int x = 0; x < width; ++x)
   {
     std::uint32_t argb = 0;
     std::memcpy(&argb, argbRow + static_cast<std::ptrdiff_t>(x) * 4, 4);
-    out[3 * x] = static_cast<BYTE>(argb >> 16);
-    out[3 * x + 1] = static_cast<BYTE>(argb >> 8);
-    out[3 * x + 2] = static_cast<BYTE>(argb);
+    all &= argb;
+    const std::uint32_t rgb = __builtin_bswap32(argb << 8); // 0x00BBGGRR: R first in memory
+    std::memcpy(out + static_cast<std::ptrdiff_t>(x) * 3, &rgb, 4);
   }
+  return (all >> 24) == 0xFF;
 }
 
-// Only plain locals and the caller's vectors here, because libpng reports errors by a long jump.
-bool Encode(const unsigned char* data, int width, int height, int stride, bool opaque, std::vector<BYTE>& row,
-            std::vector<BYTE>& out)
+// The image data of the surface: each row as filter type 0 (none) and its bytes, as RGB or RGBA, and
+// a spare byte after them. Left uninitialised until written, as the rows are as large as the picture.
+// Null for RGB when a pixel is not opaque.
+std::unique_ptr<BYTE[]> ImageRows(const unsigned char* data, int width, int height, int stride, bool rgb,
+                                  std::size_t& size)
 {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png)
-    return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png)))
-  {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, &out, AppendPngBytes, FlushNothing);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, 1);
-  png_write_info(png, info);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * (rgb ? 3 : 4) + 1;
+  size = rowBytes * static_cast<std::size_t>(height);
+  auto rows = std::make_unique_for_overwrite<BYTE[]>(size + 1);
   for (int y = 0; y < height; ++y)
   {
     const unsigned char* argbRow = data + static_cast<std::ptrdiff_t>(y) * stride;
-    if (opaque)
-      OpaqueRow(argbRow, width, row.data());
-    else
-      UnpremultiplyRow(argbRow, width, true, row.data());
-    png_write_row(png, row.data());
+    BYTE* row = rows.get() + rowBytes * static_cast<std::size_t>(y);
+    row[0] = 0;
+    if (!rgb)
+      UnpremultiplyRow(argbRow, width, true, row + 1);
+    else if (!OpaqueRow(argbRow, width, row + 1))
+      return nullptr;
   }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  return rows;
+}
+
+void AppendUint32(std::vector<BYTE>& out, std::uint32_t v)
+{
+  const BYTE bytes[4] = {static_cast<BYTE>(v >> 24), static_cast<BYTE>(v >> 16), static_cast<BYTE>(v >> 8),
+                         static_cast<BYTE>(v)};
+  out.insert(out.end(), bytes, bytes + 4);
+}
+
+// A chunk: length, type, data and the CRC of type and data.
+void AppendChunk(std::vector<BYTE>& out, const char (&type)[5], const BYTE* data, std::size_t size)
+{
+  AppendUint32(out, static_cast<std::uint32_t>(size));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  AppendUint32(out, libdeflate_crc32(0, out.data() + start, size + 4));
 }
 
 } // namespace
@@ -110,9 +109,28 @@ std::vector<BYTE> EncodePngSurface(cairo_surface_t* surface)
   if (!data || width <= 0 || height <= 0 || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
     return out;
   const int stride = cairo_image_surface_get_stride(surface);
-  const bool opaque = IsOpaque(data, width, height, stride);
-  std::vector<BYTE> row(static_cast<std::size_t>(width) * (opaque ? 3 : 4));
-  if (!Encode(data, width, height, stride, opaque, row, out))
-    out.clear();
+  std::size_t size = 0;
+  std::unique_ptr<BYTE[]> rows = ImageRows(data, width, height, stride, true, size);
+  const bool opaque = rows != nullptr;
+  if (!opaque)
+    rows = ImageRows(data, width, height, stride, false, size);
+  CDeflater deflater(kPngDeflateLevel);
+  const std::size_t room = deflater.Bound(size);
+  const auto stream = std::make_unique_for_overwrite<BYTE[]>(room);
+  const std::size_t length = deflater.Deflate(rows.get(), size, stream.get(), room);
+  rows.reset(); // as large as the picture: freed before the file is put together
+
+  static constexpr BYTE kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  out.reserve(length + length / kMaxIdat * 12 + 64);
+  out.insert(out.end(), kSignature, kSignature + 8);
+  std::vector<BYTE> header;
+  AppendUint32(header, static_cast<std::uint32_t>(width));
+  AppendUint32(header, static_cast<std::uint32_t>(height));
+  // Bit depth 8, colour type RGB (2) or RGBA (6), deflate, adaptive filtering by row, no interlace.
+  header.insert(header.end(), {8, static_cast<BYTE>(opaque ? 2 : 6), 0, 0, 0});
+  AppendChunk(out, "IHDR", header.data(), header.size());
+  for (std::size_t at = 0; at < length; at += kMaxIdat)
+    AppendChunk(out, "IDAT", stream.get() + at, std::min(kMaxIdat, length - at));
+  AppendChunk(out, "IEND", nullptr, 0);
   return out;
 }

@@ -1,11 +1,14 @@
 // Options of the canvas renderers: output size, view, paper scale, background, monochrome or paper
-// colours, the hatch pattern table, cursor marks, the pixel cap and an application font folder.
+// colours, the hatch pattern table, cursor marks, the pixel cap, an application font folder and the
+// font metrics shared by a run of renders.
 #pragma once
 
 #include "Exceptions.h"
 #include "Model/HatchPatterns.h"
 #include "Types.h"
 #include "Values/DRect.h"
+
+class CRenderFontMetrics;
 
 struct CRenderOptions
 {
@@ -34,6 +37,9 @@ struct CRenderOptions
   LONGLONG nMaxPixels = 64LL * 1024 * 1024;
   // A folder of application fonts added to the system fonts; empty for none.
   CString strFontFolder;
+  // Font metrics the renders of a run share (the caller keeps them for the run); null: each render
+  // measures its own. The output does not depend on it.
+  CRenderFontMetrics* pFontMetrics = nullptr;
 };
 
 // Drawing coordinates to device units: device x = (x - dOriginX) x dScale, device y = (dOriginY - y) x

@@ -31,7 +31,8 @@ public:
   PangoContext* GetContext() const { return m_pContext; }
   // The family list of a font key.
   static const char* FamilyOf(const CString& fontKey);
-  // Font size that makes the ascent of the key's font equal the height (device units).
+  // Font size that makes the ascent of the key's font equal the height (device units); the ratio is
+  // measured once per render, or once per run with the options' shared metrics.
   double GetSizeForAscent(const CString& fontKey, double height);
   // A line of text shaped in the key's font at the size (device units) every text is shaped at, with
   // its logical width, left bearing and baseline; shaped once per render for each distinct line.
@@ -46,10 +47,13 @@ public:
   std::size_t GetShapedLineCount() const { return m_lines.size(); }
 
 private:
+  double MeasureAscentRatio(const CString& fontKey) const;
+
   CString m_strFontFolder;
   PangoFontMap* m_pFontMap = nullptr;
   PangoContext* m_pContext = nullptr;
   FcConfig* m_pConfig = nullptr;
+  CRenderFontMetrics* m_pSharedMetrics = nullptr; // the run's, or null
   double m_dAscentRatio[3] = {0.0, 0.0, 0.0};
   std::map<std::pair<int, std::string>, CShapedLine> m_lines;
 };

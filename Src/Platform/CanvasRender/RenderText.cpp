@@ -2,6 +2,8 @@
 // glyph ascent equal to the model height and each line stretched along x to its model width.
 #include "RenderPainter.h"
 
+#include "RenderFontMetrics.h"
+
 #include "Model/TextMetrics.h"
 #include "Units/AngleUnits.h"
 
@@ -29,7 +31,7 @@ constexpr double kShapingSize = 100.0;
 } // namespace
 
 CRenderFonts::CRenderFonts(cairo_t* cr, const CRenderOptions& options)
-    : m_strFontFolder(options.strFontFolder)
+    : m_strFontFolder(options.strFontFolder), m_pSharedMetrics(options.pFontMetrics)
 {
   m_pFontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   if (!m_pFontMap)
@@ -81,19 +83,25 @@ const char* CRenderFonts::FamilyOf(const CString& fontKey)
   }
 }
 
+double CRenderFonts::MeasureAscentRatio(const CString& fontKey) const
+{
+  PangoFontDescription* desc = pango_font_description_from_string(FamilyOf(fontKey));
+  pango_font_description_set_absolute_size(desc, 100.0 * PANGO_SCALE);
+  PangoFontMetrics* metrics = pango_context_get_metrics(m_pContext, desc, nullptr);
+  const double ascent = pango_font_metrics_get_ascent(metrics) / static_cast<double>(PANGO_SCALE);
+  pango_font_metrics_unref(metrics);
+  pango_font_description_free(desc);
+  return ascent > 0.0 ? ascent / 100.0 : 1.0;
+}
+
 double CRenderFonts::GetSizeForAscent(const CString& fontKey, double height)
 {
   const int key = KeyIndex(fontKey);
   if (m_dAscentRatio[key] == 0.0)
-  {
-    PangoFontDescription* desc = pango_font_description_from_string(FamilyOf(fontKey));
-    pango_font_description_set_absolute_size(desc, 100.0 * PANGO_SCALE);
-    PangoFontMetrics* metrics = pango_context_get_metrics(m_pContext, desc, nullptr);
-    const double ascent = pango_font_metrics_get_ascent(metrics) / static_cast<double>(PANGO_SCALE);
-    pango_font_metrics_unref(metrics);
-    pango_font_description_free(desc);
-    m_dAscentRatio[key] = ascent > 0.0 ? ascent / 100.0 : 1.0;
-  }
+    m_dAscentRatio[key] =
+        m_pSharedMetrics
+            ? m_pSharedMetrics->AscentRatio(m_strFontFolder, key, [&] { return MeasureAscentRatio(fontKey); })
+            : MeasureAscentRatio(fontKey);
   return height / m_dAscentRatio[key];
 }
 

@@ -9,12 +9,15 @@
 #include "PaperColours.h"
 #include "PdfWriter.h"
 #include "PngEncode.h"
+#include "RenderFontMetrics.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -298,6 +301,91 @@ TEST(CanvasRender, PngEncoderKeepsThePixelsOfCairosWriter)
   }
 }
 
+// The chunks of a PNG after its signature, by type, each checked for room and CRC (the IEND last).
+std::vector<std::string> PngChunks(const std::vector<BYTE>& png)
+{
+  std::vector<std::string> types;
+  std::size_t at = 8;
+  while (at + 12 <= png.size())
+  {
+    const std::uint32_t length = std::uint32_t(png[at]) << 24 | std::uint32_t(png[at + 1]) << 16 |
+                                 std::uint32_t(png[at + 2]) << 8 | png[at + 3];
+    if (at + 12 + length > png.size())
+      break;
+    const std::uint32_t crc = libdeflate_crc32(0, png.data() + at + 4, length + 4);
+    const BYTE* stored = png.data() + at + 8 + length;
+    if (crc != (std::uint32_t(stored[0]) << 24 | std::uint32_t(stored[1]) << 16 |
+                std::uint32_t(stored[2]) << 8 | stored[3]))
+      types.push_back("bad CRC");
+    types.emplace_back(reinterpret_cast<const char*>(png.data() + at + 4), 4);
+    at += 12 + length;
+  }
+  if (at != png.size())
+    types.push_back("trailing bytes");
+  return types;
+}
+
+// Any surface, opaque or translucent, decodes back to its own premultiplied pixels: unpremultiplying
+// to straight RGBA and premultiplying again gives every channel back, as a channel v <= a comes back
+// from round(v 255 / a) to round(round(v 255 / a) a / 255) = v. Pseudo-random pixels, so that a
+// 800 x 500 picture does not compress below the 1 MiB of one IDAT chunk (RGB 1.2 MB, RGBA 1.6 MB
+// of rows) and its stream is split. A picture translucent only in its last pixel is RGBA all the same.
+TEST(CanvasRender, PngEncoderGivesBackEveryPixelOfEverySize)
+{
+  struct Case
+  {
+    int width, height;
+    int translucent; // 0 opaque, 1 every alpha at random, 2 the last pixel's alpha 128
+    int minIdat;
+  };
+  const Case cases[] = {{1, 1, false, 1},  {1, 1, true, 1},  {3, 2, false, 1},     {3, 2, true, 1},
+                        {17, 5, false, 1}, {17, 5, true, 1}, {800, 500, false, 2}, {800, 500, true, 2}};
+  for (const Case& c : cases)
+  {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::uint32_t seed = 12345u + static_cast<std::uint32_t>(c.width);
+    const auto next = [&seed]
+    {
+      seed = seed * 1664525u + 1013904223u;
+      return seed >> 24;
+    };
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+      {
+        // Premultiplied: every colour channel at most the alpha.
+        const bool last = x == c.width - 1 && y == c.height - 1;
+        const std::uint32_t a = c.translucent == 1 ? next() : c.translucent == 2 && last ? 128u : 255u;
+        const std::uint32_t r = next() * (a + 1) >> 8, g = next() * (a + 1) >> 8, b = next() * (a + 1) >> 8;
+        const std::uint32_t argb = a << 24 | r << 16 | g << 8 | b;
+        std::memcpy(data + y * stride + x * 4, &argb, 4);
+      }
+    cairo_surface_mark_dirty(surface);
+    Image original;
+    original.width = c.width;
+    original.height = c.height;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        original.pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]);
+    const std::vector<BYTE> png = EncodePngSurface(surface);
+    cairo_surface_destroy(surface);
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " kind " << c.translucent);
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png[25], c.translucent != 0 ? 6 : 2) << "colour type RGBA or RGB";
+    const std::vector<std::string> chunks = PngChunks(png);
+    ASSERT_GE(chunks.size(), 3u);
+    EXPECT_EQ(chunks.front(), "IHDR");
+    EXPECT_EQ(chunks.back(), "IEND");
+    EXPECT_GE(std::count(chunks.begin(), chunks.end(), "IDAT"), c.minIdat);
+    EXPECT_EQ(std::count(chunks.begin(), chunks.end(), "bad CRC"), 0);
+    const Image decoded = Decode(png);
+    EXPECT_EQ(decoded.width, c.width);
+    EXPECT_EQ(decoded.height, c.height);
+    EXPECT_TRUE(decoded.pixels == original.pixels);
+  }
+}
+
 TEST(CanvasRender, AJpegHoldsTheRenderAndReadsBackAsAPicture)
 {
   CSkedra canvas;
@@ -359,6 +447,54 @@ TEST(CanvasRender, SameBytesEveryTimeAndOnEveryThread)
     t.join();
   for (const std::vector<BYTE>& r : results)
     EXPECT_EQ(r, first);
+}
+
+// Renders on several threads that share one run's font metrics give the bytes of a render that
+// measures its own: texts in each of the three font keys, each key's ascent measured once.
+TEST(CanvasRender, SharedFontMetricsGiveTheSameBytesOnEveryThread)
+{
+  const auto draw = [](CSkedra& canvas)
+  {
+    const char* keys[] = {"gothic", "myeongjo", "technical"};
+    for (int i = 0; i < 3; ++i)
+    {
+      CSkText g;
+      g.p = CDPoint(0.0, 10.0 * i);
+      g.strText = "흙막이 H-300";
+      g.dHeight = 5.0;
+      g.strFont = keys[i];
+      CSkedraAttr attr;
+      attr.nColour = 7;
+      canvas.AddEntity(CSkedraEntity(attr, g));
+    }
+  };
+  CSkedra canvas;
+  draw(canvas);
+  CRenderOptions options;
+  options.nPixelWidth = 600;
+  const std::vector<BYTE> alone = RenderPng(canvas, options);
+  CRenderFontMetrics metrics;
+  options.pFontMetrics = &metrics;
+  std::vector<std::vector<BYTE>> results(4);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; ++i)
+    threads.emplace_back(
+        [&results, &options, &draw, i]
+        {
+          CSkedra own;
+          draw(own);
+          results[static_cast<std::size_t>(i)] = RenderPng(own, options);
+        });
+  for (std::thread& t : threads)
+    t.join();
+  for (const std::vector<BYTE>& r : results)
+    EXPECT_EQ(r, alone);
+  int measured = 0;
+  for (int key = 0; key < 3; ++key)
+    metrics.AscentRatio(options.strFontFolder, key, [&measured] { return ++measured, 1.0; });
+  EXPECT_EQ(measured, 0) << "every key was measured by the renders";
+  EXPECT_EQ(metrics.AscentRatio("/another/folder", 0, [&measured] { return ++measured, 0.75; }), 0.75);
+  EXPECT_EQ(measured, 1) << "another font folder is measured on its own";
 }
 
 TEST(CanvasRender, SvgIsAWellFormedDocument)

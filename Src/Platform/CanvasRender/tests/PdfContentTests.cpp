@@ -1,7 +1,7 @@
 // The PDF writer's content streams: how numbers are printed, the operators a page's drawing
 // becomes, the glyph runs of a text placed by the font's advance widths, and the page's resources.
 #include "PdfContent.h"
-#include "PdfDeflate.h"
+#include "Deflater.h"
 #include "PdfFontFace.h"
 #include "PdfImage.h"
 #include "PdfNumbers.h"
@@ -223,7 +223,7 @@ TEST(PdfImage, AJpegKeepsItsFramesColourSpace)
       {soi + std::string("\xFF\xDA\x00\x02", 4), 0, false}, // a scan before any frame
       {"not a jpeg", 0, false},
   };
-  CPdfDeflater deflater;
+  CDeflater deflater(kPdfDeflateLevel);
   for (const Case& c : cases)
   {
     CPdfImage image;
@@ -244,7 +244,7 @@ TEST(PdfImage, AJpegKeepsItsFramesColourSpace)
 
 TEST(PdfImage, PixelsThatDoNotFillThePictureAreARenderError)
 {
-  CPdfDeflater deflater;
+  CDeflater deflater(kPdfDeflateLevel);
   CPdfImage image;
   image.nWidth = 2;
   image.nHeight = 2;

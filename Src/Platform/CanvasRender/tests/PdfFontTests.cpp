@@ -1,6 +1,6 @@
 // The fonts a PDF document embeds: the ToUnicode CMap's entries (UTF-16BE, surrogate pairs,
 // malformed text, blocks of 100) and the pieces of an embedded subset.
-#include "PdfDeflate.h"
+#include "Deflater.h"
 #include "PdfFontEmbed.h"
 #include "PdfTestFonts.h"
 #include "PdfToUnicode.h"
@@ -91,7 +91,7 @@ TEST(PdfFontEmbed, TheSubsetsWidthsNameAndMetricsComeFromTheFont)
   // DejaVu Sans, 2048 units per em: 'A' (36) and 'B' (37) advance 1401 and 1405 units, 684.082 and
   // 686.035 in the 1000-unit glyph space; ' ' (3) 651 units, 317.871.
   const std::map<std::uint32_t, std::string> glyphs{{3, " "}, {36, "A"}, {37, "B"}};
-  CPdfDeflater deflater;
+  CDeflater deflater(kPdfDeflateLevel);
   const CPdfEmbeddedFont font = EmbedPdfFont(sans, glyphs, deflater);
   EXPECT_EQ(font.strWidths, "[3 [317.871] 36 [684.082 686.035]]");
   ASSERT_EQ(font.strBaseFont.size(), 7u + std::string("DejaVuSans").size());

@@ -4,7 +4,7 @@
 // cells. A canvas placed again in a box of the same size (a template picture on every chapter that
 // shows it), or another canvas of the same content in such a box (a figure drawn again for every
 // chapter), is rendered once and its raster reused; with the context's raster cache, also across
-// the workbooks of a run.
+// the workbooks of a run. The renders share the raster cache's font metrics.
 #include "Xlsx/PictureRaster.h"
 #include "Xlsx/PictureRasterCache.h"
 
@@ -193,6 +193,7 @@ CWorkbookPictureRender::CWorkbookPictureRender(const CSheetWorkbook& workbook)
   const CSheetContext& context = workbook.GetContext();
   run.options = context.render;
   run.cache = context.pRasterCache ? context.pRasterCache : std::make_shared<CPictureRasterCache>();
+  run.options.pFontMetrics = &run.cache->GetFontMetrics();
   const std::size_t threads = std::min<std::size_t>(
       static_cast<std::size_t>(std::max(1, context.nPictureWorkers)), run.renders.size());
   try

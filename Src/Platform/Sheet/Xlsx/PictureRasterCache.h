@@ -1,9 +1,10 @@
 // The rasters of the pictures rendered for the workbooks of one run, by what decides a raster: the
 // canvas's content, the size of its box in cells and the render options. A picture several
 // workbooks show (a template's, or a figure drawn alike for several sections) is rendered once.
-// Several saves may use one cache at once.
+// Several saves may use one cache at once; their renders share its font metrics.
 #pragma once
 
+#include "RenderFontMetrics.h"
 #include "RenderOptions.h"
 #include "Xlsx/PictureRaster.h"
 
@@ -40,6 +41,9 @@ public:
   };
   CClaim Claim(CKey key);
 
+  // The font metrics of the run's renders (for CRenderOptions::pFontMetrics).
+  CRenderFontMetrics& GetFontMetrics() { return m_fontMetrics; }
+
 private:
   struct CHash
   {
@@ -47,4 +51,5 @@ private:
   };
   std::mutex m_mutex;
   std::unordered_map<CKey, std::shared_future<CPictureRaster>, CHash> m_rasters;
+  CRenderFontMetrics m_fontMetrics;
 };

@@ -1,7 +1,8 @@
 // The pictures of a workbook rendered for its file: a canvas placed again in a box of the same size
 // gets the same raster as a copy of it placed alone; another box gets its own; several workers give
 // the bytes one worker gives; a rendering dropped unfinished leaves the run's cache whole; the save
-// that renders while it writes the cells lists its diagnostics sheet by sheet.
+// that renders while it writes the cells lists its diagnostics sheet by sheet; the renders of a run
+// share the fonts' metrics.
 #include "SheetCells.h"
 #include "TempDir.h"
 #include "Xlsx/PictureRaster.h"
@@ -154,6 +155,24 @@ TEST(PictureRaster, ARunsCacheGivesTheRasterClaimedForTheSameContentBoxAndOption
   book.GetContext().render.bMonochrome = true;
   const auto monochrome = RenderWorkbookPictures(book);
   EXPECT_GT(monochrome[0][0].png.size(), 3u) << "rendered under its own options";
+}
+
+// The renders of a run measure their fonts in the run's cache: after a workbook with a text, the
+// ascent of the default font key (index 0) is known there and not measured again.
+TEST(PictureRaster, ARunsRendersMeasureTheirFontsOnceInItsCache)
+{
+  CSkedra figure;
+  figure.TextOut(10, 30, "단면 A-A");
+  auto cache = std::make_shared<CPictureRasterCache>();
+  CSheetWorkbook book;
+  book.GetContext().pRasterCache = cache;
+  book.InsertSheet(0, "figures")->AddPicture({"a", 0, 0, 6, 8, std::make_shared<const CSkedraBase>(figure)});
+  const auto rasters = RenderWorkbookPictures(book);
+  ASSERT_FALSE(rasters[0][0].png.empty()) << rasters[0][0].strProblem.str();
+  int measured = 0;
+  cache->GetFontMetrics().AscentRatio(book.GetContext().render.strFontFolder, 0,
+                                      [&measured] { return ++measured, 1.0; });
+  EXPECT_EQ(measured, 0);
 }
 
 namespace
