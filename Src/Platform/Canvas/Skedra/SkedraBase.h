@@ -98,6 +98,9 @@ public:
   const CSkedraLayerDef* FindLayer(const CString& name) const;
   const std::vector<CSkedraLayerDef>& GetLayers() const { return m_layers; }
   const CSkedraSettings& GetSettings() const { return m_settings; }
+  // Takes every setting of another canvas (as a child takes its parent's), leaving entities, layers
+  // and blocks as they are.
+  void SetSettings(const CSkedraSettings& settings) { m_settings = settings; }
   // Entities dropped because a defining value was not finite.
   int GetDroppedCount() const { return m_nDropped; }
 
@@ -187,6 +190,11 @@ public:
 
   // --- transforms ------------------------------------------------------------------------------
   void Move(double dx, double dy, double dz = 0.0);
+  // Moves the canvas so that the lower-left corner of its extent lies at the origin and returns the
+  // extent after the move, as GetExtRect would. Entities whose extent is that of their points (lines,
+  // polylines without width, solids, hatches, points) are not measured again: a move by offsets that
+  // are not zero moves each of their coordinates to x + dx exactly, and so their extent.
+  CDRect MoveExtentToOrigin();
   // Counter-clockwise by radians about (x, y).
   void Rotate(double radians, double x, double y);
   // Turns the x axis onto the direction about the centre; a zero or non-finite direction does nothing.
