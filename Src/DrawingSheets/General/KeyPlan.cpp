@@ -2,6 +2,8 @@
 // with the section-cut marks or the earthwork cut lines, framed, under the heading "KEY PLAN".
 #include "General/PlanComposer.h"
 
+#include "General/KeyPlanBases.h"
+
 #include "Model/OutDrawingOptionData.h"
 #include "Plan/KsarDrawDoubleStand.h"
 #include "Plan/KsarDrawSingleStand.h"
@@ -30,14 +32,10 @@ CDRect CKsarPlanComposer::DrawKeyPlan(CSkedra* pDom, const CString&)
   return DrawKeyPlanOf(pDom, levels.GetSize() > 0 ? levels[0] : CString(), content);
 }
 
-CDRect CKsarPlanComposer::DrawKeyPlanOf(CSkedra* pDom, const CString& strKey, const CKeyPlanContent& content)
+void CKsarPlanComposer::DrawKeyPlanBase(CSkedra& dom, const CString& strKey, const CKeyPlanContent& content)
 {
-  if (!m_pSite || !m_pOpt || !pDom)
-    return CDRect();
   CKsarDrawDoubleStand& stand = *m_std.m_pDrawDoubleStand;
   CKsarDrawSoilWall& wall = *m_std.m_pDrawSoilWall;
-  CSkedra dom(pDom);
-  m_std.m_bSimpleSupport = 1;
   const BOOL bStands = content.bStands;
   const CStringArray walls = WallKeys();
   for (INT_PTR w = 0; w < walls.GetSize(); ++w)
@@ -58,6 +56,20 @@ CDRect CKsarPlanComposer::DrawKeyPlanOf(CSkedra* pDom, const CString& strKey, co
     stand.DrawVStiffner_Plane(&dom, strKey, CString(), 1, 0);
     stand.DrawMiddlePile_Plane(&dom, CString(), 1, 1, 1);
   }
+}
+
+CDRect CKsarPlanComposer::DrawKeyPlanOf(CSkedra* pDom, const CString& strKey, const CKeyPlanContent& content)
+{
+  if (!m_pSite || !m_pOpt || !pDom)
+    return CDRect();
+  m_std.m_bSimpleSupport = 1;
+  const BOOL bStands = content.bStands;
+  // The walls and supports are the same on every key plan of the level with this content: drawn once
+  // for the set, copied into the others.
+  const CKeyPlanBases::Key key(m_nTemp, std::string(strKey.GetString()), content.nWallFigure, bStands,
+                               content.bSingleStands, m_pOpt->m_bDrawUBolt);
+  CSkedra dom = m_set.GetKeyPlanBases().Get(m_set, key, *pDom,
+                                            [&](CSkedra& base) { DrawKeyPlanBase(base, strKey, content); });
   if (content.nFirstTogong < 0 || content.nEndTogong < 0)
     m_std.m_pDrawGen->DrawMakingPlanDanmyeon(&dom, content.nDesignSec);
   else

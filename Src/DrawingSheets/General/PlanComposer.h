@@ -94,6 +94,9 @@ private:
   // The running number between the two texts.
   static CString Numbered(const char* szBefore, int n, const char* szAfter);
   void SetEnv(CSkedra& dom, LONG nEnv);
+  // The walls and wales of the level with the supports the content asks for: what every key plan of
+  // that level and content shows under its own marks.
+  void DrawKeyPlanBase(CSkedra& dom, const CString& strKey, const CKeyPlanContent& content);
   // The chains of the sorted walls and the levels on one row counter: side piles, the four
   // single-stand kinds, struts, tie cables, walls.
   void DrawChains(CSkedra& dom, CStringArray& walls, CStringArray& levels, LONG& row);

@@ -94,10 +94,7 @@ CDRect PlaceMovedPiece(CKsarOutDrawStd& set, CSkedra& target, CSkedra& piece, co
 
 CDRect MergeAtOrigin(CSkedra& dom, CSkedra& target)
 {
-  dom.SetCalcExtRect();
-  const CDRect before = dom.GetExtRect();
-  dom.Move(-before.left, -before.top);
-  const CDRect extent = ExtentOf(dom);
+  const CDRect extent = dom.MoveExtentToOrigin();
   target << dom;
   return extent;
 }

@@ -7,6 +7,7 @@
 #include "Arrays.h"
 #include "Arrays/NumberArrays.h"
 #include "DrawStd.h"
+#include "General/KeyPlanBases.h"
 #include "Lists.h"
 #include "PelmoOptionStd.h"
 #include "Set/DrawingExportScope.h"
@@ -283,6 +284,8 @@ public:
 
   // Site nTemp of the project; null without it.
   CKsarObj* GetSite(LONG nTemp) const;
+  // The walls and supports of the sites' key plans, drawn once for the set's current canvases.
+  CKeyPlanBases& GetKeyPlanBases() { return m_keyPlanBases; }
 
 private:
   void AssignNumbers();
@@ -300,6 +303,7 @@ private:
   std::unique_ptr<CPelmoOptionStd> MakeDrawingContext() const;
 
   std::unique_ptr<CPelmoOptionStd> m_pContext;
+  CKeyPlanBases m_keyPlanBases;
   std::function<bool()> m_busyProbe;
   std::function<void()> m_documentModified;
   BOOL m_bBuilding = FALSE;

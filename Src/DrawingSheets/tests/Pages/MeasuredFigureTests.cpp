@@ -1,10 +1,12 @@
 // The figure a page's measuring drew at the scale it found is the page's figure: handed over once, at
 // that scale only, with the progress it reported, and the pages drawn with it are the pages drawn
-// without it.
+// without it. Likewise the walls and supports of a key plan, drawn once for the set: the pages that
+// copy them are the pages that draw them.
 #include "General/GeneralSheetFixture.h"
 #include "Sections/SectionSheetFixture.h"
 #include "SetVariants.h"
 
+#include "General/KeyPlanBases.h"
 #include "Pages/FittedScales.h"
 #include "Pages/KsarPageInfo.h"
 
@@ -110,10 +112,85 @@ TEST(MeasuredFigure, IsHandedOverOnceAtTheScaleFoundWithItsProgress)
   h.set.GetPageMng().SetProgressSink(nullptr);
 }
 
+TEST(KeyPlanBase, IsDrawnOncePerKeyAndSettingsAndMergedIntoAChildOfTheParent)
+{
+  CDrawingSetHarness h(1);
+  int nDrawn = 0;
+  // Draws one line from (0, 0) to (10, 0) in colour 3 and leaves the canvas in colour 3.
+  const CKeyPlanBases::Draw draw = [&nDrawn](CSkedra& base)
+  {
+    ++nDrawn;
+    base.SetLineColor(3);
+    base.LineTo(CDPoint(0.0, 0.0), CDPoint(10.0, 0.0));
+  };
+  const CKeyPlanBases::Key key(0, "level", 0, TRUE, TRUE, FALSE);
+  CSkedra parent;
+  parent.SetScaleDim(50.0);
+  parent.AddLayer(CSkedraLayerDef{"WALL", 1, 0, 0.0});
+
+  // The first key plan draws: a child of the parent (its layer WALL, its scale 50) with the line in
+  // colour 3, left in colour 3 as drawing left it, while the parent keeps its own colour.
+  CKeyPlanBases bases;
+  CSkedra first = bases.Get(h.set, key, parent, draw);
+  EXPECT_EQ(nDrawn, 1);
+  ASSERT_EQ(first.GetObjCount(), 1);
+  EXPECT_EQ(first.GetEntities()[0].attr.nColour, 3);
+  EXPECT_EQ(first.GetScaleDim(), 50.0);
+  EXPECT_NE(first.FindLayer("WALL"), nullptr);
+  EXPECT_EQ(first.GetSettings().nLineColour, 3);
+  EXPECT_NE(parent.GetSettings().nLineColour, 3);
+
+  // A later key plan of the key on a parent of equal settings, with a layer table of its own, takes
+  // the kept drawing into a child of that parent; what the first page added to its copy stays there.
+  first.LineTo(CDPoint(0.0, 5.0), CDPoint(10.0, 5.0));
+  CSkedra other;
+  other.SetScaleDim(50.0);
+  other.AddLayer(CSkedraLayerDef{"KEY", 2, 0, 0.0});
+  const CSkedra second = bases.Get(h.set, key, other, draw);
+  EXPECT_EQ(nDrawn, 1);
+  ASSERT_EQ(second.GetObjCount(), 1);
+  EXPECT_EQ(second.GetEntities()[0].attr.nColour, 3);
+  EXPECT_NE(second.FindLayer("KEY"), nullptr);
+  EXPECT_EQ(second.FindLayer("WALL"), nullptr);
+  EXPECT_EQ(second.GetSettings().nLineColour, 3);
+
+  // Another level, content switch or site, or a parent at 1 : 100, each draw anew.
+  CSkedra atHundred;
+  atHundred.SetScaleDim(100.0);
+  const struct
+  {
+    const char* szCase;
+    CKeyPlanBases::Key key;
+    const CSkedra* pParent;
+  } fresh[] = {
+      {"another level", CKeyPlanBases::Key(0, "other", 0, TRUE, TRUE, FALSE), &parent},
+      {"U-bolts drawn", CKeyPlanBases::Key(0, "level", 0, TRUE, TRUE, TRUE), &parent},
+      {"another site", CKeyPlanBases::Key(1, "level", 0, TRUE, TRUE, FALSE), &parent},
+      {"parent at 1 : 100", key, &atHundred},
+  };
+  for (const auto& c : fresh)
+  {
+    const int nBefore = nDrawn;
+    const CSkedra base = bases.Get(h.set, c.key, *c.pParent, draw);
+    EXPECT_EQ(nDrawn, nBefore + 1) << c.szCase;
+    EXPECT_EQ(base.GetScaleDim(), c.pParent->GetScaleDim()) << c.szCase;
+  }
+
+  // Pages to be drawn again (the project or the options changed) draw the base again; a copy of the
+  // set's kept drawings holds none.
+  h.set.GetPageMng().SetPageModifyAll();
+  bases.Get(h.set, key, parent, draw);
+  EXPECT_EQ(nDrawn, 6);
+  CKeyPlanBases copy(bases);
+  copy.Get(h.set, key, parent, draw);
+  EXPECT_EQ(nDrawn, 7);
+}
+
 // Every page of the set drawn in order (the drawing list first, which measures every sheet, so the
 // plans, longitudinal sections and design sections take the figures measuring drew, the earthwork
-// sheets their key plans) gives the dump it gives when drawn once more, now drawing its figures itself:
-// entities, blocks and progress alike. The number of pages compared.
+// sheets their key plans, and every key plan after the first of its level copies its walls) gives the
+// dump it gives when drawn once more, now drawing its figures itself, and when drawn alone: entities,
+// blocks and progress alike. The number of pages compared.
 std::size_t ExpectSameDrawnAgain(CDrawingSetHarness& h, const char* szName)
 {
   const LONG nPages = h.set.GetCountTotalPage();
@@ -127,6 +204,15 @@ std::size_t ExpectSameDrawnAgain(CDrawingSetHarness& h, const char* szName)
     for (LONG k = 1; const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(szCategory, k); ++k)
       EXPECT_EQ(PageDumpText(DrawCategoryPage(h, szCategory, k)), first[pInfo->m_nPage])
           << szName << ", " << pInfo->m_strTitle.GetString();
+  // Each page drawn alone, with nothing kept from the pages before it (its measuring drawing afresh,
+  // its key plans their walls), is the page drawn in sequence.
+  for (const char* szCategory : {kCategoryContents, kCategoryGeneral, kCategoryDanmyun})
+    for (LONG k = 1; const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(szCategory, k); ++k)
+    {
+      h.set.GetPageMng().SetPageModifyAll();
+      EXPECT_EQ(PageDumpText(DrawCategoryPage(h, szCategory, k)), first[pInfo->m_nPage])
+          << szName << ", " << pInfo->m_strTitle.GetString() << " drawn alone";
+    }
   return first.size();
 }
 

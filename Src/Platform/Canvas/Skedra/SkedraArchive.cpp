@@ -5,6 +5,7 @@
 #include "Archive.h"
 #include "Model/PictureHeader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -702,8 +703,8 @@ void CSkedraArchiver::Store(const CSkedraBase& c)
   m_ar << kSkedraStreamVersion;
   StoreSettings(c.m_settings);
   m_ar << c.m_nDropped << c.m_nNextChainId;
-  m_ar << static_cast<int>(c.m_layers.size());
-  for (const CSkedraLayerDef& l : c.m_layers)
+  m_ar << static_cast<int>(c.m_pLayers->size());
+  for (const CSkedraLayerDef& l : *c.m_pLayers)
     m_ar << l.strName << l.nColour << l.nLineType << l.dLineWeight;
   m_ar << c.m_blocks.GetCount();
   for (int i = 0; i < c.m_blocks.GetCount(); ++i)
@@ -736,6 +737,7 @@ void CSkedraArchiver::Load(CSkedraBase& c)
   c.m_nDropped = I();
   c.m_nNextChainId = I();
   const LONG layers = Count(1 + 4 + 4 + 8); // an empty name, colour, line type, weight
+  auto loaded = std::make_shared<std::vector<CSkedraLayerDef>>(*c.m_pLayers);
   for (LONG i = 0; i < layers; ++i)
   {
     CSkedraLayerDef l;
@@ -743,10 +745,12 @@ void CSkedraArchiver::Load(CSkedraBase& c)
     l.nColour = I();
     l.nLineType = I();
     l.dLineWeight = D();
-    if (c.FindLayer(l.strName))
+    if (std::any_of(loaded->begin(), loaded->end(),
+                    [&](const CSkedraLayerDef& held) { return held.strName.CompareNoCase(l.strName) == 0; }))
       c.m_bLayerNamesUnique = false;
-    c.m_layers.push_back(std::move(l));
+    loaded->push_back(std::move(l));
   }
+  c.m_pLayers = std::move(loaded);
   const LONG blocks = Count(1 + 16 + 1 + 4 + 4); // empty name and path, base, no attributes or entities
   for (LONG i = 0; i < blocks; ++i)
   {

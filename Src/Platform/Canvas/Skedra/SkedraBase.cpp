@@ -22,7 +22,7 @@ void CSkedraBase::CopyFrom(const CSkedraBase& other)
 {
   m_entities = other.m_entities;
   m_blocks = other.m_blocks;
-  m_layers = other.m_layers;
+  m_pLayers = other.m_pLayers;
   m_bLayerNamesUnique = other.m_bLayerNamesUnique;
   m_settings = other.m_settings;
   m_nDropped = other.m_nDropped;
@@ -36,7 +36,7 @@ void CSkedraBase::CopyFrom(const CSkedraBase& other)
 void CSkedraBase::InheritFrom(const CSkedraBase& parent)
 {
   m_settings = parent.m_settings;
-  m_layers = parent.m_layers;
+  m_pLayers = parent.m_pLayers;
   m_bLayerNamesUnique = parent.m_bLayerNamesUnique;
   m_blocks = parent.m_blocks;
 }
@@ -80,7 +80,8 @@ CSkedraBase& CSkedraBase::operator+=(const CSkedraBase& other)
     Renumber(m_entities.back(), m_nNextChainId);
   }
   m_blocks.AddAll(other.m_blocks);
-  for (const CSkedraLayerDef& layer : std::vector<CSkedraLayerDef>(other.m_layers))
+  const auto layers = other.m_pLayers; // other may be this canvas
+  for (const CSkedraLayerDef& layer : *layers)
     AddLayer(layer);
   Changed();
   return *this;
@@ -122,9 +123,12 @@ CSkedraBase& CSkedraBase::operator<<(CSkedraBase& child)
   m_blocks.AddAll(child.m_blocks);
   // A child mostly holds this canvas's layers at the same places: with unique names, the one at the
   // same place is the one AddLayer would find, and an equal one there changes nothing.
-  for (std::size_t i = 0; i < child.m_layers.size(); ++i)
-    if (!m_bLayerNamesUnique || i >= m_layers.size() || !(m_layers[i] == child.m_layers[i]))
-      AddLayer(child.m_layers[i]);
+  const std::vector<CSkedraLayerDef>& layers = *m_pLayers;
+  const std::vector<CSkedraLayerDef>& childLayers = *child.m_pLayers;
+  if (!m_bLayerNamesUnique || &childLayers != &layers)
+    for (std::size_t i = 0; i < childLayers.size(); ++i)
+      if (!m_bLayerNamesUnique || i >= m_pLayers->size() || !((*m_pLayers)[i] == childLayers[i]))
+        AddLayer(childLayers[i]);
   m_nDropped += child.m_nDropped;
   child.m_nDropped = 0;
   child.m_entities.clear();
@@ -269,24 +273,38 @@ void CSkedraBase::SetLook(const CSkedraLook& look)
   m_settings.dDimRowPitch = look.dim.dRowPitch;
 }
 
+const std::shared_ptr<std::vector<CSkedraLayerDef>>& CSkedraBase::NoLayers()
+{
+  static const auto none = std::make_shared<std::vector<CSkedraLayerDef>>();
+  return none;
+}
+
+std::vector<CSkedraLayerDef>& CSkedraBase::OwnLayers()
+{
+  if (m_pLayers.use_count() != 1)
+    m_pLayers = std::make_shared<std::vector<CSkedraLayerDef>>(*m_pLayers);
+  return *m_pLayers;
+}
+
 void CSkedraBase::AddLayer(const CSkedraLayerDef& layer)
 {
   // Names that differ in length never match (the comparison folds ASCII letters only); merges add
   // every layer of the child, mostly ones this canvas already holds unchanged.
-  for (CSkedraLayerDef& existing : m_layers)
-    if (existing.strName.GetLength() == layer.strName.GetLength() &&
-        existing.strName.CompareNoCase(layer.strName) == 0)
+  const std::vector<CSkedraLayerDef>& layers = *m_pLayers;
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    if (layers[i].strName.GetLength() == layer.strName.GetLength() &&
+        layers[i].strName.CompareNoCase(layer.strName) == 0)
     {
-      if (!(existing == layer))
-        existing = layer;
+      if (!(layers[i] == layer))
+        OwnLayers()[i] = layer;
       return;
     }
-  m_layers.push_back(layer);
+  OwnLayers().push_back(layer);
 }
 
 const CSkedraLayerDef* CSkedraBase::FindLayer(const CString& name) const
 {
-  for (const CSkedraLayerDef& layer : m_layers)
+  for (const CSkedraLayerDef& layer : *m_pLayers)
     if (layer.strName.CompareNoCase(name) == 0)
       return &layer;
   return nullptr;

@@ -11,6 +11,7 @@
 #include "Skedra/SkedraSettings.h"
 #include "Values/DRect.h"
 
+#include <memory>
 #include <vector>
 
 class CArchive;
@@ -96,8 +97,11 @@ public:
   void AddLayer(const CSkedraLayerDef& layer);
   // The layer definition of a name, or nullptr.
   const CSkedraLayerDef* FindLayer(const CString& name) const;
-  const std::vector<CSkedraLayerDef>& GetLayers() const { return m_layers; }
+  const std::vector<CSkedraLayerDef>& GetLayers() const { return *m_pLayers; }
   const CSkedraSettings& GetSettings() const { return m_settings; }
+  // Takes every setting of another canvas (as a child takes its parent's), leaving entities, layers
+  // and blocks as they are.
+  void SetSettings(const CSkedraSettings& settings) { m_settings = settings; }
   // Entities dropped because a defining value was not finite.
   int GetDroppedCount() const { return m_nDropped; }
 
@@ -187,6 +191,11 @@ public:
 
   // --- transforms ------------------------------------------------------------------------------
   void Move(double dx, double dy, double dz = 0.0);
+  // Moves the canvas so that the lower-left corner of its extent lies at the origin and returns the
+  // extent after the move, as GetExtRect would. Entities whose extent is that of their points (lines,
+  // polylines without width, solids, hatches, points) are not measured again: a move by offsets that
+  // are not zero moves each of their coordinates to x + dx exactly, and so their extent.
+  CDRect MoveExtentToOrigin();
   // Counter-clockwise by radians about (x, y).
   void Rotate(double radians, double x, double y);
   // Turns the x axis onto the direction about the centre; a zero or non-finite direction does nothing.
@@ -258,12 +267,19 @@ private:
   void Appended();
   CSkDimSnap MakeDimSnap() const;
   void CopyFrom(const CSkedraBase& other);
+  // The one empty layer table every new canvas starts with.
+  static const std::shared_ptr<std::vector<CSkedraLayerDef>>& NoLayers();
+  // The layer table to change: this canvas's own, copied first when another canvas shares it.
+  std::vector<CSkedraLayerDef>& OwnLayers();
   // Transforms every entity (with onlyUnscaled, the ones not rescaled yet, which it marks).
   void ApplyToAll(const CSkXform& x, bool onlyUnscaled);
 
   std::vector<CSkedraEntity> m_entities;
   CSkedraBlockTable m_blocks;
-  std::vector<CSkedraLayerDef> m_layers;
+  // Shared with the copies and children made from this canvas until one of them changes its table:
+  // most children never add a layer their parent lacks, and merging a child that shares the table
+  // has nothing to add.
+  std::shared_ptr<std::vector<CSkedraLayerDef>> m_pLayers = NoLayers();
   // No two layers whose names match ignoring case (AddLayer keeps it; only a loaded stream can break it).
   bool m_bLayerNamesUnique = true;
   std::vector<CString> m_cursorTexts;

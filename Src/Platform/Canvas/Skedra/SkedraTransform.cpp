@@ -160,6 +160,25 @@ void ApplyTrimChanges(std::vector<CSkedraEntity>& entities, CTrimChanges& change
   entities = std::move(out);
 }
 
+// Whether the entity's extent is the extent of its points, each of which a translation moves by
+// exactly its offset (no radius, width or text box added to a point).
+bool ExtentIsItsPoints(const CSkedraEntity& e)
+{
+  switch (e.GetKind())
+  {
+  case ESkedraKind::Line:
+  case ESkedraKind::Solid:
+  case ESkedraKind::Hatch:
+  case ESkedraKind::Point:
+    return true;
+  case ESkedraKind::Polyline:
+    return std::all_of(e.As<CSkPolyline>()->vertices.begin(), e.As<CSkPolyline>()->vertices.end(),
+                       [](const CSkPolyVertex& v) { return v.dStartWidth == 0.0 && v.dEndWidth == 0.0; });
+  default:
+    return false;
+  }
+}
+
 } // namespace
 
 void CSkedraBase::ApplyToAll(const CSkXform& x, bool onlyUnscaled)
@@ -186,6 +205,44 @@ void CSkedraBase::Move(double dx, double dy, double)
   if (!Finite(dx) || !Finite(dy) || (dx == 0.0 && dy == 0.0))
     return;
   ApplyToAll(CSkXform::Translate(dx, dy), false);
+}
+
+CDRect CSkedraBase::MoveExtentToOrigin()
+{
+  // The extent of the point entities and that of the others, apart: the first moves with them.
+  CSkedraExtent points, others;
+  for (const CSkedraEntity& e : m_entities)
+    AddEntityExtent(e, m_blocks, ExtentIsItsPoints(e) ? points : others);
+  CSkedraExtent before = points;
+  before.Add(others);
+  const std::size_t nBefore = m_entities.size();
+  // A lower-left corner on an axis would move by a zero offset whose sign is that of the zero the
+  // canvas's own pass finds, and a zero offset moves a coordinate -0 to +0 or not as the entity's other
+  // coordinate says: then the canvas is measured, moved and measured again in full.
+  if (!before.bEmpty && before.dMinX != 0.0 && before.dMinY != 0.0)
+  {
+    const double dx = -before.dMinX;
+    const double dy = -before.dMinY;
+    Move(dx, dy);
+    if (m_entities.size() == nBefore) // nothing dropped as made infinite
+    {
+      CSkedraExtent after;
+      if (!points.bEmpty)
+      {
+        after.Add(CDPoint(points.dMinX + dx, points.dMinY + dy));
+        after.Add(CDPoint(points.dMaxX + dx, points.dMaxY + dy));
+      }
+      for (const CSkedraEntity& e : m_entities)
+        if (!ExtentIsItsPoints(e))
+          AddEntityExtent(e, m_blocks, after);
+      m_extent = after;
+      m_bExtentDirty = false;
+    }
+    return GetExtRect();
+  }
+  const CDRect e = GetExtRect();
+  Move(-e.left, -e.top);
+  return GetExtRect();
 }
 
 void CSkedraBase::Rotate(double radians, double cx, double cy)

@@ -200,6 +200,49 @@ TEST(SkedraComposition, MergedLayersUpdateTheParentsByName)
   EXPECT_EQ(parent.GetLayers()[1].strName, "EXTRA");
 }
 
+TEST(SkedraComposition, LayerTablesNeverCrossBetweenCanvasesThatShareThem)
+{
+  // Children and copies start from their source's table; what each adds or recolours afterwards stays
+  // its own.
+  const auto layer = [](const char* name, int colour)
+  {
+    CSkedraLayerDef def;
+    def.strName = name;
+    def.nColour = colour;
+    return def;
+  };
+  const auto names = [](const CSkedra& c)
+  {
+    CString text;
+    for (const CSkedraLayerDef& def : c.GetLayers())
+      text.AppendFormat("%s:%d;", def.strName.GetString(), def.nColour);
+    return text;
+  };
+  CSkedra parent;
+  parent.AddLayer(layer("WALL", 1));
+  CSkedra child(&parent);
+  CSkedra copy = parent;
+  child.AddLayer(layer("WALL", 4));
+  child.AddLayer(layer("EXTRA", 2));
+  parent.AddLayer(layer("GROUND", 3));
+  EXPECT_EQ(names(parent), "WALL:1;GROUND:3;");
+  EXPECT_EQ(names(child), "WALL:4;EXTRA:2;");
+  EXPECT_EQ(names(copy), "WALL:1;");
+
+  // A grandchild that adds nothing changes nothing merged back; one that adds a layer adds it to its
+  // parent only; a canvas appended to itself keeps its table.
+  CSkedra quiet(&child);
+  child << quiet;
+  EXPECT_EQ(names(child), "WALL:4;EXTRA:2;");
+  CSkedra adding(&child);
+  adding.AddLayer(layer("NOTE", 5));
+  child << adding;
+  EXPECT_EQ(names(child), "WALL:4;EXTRA:2;NOTE:5;");
+  EXPECT_EQ(names(parent), "WALL:1;GROUND:3;");
+  parent += parent;
+  EXPECT_EQ(names(parent), "WALL:1;GROUND:3;");
+}
+
 TEST(SkedraComposition, UnmergedChildAddsNothing)
 {
   CSkedra parent;
