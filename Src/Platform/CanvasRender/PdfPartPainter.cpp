@@ -14,14 +14,15 @@ namespace
 
 // Shaped lines kept for the pages to come, at most; a set of sheets repeats far fewer.
 constexpr std::size_t kMaxSharedLines = 8192;
-// Pages given but not in the document yet, per worker: enough that the other workers and the
+// Pages given to the workers and not painted yet, per worker: enough that the other workers and the
 // drawing thread go on while one long page (a full plan takes many times a table sheet) is painted,
 // few enough that the canvas copies waiting stay small (the whole output's peak memory did not rise
 // from 4 pages a worker to 16).
 constexpr std::size_t kOpenPagesPerWorker = 16;
 
-} // namespace
-
+// One page of the paper size (points) showing the view (extent order; one without area shows the
+// canvas extent). fonts: the font map and shaped lines the pages this thread paints share (made or
+// remade here as needed); widths: the glyph widths of the export's fonts.
 CPdfPage PaintPdfPage(const CSkedraBase& canvas, double widthPt, double heightPt, const CDRect& view,
                       const CRenderOptions& options, std::unique_ptr<CRenderFonts>& fonts,
                       CPdfFontCache& widths)
@@ -57,6 +58,8 @@ CPdfPage PaintPdfPage(const CSkedraBase& canvas, double widthPt, double heightPt
   painter.PaintAll(!options.bTransparent);
   return content.Finish();
 }
+
+} // namespace
 
 CPdfPartPainter::CPdfPartPainter(int nWorkers, CPdfDocument& document, CPdfFontCache& widths)
     : m_document(document), m_widths(widths),

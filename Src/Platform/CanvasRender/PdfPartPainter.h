@@ -72,12 +72,3 @@ private:
   CString m_strError;
   std::vector<std::thread> m_workers;
 };
-
-class CPdfFontCache;
-
-// One page of the paper size (points) showing the view (extent order; one without area shows the
-// canvas extent). fonts: the font map and shaped lines the pages this thread paints share (made or
-// remade here as needed); widths: the glyph widths of the export's fonts.
-CPdfPage PaintPdfPage(const CSkedraBase& canvas, double widthPt, double heightPt, const CDRect& view,
-                      const CRenderOptions& options, std::unique_ptr<CRenderFonts>& fonts,
-                      CPdfFontCache& widths);

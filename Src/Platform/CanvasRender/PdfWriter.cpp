@@ -5,7 +5,6 @@
 #include "PdfDocument.h"
 #include "PdfFontFace.h"
 #include "PdfPartPainter.h"
-#include "RenderPainter.h"
 #include "SaveFile.h"
 #include "Skedra/SkedraBase.h"
 
