@@ -16,10 +16,13 @@ void CPdfPageSink::Begin(const CPageSetInfo&)
   m_writer.Begin(m_strPath);
 }
 
-void CPdfPageSink::Page(const CString&, LONG, const CString&, const CSkedraBase& canvas, double paperWidthMm,
-                        double paperHeightMm, double sheetScale)
+void CPdfPageSink::Page(const CString& pageKey, LONG sequence, const CString& title,
+                        const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+                        double sheetScale)
 {
-  Add(-1, m_nNext++, canvas, paperWidthMm, paperHeightMm, sheetScale);
+  CSkedra copy;
+  static_cast<CSkedraBase&>(copy) = canvas;
+  TakePage(-1, pageKey, sequence, title, std::move(copy), paperWidthMm, paperHeightMm, sheetScale);
 }
 
 int CPdfPageSink::HoldPlace()
@@ -29,13 +32,23 @@ int CPdfPageSink::HoldPlace()
   return place;
 }
 
-void CPdfPageSink::PageAt(int place, const CString&, LONG, const CString&, const CSkedraBase& canvas,
-                          double paperWidthMm, double paperHeightMm, double sheetScale)
+void CPdfPageSink::PageAt(int place, const CString& pageKey, LONG sequence, const CString& title,
+                          const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+                          double sheetScale)
 {
-  Add(place, static_cast<std::size_t>(place), canvas, paperWidthMm, paperHeightMm, sheetScale);
+  CSkedra copy;
+  static_cast<CSkedraBase&>(copy) = canvas;
+  TakePage(place, pageKey, sequence, title, std::move(copy), paperWidthMm, paperHeightMm, sheetScale);
 }
 
-void CPdfPageSink::Add(int place, std::size_t index, const CSkedraBase& canvas, double paperWidthMm,
+void CPdfPageSink::TakePage(int place, const CString&, LONG, const CString&, CSkedra&& canvas,
+                            double paperWidthMm, double paperHeightMm, double sheetScale)
+{
+  const std::size_t index = place < 0 ? m_nNext++ : static_cast<std::size_t>(place);
+  Add(place, index, std::move(canvas), paperWidthMm, paperHeightMm, sheetScale);
+}
+
+void CPdfPageSink::Add(int place, std::size_t index, CSkedra&& canvas, double paperWidthMm,
                        double paperHeightMm, double sheetScale)
 {
   CRenderOptions options = m_options;
@@ -43,9 +56,9 @@ void CPdfPageSink::Add(int place, std::size_t index, const CSkedraBase& canvas, 
   const auto add = [&](double w, double h, const CDRect& view)
   {
     if (place < 0)
-      m_writer.AddPage(canvas, w, h, view, options);
+      m_writer.AddPage(std::move(canvas), w, h, view, options);
     else
-      m_writer.AddPageAt(place, canvas, w, h, view, options);
+      m_writer.AddPageAt(place, std::move(canvas), w, h, view, options);
   };
   if (m_pPlan && index < m_pPlan->size())
   {

@@ -26,6 +26,9 @@ public:
   void PageAt(int place, const CString& pageKey, LONG sequence, const CString& title,
               const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
               double sheetScale) override;
+  // Keeps the canvas until a worker has painted it.
+  void TakePage(int place, const CString& pageKey, LONG sequence, const CString& title, CSkedra&& canvas,
+                double paperWidthMm, double paperHeightMm, double sheetScale) override;
   // Commits the PDF; throws on failure.
   void End() override;
 
@@ -34,7 +37,7 @@ public:
 
 private:
   // The page at the place (-1: the next one); index: its entry in the print plan.
-  void Add(int place, std::size_t index, const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+  void Add(int place, std::size_t index, CSkedra&& canvas, double paperWidthMm, double paperHeightMm,
            double sheetScale);
 
   CString m_strPath;

@@ -80,7 +80,7 @@ CPdfPartPainter::~CPdfPartPainter()
     t.join();
 }
 
-void CPdfPartPainter::Add(std::size_t position, const CSkedraBase& canvas, double widthPt, double heightPt,
+void CPdfPartPainter::Add(std::size_t position, CSkedra&& canvas, double widthPt, double heightPt,
                           const CDRect& view, const CRenderOptions& options)
 {
   if (m_workers.empty())
@@ -95,7 +95,7 @@ void CPdfPartPainter::Add(std::size_t position, const CSkedraBase& canvas, doubl
   }
   AddFinished(m_nMaxOpen - 1);
   auto job = std::make_unique<CPdfPageJob>();
-  static_cast<CSkedraBase&>(job->canvas) = canvas;
+  job->canvas = std::move(canvas);
   job->dWidthPt = widthPt;
   job->dHeightPt = heightPt;
   job->view = view;

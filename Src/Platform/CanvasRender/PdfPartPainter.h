@@ -1,5 +1,5 @@
 // Pages of a PDF painted on worker threads: the pages come on the calling thread, each with its
-// position in the document and a copy of its canvas; each worker paints whole pages into contents of
+// position in the document and its canvas, handed over; each worker paints whole pages into contents of
 // their own, and the calling thread adds the finished pages to the document in position order (a page
 // may come after pages that follow it, which then wait).
 #pragma once
@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-// One page to paint: the canvas (a copy the page owns), the paper in points and the view shown.
+// One page to paint: the canvas (the page's own), the paper in points and the view shown.
 struct CPdfPageJob
 {
   CSkedra canvas;
@@ -43,8 +43,8 @@ public:
   // The page at its position in the document (each position once, in any order), and the finished
   // pages that come next into the document; waits while a few pages per worker are not painted yet.
   // Throws CRenderException when a page failed.
-  void Add(std::size_t position, const CSkedraBase& canvas, double widthPt, double heightPt,
-           const CDRect& view, const CRenderOptions& options);
+  void Add(std::size_t position, CSkedra&& canvas, double widthPt, double heightPt, const CDRect& view,
+           const CRenderOptions& options);
   // A position no page will take: the pages after it need not wait for it.
   void Skip(std::size_t position);
   // Waits for every page and adds the rest to the document, up to the first position neither

@@ -47,12 +47,12 @@ void CPdfWriter::Begin(const CString& path)
   m_pImpl = std::move(impl);
 }
 
-void CPdfWriter::AddPage(const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
-                         const CDRect& view, const CRenderOptions& options)
+void CPdfWriter::AddPage(CSkedra canvas, double paperWidthMm, double paperHeightMm, const CDRect& view,
+                         const CRenderOptions& options)
 {
   if (!m_pImpl)
     throw CRenderException("PDF 문서가 시작되지 않았습니다.");
-  Paint(m_pImpl->places, canvas, paperWidthMm, paperHeightMm, view, options);
+  Paint(m_pImpl->places, std::move(canvas), paperWidthMm, paperHeightMm, view, options);
   ++m_pImpl->places;
 }
 
@@ -64,23 +64,23 @@ int CPdfWriter::HoldPlace()
   return m_pImpl->places++;
 }
 
-void CPdfWriter::AddPageAt(int place, const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+void CPdfWriter::AddPageAt(int place, CSkedra canvas, double paperWidthMm, double paperHeightMm,
                            const CDRect& view, const CRenderOptions& options)
 {
   if (!m_pImpl)
     throw CRenderException("PDF 문서가 시작되지 않았습니다.");
   if (m_pImpl->held.count(place) == 0)
     throw CRenderException("PDF 문서의 쪽 자리가 잘못되었습니다.");
-  Paint(place, canvas, paperWidthMm, paperHeightMm, view, options);
+  Paint(place, std::move(canvas), paperWidthMm, paperHeightMm, view, options);
   m_pImpl->held.erase(place);
 }
 
-void CPdfWriter::Paint(int place, const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+void CPdfWriter::Paint(int place, CSkedra&& canvas, double paperWidthMm, double paperHeightMm,
                        const CDRect& view, const CRenderOptions& options)
 {
   if (!(paperWidthMm > 0.0) || !(paperHeightMm > 0.0) || paperWidthMm > 5000.0 || paperHeightMm > 5000.0)
     throw CRenderException("용지 크기가 잘못되었습니다.");
-  m_pImpl->painter->Add(static_cast<std::size_t>(place), canvas, paperWidthMm * kPointsPerMm,
+  m_pImpl->painter->Add(static_cast<std::size_t>(place), std::move(canvas), paperWidthMm * kPointsPerMm,
                         paperHeightMm * kPointsPerMm, view, options);
 }
 

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class CSkedraBase;
+class CSkedra;
 
 class CPdfWriter
 {
@@ -24,22 +24,22 @@ public:
   // Starts the document; throws CFileException when the folder cannot take it.
   void Begin(const CString& path);
   // Adds a page of the paper size (mm) showing the view (extent order) of the canvas fitted to the
-  // page; a view without area shows the canvas extent.
-  void AddPage(const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm, const CDRect& view,
+  // page; a view without area shows the canvas extent. The writer keeps the canvas until it is painted.
+  void AddPage(CSkedra canvas, double paperWidthMm, double paperHeightMm, const CDRect& view,
                const CRenderOptions& options);
   // Holds the next page's place for a page added later by AddPageAt (the pages added meanwhile
   // follow it); returns the place. A place still held at Commit is left out.
   int HoldPlace();
   // The page for a place HoldPlace gave.
-  void AddPageAt(int place, const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
-                 const CDRect& view, const CRenderOptions& options);
+  void AddPageAt(int place, CSkedra canvas, double paperWidthMm, double paperHeightMm, const CDRect& view,
+                 const CRenderOptions& options);
   int GetPageCount() const;
   // Finishes the document and replaces the target; throws on failure.
   void Commit();
 
 private:
-  void Paint(int place, const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
-             const CDRect& view, const CRenderOptions& options);
+  void Paint(int place, CSkedra&& canvas, double paperWidthMm, double paperHeightMm, const CDRect& view,
+             const CRenderOptions& options);
 
   struct Impl;
   std::unique_ptr<Impl> m_pImpl;

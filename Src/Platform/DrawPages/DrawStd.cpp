@@ -210,11 +210,7 @@ int CDrawStd::DrawPagesInto(IPageSink& sink, const std::vector<LONG>& pages, DWO
       ++nSkipped;
       return;
     }
-    if (place < 0)
-      sink.Page(info.strKey, info.nSequence, info.strTitle, canvas, info.dPaperWidthMm, info.dPaperHeightMm,
-                info.dSheetScale);
-    else
-      sink.PageAt(place, info.strKey, info.nSequence, info.strTitle, canvas, info.dPaperWidthMm,
+    sink.TakePage(place, info.strKey, info.nSequence, info.strTitle, std::move(canvas), info.dPaperWidthMm,
                   info.dPaperHeightMm, info.dSheetScale);
   };
   for (LONG page : pages)

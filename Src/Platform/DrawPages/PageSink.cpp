@@ -14,6 +14,15 @@ void IPageSink::PageAt(int, const CString& pageKey, LONG sequence, const CString
   Page(pageKey, sequence, title, canvas, paperWidthMm, paperHeightMm, sheetScale);
 }
 
+void IPageSink::TakePage(int place, const CString& pageKey, LONG sequence, const CString& title,
+                         CSkedra&& canvas, double paperWidthMm, double paperHeightMm, double sheetScale)
+{
+  if (place < 0)
+    Page(pageKey, sequence, title, canvas, paperWidthMm, paperHeightMm, sheetScale);
+  else
+    PageAt(place, pageKey, sequence, title, canvas, paperWidthMm, paperHeightMm, sheetScale);
+}
+
 void CRecordingPageSink::Page(const CString& pageKey, LONG sequence, const CString& title,
                               const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
                               double sheetScale)

@@ -36,6 +36,11 @@ public:
   virtual void PageAt(int place, const CString& pageKey, LONG sequence, const CString& title,
                       const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
                       double sheetScale);
+  // The page of a canvas drawn for it alone and handed over, at HoldPlace's place or (-1) as the
+  // next page: a sink that keeps pages to write later (the PDF, whose workers paint them) takes the
+  // canvas instead of copying it; the others are handed it as by Page or PageAt.
+  virtual void TakePage(int place, const CString& pageKey, LONG sequence, const CString& title,
+                        CSkedra&& canvas, double paperWidthMm, double paperHeightMm, double sheetScale);
 };
 
 // Keeps a copy of everything it is handed.

@@ -280,8 +280,8 @@ BOOL CQnExportMain::StepExport()
       CDrawnPageInfo info;
       if (pDraw->DrawPageTo(m_pending[m_nExported], canvas, m_eFormat != EFormat::Pdf ? kDrawPageDxfOut : 0,
                             &info))
-        m_pSink->Page(info.strKey, info.nSequence, info.strTitle, canvas, info.dPaperWidthMm, info.dPaperHeightMm,
-                      info.dSheetScale);
+        m_pSink->TakePage(-1, info.strKey, info.nSequence, info.strTitle, std::move(canvas),
+                          info.dPaperWidthMm, info.dPaperHeightMm, info.dSheetScale);
       else
         ++m_nSkipped;
       ++m_nExported;
