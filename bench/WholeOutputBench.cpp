@@ -1,10 +1,12 @@
-// The whole output of a 10-site project, as a user who asks for everything waits for it: the drawing
-// set's every sheet exported to one PDF, the ten sections' calculation workbooks saved, and the
-// quantity workbook with its figures saved, all as real files in a private folder. The argument is
-// the number of workers: the writers paint the PDF's pages and render the workbooks' pictures on that
-// many threads, and the process is held to that many cores while writing (so one worker times the
-// serial path on one core, two workers what a second core gives). The writers run one after the
-// other. Each writer's share is a counter, in wall and in CPU seconds (all threads) per run.
+// The whole output of a 10-site project, as a user who asks for everything waits for it: the ten
+// sections' calculation workbooks saved, the quantity workbook with its figures saved, and the drawing
+// set's every sheet exported to one PDF, all as real files in a private folder. The argument is the
+// number of workers: the writers paint the PDF's pages, save the workbooks and render their pictures
+// on that many threads each, and the process is held to that many cores while writing (so one worker
+// times the serial path on one core, two workers what a second core gives). As the headless road
+// does, the calling thread fills the workbooks one after the other, each saved while the work goes
+// on, then draws the sheets while the last workbooks save; the counters split the wall time into
+// those two shares and the wait for the saves at the end, and give the CPU seconds (all threads).
 #include "Fixture/DesignReportOutput.h"
 #include "Fixture/DrawingSetOutput.h"
 #include "Fixture/QuantityOutput.h"
@@ -48,8 +50,7 @@ void BM_WholeOutput(benchmark::State& state)
 
   const int nWorkers = static_cast<int>(state.range(0));
   const ksar::test::CCoreLimit cores(nWorkers);
-  double dPdf = 0.0, dDesign = 0.0, dQuantity = 0.0;
-  double dPdfCpu = 0.0, dDesignCpu = 0.0, dQuantityCpu = 0.0;
+  double dFill = 0.0, dPdf = 0.0, dFinish = 0.0, dWall = 0.0, dCpu = 0.0, dIgnored = 0.0;
   double dPages = 0.0, dSheets = 0.0, dPictures = 0.0;
   for (auto _ : state)
   {
@@ -58,29 +59,32 @@ void BM_WholeOutput(benchmark::State& state)
     ReadAndCalculate(sections);
     state.ResumeTiming();
 
+    const CClock all;
+    CWorkbookJobQueue saves(nWorkers);
+    const CClock fill;
+    dSheets = dPictures = 0.0;
+    AddDesignWorkbooks(sections, saves, true, dSheets, dPictures, nWorkers);
+    AddQuantityWorkbook(state, saves, quantities, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), nWorkers);
+    fill.AddTo(dFill, dIgnored);
+
     const CClock pdf;
     dPages = static_cast<double>(ExportSetPdf(drawings, dir.File("drawings.pdf"), nWorkers));
-    pdf.AddTo(dPdf, dPdfCpu);
+    pdf.AddTo(dPdf, dIgnored);
 
-    const CClock design;
-    dSheets = dPictures = 0.0;
-    WriteDesignWorkbooks(sections, true, dSheets, dPictures, nWorkers);
-    design.AddTo(dDesign, dDesignCpu);
-
-    const CClock quantity;
-    WriteWorkbook(state, quantities, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), nullptr, nWorkers);
-    quantity.AddTo(dQuantity, dQuantityCpu);
+    const CClock finish;
+    saves.Finish();
+    finish.AddTo(dFinish, dIgnored);
+    all.AddTo(dWall, dCpu);
   }
   state.counters["workers"] = static_cast<double>(nWorkers);
   state.counters["pages"] = dPages;
   state.counters["report_sheets"] = dSheets;
   state.counters["report_pictures"] = dPictures;
+  state.counters["fill_s"] = benchmark::Counter(dFill, benchmark::Counter::kAvgIterations);
   state.counters["pdf_s"] = benchmark::Counter(dPdf, benchmark::Counter::kAvgIterations);
-  state.counters["design_s"] = benchmark::Counter(dDesign, benchmark::Counter::kAvgIterations);
-  state.counters["quantity_s"] = benchmark::Counter(dQuantity, benchmark::Counter::kAvgIterations);
-  state.counters["pdf_cpu_s"] = benchmark::Counter(dPdfCpu, benchmark::Counter::kAvgIterations);
-  state.counters["design_cpu_s"] = benchmark::Counter(dDesignCpu, benchmark::Counter::kAvgIterations);
-  state.counters["quantity_cpu_s"] = benchmark::Counter(dQuantityCpu, benchmark::Counter::kAvgIterations);
+  state.counters["finish_s"] = benchmark::Counter(dFinish, benchmark::Counter::kAvgIterations);
+  state.counters["cpu_s"] = benchmark::Counter(dCpu, benchmark::Counter::kAvgIterations);
+  state.counters["cores_busy"] = dWall > 0.0 ? dCpu / dWall : 0.0;
 }
 BENCHMARK(BM_WholeOutput)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 } // namespace

@@ -132,13 +132,13 @@ inline double ReadAndCalculate(CBenchProject& project)
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The ten sections' workbooks, every item on, filled one after the other and, with bSave, saved as
-// report.xlsx in each section's folder while the next is filled, each with its pictures rendered on
-// nWorkers threads and at most nWorkers saves under way; adds their sheets and pictures to the counts.
-inline void WriteDesignWorkbooks(CBenchProject& project, bool bSave, double& dSheets, double& dPictures,
-                                 int nWorkers = GetOutputWorkers())
+// The ten sections' workbooks, every item on, filled one after the other into the queue, which
+// saves each (with bSave, as report.xlsx in its section's folder) while the next is filled, with its
+// pictures rendered on nWorkers threads; adds their sheets and pictures to the counts as they are
+// filled.
+inline void AddDesignWorkbooks(CBenchProject& project, CWorkbookJobQueue& saves, bool bSave, double& dSheets,
+                               double& dPictures, int nWorkers)
 {
-  CWorkbookJobQueue saves(nWorkers);
   for (auto& pSection : project.m_arrSection)
   {
     CBenchSection& p = *pSection;
@@ -164,6 +164,15 @@ inline void WriteDesignWorkbooks(CBenchProject& project, bool bSave, double& dSh
                   throw std::runtime_error(("a workbook was not saved: " + outcome.strError).str());
               });
   }
+}
+
+// The ten sections' workbooks as AddDesignWorkbooks adds them, on a queue of their own with at most
+// nWorkers saves under way, every save finished.
+inline void WriteDesignWorkbooks(CBenchProject& project, bool bSave, double& dSheets, double& dPictures,
+                                 int nWorkers = GetOutputWorkers())
+{
+  CWorkbookJobQueue saves(nWorkers);
+  AddDesignWorkbooks(project, saves, bSave, dSheets, dPictures, nWorkers);
   saves.Finish();
 }
 } // namespace ksar::bench

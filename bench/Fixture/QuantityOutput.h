@@ -83,6 +83,15 @@ inline std::vector<const BMTREE_INFO*> AllNodes(CKsarOutBMDlg& dlg)
   return nodes;
 }
 
+// The workbook of the frozen job written with its pictures rendered on nWorkers threads; false when
+// the writer declined.
+inline bool FillQuantityWorkbook(CXLControl& control, CQuantityProject& p, const CBMWorkbookJob& job,
+                                 int nWorkers)
+{
+  control.GetWorkbook()->GetContext().nPictureWorkers = nWorkers;
+  return WriteBMWorkbook(control, *p.root.m_pQnBaseBM, job, {});
+}
+
 // One output as the dialog makes it: the job frozen (with the figures drawn), the workbook written
 // and saved with its pictures rendered on nWorkers threads. With pRender, the pictures are rendered
 // once more, untimed, and that time added to it.
@@ -95,8 +104,7 @@ inline void WriteWorkbook(benchmark::State& state, CQuantityProject& p, CKsarOut
       job.strPath,
       [&](CXLControl& control)
       {
-        control.GetWorkbook()->GetContext().nPictureWorkers = nWorkers;
-        const bool bFilled = WriteBMWorkbook(control, *p.root.m_pQnBaseBM, job, {});
+        const bool bFilled = FillQuantityWorkbook(control, p, job, nWorkers);
         if (!pRender)
           return bFilled;
         // The share the save spends on the pictures.
@@ -110,6 +118,22 @@ inline void WriteWorkbook(benchmark::State& state, CQuantityProject& p, CKsarOut
       "", "");
   if (outcome.result != EWorkbookJob::Saved)
     state.SkipWithError(outcome.strError.GetString());
+}
+
+// The same output added to a queue, which saves it while the caller goes on.
+inline void AddQuantityWorkbook(benchmark::State& state, CWorkbookJobQueue& saves, CQuantityProject& p,
+                                CKsarOutBMDlg& dlg, const std::vector<const BMTREE_INFO*>& nodes,
+                                const CString& strPath, int nWorkers)
+{
+  const CBMWorkbookJob job = dlg.MakeWorkbookJob(nodes, strPath);
+  saves.Add(
+      job.strPath, [&](CXLControl& control) { return FillQuantityWorkbook(control, p, job, nWorkers); }, "",
+      "",
+      [&state](const CWorkbookJobOutcome& outcome)
+      {
+        if (outcome.result != EWorkbookJob::Saved)
+          state.SkipWithError(outcome.strError.GetString());
+      });
 }
 
 } // namespace ksar::bench

@@ -2,11 +2,11 @@
 // program does, runs the excavation-stage analysis of every analysed side of every site through the
 // bundled engine, and writes every side's calculation workbook into <folder>/calc/ (named as the
 // report's output dialog proposes them), the quantity workbook <folder>/quantity.xlsx and the whole
-// drawing set <folder>/drawings.pdf. The analysis decks and results go into <folder>/analysis/, so
-// the project's own folder is left as it was. Every message the program would show goes to standard
-// error; the exit code is 0 only when everything was written without one, else 1 (2 for a wrong
-// command line), and the last line names the first message.
-// Usage: KsarWriteOutputs <project.nvk> <folder>
+// drawing set <folder>/drawings.pdf, the workbooks saving while the drawings are drawn. The analysis decks
+// and results go into <folder>/analysis/, so the project's own folder is left as it was. Every message the
+// program would show goes to standard error; the exit code is 0 only when everything was written without one,
+// else 1 (2 for a wrong command line), and the last line names the first message. Usage: KsarWriteOutputs
+// <project.nvk> <folder>
 #include "Document/KsarDoc.h"
 
 #include "Dialog/ReportRunPlan.h"
@@ -119,16 +119,15 @@ void RunAnalyses(CKsarDoc& doc, const CStderrMessageBox& messages)
       });
 }
 
-// The calculation workbook of every analysed side; the count written.
-int WriteCalculations(CKsarDoc& doc, const fs::path& folder)
+// The calculation workbook of every analysed side filled into the queue, which saves it while the
+// work goes on and counts it in nWritten once saved; the count of workbooks given to the queue.
+int AddCalculations(CKsarDoc& doc, const fs::path& folder, CWorkbookJobQueue& saves, int& nWritten)
 {
   CKsarDataStd& root = *doc.m_pDataStd;
   CKsarOutDesignStd& report = *doc.m_pOutDesignStd;
   COutDesignReport& generator = *report.m_pReport;
-  int nWritten = 0;
+  int nAdded = 0;
   std::set<CString> written;
-  // Each workbook is filled here and saved while the next one is filled.
-  CWorkbookJobQueue saves(GetOutputWorkers());
   for (LONG s = 0; s < root.GetTempObjSize(); ++s)
   {
     report.m_nTmpObj = s;
@@ -182,14 +181,15 @@ int WriteCalculations(CKsarDoc& doc, const fs::path& folder)
             else if (outcome.result == EWorkbookJob::Saved)
               ++nWritten;
           });
+      ++nAdded;
     }
   }
-  saves.Finish();
-  return nWritten;
+  return nAdded;
 }
 
-// The quantity workbook of every node of every kind, as "전체분 출력" writes it.
-void WriteQuantities(CKsarDoc& doc, const fs::path& path)
+// The quantity workbook of every node of every kind, as "전체분 출력" writes it, filled into the queue
+// that saves it.
+void AddQuantities(CKsarDoc& doc, const fs::path& path, CWorkbookJobQueue& saves)
 {
   CKsarOutBMStd& quantities = *doc.m_pOutBMStd;
   CKsarDataStd& root = *doc.m_pDataStd;
@@ -218,11 +218,15 @@ void WriteQuantities(CKsarDoc& doc, const fs::path& path)
   const CString strPath = PathText(path);
   const CBMWorkbookJob job = dlg.MakeWorkbookJob(nodes, strPath);
   CXLControl::GetWmfViewer()->ClearAll();
-  const CWorkbookJobOutcome outcome = WriteWorkbookJob(
+  saves.Add(
       strPath, [&](CXLControl& control) { return WriteBMWorkbook(control, *dlg.GetQnBaseBM(), job, {}); },
-      "수량산출서를 만들 수 없습니다.", CString());
-  if (outcome.result != EWorkbookJob::Saved)
-    Tell(outcome.strError.IsEmpty() ? Text("수량산출서를 쓰지 못했습니다: %s", strPath) : outcome.strError);
+      "수량산출서를 만들 수 없습니다.", CString(),
+      [strPath](const CWorkbookJobOutcome& outcome)
+      {
+        if (outcome.result != EWorkbookJob::Saved)
+          Tell(outcome.strError.IsEmpty() ? Text("수량산출서를 쓰지 못했습니다: %s", strPath)
+                                          : outcome.strError);
+      });
 }
 
 // Every sheet of the drawing set, in sequence order, as one PDF (nothing is left of an unfinished one).
@@ -285,11 +289,15 @@ int main(int argc, char** argv)
       // The analysis files are named after the project file; here they are made in the output folder.
       doc.SetPathName(PathText(folder / "analysis" / project.filename()));
       RunAnalyses(doc, messages);
-      nCalculations = WriteCalculations(doc, folder);
-      if (nCalculations == 0 && messages.GetFirst().IsEmpty())
+      // The workbooks are filled here one after the other, each saved on threads of its own while
+      // the next is filled and while the drawings are drawn; the drawings' pages are painted as
+      // they come.
+      CWorkbookJobQueue saves(GetOutputWorkers());
+      if (AddCalculations(doc, folder, saves, nCalculations) == 0 && messages.GetFirst().IsEmpty())
         Tell("해석된 설계단면이 없어 구조계산서를 쓰지 않았습니다.");
-      WriteQuantities(doc, folder / "quantity.xlsx");
+      AddQuantities(doc, folder / "quantity.xlsx", saves);
       WriteDrawings(doc, folder / "drawings.pdf");
+      saves.Finish();
     }
   }
   if (!messages.GetFirst().IsEmpty())
