@@ -31,10 +31,12 @@ struct CClock
   std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
   std::clock_t cpu = std::clock();
 
-  void AddTo(double& dWall, double& dCpu) const
+  // Adds the wall seconds since the start to dWall and, with pCpu, the CPU seconds to it.
+  void AddTo(double& dWall, double* pCpu = nullptr) const
   {
     dWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
-    dCpu += static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+    if (pCpu)
+      *pCpu += static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
   }
 };
 
@@ -50,7 +52,7 @@ void BM_WholeOutput(benchmark::State& state)
 
   const int nWorkers = static_cast<int>(state.range(0));
   const ksar::test::CCoreLimit cores(nWorkers);
-  double dFill = 0.0, dPdf = 0.0, dFinish = 0.0, dWall = 0.0, dCpu = 0.0, dIgnored = 0.0;
+  double dFill = 0.0, dPdf = 0.0, dFinish = 0.0, dWall = 0.0, dCpu = 0.0;
   double dPages = 0.0, dSheets = 0.0, dPictures = 0.0;
   for (auto _ : state)
   {
@@ -65,16 +67,16 @@ void BM_WholeOutput(benchmark::State& state)
     dSheets = dPictures = 0.0;
     AddDesignWorkbooks(sections, saves, true, dSheets, dPictures, nWorkers);
     AddQuantityWorkbook(state, saves, quantities, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), nWorkers);
-    fill.AddTo(dFill, dIgnored);
+    fill.AddTo(dFill);
 
     const CClock pdf;
     dPages = static_cast<double>(ExportSetPdf(drawings, dir.File("drawings.pdf"), nWorkers));
-    pdf.AddTo(dPdf, dIgnored);
+    pdf.AddTo(dPdf);
 
     const CClock finish;
     saves.Finish();
-    finish.AddTo(dFinish, dIgnored);
-    all.AddTo(dWall, dCpu);
+    finish.AddTo(dFinish);
+    all.AddTo(dWall, &dCpu);
   }
   state.counters["workers"] = static_cast<double>(nWorkers);
   state.counters["pages"] = dPages;

@@ -2,11 +2,12 @@
 // program does, runs the excavation-stage analysis of every analysed side of every site through the
 // bundled engine, and writes every side's calculation workbook into <folder>/calc/ (named as the
 // report's output dialog proposes them), the quantity workbook <folder>/quantity.xlsx and the whole
-// drawing set <folder>/drawings.pdf, the workbooks saving while the drawings are drawn. The analysis decks
-// and results go into <folder>/analysis/, so the project's own folder is left as it was. Every message the
-// program would show goes to standard error; the exit code is 0 only when everything was written without one,
-// else 1 (2 for a wrong command line), and the last line names the first message. Usage: KsarWriteOutputs
-// <project.nvk> <folder>
+// drawing set <folder>/drawings.pdf, the workbooks saving while the drawings are drawn. The analysis
+// decks and results go into <folder>/analysis/, so the project's own folder is left as it was. Every
+// message the program would show goes to standard error; the exit code is 0 only when everything was
+// written without one, else 1 (2 for a wrong command line), and the last line names the first message.
+//
+// Usage: KsarWriteOutputs <project.nvk> <folder>
 #include "Document/KsarDoc.h"
 
 #include "Dialog/ReportRunPlan.h"

@@ -3,6 +3,17 @@
 
 #include "Skedra/SkedraBase.h"
 
+namespace
+{
+// A canvas of the writer's own, for a page whose caller keeps its canvas.
+CSkedra CopyOf(const CSkedraBase& canvas)
+{
+  CSkedra copy;
+  static_cast<CSkedraBase&>(copy) = canvas;
+  return copy;
+}
+} // namespace
+
 CPdfPageSink::CPdfPageSink(const CString& path, const CRenderOptions& options,
                            const std::vector<CPrintPlanPage>* plan, int nWorkers)
     : m_strPath(path), m_options(options), m_pPlan(plan), m_writer(nWorkers)
@@ -20,9 +31,7 @@ void CPdfPageSink::Page(const CString& pageKey, LONG sequence, const CString& ti
                         const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
                         double sheetScale)
 {
-  CSkedra copy;
-  static_cast<CSkedraBase&>(copy) = canvas;
-  TakePage(-1, pageKey, sequence, title, std::move(copy), paperWidthMm, paperHeightMm, sheetScale);
+  TakePage(-1, pageKey, sequence, title, CopyOf(canvas), paperWidthMm, paperHeightMm, sheetScale);
 }
 
 int CPdfPageSink::HoldPlace()
@@ -36,9 +45,7 @@ void CPdfPageSink::PageAt(int place, const CString& pageKey, LONG sequence, cons
                           const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
                           double sheetScale)
 {
-  CSkedra copy;
-  static_cast<CSkedraBase&>(copy) = canvas;
-  TakePage(place, pageKey, sequence, title, std::move(copy), paperWidthMm, paperHeightMm, sheetScale);
+  TakePage(place, pageKey, sequence, title, CopyOf(canvas), paperWidthMm, paperHeightMm, sheetScale);
 }
 
 void CPdfPageSink::TakePage(int place, const CString&, LONG, const CString&, CSkedra&& canvas,
