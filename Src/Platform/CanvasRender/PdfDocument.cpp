@@ -1,6 +1,7 @@
 // The PDF file: objects 1 to 3 are the catalogue, the page tree and the document information,
 // written at Finish with the fonts; each page's dictionary, content stream and images are written
-// as it is added, and a font's Type0 object number is taken when a page first names the font.
+// as it is added (so the objects' order is the order pages are added in, whatever their positions),
+// and a font's Type0 object number is taken when a page first names the font.
 #include "PdfDocument.h"
 
 #include "Deflater.h"
@@ -10,6 +11,7 @@
 #include "RenderOptions.h"
 
 #include <charconv>
+#include <map>
 
 namespace
 {
@@ -61,7 +63,7 @@ struct CPdfDocument::Impl
   std::uint64_t nOffset = 0;
   // Each object's offset by number (0: not written yet); number 0 is the free list's head.
   std::vector<std::uint64_t> offsets = std::vector<std::uint64_t>(kFirstFree, 0);
-  std::vector<int> pages;
+  std::map<std::size_t, int> pages; // each page's object by its position in the tree
   std::vector<CFont> fonts; // in the order of their numbers
   CDeflater deflater{kPdfDeflateLevel};
   bool bFinished = false;
@@ -119,11 +121,13 @@ int CPdfDocument::GetPageCount() const
   return static_cast<int>(m_pImpl->pages.size());
 }
 
-void CPdfDocument::AddPage(CPdfPage page)
+void CPdfDocument::AddPage(std::size_t position, CPdfPage page)
 {
   Impl& d = *m_pImpl;
   if (d.bFinished)
     throw CRenderException("PDF 문서가 이미 끝났습니다.");
+  if (d.pages.count(position) > 0)
+    throw CRenderException("PDF 문서의 쪽 자리가 잘못되었습니다.");
   // Readers take pages of 3 to 14,400 points a side.
   const auto usable = [](double v) { return v >= 3.0 && v <= 14400.0; };
   if (!usable(page.dWidthPt) || !usable(page.dHeightPt))
@@ -188,7 +192,7 @@ void CPdfDocument::AddPage(CPdfPage page)
       d.Stream(alphaNumbers[i], ImageDictionary(image, true, image.strAlphaStream.size()),
                image.strAlphaStream);
   }
-  d.pages.push_back(pageNumber);
+  d.pages.emplace(position, pageNumber);
 }
 
 void CPdfDocument::Impl::WriteFont(CFont& font)
@@ -226,7 +230,7 @@ void CPdfDocument::Impl::WriteFont(CFont& font)
 void CPdfDocument::Impl::WriteEnd()
 {
   std::string tree = "<< /Type /Pages /Kids [";
-  for (int page : pages)
+  for (const auto& [position, page] : pages)
     AppendReference(tree, page);
   tree += " ] /Count ";
   AppendPdfInteger(tree, static_cast<std::int64_t>(pages.size()));

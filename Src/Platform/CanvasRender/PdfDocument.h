@@ -1,7 +1,8 @@
-// CPdfDocument: a PDF file made of finished pages, written in page order through a byte sink. Each
-// page's content and images are written when it is added; the fonts, embedded once for the whole
-// document as subsets of the glyphs its pages show (with the text of each glyph, so that the text
-// can be searched and copied), the page tree and the cross-reference table at Finish.
+// CPdfDocument: a PDF file made of finished pages, written through a byte sink. Each page's content
+// and images are written when it is added, each page with its position in the page tree (pages may
+// be added in any order); the fonts, embedded once for the whole document as subsets of the glyphs its
+// pages show (with the text of each glyph, so that the text can be searched and copied), the page
+// tree and the cross-reference table at Finish.
 #pragma once
 
 #include "PdfContent.h"
@@ -19,7 +20,9 @@ public:
   CPdfDocument(const CPdfDocument&) = delete;
   CPdfDocument& operator=(const CPdfDocument&) = delete;
 
-  void AddPage(CPdfPage page);
+  // The page at its position in the page tree (each position once; positions no page takes are
+  // left out).
+  void AddPage(std::size_t position, CPdfPage page);
   int GetPageCount() const;
   // Writes the fonts, the page tree, the catalogue and the cross-reference table; throws
   // CRenderException when a font cannot be embedded.

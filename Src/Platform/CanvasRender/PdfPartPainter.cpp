@@ -83,12 +83,13 @@ CPdfPartPainter::~CPdfPartPainter()
 void CPdfPartPainter::Add(std::size_t position, CSkedra&& canvas, double widthPt, double heightPt,
                           const CDRect& view, const CRenderOptions& options)
 {
+  const std::size_t order = m_nGiven++;
   if (m_workers.empty())
   {
     CPdfPage page = PaintPdfPage(canvas, widthPt, heightPt, view, options, m_pFonts, m_widths);
     {
       const std::lock_guard<std::mutex> lock(m_mutex);
-      m_finished.emplace(position, std::move(page));
+      m_finished.emplace(order, std::pair{position, std::move(page)});
     }
     AddFinished(m_nMaxOpen);
     return;
@@ -102,48 +103,29 @@ void CPdfPartPainter::Add(std::size_t position, CSkedra&& canvas, double widthPt
   job->options = options;
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    m_waiting.emplace_back(position, std::move(job));
+    m_waiting.push_back({order, position, std::move(job)});
     ++m_nUnpainted;
   }
   m_changed.notify_all();
 }
 
-void CPdfPartPainter::Skip(std::size_t position)
-{
-  {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_skipped.insert(position);
-  }
-  AddFinished(m_nMaxOpen);
-}
-
 void CPdfPartPainter::Finish()
 {
   AddFinished(0);
-  if (!m_finished.empty())
-    throw CRenderException("PDF 문서의 쪽 자리가 비어 있습니다.");
 }
 
 void CPdfPartPainter::AddFinished(std::size_t nMaxOpen)
 {
   for (;;)
   {
-    CPdfPage page;
+    std::pair<std::size_t, CPdfPage> page;
     {
       std::unique_lock<std::mutex> lock(m_mutex);
-      m_changed.wait(lock,
-                     [&]
-                     {
-                       return !m_strError.IsEmpty() || m_finished.count(m_nAdded) > 0 ||
-                              m_skipped.count(m_nAdded) > 0 || m_nUnpainted <= nMaxOpen;
-                     });
+      m_changed.wait(
+          lock, [&]
+          { return !m_strError.IsEmpty() || m_finished.count(m_nAdded) > 0 || m_nUnpainted <= nMaxOpen; });
       if (!m_strError.IsEmpty())
         throw CRenderException(m_strError);
-      if (m_skipped.erase(m_nAdded) > 0)
-      {
-        ++m_nAdded;
-        continue;
-      }
       const auto next = m_finished.find(m_nAdded);
       if (next == m_finished.end())
         return;
@@ -151,7 +133,7 @@ void CPdfPartPainter::AddFinished(std::size_t nMaxOpen)
       m_finished.erase(next);
     }
     // The document writes on this thread, while the workers go on.
-    m_document.AddPage(std::move(page));
+    m_document.AddPage(page.first, std::move(page.second));
     {
       const std::lock_guard<std::mutex> lock(m_mutex);
       ++m_nAdded;
@@ -165,7 +147,7 @@ void CPdfPartPainter::Work()
   std::unique_ptr<CRenderFonts> fonts;
   for (;;)
   {
-    std::pair<std::size_t, std::unique_ptr<CPdfPageJob>> job;
+    CGiven job;
     {
       std::unique_lock<std::mutex> lock(m_mutex);
       m_changed.wait(lock, [this] { return m_bStop || !m_waiting.empty(); });
@@ -178,19 +160,19 @@ void CPdfPartPainter::Work()
     CString error;
     try
     {
-      const CPdfPageJob& p = *job.second;
+      const CPdfPageJob& p = *job.pJob;
       page = PaintPdfPage(p.canvas, p.dWidthPt, p.dHeightPt, p.view, p.options, fonts, m_widths);
     }
     catch (const std::exception& e) // a worker's failure ends the export, never the program
     {
       error = e.what();
     }
-    job.second.reset();
+    job.pJob.reset();
     {
       const std::lock_guard<std::mutex> lock(m_mutex);
       if (!error.IsEmpty() && m_strError.IsEmpty())
         m_strError = error;
-      m_finished.emplace(job.first, std::move(page));
+      m_finished.emplace(job.nOrder, std::pair{job.nPosition, std::move(page)});
       --m_nUnpainted;
     }
     m_changed.notify_all();

@@ -1,7 +1,7 @@
 // Pages of a PDF painted on worker threads: the pages come on the calling thread, each with its
 // position in the document and its canvas, handed over; each worker paints whole pages into contents of
-// their own, and the calling thread adds the finished pages to the document in position order (a page
-// may come after pages that follow it, which then wait).
+// their own, and the calling thread adds the finished pages to the document in the order they came
+// (each at its position), so the file is the same for any number of workers.
 #pragma once
 
 #include "PdfDocument.h"
@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -45,10 +44,7 @@ public:
   // Throws CRenderException when a page failed.
   void Add(std::size_t position, CSkedra&& canvas, double widthPt, double heightPt, const CDRect& view,
            const CRenderOptions& options);
-  // A position no page will take: the pages after it need not wait for it.
-  void Skip(std::size_t position);
-  // Waits for every page and adds the rest to the document, up to the first position neither
-  // added nor skipped; throws as Add.
+  // Waits for every page and adds the rest to the document; throws as Add.
   void Finish();
 
 private:
@@ -63,11 +59,19 @@ private:
   std::size_t m_nMaxOpen;
   std::mutex m_mutex;
   std::condition_variable m_changed;
-  std::deque<std::pair<std::size_t, std::unique_ptr<CPdfPageJob>>> m_waiting;
-  std::map<std::size_t, CPdfPage> m_finished; // by position, until the document takes them
-  std::set<std::size_t> m_skipped;            // positions no page takes
-  std::size_t m_nUnpainted = 0;               // pages given to the workers, not painted yet
-  std::size_t m_nAdded = 0;                   // positions the document has passed
+  // A page given: the order it came in, its position and its job.
+  struct CGiven
+  {
+    std::size_t nOrder = 0;
+    std::size_t nPosition = 0;
+    std::unique_ptr<CPdfPageJob> pJob;
+  };
+  std::deque<CGiven> m_waiting;
+  // Painted pages with their positions, by the order they came in, until the document takes them.
+  std::map<std::size_t, std::pair<std::size_t, CPdfPage>> m_finished;
+  std::size_t m_nGiven = 0;     // pages given
+  std::size_t m_nUnpainted = 0; // pages given to the workers, not painted yet
+  std::size_t m_nAdded = 0;     // pages the document has taken
   bool m_bStop = false;
   CString m_strError;
   std::vector<std::thread> m_workers;

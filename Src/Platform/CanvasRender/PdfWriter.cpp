@@ -93,9 +93,6 @@ void CPdfWriter::Commit()
 {
   if (!m_pImpl)
     throw CRenderException("PDF 문서가 시작되지 않았습니다.");
-  for (const int place : m_pImpl->held)
-    m_pImpl->painter->Skip(static_cast<std::size_t>(place));
-  m_pImpl->held.clear();
   m_pImpl->painter->Finish();
   m_pImpl->painter.reset();
   m_pImpl->document->Finish();

@@ -1,8 +1,8 @@
 // CPdfWriter: a multi-page PDF of canvases on paper sheets, written through a save object so that the
 // previous file survives until Commit. With more than one worker the pages are painted on worker
-// threads (each page's canvas copied); the document takes them in page order, so that the file is
-// the same whichever number of workers painted it. A page may be added after pages that follow it,
-// into a place held for it.
+// threads (each page's canvas handed over); the document takes them in the order they were added, so
+// that the file is the same whichever number of workers painted it. A page may be added after pages
+// that follow it, into a place held for it.
 #pragma once
 
 #include "RenderOptions.h"

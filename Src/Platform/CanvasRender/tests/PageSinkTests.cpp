@@ -205,7 +205,9 @@ TEST(PageSinks, APageDrawnAfterTheOthersKeepsItsPlace)
     CPdfPageSink sink(serial.c_str(), CRenderOptions(), nullptr, 1);
     inOrder.set.MakeTotalDomPage(sink, nullptr);
   }
-  // Drawn 1, 3, 4, 5 and then 2, on one worker and on two: the file of the in-order export.
+  // Drawn 1, 3, 4, 5 and then 2, on one worker and on two: the pages of the in-order export, in its
+  // order, and the same file for both.
+  std::string placedBytes;
   for (const int workers : {1, 2})
   {
     CSecondPageLast set;
@@ -218,7 +220,18 @@ TEST(PageSinks, APageDrawnAfterTheOthersKeepsItsPlace)
     set.MakeTotalDomPage(sink, nullptr);
     EXPECT_EQ(sink.GetPageCount(), 5);
     EXPECT_EQ(drawn, (std::vector<LONG>{1, 3, 4, 5, 2}));
-    EXPECT_EQ(ksar::test::ReadAll(path), ksar::test::ReadAll(serial)) << workers << " workers";
+    if (workers == 1)
+      placedBytes = ksar::test::ReadAll(path);
+    else
+      EXPECT_EQ(ksar::test::ReadAll(path), placedBytes);
+    for (int page = 1; page <= 5; ++page)
+    {
+      const std::string n = Decimal(page);
+      const std::string text = ksar::test::RunTool("pdftotext", {"-f", n, "-l", n, serial, "-"});
+      EXPECT_NE(text.find("쪽" + n), std::string::npos) << text;
+      EXPECT_EQ(ksar::test::RunTool("pdftotext", {"-f", n, "-l", n, path, "-"}), text)
+          << workers << " workers, page " << n;
+    }
   }
 
   // A place held and never filled is left out; a page for a place never held is refused.

@@ -137,8 +137,8 @@ std::string WriteDocument(std::vector<CPdfPage> pages)
 {
   std::string bytes;
   CPdfDocument document([&](const char* data, std::size_t length) { bytes.append(data, length); });
-  for (CPdfPage& page : pages)
-    document.AddPage(std::move(page));
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    document.AddPage(i, std::move(pages[i]));
   EXPECT_EQ(document.GetPageCount(), 3);
   document.Finish();
   return bytes;
@@ -358,12 +358,12 @@ TEST(PdfDocument, AFontThatCannotBeReadIsARenderError)
   CPdfContent content(100.0, 100.0);
   content.ShowGlyphs({copy, 0}, {}, &glyph, 1);
   CPdfDocument document([](const char*, std::size_t) {});
-  document.AddPage(content.Finish());
+  document.AddPage(0, content.Finish());
   WriteFile(copy, font.substr(0, 300));
   EXPECT_THROW(document.Finish(), CRenderException);
 }
 
-TEST(PdfDocument, RefusesPagesReadersCannotShowAndPagesAfterTheEnd)
+TEST(PdfDocument, RefusesPagesReadersCannotShowPlacesTakenAndPagesAfterTheEnd)
 {
   std::string bytes;
   CPdfDocument document([&](const char* data, std::size_t length) { bytes.append(data, length); });
@@ -374,13 +374,16 @@ TEST(PdfDocument, RefusesPagesReadersCannotShowAndPagesAfterTheEnd)
     CPdfPage page;
     page.dWidthPt = w;
     page.dHeightPt = h;
-    EXPECT_THROW(document.AddPage(page), CRenderException) << w << " x " << h;
+    EXPECT_THROW(document.AddPage(0, page), CRenderException) << w << " x " << h;
   }
   EXPECT_EQ(document.GetPageCount(), 0);
   CPdfPage page = CPdfContent(3.0, 14400.0).Finish();
-  document.AddPage(page);
+  document.AddPage(1, page);
+  // A position another page has taken.
+  EXPECT_THROW(document.AddPage(1, page), CRenderException);
+  EXPECT_EQ(document.GetPageCount(), 1);
   document.Finish();
-  EXPECT_THROW(document.AddPage(page), CRenderException);
+  EXPECT_THROW(document.AddPage(2, page), CRenderException);
   EXPECT_THROW(document.Finish(), CRenderException);
   EXPECT_EQ(bytes.substr(bytes.size() - 6), "%%EOF\n");
 }
