@@ -25,7 +25,8 @@ constexpr double kFigureRowHeight = 13.0; // points
 constexpr const char* kFormSheet = "DOM";
 
 // Each figure's title two rows above its picture, the picture over the rows it was given (at most
-// to its page's end) across the print width, and a copy in the figure viewer under its title.
+// to its page's end) across the print width, and in the figure viewer under its title; both share
+// the drawn canvas.
 void PlaceFigures(CXLControl& xl, const std::vector<CBMFigure>& figures)
 {
   CXLFormatText text(&xl, 0, 0);
@@ -37,8 +38,8 @@ void PlaceFigures(CXLControl& xl, const std::vector<CBMFigure>& figures)
     if (figure.nRow >= 2)
       bm::SetSheetText(xl, figure.nRow - 2, kTitleColumn, figure.strTitle, 6);
     text.GoPosition(figure.nRow, 1);
-    text.InsertSkedra(figure.pCanvas.get(), nullptr, figure.nRows, 1);
-    CXLControl::GetWmfViewer()->InsertSkedra(figure.pCanvas.get(), figure.strTitle);
+    text.InsertSharedSkedra(figure.pCanvas, figure.nRows, 1);
+    CXLControl::GetWmfViewer()->InsertSharedSkedra(figure.pCanvas, figure.strTitle);
   }
 }
 } // namespace

@@ -150,6 +150,20 @@ void CXLFormatText::PopRow()
 
 void CXLFormatText::InsertSkedra(const CSkedraBase* canvas, CWnd*, LONG rows, int columns)
 {
+  InsertPicture(canvas && canvas->GetObjCount() > 0 ? std::make_shared<const CSkedraBase>(*canvas) : nullptr,
+                rows, columns);
+}
+
+void CXLFormatText::InsertSharedSkedra(std::shared_ptr<const CSkedraBase> canvas, LONG rows, int columns)
+{
+  // The extent is worked out here once, so the threads sharing the canvas only read it.
+  if (canvas)
+    canvas->GetExtent();
+  InsertPicture(std::move(canvas), rows, columns);
+}
+
+void CXLFormatText::InsertPicture(std::shared_ptr<const CSkedraBase> canvas, LONG rows, int columns)
+{
   WithWriter(m_pControl, m_sheet, *m_pState, m_nSize, -1,
              [&](CMarkupWriter& w, CSheetWorkbook&, CSheetData& sheet)
              {
@@ -180,7 +194,7 @@ void CXLFormatText::InsertSkedra(const CSkedraBase* canvas, CWnd*, LONG rows, in
                  w.Diagnose("figure outside the sheet ignored", s.nRow, s.nCol);
                else
                {
-                 picture.canvas = std::make_shared<const CSkedraBase>(*canvas);
+                 picture.canvas = std::move(canvas);
                  sheet.AddPicture(picture);
                  w.MarkPage(s.nRow);
                }

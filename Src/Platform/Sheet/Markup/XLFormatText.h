@@ -66,6 +66,8 @@ public:
   // the box is the print width (columns 0-25) by the rows left on the page, at most rows. The
   // canvas is copied; the window is not used. The cursor moves to the row after the box.
   void InsertSkedra(const CSkedraBase* canvas, CWnd* window, LONG rows, int columns);
+  // The same for a canvas no one changes any more: the workbook shares it.
+  void InsertSharedSkedra(std::shared_ptr<const CSkedraBase> canvas, LONG rows, int columns);
   // Page breaks at every page start the text reaches (on by default).
   void SetAutoDivePage(BOOL bAuto);
   // Font size of what follows in points; 0 the sheet's font.
@@ -89,6 +91,8 @@ public:
 private:
   void WriteMarkup(const CString& text, const char* format);
   void WriteMergeMarkup(LONG rows, LONG columns, const CString& text, const char* format, int style = -1);
+  // The picture of InsertSkedra, the canvas the workbook's own.
+  void InsertPicture(std::shared_ptr<const CSkedraBase> canvas, LONG rows, int columns);
 
   CXLControl* m_pControl = nullptr;
   std::weak_ptr<CSheetData> m_sheet;

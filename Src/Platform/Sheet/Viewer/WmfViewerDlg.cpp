@@ -28,14 +28,25 @@ void CWmfViewerDlg::ClearAll()
 
 void CWmfViewerDlg::InsertSkedra(const CSkedraBase* canvas, const CString& name)
 {
+  if (canvas != nullptr)
+    Add(std::make_shared<const CSkedraBase>(*canvas), name);
+}
+
+void CWmfViewerDlg::InsertSharedSkedra(std::shared_ptr<const CSkedraBase> canvas, const CString& name)
+{
   if (canvas == nullptr)
     return;
-  auto copy = std::make_shared<const CSkedraBase>(*canvas);
+  canvas->GetExtent(); // worked out once, so the threads sharing the canvas only read it
+  Add(std::move(canvas), name);
+}
+
+void CWmfViewerDlg::Add(std::shared_ptr<const CSkedraBase> canvas, const CString& name)
+{
   HWND hTarget = nullptr;
   UINT nMessage = 0;
   {
     std::lock_guard lock(m_mutex);
-    m_figures.emplace_back(name, std::move(copy));
+    m_figures.emplace_back(name, std::move(canvas));
     hTarget = m_hRefreshTarget;
     nMessage = m_nRefreshMessage;
   }

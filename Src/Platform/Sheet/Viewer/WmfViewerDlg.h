@@ -29,6 +29,8 @@ public:
   void ClearAll();
   // Adds a copy of the canvas under the name; a null canvas is ignored.
   void InsertSkedra(const CSkedraBase* canvas, const CString& name);
+  // The same for a canvas no one changes any more: the viewer shares it.
+  void InsertSharedSkedra(std::shared_ptr<const CSkedraBase> canvas, const CString& name);
   void CreateOrShowWindow(CWnd* parent, BOOL show);
 
   std::vector<Figure> GetFigures() const;
@@ -43,6 +45,8 @@ public:
 
 private:
   CWmfViewerDlg() = default;
+  // Adds the figure and posts the refresh.
+  void Add(std::shared_ptr<const CSkedraBase> canvas, const CString& name);
 
   mutable std::mutex m_mutex;
   std::vector<Figure> m_figures;

@@ -137,6 +137,15 @@ TEST_F(CursorTest, FigureWithoutColumnsTakesThePrintWidthAndTheRowsLeftOnThePage
     EXPECT_EQ(std::tuple(p.nRow, p.nCol, p.nRows, p.nCols), std::tuple(c.row, 0, c.rows, 26));
     EXPECT_EQ(t.GetRowPostion(), c.row + c.rows);
   }
+  // A shared canvas takes the same box and is not copied.
+  const auto shared = std::make_shared<const CSkedra>(figure);
+  CXLFormatText t(&m_xl, 0, 0);
+  t.GoPosition(4, 3);
+  t.InsertSharedSkedra(shared, 22, 1);
+  const CSheetPicture& p = Sheet().GetPictures().back();
+  using Box = std::tuple<LONG, LONG, LONG, LONG>;
+  EXPECT_EQ(Box(p.nRow, p.nCol, p.nRows, p.nCols), Box(4, 0, 22, 26));
+  EXPECT_EQ(p.canvas.get(), shared.get());
 }
 
 TEST_F(CursorTest, EmptyFigureInsertsNothingButKeepsItsRows)

@@ -1,5 +1,5 @@
-// The figure viewer's model: its copies of the figures, and the window request forwarded to an
-// installed service or only recorded.
+// The figure viewer's model: its copies of the figures (or the canvases shared with it), and the window
+// request forwarded to an installed service or only recorded.
 #include "Control/XLControl.h"
 #include "Viewer/WmfViewerDlg.h"
 
@@ -25,6 +25,12 @@ TEST(WmfViewer, KeepsItsOwnCopiesAndForwardsTheWindowRequest)
   ASSERT_EQ(viewer->GetFigures().size(), 1u);
   EXPECT_EQ(viewer->GetFigures()[0].first, "단면");
   EXPECT_EQ(viewer->GetFigures()[0].second->GetObjCount(), 1);
+  // A canvas no one changes any more is shared, not copied.
+  auto shared = std::make_shared<const CSkedra>(CSkedra());
+  viewer->InsertSharedSkedra(shared, "공유");
+  viewer->InsertSharedSkedra(nullptr, "없음");
+  ASSERT_EQ(viewer->GetFigures().size(), 2u);
+  EXPECT_EQ(viewer->GetFigures()[1].second.get(), shared.get());
 
   const int before = viewer->GetRequestCount();
   viewer->CreateOrShowWindow(nullptr, TRUE);
@@ -35,7 +41,7 @@ TEST(WmfViewer, KeepsItsOwnCopiesAndForwardsTheWindowRequest)
   viewer->InstallWindowService([&](CWnd*, BOOL show, const std::vector<CWmfViewerDlg::Figure>& figures)
                                { shown = show ? figures.size() : 0; });
   viewer->CreateOrShowWindow(nullptr, TRUE);
-  EXPECT_EQ(shown, 1u);
+  EXPECT_EQ(shown, 2u);
   EXPECT_EQ(viewer->GetRequestCount(), before + 1);
   viewer->InstallWindowService({});
   viewer->ClearAll();
