@@ -2,6 +2,7 @@
 #include "PdfPartPainter.h"
 
 #include "PdfContent.h"
+#include "OutputWorkers.h"
 #include "PdfFontFace.h"
 #include "RenderPainter.h"
 #include "RenderTargetPdf.h"
@@ -75,7 +76,7 @@ CPdfPartPainter::~CPdfPartPainter()
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_bStop = true;
   }
-  m_changed.notify_all();
+  m_work.notify_all();
   for (std::thread& t : m_workers)
     t.join();
 }
@@ -106,7 +107,7 @@ void CPdfPartPainter::Add(std::size_t position, CSkedra&& canvas, double widthPt
     m_waiting.push_back({order, position, std::move(job)});
     ++m_nUnpainted;
   }
-  m_changed.notify_all();
+  m_work.notify_one();
 }
 
 void CPdfPartPainter::Finish()
@@ -119,13 +120,15 @@ void CPdfPartPainter::AddFinished(std::size_t nMaxOpen)
   for (;;)
   {
     std::pair<std::size_t, CPdfPage> page;
+    std::vector<std::unique_ptr<CPdfPageJob>> spent;
     {
       std::unique_lock<std::mutex> lock(m_mutex);
-      m_changed.wait(
+      m_done.wait(
           lock, [&]
           { return !m_strError.IsEmpty() || m_finished.count(m_nAdded) > 0 || m_nUnpainted <= nMaxOpen; });
       if (!m_strError.IsEmpty())
         throw CRenderException(m_strError);
+      spent.swap(m_spent);
       const auto next = m_finished.find(m_nAdded);
       if (next == m_finished.end())
         return;
@@ -143,6 +146,7 @@ void CPdfPartPainter::AddFinished(std::size_t nMaxOpen)
 
 void CPdfPartPainter::Work()
 {
+  RunBelowFeedingThread();
   // The fonts of every page this worker paints.
   std::unique_ptr<CRenderFonts> fonts;
   for (;;)
@@ -150,7 +154,7 @@ void CPdfPartPainter::Work()
     CGiven job;
     {
       std::unique_lock<std::mutex> lock(m_mutex);
-      m_changed.wait(lock, [this] { return m_bStop || !m_waiting.empty(); });
+      m_work.wait(lock, [this] { return m_bStop || !m_waiting.empty(); });
       if (m_bStop)
         return;
       job = std::move(m_waiting.front());
@@ -167,14 +171,14 @@ void CPdfPartPainter::Work()
     {
       error = e.what();
     }
-    job.pJob.reset();
     {
       const std::lock_guard<std::mutex> lock(m_mutex);
+      m_spent.push_back(std::move(job.pJob));
       if (!error.IsEmpty() && m_strError.IsEmpty())
         m_strError = error;
       m_finished.emplace(job.nOrder, std::pair{job.nPosition, std::move(page)});
       --m_nUnpainted;
     }
-    m_changed.notify_all();
+    m_done.notify_one();
   }
 }

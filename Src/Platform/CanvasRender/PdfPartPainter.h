@@ -58,7 +58,8 @@ private:
   std::unique_ptr<CRenderFonts> m_pFonts; // no workers: the fonts of the calling thread's pages
   std::size_t m_nMaxOpen;
   std::mutex m_mutex;
-  std::condition_variable m_changed;
+  std::condition_variable m_work; // the workers wait for a page to paint or the stop
+  std::condition_variable m_done; // the calling thread waits for a painted page
   // A page given: the order it came in, its position and its job.
   struct CGiven
   {
@@ -69,6 +70,9 @@ private:
   std::deque<CGiven> m_waiting;
   // Painted pages with their positions, by the order they came in, until the document takes them.
   std::map<std::size_t, std::pair<std::size_t, CPdfPage>> m_finished;
+  // Jobs painted, freed on the calling thread: their memory goes back to where the next canvases are
+  // drawn instead of across threads.
+  std::vector<std::unique_ptr<CPdfPageJob>> m_spent;
   std::size_t m_nGiven = 0;     // pages given
   std::size_t m_nUnpainted = 0; // pages given to the workers, not painted yet
   std::size_t m_nAdded = 0;     // pages the document has taken

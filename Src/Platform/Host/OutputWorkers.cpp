@@ -2,6 +2,8 @@
 #include "OutputWorkers.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -17,4 +19,10 @@ int GetUsableCoreCount()
 int GetOutputWorkers()
 {
   return std::min(GetUsableCoreCount(), kMaxOutputWorkers);
+}
+
+void RunBelowFeedingThread()
+{
+  // A thread's nice value on Linux is its own (setpriority on its thread id).
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 }

@@ -9,3 +9,8 @@ constexpr int kMaxOutputWorkers = 4;
 int GetUsableCoreCount();
 // GetUsableCoreCount() capped at kMaxOutputWorkers.
 int GetOutputWorkers();
+
+// Lowers the calling thread's scheduling priority, for a thread that writes output while the thread
+// that feeds it (drawing pages, filling workbooks) goes on: that one keeps its core, and threads the
+// caller starts afterwards inherit the lower priority. Does nothing where the system refuses.
+void RunBelowFeedingThread();

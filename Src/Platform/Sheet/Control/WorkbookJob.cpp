@@ -3,6 +3,7 @@
 
 #include "Control/XLControl.h"
 #include "Exceptions.h"
+#include "OutputWorkers.h"
 #include "Skedra/SkedraBase.h"
 #include "Workbook/SheetWorkbook.h"
 #include "Xlsx/PictureRasterCache.h"
@@ -105,8 +106,12 @@ void CWorkbookJobQueue::Add(const CString& strPath, const std::function<bool(CXL
            m_nWorkers)
       ReportFirst();
     ReadPictureExtents(*control);
-    job.save = std::async(std::launch::async, [control = std::move(control), strPath, strSaveHint]
-                          { return SaveWorkbook(*control, strPath, strSaveHint); });
+    job.save = std::async(std::launch::async,
+                          [control = std::move(control), strPath, strSaveHint]
+                          {
+                            RunBelowFeedingThread();
+                            return SaveWorkbook(*control, strPath, strSaveHint);
+                          });
   }
   m_jobs.push_back(std::move(job));
   // Outcomes already known are reported as soon as every earlier one is.
