@@ -5,6 +5,7 @@
 #include "Root/KsarOutDesignStd.h"
 #include "Root/OutDesignItemList.h"
 
+#include "Catalogue/KsarDBDefault.h"
 #include "Control/XLControl.h"
 #include "Deck/KsarCalcBearingBeam.h"
 #include "Deck/KsarCalcBokgong.h"
@@ -157,6 +158,10 @@ EDesignReportResult COutDesignReport::MakeDesignReport(CXLControl* pControl, LON
     return EDesignReportResult::NotWritten;
   }
 
+  // The checks and figures of a workbook look sections up by the thousand: one read transaction of
+  // the section database serves them all.
+  CKsarDBDefault* pCatalogue = pCalc->GetDBDefault();
+  const CDBReadSession readSession(pCatalogue ? &pCatalogue->m_DBControl : nullptr);
   // The side's results are read again exactly as the analysis run left them, then every check reruns.
   pCalc->m_nSection = nSide;
   pCalc->m_nSite = m_pStd->m_nTmpObj;

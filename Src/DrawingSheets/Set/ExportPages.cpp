@@ -1,6 +1,8 @@
 // Whole-set export: the chosen pages of a fresh page list, drawn for output into a sink.
 #include "Set/KsarOutDrawStd.h"
 
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Set/CategoryTitles.h"
 #include "Pages/KsarPageInfo.h"
@@ -9,6 +11,10 @@
 
 void CKsarOutDrawStd::ExportPages(IPageSink& sink, const CDrawingExportScope& scope)
 {
+  // The set looks sections up by the ten thousand (its pages, their drawing lists and take-offs):
+  // one read transaction of the section database serves the whole export.
+  CKsarDBDefault* pCatalogue = m_pDBDataStd ? m_pDBDataStd->m_pDBDefault.get() : nullptr;
+  const CDBReadSession readSession(pCatalogue ? &pCatalogue->m_DBControl : nullptr);
   if (m_pOptionStd)
     m_pOptionStd->MakeDrawingOption(-1);
   MakePageInfo();

@@ -7,6 +7,8 @@
 #include "Workbook/BMSheetNames.h"
 #include "Workbook/BMWorkbookWriter.h"
 
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
 #include "Root/KsarOutBMStd.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
@@ -103,6 +105,12 @@ CBMWorkbookJob CKsarOutBMDlg::MakeWorkbookJob(const std::vector<const BMTREE_INF
     job.nSitesPerSumTable = m_pOutBMStd->m_nSitesPerSumTable;
   if (m_pOutBMStd && m_pOutBMStd->m_pOptionStd)
     job.print = m_pOutBMStd->m_pOptionStd->GetPrintSettings();
+  // The figures look sections up by the thousand: one read transaction of the section database
+  // serves them all.
+  const CKsarDBDataStd* pDB =
+      m_pOutBMStd && m_pOutBMStd->m_pDataStd ? m_pOutBMStd->m_pDataStd->m_pDBDataStd : nullptr;
+  CKsarDBDefault* pCatalogue = pDB ? pDB->m_pDBDefault.get() : nullptr;
+  const CDBReadSession readSession(pCatalogue ? &pCatalogue->m_DBControl : nullptr);
   for (const BMTREE_INFO* pInfo : nodes)
   {
     CBMWorkbookNode node;
