@@ -97,10 +97,18 @@ double CKsarPageGeneral::FitDrawnSheetScale(const CKsarPageInfo& info, double S0
                          }
                          if (last.figure.GetObjCount() == 0)
                            return CDPoint(0.0, 0.0);
-                         CSkedra figure(last.figure);
-                         figure.RedrawByScale(c / q, 1);
-                         figure.SetCalcExtRect();
-                         const CDRect e = figure.GetExtRect();
+                         // Drawn at the sheet's scale, the figure is measured as it stands (the
+                         // sheet takes it with its extent known); drawn at another, a copy is
+                         // redrawn to the sheet's scale first.
+                         CDRect e;
+                         if (q == c)
+                           e = last.figure.GetExtRect();
+                         else
+                         {
+                           CSkedra figure(last.figure);
+                           figure.RedrawByScale(c / q, 1);
+                           e = figure.GetExtRect();
+                         }
                          return CDPoint((e.right - e.left) / c, (e.bottom - e.top) / c);
                        });
 }
