@@ -126,8 +126,10 @@ void RenderToCairo(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTran
 
 namespace
 {
-// The canvas painted on a new image surface of the layout's size (the caller destroys it).
-cairo_surface_t* RenderSurface(const CSkedraBase& canvas, const CRenderOptions& options)
+// The canvas painted on a new image surface of the layout's size (the caller destroys it); with
+// fonts, through the fonts kept there.
+cairo_surface_t* RenderSurface(const CSkedraBase& canvas, const CRenderOptions& options,
+                               std::unique_ptr<CRenderFonts>* fonts = nullptr)
 {
   const CRenderLayout layout = ComputeRenderLayout(canvas, options);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, layout.nWidth, layout.nHeight);
@@ -137,12 +139,26 @@ cairo_surface_t* RenderSurface(const CSkedraBase& canvas, const CRenderOptions& 
     throw CRenderException("그림을 만들 메모리가 부족합니다.");
   }
   cairo_t* cr = cairo_create(surface);
-  RenderToCairo(cr, canvas, layout.transform, options);
+  RenderToCairo(cr, canvas, layout.transform, options,
+                fonts ? &KeepRenderFonts(*fonts, cr, options) : nullptr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   return surface;
 }
+
+// The PNG bytes of a rendered surface, which it destroys.
+std::vector<BYTE> TakePng(cairo_surface_t* surface)
+{
+  std::vector<BYTE> bytes = EncodePngSurface(surface);
+  cairo_surface_destroy(surface);
+  if (bytes.empty())
+    throw CRenderException("그림을 PNG로 저장할 수 없습니다.");
+  return bytes;
+}
 } // namespace
+
+CRenderThreadFonts::CRenderThreadFonts() = default;
+CRenderThreadFonts::~CRenderThreadFonts() = default;
 
 std::vector<BYTE> RenderRgba(const CSkedraBase& canvas, const CRenderOptions& options, int& nWidth,
                              int& nHeight)
@@ -162,12 +178,13 @@ std::vector<BYTE> RenderRgba(const CSkedraBase& canvas, const CRenderOptions& op
 
 std::vector<BYTE> RenderPng(const CSkedraBase& canvas, const CRenderOptions& options)
 {
-  cairo_surface_t* surface = RenderSurface(canvas, options);
-  std::vector<BYTE> bytes = EncodePngSurface(surface);
-  cairo_surface_destroy(surface);
-  if (bytes.empty())
-    throw CRenderException("그림을 PNG로 저장할 수 없습니다.");
-  return bytes;
+  return TakePng(RenderSurface(canvas, options));
+}
+
+std::vector<BYTE> RenderPng(const CSkedraBase& canvas, const CRenderOptions& options,
+                            CRenderThreadFonts& fonts)
+{
+  return TakePng(RenderSurface(canvas, options, &fonts.m_pFonts));
 }
 
 void RenderPngFile(const CSkedraBase& canvas, const CString& path, const CRenderOptions& options)

@@ -1,16 +1,38 @@
-// Rendering of a canvas to PNG, JPEG and SVG, headless. Every call makes its own surfaces and font map, so
-// renders on worker threads do not interfere.
+// Rendering of a canvas to PNG, JPEG and SVG, headless. Every call makes its own surfaces, and its own
+// font map unless given the calling thread's, so renders on worker threads do not interfere.
 #pragma once
 
 #include "RenderOptions.h"
 #include "String.h"
 
+#include <memory>
 #include <vector>
 
 class CSkedraBase;
 
-// The canvas as PNG bytes. Throws CRenderException when the raster would exceed the pixel cap.
+class CRenderFonts;
+
+// The fonts of the renders one thread makes one after another, and the lines shaped with them: the
+// renders given them look each font up and shape each distinct line once for all. Not for two threads
+// at once.
+class CRenderThreadFonts
+{
+public:
+  CRenderThreadFonts();
+  ~CRenderThreadFonts();
+  CRenderThreadFonts(const CRenderThreadFonts&) = delete;
+  CRenderThreadFonts& operator=(const CRenderThreadFonts&) = delete;
+
+private:
+  friend std::vector<BYTE> RenderPng(const CSkedraBase&, const CRenderOptions&, CRenderThreadFonts&);
+  std::unique_ptr<CRenderFonts> m_pFonts;
+};
+
+// The canvas as PNG bytes. Throws CRenderException when the raster would exceed the pixel cap. The
+// second form renders with the thread's fonts (the same bytes).
 std::vector<BYTE> RenderPng(const CSkedraBase& canvas, const CRenderOptions& options);
+std::vector<BYTE> RenderPng(const CSkedraBase& canvas, const CRenderOptions& options,
+                            CRenderThreadFonts& fonts);
 // The canvas as RGBA pixels, rows from the top (width × height × 4 bytes, the size in the layout
 // fields); the same cap as RenderPng.
 std::vector<BYTE> RenderRgba(const CSkedraBase& canvas, const CRenderOptions& options, int& nWidth,

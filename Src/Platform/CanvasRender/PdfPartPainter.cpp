@@ -13,8 +13,6 @@
 namespace
 {
 
-// Shaped lines kept for the pages to come, at most; a set of sheets repeats far fewer.
-constexpr std::size_t kMaxSharedLines = 8192;
 // Pages given to the workers and not painted yet, per worker: enough that the other workers and the
 // drawing thread go on while one long page (a full plan takes many times a table sheet) is painted,
 // few enough that the canvas copies waiting stay small (the whole output's peak memory did not rise
@@ -47,15 +45,10 @@ CPdfPage PaintPdfPage(const CSkedraBase& canvas, double widthPt, double heightPt
   t.dHairline = 0.25;
   // The same font map for every page: its fonts, their metrics and the lines shaped on earlier pages
   // (titles, frames) are looked up once.
-  if (!fonts || fonts->GetFontFolder() != options.strFontFolder ||
-      fonts->GetShapedLineCount() > kMaxSharedLines)
-  {
-    fonts.reset();
-    fonts = std::make_unique<CRenderFonts>(nullptr, options);
-  }
+  CRenderFonts& pageFonts = KeepRenderFonts(fonts, nullptr, options);
   CPdfContent content(w, h, widths);
   CPdfTarget target(content, w, h);
-  CCanvasPainter painter(target, canvas, t, options, *fonts);
+  CCanvasPainter painter(target, canvas, t, options, pageFonts);
   painter.PaintAll(!options.bTransparent);
   return content.Finish();
 }

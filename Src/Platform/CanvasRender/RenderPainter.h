@@ -13,6 +13,7 @@
 #include <pango/pangocairo.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -42,9 +43,9 @@ public:
     double dWidth = 0.0, dX = 0.0, dBaseline = 0.0;
   };
   const CShapedLine& GetShapedLine(const CString& fontKey, const CString& text, double shapingSize);
-  // The application font folder the map was made with.
-  const CString& GetFontFolder() const { return m_strFontFolder; }
-  std::size_t GetShapedLineCount() const { return m_lines.size(); }
+  // Whether renders with the options may go on with these fonts: the same font folder and shared
+  // metrics, and not so many lines shaped that keeping them costs more than shaping again.
+  bool ServeAlso(const CRenderOptions& options) const;
 
 private:
   double MeasureAscentRatio(const CString& fontKey) const;
@@ -57,6 +58,12 @@ private:
   double m_dAscentRatio[3] = {0.0, 0.0, 0.0};
   std::map<std::pair<int, std::string>, CShapedLine> m_lines;
 };
+
+// The fonts for a render with the options on the calling thread: those the thread's earlier renders
+// kept in fonts while they serve (CRenderFonts::ServeAlso), else new ones made with cr (see the
+// constructor) and kept there.
+CRenderFonts& KeepRenderFonts(std::unique_ptr<CRenderFonts>& fonts, cairo_t* cr,
+                              const CRenderOptions& options);
 
 class CCanvasPainter
 {

@@ -23,6 +23,10 @@ int KeyIndex(const CString& fontKey)
   return 0;
 }
 
+// Shaped lines kept for the renders to come, at most; a set of sheets or a workbook's pictures repeat
+// far fewer.
+constexpr std::size_t kMaxSharedLines = 8192;
+
 // Every layout is shaped at this size (device units) with the context's own transform and drawn
 // through the text's transform, so that a render resolves one font per family instead of one per
 // text size and turn (metrics are unhinted, so the shapes scale exactly).
@@ -68,6 +72,23 @@ CRenderFonts::~CRenderFonts()
     g_object_unref(m_pFontMap);
   if (m_pConfig)
     FcConfigDestroy(m_pConfig);
+}
+
+bool CRenderFonts::ServeAlso(const CRenderOptions& options) const
+{
+  return m_strFontFolder == options.strFontFolder && m_pSharedMetrics == options.pFontMetrics &&
+         m_lines.size() <= kMaxSharedLines;
+}
+
+CRenderFonts& KeepRenderFonts(std::unique_ptr<CRenderFonts>& fonts, cairo_t* cr,
+                              const CRenderOptions& options)
+{
+  if (!fonts || !fonts->ServeAlso(options))
+  {
+    fonts.reset();
+    fonts = std::make_unique<CRenderFonts>(cr, options);
+  }
+  return *fonts;
 }
 
 const char* CRenderFonts::FamilyOf(const CString& fontKey)

@@ -497,6 +497,40 @@ TEST(CanvasRender, SharedFontMetricsGiveTheSameBytesOnEveryThread)
   EXPECT_EQ(measured, 1) << "another font folder is measured on its own";
 }
 
+// The renders one thread makes with its fonts give each the bytes of a render alone: the lines
+// shaped for one picture, at its size, change nothing in the next at another size, nor in one with
+// other shared metrics (which gets fonts of its own).
+TEST(CanvasRender, AThreadsFontsGiveEveryRenderTheBytesOfARenderAlone)
+{
+  CSkedra sink, labels;
+  ksar::test::DrawKitchenSink(sink, 2.0);
+  for (int i = 0; i < 3; ++i)
+  {
+    CSkText g;
+    g.p = CDPoint(0.0, 10.0 * i);
+    g.strText = i == 1 ? "H-300x300x10x15" : "흙막이 H-300";
+    g.dHeight = 5.0;
+    g.strFont = i == 2 ? "technical" : "gothic";
+    CSkedraAttr attr;
+    attr.nColour = 7;
+    labels.AddEntity(CSkedraEntity(attr, g));
+  }
+  CRenderOptions wide, narrow;
+  wide.nPixelWidth = 800;
+  narrow.nPixelWidth = 300;
+  CRenderFontMetrics metrics;
+  CRenderOptions shared = narrow;
+  shared.pFontMetrics = &metrics;
+  const struct
+  {
+    const CSkedra* canvas;
+    const CRenderOptions* options;
+  } renders[] = {{&labels, &wide}, {&sink, &wide}, {&labels, &narrow}, {&sink, &narrow}, {&labels, &shared}};
+  CRenderThreadFonts fonts;
+  for (const auto& r : renders)
+    EXPECT_EQ(RenderPng(*r.canvas, *r.options, fonts), RenderPng(*r.canvas, *r.options));
+}
+
 TEST(CanvasRender, SvgIsAWellFormedDocument)
 {
   CSkedra canvas;

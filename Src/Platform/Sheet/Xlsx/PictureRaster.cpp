@@ -1,10 +1,10 @@
-// Rendering of the workbook's pictures. RenderPng makes its own surfaces and font map per call,
-// so the pictures are rendered on the context's number of threads, each taking the next picture in
-// turn: all but one start with the run, and the caller's thread joins them when it has written the
-// cells. A canvas placed again in a box of the same size (a template picture on every chapter that
-// shows it), or another canvas of the same content in such a box (a figure drawn again for every
-// chapter), is rendered once and its raster reused; with the context's raster cache, also across
-// the workbooks of a run. The renders share the raster cache's font metrics.
+// Rendering of the workbook's pictures. RenderPng makes its own surfaces per call and each thread
+// keeps its fonts for the pictures it renders, so the pictures are rendered on the context's number of
+// threads, each taking the next picture in turn: all but one start with the run, and the caller's thread
+// joins them when it has written the cells. A canvas placed again in a box of the same size (a template
+// picture on every chapter that shows it), or another canvas of the same content in such a box (a figure
+// drawn again for every chapter), is rendered once and its raster reused; with the context's raster cache,
+// also across the workbooks of a run. The renders share the raster cache's font metrics.
 #include "Xlsx/PictureRaster.h"
 #include "Xlsx/PictureRasterCache.h"
 
@@ -63,7 +63,7 @@ CString ProblemOf(const CJob& job)
   return CString();
 }
 
-CPictureRaster Render(const CJob& job, const CRenderOptions& base)
+CPictureRaster Render(const CJob& job, const CRenderOptions& base, CRenderThreadFonts& fonts)
 {
   CPictureRaster out;
   const CSkedraBase& canvas = *job.canvas;
@@ -85,7 +85,7 @@ CPictureRaster Render(const CJob& job, const CRenderOptions& base)
     }
     if (layout.nWidth <= 0 || layout.nHeight <= 0)
       throw CRenderException("empty raster");
-    out.png = RenderPng(canvas, options);
+    out.png = RenderPng(canvas, options, fonts);
     out.dScale = std::min(boxW / layout.nWidth, boxH / layout.nHeight);
   }
   catch (const CRenderException& e)
@@ -128,6 +128,8 @@ struct CWorkbookPictureRender::CRun
   // raster only after their own jobs, so no claim waits on one that is not under way.
   void Work()
   {
+    // The fonts, and the lines shaped, of the pictures this thread renders.
+    CRenderThreadFonts fonts;
     for (std::size_t i = next++; i < renders.size() && !bStop; i = next++)
       try
       {
@@ -139,7 +141,7 @@ struct CWorkbookPictureRender::CRun
           continue;
         try
         {
-          claim.render->set_value(picture_raster::Render(job, options));
+          claim.render->set_value(picture_raster::Render(job, options, fonts));
         }
         catch (...)
         {
