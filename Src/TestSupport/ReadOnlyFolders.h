@@ -1,9 +1,10 @@
 // Test helpers for folders a project cannot write into: the names in a folder, a folder's read-only
-// mode, and file access as a user who is not the superuser.
+// mode, and file writes checked as for a user who is not the superuser.
 #pragma once
 
-#include <sys/fsuid.h>
-#include <sys/types.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -29,28 +30,33 @@ constexpr std::filesystem::perms kReadOnlyFolder =
     std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
     std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
 
-// File access as a user who is not the superuser while the scope lives (this thread only): the
-// superuser writes into any folder, whatever its mode. A user who is not the superuser already is
-// kept as they are.
+// File writes checked against the files' modes while the scope lives (this thread only): the
+// superuser writes into any folder whatever its mode, so its override of write permission is
+// dropped. Reading and searching stay as they were, so the program's own folders are found
+// wherever the build lives; a user who is not the superuser has no override to drop.
 class CPlainUserFiles
 {
 public:
   CPlainUserFiles()
-      : m_nUid(static_cast<uid_t>(setfsuid(kNobody))), m_nGid(static_cast<gid_t>(setfsgid(kNobody)))
   {
+    if (syscall(SYS_capget, &m_header, m_saved) != 0)
+      return;
+    __user_cap_data_struct plain[2] = {m_saved[0], m_saved[1]};
+    plain[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    m_bDropped = syscall(SYS_capset, &m_header, plain) == 0;
   }
   ~CPlainUserFiles()
   {
-    setfsuid(m_nUid);
-    setfsgid(m_nGid);
+    if (m_bDropped)
+      syscall(SYS_capset, &m_header, m_saved);
   }
   CPlainUserFiles(const CPlainUserFiles&) = delete;
   CPlainUserFiles& operator=(const CPlainUserFiles&) = delete;
 
 private:
-  static constexpr uid_t kNobody = 65534;
-  uid_t m_nUid;
-  gid_t m_nGid;
+  __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct m_saved[2]{};
+  bool m_bDropped = false;
 };
 
 } // namespace ksar::test

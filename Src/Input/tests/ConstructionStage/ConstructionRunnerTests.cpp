@@ -212,7 +212,6 @@ TEST_F(ConstructionRunTest, RefusalsComeBeforeAnyFileIsWritten)
 // which file it could not write and why.
 TEST_F(ConstructionRunTest, AReadOnlyProjectFolderIsNamedInsteadOfWritten)
 {
-  fs::permissions(m_dir.Path(), kReadOnlyFolder | fs::perms::owner_write);
   fs::permissions(Folder(), kReadOnlyFolder);
   CString message;
   ExcavationRunResult result = ExcavationRunResult::Read;

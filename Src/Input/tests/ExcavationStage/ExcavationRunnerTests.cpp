@@ -354,8 +354,6 @@ TEST_F(ExcavationRunnerTest, AReopenedProjectShowsTheResultsItsLastRunLeft)
 // one message that names the file it could not write and why, and leaves the files as they were.
 TEST_F(ExcavationRunnerTest, AReadOnlyProjectFolderIsNamedInsteadOfWritten)
 {
-  // The folders above the project's are open to every user, as a home's are.
-  fs::permissions(m_dir.Path(), kReadOnlyFolder | fs::perms::owner_write);
   const std::string log = CAnalysisRun::GetLogPath(Deck().c_str()).str();
   const std::string why = "(이 폴더에 파일을 쓸 권한이 없습니다)";
   const std::string advice = "프로젝트를 쓸 수 있는 폴더에 다른 이름으로 저장한 뒤 다시 해석하십시오.";
