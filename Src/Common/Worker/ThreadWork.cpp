@@ -4,7 +4,30 @@
 
 #include "MessageBus.h"
 
+#include <algorithm>
 #include <system_error>
+#include <vector>
+
+namespace
+{
+
+// The objects whose job runs, from Begin until DoWork has returned.
+std::mutex g_runningMutex;
+std::vector<CThreadWork*> g_running;
+
+void AddRunning(CThreadWork* pWork)
+{
+  std::lock_guard lock(g_runningMutex);
+  g_running.push_back(pWork);
+}
+
+void RemoveRunning(CThreadWork* pWork)
+{
+  std::lock_guard lock(g_runningMutex);
+  std::erase(g_running, pWork);
+}
+
+} // namespace
 
 CThreadWork::~CThreadWork()
 {
@@ -26,6 +49,7 @@ BOOL CThreadWork::Begin(HWND window, UINT message)
   m_bAbort = FALSE;
   m_nResult = 0;
   m_bRunning = TRUE;
+  AddRunning(this);
   try
   {
     m_thread = std::thread(&CThreadWork::Run, this);
@@ -33,6 +57,7 @@ BOOL CThreadWork::Begin(HWND window, UINT message)
   catch (const std::system_error&)
   {
     m_bRunning = FALSE;
+    RemoveRunning(this);
     return FALSE;
   }
   return TRUE;
@@ -54,10 +79,24 @@ void CThreadWork::Run()
   }
   m_nResult = result;
   const BOOL autoDelete = m_bAutoDelete;
+  RemoveRunning(this);
   m_bRunning = FALSE;
   // From here on the object belongs to its owner again, unless it deletes itself.
   if (autoDelete)
     delete this;
+}
+
+int CThreadWork::GetRunningJobCount()
+{
+  std::lock_guard lock(g_runningMutex);
+  return static_cast<int>(g_running.size());
+}
+
+void CThreadWork::AbortRunningJobs()
+{
+  std::lock_guard lock(g_runningMutex);
+  for (CThreadWork* pWork : g_running)
+    pWork->m_bAbort = TRUE;
 }
 
 void CThreadWork::Abort(BOOL abort) { m_bAbort = abort; }

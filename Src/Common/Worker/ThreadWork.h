@@ -36,6 +36,11 @@ public:
   BOOL IsAutoDelete() const { return m_bAutoDelete; }
   // TRUE from Begin until DoWork has returned.
   BOOL IsRunning() const { return m_bRunning; }
+  // The jobs of all objects that run now (any thread): while one runs, its object may hold the
+  // project (the report's and the take-off's workers), so nothing else may read it as a whole.
+  static int GetRunningJobCount();
+  // Asks every running job to stop, as Abort(TRUE) on each would (the end of the session).
+  static void AbortRunningJobs();
   // The result of the last finished DoWork; 0 before.
   UINT GetResult() const { return m_nResult; }
   // Blocks until the running job (if any) has ended. A derived class whose DoWork uses its own

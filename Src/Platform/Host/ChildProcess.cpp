@@ -2,6 +2,8 @@
 // reaping of awaited and detached children.
 #include "ChildProcess.h"
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -48,6 +50,7 @@ public:
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGTERM);
     sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGHUP);
     sigaddset(&defaults, SIGPIPE);
     sigset_t mask;
     sigemptyset(&mask);
@@ -78,6 +81,31 @@ public:
   posix_spawnattr_t m_attr;
   posix_spawn_file_actions_t m_actions;
 };
+
+// The awaited children that run: one slot per child, 0 when free. Read by any thread, also by one
+// that ends the program, so plain atomics and no lock. A child leaves its slot before it is reaped,
+// so a group signalled from here is always one of ours.
+std::array<std::atomic<pid_t>, 64> g_running{};
+
+void AddRunning(pid_t pid)
+{
+  for (std::atomic<pid_t>& slot : g_running)
+  {
+    pid_t free = 0;
+    if (slot.compare_exchange_strong(free, pid))
+      return;
+  }
+}
+
+void RemoveRunning(pid_t pid)
+{
+  for (std::atomic<pid_t>& slot : g_running)
+  {
+    pid_t mine = pid;
+    if (slot.compare_exchange_strong(mine, 0))
+      return;
+  }
+}
 
 // Spawns the child; its pid, or 0 with the reason in error.
 pid_t Spawn(const CChildProcessStart& start, CString& error)
@@ -195,17 +223,22 @@ BOOL CChildProcess::Start(const CChildProcessStart& start)
   }
   ReapDetachedProcesses();
   m_pid = Spawn(start, m_strStartError);
-  return m_pid != 0 ? TRUE : FALSE;
+  if (m_pid == 0)
+    return FALSE;
+  AddRunning(m_pid);
+  return TRUE;
 }
 
 BOOL CChildProcess::IsRunning()
 {
   if (m_pid == 0 || m_bEnded)
     return FALSE;
+  bool bEnded = false;
+  if (IsOwnChild(m_pid, bEnded) && !bEnded)
+    return TRUE;
+  RemoveRunning(m_pid);
   int status = 0;
   const pid_t r = WaitPid(m_pid, status, WNOHANG);
-  if (r == 0)
-    return TRUE;
   if (r == m_pid)
     Record(status);
   else
@@ -223,6 +256,7 @@ void CChildProcess::Terminate()
   bool bLeaderEnded = false;
   if (!IsOwnChild(m_pid, bLeaderEnded))
   {
+    RemoveRunning(m_pid);
     m_bEnded = TRUE; // reaped elsewhere: nothing of it can be signalled safely
     return;
   }
@@ -235,6 +269,7 @@ void CChildProcess::Terminate()
     {
       if (!IsOwnChild(m_pid, bLeaderEnded))
       {
+        RemoveRunning(m_pid);
         m_bEnded = TRUE;
         return;
       }
@@ -244,6 +279,7 @@ void CChildProcess::Terminate()
     }
     ::kill(-m_pid, SIGKILL);
   }
+  RemoveRunning(m_pid);
   int status = 0;
   if (WaitPid(m_pid, status, 0) == m_pid)
     Record(status);
@@ -255,6 +291,7 @@ void CChildProcess::Detach()
 {
   if (!IsRunning())
     return;
+  RemoveRunning(m_pid);
   DetachedChildren().Add(m_pid);
   m_bEnded = TRUE;
 }
@@ -287,4 +324,16 @@ BOOL StartDetachedProcess(const CChildProcessStart& start, CString& error)
 int ReapDetachedProcesses()
 {
   return DetachedChildren().Reap();
+}
+
+int SignalRunningChildProcesses(int nSignal)
+{
+  int n = 0;
+  for (const std::atomic<pid_t>& slot : g_running)
+    if (const pid_t pid = slot.load(); pid > 0)
+    {
+      ::kill(-pid, nSignal);
+      ++n;
+    }
+  return n;
 }

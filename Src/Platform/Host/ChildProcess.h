@@ -73,3 +73,8 @@ private:
 BOOL StartDetachedProcess(const CChildProcessStart& start, CString& error);
 // Reaps the detached children that have ended; returns how many are still running.
 int ReapDetachedProcesses();
+// Sends the signal to the process group of every awaited child that runs (a CChildProcess started
+// and not yet ended, terminated or detached), for the end of the program: the engine of a run that
+// is still going must not outlive it. Detached children are the user's own and are left alone.
+// Safe from any thread and from a signal handler; returns how many groups were signalled.
+int SignalRunningChildProcesses(int nSignal);

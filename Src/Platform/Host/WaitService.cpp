@@ -3,6 +3,7 @@
 #include "WaitService.h"
 
 #include "ChildProcess.h"
+#include "DialogGate.h"
 #include "MessageBus.h"
 
 #include <chrono>
@@ -37,6 +38,8 @@ void IWaitService::Begin(const CString& strCaption)
   if (m_nDepth++ == 0)
   {
     m_bCancelled = FALSE;
+    m_bCancelRequested = FALSE;
+    m_strCaption = strCaption;
     OnBegin(strCaption);
   }
 }
@@ -54,8 +57,12 @@ BOOL IWaitService::WaitUntil(const std::function<bool()>& isDone)
   const bool bOwnState = m_nDepth == 0;
   if (bOwnState)
     Begin(CString());
-  if (!m_bCancelled && !OnWait(isDone))
-    m_bCancelled = TRUE;
+  if (!m_bCancelled)
+  {
+    const CModalRunScope run("wait:" + m_strCaption, [this] { RequestCancel(); });
+    if (m_bCancelRequested || !OnWait(isDone) || m_bCancelRequested)
+      m_bCancelled = TRUE;
+  }
   const BOOL bDone = m_bCancelled ? FALSE : TRUE;
   if (bOwnState)
     End();
@@ -71,10 +78,23 @@ void IWaitService::End()
     OnEnd();
 }
 
+void IWaitService::RequestCancel()
+{
+  RequireUiThread("the wait service");
+  if (m_nDepth == 0 || m_bCancelRequested)
+    return;
+  m_bCancelRequested = TRUE;
+  OnCancelRequested();
+}
+
 BOOL CHeadlessWaitService::OnWait(const std::function<bool()>& isDone)
 {
   while (!isDone())
+  {
+    if (IsCancelRequested())
+      return FALSE;
     std::this_thread::sleep_for(kPollInterval);
+  }
   return TRUE;
 }
 
@@ -82,7 +102,7 @@ BOOL CScriptedWaitService::OnWait(const std::function<bool()>& isDone)
 {
   while (!isDone())
   {
-    if (++m_nPolls >= m_nCancelAfterPolls && m_nCancelAfterPolls > 0)
+    if (IsCancelRequested() || (++m_nPolls >= m_nCancelAfterPolls && m_nCancelAfterPolls > 0))
       return FALSE;
     std::this_thread::sleep_for(kPollInterval);
   }

@@ -31,6 +31,10 @@ public:
   BOOL WaitUntil(const std::function<bool()>& isDone);
   // Closes the wait state with the outermost begin. An end without a begin is ignored.
   void End();
+  // Cancels the open wait state as the user's Cancel does (the end of the session): the wait
+  // running answers FALSE as soon as it sees it, and so does every further wait of the state.
+  // Each wait is a modal run (DialogGate.h, "wait:<caption>") cancelled through this.
+  void RequestCancel();
 
   // Number of begins not yet ended; whether the user cancelled the open wait state.
   int GetDepth() const { return m_nDepth; }
@@ -39,13 +43,19 @@ public:
 protected:
   virtual void OnBegin(const CString& strCaption) = 0;
   virtual void OnSetText(const CString& strText) = 0;
-  // Polls isDone until it answers true (TRUE) or the user cancels (FALSE).
+  // Polls isDone until it answers true (TRUE) or the user cancels (FALSE); a wait that sees
+  // IsCancelRequested answers FALSE.
   virtual BOOL OnWait(const std::function<bool()>& isDone) = 0;
   virtual void OnEnd() = 0;
+  // A cancel was requested while OnWait runs: the wait is to end at once.
+  virtual void OnCancelRequested() {}
+  BOOL IsCancelRequested() const { return m_bCancelRequested; }
 
 private:
   int m_nDepth = 0;
   BOOL m_bCancelled = FALSE;
+  BOOL m_bCancelRequested = FALSE;
+  CString m_strCaption;
 };
 
 // Installs the service and returns the previous one; nullptr installs the headless service.

@@ -190,3 +190,23 @@ TEST(ThreadWork, AThrowingJobEndsWithTheFailureResult)
 }
 
 } // namespace
+
+// The end of a session asks how many jobs run, over all objects, before it reads the project, and
+// stops them all: a job counts from Begin until DoWork has returned.
+TEST(ThreadWork, RunningJobsAreCountedAndStoppedOverAllObjects)
+{
+  const int nBefore = CThreadWork::GetRunningJobCount();
+  CWaitingJob first;
+  CWaitingJob second;
+  ASSERT_TRUE(first.Begin(nullptr, 0));
+  ASSERT_TRUE(second.Begin(nullptr, 0));
+  EXPECT_EQ(CThreadWork::GetRunningJobCount(), nBefore + 2);
+  first.m_bRelease = true;
+  first.WaitForEnd();
+  EXPECT_EQ(CThreadWork::GetRunningJobCount(), nBefore + 1);
+  CThreadWork::AbortRunningJobs();
+  second.WaitForEnd();
+  EXPECT_EQ(second.GetResult(), 1u) << "ended by the abort";
+  EXPECT_FALSE(first.IsAbort()) << "a finished job is not asked";
+  EXPECT_EQ(CThreadWork::GetRunningJobCount(), nBefore);
+}

@@ -131,6 +131,11 @@ BOOL CWxWaitService::OnWait(const std::function<bool()>& isDone)
   return bDone && !box.bCancelRequested ? TRUE : FALSE;
 }
 
+void CWxWaitService::OnCancelRequested()
+{
+  m_pBox->RequestCancel();
+}
+
 void CWxWaitService::OnEnd()
 {
   CBox& box = *m_pBox;

@@ -22,6 +22,7 @@ protected:
   void OnSetText(const CString& strText) override;
   BOOL OnWait(const std::function<bool()>& isDone) override;
   void OnEnd() override;
+  void OnCancelRequested() override;
 
 private:
   struct CBox;

@@ -416,3 +416,37 @@ TEST_F(ChildProcess, LeftRunningChildrenAndDetachedOnesAreReaped)
 }
 
 } // namespace
+
+// The end of the program signals the groups of the awaited children that run, and only those: not
+// one that has ended, nor one let go to the user.
+TEST_F(ChildProcess, TheProgramsEndSignalsTheAwaitedChildrenThatRun)
+{
+  EXPECT_EQ(SignalRunningChildProcesses(SIGKILL), 0) << "nothing runs yet";
+  CChildProcess first;
+  CChildProcess second;
+  CChildProcess ended;
+  CChildProcess letGo;
+  ASSERT_TRUE(first.Start(FixtureStart({"sleep"}, m_dir.File("first.log"))));
+  ASSERT_TRUE(second.Start(FixtureStart({"ignore-term"}, m_dir.File("second.log"))));
+  ASSERT_TRUE(ended.Start(FixtureStart({"exit", "0", "x"}, m_dir.File("ended.log"))));
+  ASSERT_TRUE(letGo.Start(FixtureStart({"sleep"}, m_dir.File("let-go.log"))));
+  for (const char* log : {"first.log", "second.log", "let-go.log"})
+    ASSERT_TRUE(WaitForReady(m_dir.File(log))) << log;
+  ASSERT_TRUE(WaitForEnd(ended));
+  const pid_t letGoPid = letGo.GetPid();
+  letGo.Detach();
+
+  EXPECT_EQ(SignalRunningChildProcesses(SIGKILL), 2);
+  ASSERT_TRUE(WaitForEnd(first));
+  ASSERT_TRUE(WaitForEnd(second));
+  EXPECT_EQ(first.GetTermSignal(), SIGKILL);
+  EXPECT_EQ(second.GetTermSignal(), SIGKILL);
+  EXPECT_EQ(::kill(letGoPid, 0), 0) << "the child let go was ended";
+  EXPECT_EQ(SignalRunningChildProcesses(SIGKILL), 0) << "the ended children left their slots";
+
+  ::kill(letGoPid, SIGKILL);
+  const auto deadline = Clock::now() + kPatience;
+  while (ReapDetachedProcesses() > 0 && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ExpectNoChildLeft();
+}

@@ -1,8 +1,10 @@
 // Tests of the modal wait state: nesting and batches of waits, the scripted cancel, the headless
-// wait, and the wait for a child process that a cancel ends.
+// wait, a wait as a modal run that the end of the session cancels, and the wait for a child process
+// that a cancel ends.
 #include "WaitService.h"
 
 #include "ChildProcess.h"
+#include "DialogGate.h"
 
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -89,6 +91,43 @@ TEST(WaitService, ScriptedCancelAnswersFalseAndEndsTheRestOfTheBatch)
   CWaitScope next("다음");
   EXPECT_FALSE(wait.IsCancelled());
   EXPECT_TRUE(next.WaitUntil([] { return true; }));
+}
+
+// The end of the session cancels every open modal run: a wait is one, named after its state's
+// caption, and ends as the user's Cancel would, for the headless service and the scripted one.
+TEST(WaitService, AWaitIsAModalRunThatTheEndOfTheSessionCancels)
+{
+  struct Case
+  {
+    const char* name;
+    std::unique_ptr<IWaitService> service;
+  };
+  Case cases[] = {{"headless", std::make_unique<CHeadlessWaitService>()},
+                  {"scripted", std::make_unique<CScriptedWaitService>()}};
+  for (Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CScopedWaitService scope(std::move(c.service));
+    EXPECT_EQ(CModalRunScope::GetDepth(), 0);
+    CWaitScope batch("해석");
+    CString shown;
+    int polls = 0;
+    EXPECT_FALSE(batch.WaitUntil(
+        [&]
+        {
+          if (++polls == 2)
+          {
+            shown = CModalRunScope::GetInnermost();
+            CModalRunScope::CancelAll();
+          }
+          return false;
+        }));
+    EXPECT_EQ(shown.str(), "wait:해석");
+    EXPECT_EQ(polls, 2) << "the wait ended at the cancel";
+    EXPECT_TRUE(GetWaitService().IsCancelled());
+    EXPECT_EQ(CModalRunScope::GetDepth(), 0);
+    EXPECT_FALSE(batch.WaitUntil([] { return true; })) << "the rest of the batch is cancelled too";
+  }
 }
 
 TEST(WaitService, WaitForChildProcessWaitsForItsEndOrEndsItsGroupOnCancel)
