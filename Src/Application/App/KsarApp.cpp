@@ -31,12 +31,14 @@
 #include "Wx/GLCanvas.h"
 
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/cmndata.h>
 #include <wx/display.h>
 #include <wx/printdlg.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <fstream>
@@ -103,6 +105,9 @@ bool CKsarApp::OnInit()
 
 void CKsarApp::RunStartupSteps()
 {
+  // The toolkit's debug lines only when asked for.
+  if (const char* pszDebug = std::getenv("KSAR_DEBUG"); !pszDebug || !*pszDebug)
+    wxLog::SetLogLevel(wxLOG_Info);
   BeginStartupHooks(*this);
   SetAppName(kProgramName);
   SetAppDisplayName(wxString::FromUTF8(kProgramDisplayName));
@@ -131,7 +136,10 @@ void CKsarApp::RunStartupSteps()
   // Printing from the command line has nobody to answer a dialog: messages go to standard error.
   const bool bBatch = cmdInfo.nShellCommand == ShellCommand::FilePrint;
   if (bBatch)
+  {
     SetDialogGate(DialogGate::Batch);
+    delete wxLog::SetActiveTarget(new wxLogStderr); // the toolkit's own messages too, never a box
+  }
 
   m_pMainFrame = new CMainFrame(*this);
   if (!m_pMainFrame->LoadFrame())
@@ -168,9 +176,11 @@ void CKsarApp::RunStartupSteps()
     OpenViewFrame(KsarViewKind::View3D, *pDoc, TRUE);
     OpenViewFrame(KsarViewKind::View2D, *pDoc, TRUE);
     CKsarView* pView = m_pMainFrame->GetView2D();
-    const BOOL bPrinted = pView && pView->GetCore().PrintDirect();
+    CString strOutcome = "2-D 보기를 열 수 없습니다";
+    const BOOL bPrinted = pView && pView->GetCore().PrintDirect(&strOutcome);
     if (!bPrinted)
-      std::cerr << "Ksar: 프로젝트를 인쇄하지 못했습니다\n";
+      std::cerr << "Ksar: 프로젝트를 인쇄하지 못했습니다: " << cmdInfo.strFileName.GetString() << " ("
+                << strOutcome.GetString() << ")\n";
     throw CStartupEnd(bPrinted ? 0 : KSAR_EXIT_PRINT_ERROR);
   }
   OpenDocumentFile(cmdInfo.nShellCommand == ShellCommand::FileNew ? nullptr
@@ -233,14 +243,14 @@ BOOL CKsarApp::WriteSessionCopy()
   CKsarDoc* pDoc = GetDocument();
   if (!pDoc || !pDoc->IsModified())
     return TRUE;
-  if (CBusyScope::IsBusy())
-    return FALSE;
   CString strError;
-  if (CAutoSave::WriteCopy(*pDoc, strError))
-    pDoc->SetModifiedFlag(FALSE); // the copy holds the changes: closing asks nothing
-  else
-    std::cerr << "Ksar: 자동 저장하지 못했습니다: " << strError.GetString() << "\n";
-  return TRUE;
+  const BOOL bWritten = CAutoSave::WriteCopy(*pDoc, strError);
+  if (!bWritten)
+    std::cerr << "Ksar: 변경 내용의 복구 파일을 쓰지 못했습니다 ("
+              << CAutoSave::GetCopyPath(*pDoc).GetString() << "): " << strError.GetString() << "\n";
+  // Nobody is there to answer the save prompt: the changes are in the copy, or reported lost.
+  pDoc->SetModifiedFlag(FALSE);
+  return bWritten;
 }
 
 CKsarDoc* CKsarApp::OpenDocumentFile(LPCTSTR pszPathName)

@@ -48,9 +48,10 @@ public:
   // The paper, orientation and printer of this run's printing and preview: what 인쇄 설정 and the
   // last print dialog chose; landscape until then, as the sheets are drawn.
   wxPrintData& GetPrintData();
-  // The end of the session: writes the autosave copy of a modified project and counts it as
-  // unmodified, so closing asks nothing. FALSE while the shell is busy (try again); TRUE when nothing
-  // is due, the copy was written or its failure was reported on standard error.
+  // The end of the session: writes the recovery copy of a modified project, whatever runs (the
+  // caller has stopped the workers that hold the project), and counts the project as unmodified, so
+  // closing asks nothing. TRUE when nothing was due or the copy was written; FALSE when it could not
+  // be, after saying so on standard error.
   BOOL WriteSessionCopy();
   // The open prompt, then the chosen project (the start pane's "기타 설계 문서...").
   void OnFileOpen();

@@ -1,12 +1,18 @@
-// The program's entry: the toolkit runs the application object. The end of a session (SIGTERM)
-// never waits for a user: no dialog is shown any more, the autosave copy of a modified project is
-// written, the open modal runs are cancelled and the main frame closes without asking.
+// The program's entry: the toolkit runs the application object. The end of a session (SIGTERM,
+// SIGINT from the terminal, SIGHUP when the terminal goes) never waits for a user: no dialog is shown
+// any more, the recovery copy of a modified project is written whatever is open or running, the
+// child processes are ended, the open modal runs are cancelled and the main frame closes without
+// asking. The exit status says whether the copy was written (0) or not (KSAR_EXIT_COPY_ERROR).
 #include "App/KsarApp.h"
 #include "App/StartupHooks.h"
 #include "Frame/MainFrame.h"
 
+#include "ChildProcess.h"
 #include "DialogGate.h"
 #include "Document/KsarDoc.h"
+#include "ProjectFile/ProjectLock.h"
+#include "Startup/CommandLine.h"
+#include "Worker/ThreadWork.h"
 
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
@@ -14,6 +20,7 @@
 #include <wx/ffile.h>
 #include <wx/timer.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -31,23 +38,42 @@ namespace
 using namespace std::chrono_literals;
 
 // The end of the session is done in steps on the UI thread, posted every 100 ms by the thread that
-// takes SIGTERM; 4 s after the signal a program that still runs ends itself (status 143), as the
-// session's SIGKILL would end it a little later.
+// takes the signal; 4 s after the signal a program that still runs ends itself, as the session's
+// SIGKILL would end it a little later: its children are killed, its lock files removed.
 constexpr auto kSessionEndStep = 100ms;
 constexpr auto kSessionEndLimit = 4s;
 
-// SIGTERM is blocked in every thread and taken by one waiting thread.
+// The signals that end the session are blocked in every thread and taken by one waiting thread.
 std::mutex g_appMutex;
 CKsarApp* g_pApp = nullptr;       // set while the application can take the steps
 std::optional<int> g_nExitStatus; // set when the start-up ends the program itself
 
-// The session end's progress (UI thread).
-bool g_bCopyDone = false;
-bool g_bFrameClosed = false;
+// The session end's progress: the copy is read by the waiting thread at its deadline.
+enum class CopyState : int
+{
+  Due,     // not written yet
+  Written, // written, or nothing was due
+  Failed,  // could not be written (reported on standard error)
+};
+std::atomic<CopyState> g_copy{CopyState::Due};
+bool g_bFrameClosed = false; // UI thread
 
 // Test hook: KSAR_TEST_MODAL_FILE names the file "modal=<what the innermost run shows>" is written
 // to once, when a modal run is open.
 std::unique_ptr<wxTimer> g_pModalWatch;
+
+const char* SignalName(int nSignal)
+{
+  switch (nSignal)
+  {
+  case SIGINT:
+    return "SIGINT";
+  case SIGHUP:
+    return "SIGHUP";
+  default:
+    return "SIGTERM";
+  }
+}
 
 // Ends the toolkit's own modal dialogs that no run registered.
 void EndToolkitModals()
@@ -57,17 +83,27 @@ void EndToolkitModals()
       pDialog->EndModal(wxID_CANCEL);
 }
 
-// One step: no dialog from now on; the copy of a modified project first (again at the next step
-// while the shell is busy); then the open modal runs are cancelled, and once control is back in the
-// main loop the frame closes without asking. A step during the start-up only cancels: the frame
-// closes at the first step after the start-up.
+// One step: no dialog from now on; the copy of a modified project first, whatever dialog, box,
+// output or analysis is open, once no worker thread holds the project (the output's workers are
+// stopped first); then the child processes are ended and the open modal runs cancelled, and once
+// control is back in the main loop the frame closes without asking. A step during the start-up only
+// cancels: the frame closes at the first step after the start-up.
 void EndSessionStep()
 {
   SetDialogGate(DialogGate::SessionEnd);
   if (!g_pApp)
     return;
-  if (!g_bCopyDone)
-    g_bCopyDone = g_pApp->WriteSessionCopy();
+  if (g_copy.load() == CopyState::Due)
+  {
+    if (CThreadWork::GetRunningJobCount() > 0)
+    {
+      CThreadWork::AbortRunningJobs();
+      CModalRunScope::CancelAll();
+      return;
+    }
+    g_copy = g_pApp->WriteSessionCopy() ? CopyState::Written : CopyState::Failed;
+    SignalRunningChildProcesses(SIGTERM);
+  }
   if (CModalRunScope::GetDepth() > 0)
   {
     CModalRunScope::CancelAll();
@@ -79,7 +115,7 @@ void EndSessionStep()
     EndToolkitModals();
     return;
   }
-  if (!g_bCopyDone || g_bFrameClosed)
+  if (g_bFrameClosed)
     return;
   g_bFrameClosed = true;
   if (wxWindow* pTop = g_pApp->GetTopWindow())
@@ -88,10 +124,15 @@ void EndSessionStep()
     g_pApp->ExitMainLoop();
 }
 
-void WaitForTerminate(sigset_t set)
+int SessionEndStatus()
 {
-  int signal = 0;
-  while (sigwait(&set, &signal) != 0)
+  return g_copy.load() == CopyState::Written ? 0 : KSAR_EXIT_COPY_ERROR;
+}
+
+void WaitForSessionEnd(sigset_t set)
+{
+  int nSignal = 0;
+  while (sigwait(&set, &nSignal) != 0)
     continue;
   const auto deadline = std::chrono::steady_clock::now() + kSessionEndLimit;
   while (std::chrono::steady_clock::now() < deadline)
@@ -103,8 +144,12 @@ void WaitForTerminate(sigset_t set)
     }
     std::this_thread::sleep_for(kSessionEndStep);
   }
-  std::cerr << "Ksar: 종료 요청(SIGTERM) 뒤 제때 닫히지 않아 지금 끝냅니다\n";
-  _exit(128 + SIGTERM);
+  // Still running: nothing of it may outlive it or keep its projects locked.
+  SignalRunningChildProcesses(SIGKILL);
+  CProjectLock::ReleaseAllNow();
+  std::cerr << "Ksar: 종료 요청(" << SignalName(nSignal) << ") 뒤 제때 닫히지 않아 지금 끝냅니다"
+            << (g_copy.load() == CopyState::Due ? "; 변경 내용의 복구 파일을 쓰지 못했습니다" : "") << "\n";
+  _exit(SessionEndStatus());
 }
 
 void WatchForModalRun(const wxString& strPath)
@@ -227,12 +272,27 @@ wxIMPLEMENT_APP_NO_MAIN(CKsarApp);
 
 int main(int argc, char** argv)
 {
-  // Blocked before the toolkit starts its own threads, so only the waiting thread receives it.
-  sigset_t term;
-  sigemptyset(&term);
-  sigaddset(&term, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &term, nullptr);
-  std::thread(WaitForTerminate, term).detach();
+  // Blocked before the toolkit starts its own threads, so only the waiting thread receives them.
+  sigset_t end;
+  sigemptyset(&end);
+  sigaddset(&end, SIGTERM);
+  sigaddset(&end, SIGINT);
+  sigaddset(&end, SIGHUP);
+  pthread_sigmask(SIG_BLOCK, &end, nullptr);
+  std::thread(WaitForSessionEnd, end).detach();
+  const char* pszDisplay = std::getenv("DISPLAY");
+  const char* pszWayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!pszDisplay || !*pszDisplay) && (!pszWayland || !*pszWayland))
+  {
+    std::cerr << "Ksar: 화면에 연결할 수 없습니다 (DISPLAY가 설정되지 않았습니다)\n";
+    return KSAR_EXIT_NO_DISPLAY;
+  }
   const int nResult = wxEntry(argc, argv);
+  // The toolkit could not start (a display that cannot be opened): it said why.
+  if (!g_nExitStatus && nResult == -1 && g_copy.load() == CopyState::Due)
+    return KSAR_EXIT_NO_DISPLAY;
+  // Ended by the session's end: the copy decides the status (its failure was reported).
+  if (g_copy.load() != CopyState::Due)
+    return SessionEndStatus();
   return g_nExitStatus.value_or(nResult);
 }

@@ -126,6 +126,7 @@ TEST_F(DialogStacking, EveryDialogAndMessageIsTransientForTheWindowItCameFrom)
     if (c.bSample)
       UseFirstSample();
     fs::remove(m_home.Path() / ".local/state/ksar/AutoSave.nvk");
+    fs::remove_all(m_home.Path() / ".local/state/ksar/recovery");
     if (c.bAutoSave)
       LeaveAutoSaveCopy();
     const std::vector<CScreenWindow> windows = WindowsShownBy(c.pszName, c.pszSteps, c.bAutoSave);

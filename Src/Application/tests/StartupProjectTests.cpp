@@ -52,9 +52,9 @@ protected:
   {
     const std::string ready = m_home.File(shot + ".ready");
     setenv("KSAR_TEST_READY_FILE", ready.c_str(), 1);
-    // A run that changed the project left its autosave copy at SIGTERM; the next run would start
+    // A run that changed the project left its recovery copy at SIGTERM; the next run would start
     // with the offer to restore it.
-    std::filesystem::remove(m_home.Path() / ".local/state/ksar/AutoSave.nvk");
+    std::filesystem::remove_all(m_home.Path() / ".local/state/ksar/recovery");
     CChildProcess program;
     CChildProcessStart start;
     start.arrArgs = {KSAR_PROGRAM_PATH, m_project.c_str()};
@@ -343,8 +343,14 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
     std::vector<CString> args;
     int nExit;
     const char* pszLog; // a text the program's output contains
+    bool bNoDisplay = false;
   } const kCases[] = {
       {"an unknown option prints the usage", {"--bogus"}, 2, "Ksar"},
+      {"no display to show the window on",
+       {"/P", m_project.c_str()},
+       6,
+       "Ksar: 화면에 연결할 수 없습니다 (DISPLAY가 설정되지 않았습니다)",
+       true},
   };
   for (const Case& c : kCases)
   {
@@ -353,7 +359,12 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
     start.arrArgs = {KSAR_PROGRAM_PATH};
     start.arrArgs.insert(start.arrArgs.end(), c.args.begin(), c.args.end());
     start.strLogPath = m_home.File("exit.log").c_str();
-    EXPECT_EQ(RunToEnd(start, 120s), c.nExit);
+    const std::string display = std::getenv("DISPLAY");
+    if (c.bNoDisplay)
+      unsetenv("DISPLAY");
+    const int nExit = RunToEnd(start, 120s);
+    setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_EQ(nExit, c.nExit);
     EXPECT_NE(ksar::test::ReadAll(m_home.File("exit.log")).find(c.pszLog), std::string::npos)
         << ksar::test::ReadAll(m_home.File("exit.log"));
   }

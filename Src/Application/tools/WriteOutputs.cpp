@@ -4,8 +4,9 @@
 // report's output dialog proposes them), the quantity workbook <folder>/quantity.xlsx and the whole
 // drawing set <folder>/drawings.pdf, the workbooks saving while the drawings are drawn. The analysis
 // decks and results go into <folder>/analysis/, so the project's own folder is left as it was. Every
-// message the program would show goes to standard error; the exit code is 0 only when everything was
-// written without one, else 1 (2 for a wrong command line), and the last line names the first message.
+// message the program would show goes to standard error once, as "KsarWriteOutputs: <message>"; the
+// exit code is 0 only when everything was written without one, else 1 (2 for a wrong command line),
+// and the last line names the first message. A project that does not open leaves no folder behind.
 //
 // Usage: KsarWriteOutputs <project.nvk> <folder>
 #include "Document/KsarDoc.h"
@@ -55,9 +56,10 @@ class CStderrMessageBox : public IMessageBoxService
 public:
   int Show(const CString& text, const CString& caption, UINT type) override
   {
-    std::cerr << caption.GetString() << ": " << text.GetString() << "\n";
+    const CString& strMessage = text.IsEmpty() ? caption : text;
+    std::cerr << kTool << ": " << strMessage.GetString() << "\n";
     if (m_strFirst.IsEmpty())
-      m_strFirst = text.IsEmpty() ? caption : text;
+      m_strFirst = strMessage;
     ++m_nCount;
     return DefaultMessageBoxButton(type);
   }
@@ -282,10 +284,10 @@ int main(int argc, char** argv)
   const fs::path project = fs::absolute(argv[1]);
   const fs::path folder = fs::absolute(argv[2]);
   int nCalculations = 0;
-  if (PrepareFolder(folder))
   {
+    // The project is opened first: a refused one leaves no output folder behind.
     CKsarDoc doc;
-    if (doc.OnOpenDocument(PathText(project)))
+    if (doc.OnOpenDocument(PathText(project)) && PrepareFolder(folder))
     {
       // The analysis files are named after the project file; here they are made in the output folder.
       doc.SetPathName(PathText(folder / "analysis" / project.filename()));
@@ -303,7 +305,10 @@ int main(int argc, char** argv)
   }
   if (!messages.GetFirst().IsEmpty())
   {
-    std::cerr << kTool << ": " << messages.GetFirst().GetString() << "\n";
+    // One message is its own last line; after several the first is named again, as the cause.
+    if (messages.GetCount() > 1)
+      std::cerr << kTool << ": " << messages.GetFirst().GetString() << " (외 " << messages.GetCount() - 1
+                << "개)\n";
     return 1;
   }
   std::cout << nCalculations << " calculation workbooks, quantity.xlsx and drawings.pdf written into "

@@ -122,7 +122,7 @@ BOOL CKsarDoc::SaveModified()
   }
   default:
     // The changes are given up, and so is their autosave copy.
-    CAutoSave::DiscardCopyOf(m_strPathName);
+    CAutoSave::DiscardCopyOf(*this);
     return TRUE;
   }
 }

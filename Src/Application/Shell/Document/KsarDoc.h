@@ -67,6 +67,10 @@ public:
   CString GetShownTitle() const;
   // The lock file of the project while this document has it open (ProjectLock.h).
   CProjectLock& GetProjectLock() { return m_projectLock; }
+  // The recovery copy's slot of an untitled document taken back from another program's copy
+  // (AutoSave.h); empty otherwise. A save under a path gives it up.
+  const CString& GetRecoverySlot() const { return m_strRecoverySlot; }
+  void SetRecoverySlot(const CString& strSlot) { m_strRecoverySlot = strSlot; }
 
   // Asks whether to save a modified project (Yes/No/Cancel). Yes saves (an untitled project asks for
   // its path through the file-dialog service; the saved path joins the recent files), No discards;
@@ -124,6 +128,7 @@ private:
   BOOL m_bModified = FALSE;
   BOOL m_bReadOnly = FALSE;
   CProjectLock m_projectLock;
+  CString m_strRecoverySlot;
   CString m_strPathName;
   CString m_strTitle;
   CDocFrameHooks m_frameHooks;

@@ -252,8 +252,9 @@ BOOL CKsarDoc::OnSaveDocument(LPCTSTR pszPathName)
     return FALSE;
   }
   // The saved project needs no autosave copy, under its old path (an untitled one) or its new one.
-  CAutoSave::DiscardCopyOf(m_strPathName);
+  CAutoSave::DiscardCopyOf(*this);
   CAutoSave::DiscardCopyOf(strPath);
+  m_strRecoverySlot.Empty();
   SetPathName(strPath);
   m_bModified = FALSE;
   return TRUE;

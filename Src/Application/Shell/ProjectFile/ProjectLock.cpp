@@ -1,65 +1,43 @@
 // The lock file of an open project.
 #include "ProjectFile/ProjectLock.h"
 
-#include "Numbers.h"
+#include "ProcessIdentity.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <string>
 #include <unistd.h>
 
 namespace
 {
 
-std::string HostName()
-{
-  char name[256] = {};
-  return gethostname(name, sizeof name - 1) == 0 ? std::string(name) : std::string();
-}
+// The lock files this process holds, for the end of a program that cannot close its documents.
+std::mutex g_heldMutex;
+std::set<std::string> g_held;
 
-// The lock file's text: "<pid>\n<host>\n".
-std::string LockText()
-{
-  CString text;
-  text.Format("%d\n%s\n", static_cast<int>(getpid()), HostName().c_str());
-  return text.str();
-}
-
-// Reads the holder of a lock file; FALSE when it cannot be read.
-bool ReadHolder(const std::string& path, LONG& nPid, std::string& strHost)
+// Reads the holder of a lock file; FALSE when it cannot be read or names no process.
+bool ReadHolder(const std::string& path, CProcessIdentity& holder)
 {
   FILE* pFile = std::fopen(path.c_str(), "rb");
   if (!pFile)
     return false;
-  char text[512] = {};
+  char text[1024] = {};
   const std::size_t n = std::fread(text, 1, sizeof text - 1, pFile);
   std::fclose(pFile);
-  const std::string s(text, n);
-  const std::size_t eol = s.find('\n');
-  const std::string digits = s.substr(0, eol);
-  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-    return false;
-  nPid = static_cast<LONG>(_ttoi(digits.c_str()));
-  const std::size_t end = eol == std::string::npos ? std::string::npos : s.find('\n', eol + 1);
-  strHost = eol == std::string::npos ? std::string() : s.substr(eol + 1, end - eol - 1);
-  return true;
+  return CProcessIdentity::FromText(CString(std::string(text, n).c_str()), holder) != FALSE;
 }
 
-// Whether the holder still runs: another host's program cannot be asked and counts as running.
-bool HolderRuns(LONG nPid, const std::string& strHost)
+// Whether the holder still runs. A lock of an older build names no program or start: its holder
+// runs while its id runs a program of this one's name.
+bool HolderRuns(const CProcessIdentity& holder)
 {
-  // A damaged lock names no program.
-  if (nPid <= 0 || strHost.empty())
-    return false;
-  if (strHost != HostName())
-    return true;
   // This program has one project open at a time: its own lock is one it left.
-  if (nPid == static_cast<LONG>(getpid()))
+  if (holder.nPid == getpid() && holder.strHost == CProcessIdentity::HostName())
     return false;
-  CString strProc;
-  strProc.Format("/proc/%d", static_cast<int>(nPid));
-  return access(strProc.GetString(), F_OK) == 0;
+  return holder.IsRunning(CProcessIdentity::Current().strProgram) != FALSE;
 }
 
 } // namespace
@@ -87,7 +65,7 @@ BOOL CProjectLock::Acquire(const CString& strProject, CString& strHolder)
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0)
     {
-      const std::string text = LockText();
+      const std::string text = CProcessIdentity::Current().ToText().str();
       const bool bWritten = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
       close(fd);
       if (!bWritten)
@@ -96,15 +74,16 @@ BOOL CProjectLock::Acquire(const CString& strProject, CString& strHolder)
         return TRUE;
       }
       m_strLockPath = path.c_str();
+      std::lock_guard lock(g_heldMutex);
+      g_held.insert(path);
       return TRUE;
     }
     if (errno != EEXIST)
       return TRUE; // a folder that takes no lock file: nobody else can lock there either
-    LONG nPid = 0;
-    std::string strHost;
-    if (ReadHolder(path, nPid, strHost) && HolderRuns(nPid, strHost))
+    CProcessIdentity holder;
+    if (ReadHolder(path, holder) && HolderRuns(holder))
     {
-      strHolder.Format("프로세스 %d, %s", static_cast<int>(nPid), strHost.c_str());
+      strHolder = holder.Describe();
       return FALSE;
     }
     // Left by a program that ended without closing the project (or unreadable): taken over.
@@ -127,5 +106,17 @@ void CProjectLock::Release()
   if (m_strLockPath.IsEmpty())
     return;
   unlink(m_strLockPath.GetString());
+  {
+    std::lock_guard lock(g_heldMutex);
+    g_held.erase(m_strLockPath.str());
+  }
   m_strLockPath.Empty();
+}
+
+void CProjectLock::ReleaseAllNow()
+{
+  std::lock_guard lock(g_heldMutex);
+  for (const std::string& path : g_held)
+    unlink(path.c_str());
+  g_held.clear();
 }

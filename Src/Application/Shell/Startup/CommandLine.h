@@ -24,6 +24,8 @@ inline constexpr int KSAR_EXIT_FAULT       = 1; // start-up failed or a fault en
 inline constexpr int KSAR_EXIT_USAGE       = 2; // the command line was refused
 inline constexpr int KSAR_EXIT_PRINT_ERROR = 3; // printing from the command line failed or is not available
 inline constexpr int KSAR_EXIT_OPEN_ERROR  = 4; // the project to print could not be opened
+inline constexpr int KSAR_EXIT_COPY_ERROR  = 5; // ended by a signal: a modified project's recovery copy was not written
+inline constexpr int KSAR_EXIT_NO_DISPLAY  = 6; // the window system could not be reached
 // clang-format on
 
 struct CCommandLineInfo

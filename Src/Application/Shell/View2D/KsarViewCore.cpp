@@ -64,6 +64,9 @@ void CKsarViewCore::SendToFrame(UINT nMessage, WPARAM wParam)
 
 void CKsarViewCore::OnInitialUpdate(int nClientWidth)
 {
+  // The view's own set-up below changes nothing the user made: a project taken back from its
+  // recovery copy stays modified, any other as it was opened.
+  const BOOL bModified = m_doc.IsModified();
   m_pCanvas->SetCrossHair(TRUE);
   if (!m_bInitialised && m_bAskSettingsFirst && CEnvRegist().LoadEnvInt(0, 0) == 0 && runProgramSettingsSheet)
     runProgramSettingsSheet();
@@ -86,7 +89,7 @@ void CKsarViewCore::OnInitialUpdate(int nClientWidth)
   SendToFrame(WM_KSAR_REFRESH_STATUS_BAR);
   SendToFrame(WM_KSAR_UPDATE_DRAWING_PAGES);
   SendToFrame(WM_KSAR_UPDATE_UNIT_SYSTEM);
-  m_doc.SetModifiedFlag(FALSE);
+  m_doc.SetModifiedFlag(bModified);
   m_surface.GiveInputTrees(m_doc.GetInputLink());
   // The autosave runs from the start when its setting is on, not only after the settings command.
   SetAutoSave(CEnvRegist().LoadEnvInt(15) != 0 ? TRUE : FALSE);

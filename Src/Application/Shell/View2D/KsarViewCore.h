@@ -76,8 +76,8 @@ public:
   BOOL WritePrintPdf(const CString& strPath, CString& strError);
   // Print direct: the PDF handed to the default printer through "lp" when there is one, else kept as
   // "<project name>.pdf" beside the project file (the work folder for an untitled project) and named
-  // in the status message pane. TRUE when printed or written.
-  BOOL PrintDirect();
+  // in the status message pane (and in the outcome, when given). TRUE when printed or written.
+  BOOL PrintDirect(CString* pstrOutcome = nullptr);
   // The program that starts the print spooler's commands; replaced by tests (empty: none found).
   CString m_strSpoolerFolder = "/usr/bin";
   // Runs the toolkit's print dialog or preview (57607, 57609); installed by the wx view.

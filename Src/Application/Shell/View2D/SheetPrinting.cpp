@@ -136,8 +136,16 @@ BOOL CKsarViewCore::WritePrintPdf(const CString& strPath, CString& strError)
   return TRUE;
 }
 
-BOOL CKsarViewCore::PrintDirect()
+BOOL CKsarViewCore::PrintDirect(CString* pstrOutcome)
 {
+  // What became of the print, in the status pane and for the caller (a print from the command line
+  // says it on standard error).
+  const auto tell = [&](const CString& strText)
+  {
+    m_surface.SetMessageText(strText);
+    if (pstrOutcome)
+      *pstrOutcome = strText;
+  };
   // The default printer, when the spooler has one.
   const CString strLp = m_strSpoolerFolder + "/lp";
   const CString strLpstat = m_strSpoolerFolder + "/lpstat";
@@ -163,20 +171,19 @@ BOOL CKsarViewCore::PrintDirect()
   CString strError;
   if (!WritePrintPdf(strPdf, strError))
   {
-    m_surface.SetMessageText("인쇄하지 못했습니다: " + strError);
+    tell("인쇄하지 못했습니다: " + strError);
     return FALSE;
   }
   if (!bPrinter)
   {
-    m_surface.SetMessageText("프린터가 없어 PDF 파일로 저장했습니다: " + strPdf);
+    tell("프린터가 없어 PDF 파일로 저장했습니다: " + strPdf);
     return TRUE;
   }
   strLog.Format("%s/lp-%d.log", GetUserStateFolder().GetString(), static_cast<int>(getpid()));
   const BOOL bPrinted = RunSpooler({strLp, strPdf}, strLog);
   std::remove(strLog.GetString());
   std::remove(strPdf.GetString());
-  m_surface.SetMessageText(bPrinted ? CString("기본 프린터로 인쇄했습니다.")
-                                    : CString("인쇄 작업을 보내지 못했습니다."));
+  tell(bPrinted ? CString("기본 프린터로 인쇄했습니다.") : CString("인쇄 작업을 보내지 못했습니다."));
   return bPrinted;
 }
 

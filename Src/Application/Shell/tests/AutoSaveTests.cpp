@@ -1,5 +1,6 @@
-// The autosave copy: only when modified, never while busy, atomic, a failure shown once; offered
-// back for its own project, removed by a save or a discarded change.
+// The recovery copies: only when modified, never while busy, atomic, a failure shown once; one per
+// project and per untitled project of each program; offered back for its own project, removed by a
+// save or a discarded change; an older build's copy offered likewise.
 #include "ProjectFile/AutoSave.h"
 
 #include "Document/KsarDoc.h"
@@ -8,6 +9,8 @@
 #include "KsarMessages.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
+#include "PausedChild.h"
+#include "ProcessIdentity.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 #include "VxEntityObj.h"
@@ -57,7 +60,24 @@ protected:
     else
       unsetenv("XDG_STATE_HOME");
   }
-  std::filesystem::path Copy() const { return m_dir.Path() / "ksar" / "AutoSave.nvk"; }
+  // The copy of the project of the path (empty: an untitled project of this program), in the
+  // recovery folder of the state home.
+  std::filesystem::path Copy(const std::string& project = "") const
+  {
+    const std::filesystem::path copy = CAutoSave::GetCopyPathOf(project.c_str()).str();
+    EXPECT_EQ(copy.parent_path(), m_dir.Path() / "ksar" / "recovery");
+    return copy;
+  }
+  static std::filesystem::path SourceOf(const std::filesystem::path& copy)
+  {
+    return std::filesystem::path(copy).replace_extension(".source");
+  }
+  // The project path the copy's source names (its first line).
+  static std::string SourceProject(const std::filesystem::path& copy)
+  {
+    const std::string text = ksar::test::ReadAll(SourceOf(copy).string());
+    return text.substr(0, text.find('\n'));
+  }
   std::vector<CString> Status()
   {
     DispatchPosted();
@@ -151,9 +171,8 @@ TEST_F(AutoSaveTest, TheCopyIsOfferedBackForItsProjectAndGoesWithASaveOrADiscard
   std::unique_ptr<CKsarDoc> pDoc = OpenChanged(path, 1, 7);
   CString strError;
   ASSERT_TRUE(CAutoSave::WriteCopy(*pDoc, strError)) << strError.GetString();
-  CString strSource;
-  ASSERT_TRUE(CAutoSave::FindCopy(strSource));
-  EXPECT_EQ(strSource, CString(path.c_str()));
+  ASSERT_TRUE(std::filesystem::exists(Copy(path)));
+  EXPECT_EQ(SourceProject(Copy(path)), path);
 
   std::unique_ptr<CKsarDoc> pOther = OpenChanged(other, 2, 2);
   EXPECT_FALSE(CAutoSave::OfferCopy(*pOther)) << "another project's copy";
@@ -174,15 +193,15 @@ TEST_F(AutoSaveTest, TheCopyIsOfferedBackForItsProjectAndGoesWithASaveOrADiscard
 
   // A save of the project removes its copy; a save of another project does not.
   ASSERT_TRUE(pOther->OnSaveDocument(other.c_str()));
-  EXPECT_TRUE(std::filesystem::exists(Copy()));
+  EXPECT_TRUE(std::filesystem::exists(Copy(path)));
   ASSERT_TRUE(reopened.OnSaveDocument(path.c_str()));
-  EXPECT_FALSE(std::filesystem::exists(Copy()));
+  EXPECT_FALSE(std::filesystem::exists(Copy(path)));
 
   // A change given up (No to the save prompt) removes its copy.
   ASSERT_TRUE(CAutoSave::WriteCopy(*pDoc, strError));
   box.AddAnswer(IDNO);
   EXPECT_TRUE(pDoc->SaveModified());
-  EXPECT_FALSE(std::filesystem::exists(Copy()));
+  EXPECT_FALSE(std::filesystem::exists(Copy(path)));
 
   // No to the offer removes the copy; while dialogs are not allowed nothing is asked and it stays.
   ASSERT_TRUE(CAutoSave::WriteCopy(*pDoc, strError));
@@ -190,11 +209,11 @@ TEST_F(AutoSaveTest, TheCopyIsOfferedBackForItsProjectAndGoesWithASaveOrADiscard
   EXPECT_FALSE(CAutoSave::OfferCopy(reopened));
   SetDialogGate(DialogGate::Open);
   EXPECT_EQ(box.Calls().size(), 2u);
-  EXPECT_TRUE(std::filesystem::exists(Copy()));
+  EXPECT_TRUE(std::filesystem::exists(Copy(path)));
   box.AddAnswer(IDNO);
   EXPECT_FALSE(CAutoSave::OfferCopy(reopened));
-  EXPECT_FALSE(std::filesystem::exists(Copy()));
-  EXPECT_FALSE(std::filesystem::exists(Copy().parent_path() / CAutoSave::kSourceFileName));
+  EXPECT_FALSE(std::filesystem::exists(Copy(path)));
+  EXPECT_FALSE(std::filesystem::exists(SourceOf(Copy(path))));
 }
 
 // The timer writes a copy again after a save removed it, though the bytes are those of the last copy.
@@ -204,14 +223,132 @@ TEST_F(AutoSaveTest, ACopyRemovedByASaveIsWrittenAgainWhenDue)
   std::unique_ptr<CKsarDoc> pDoc = OpenChanged(path, 0, 4);
   CAutoSave autosave;
   ASSERT_TRUE(autosave.WriteNow(*pDoc));
-  CString strSource;
-  ASSERT_TRUE(CAutoSave::FindCopy(strSource));
-  EXPECT_EQ(strSource, CString(path.c_str()));
+  EXPECT_EQ(SourceProject(Copy(path)), path);
   ASSERT_TRUE(pDoc->OnSaveDocument(path.c_str()));
-  EXPECT_FALSE(std::filesystem::exists(Copy()));
+  EXPECT_FALSE(std::filesystem::exists(Copy(path)));
   pDoc->SetModifiedFlag(); // the same bytes, changed again
   EXPECT_TRUE(autosave.WriteNow(*pDoc));
+  EXPECT_TRUE(std::filesystem::exists(Copy(path)));
+}
+
+// Every project has its own copy, and so has an untitled project: two programs signalled at the end
+// of a session keep both their changes, and each comes back for its own project only.
+TEST_F(AutoSaveTest, EveryProjectKeepsItsOwnCopy)
+{
+  auto& box = static_cast<CRecordingMessageBox&>(*m_box.Get());
+  const std::string pathA = m_dir.File("현장 A.nvk");
+  const std::string pathB = m_dir.File("현장 B.nvk");
+  std::unique_ptr<CKsarDoc> pA = OpenChanged(pathA, 1, 11);
+  std::unique_ptr<CKsarDoc> pB = OpenChanged(pathB, 2, 22);
+  CKsarDoc untitled;
+  untitled.OnNewDocument();
+  untitled.m_byProjectFlag = 33;
+  untitled.SetModifiedFlag();
+  CString strError;
+  for (CKsarDoc* pDoc : {pA.get(), pB.get(), &untitled})
+    ASSERT_TRUE(CAutoSave::WriteCopy(*pDoc, strError)) << strError.GetString();
+  EXPECT_NE(Copy(pathA), Copy(pathB));
+  EXPECT_NE(Copy(pathA), Copy());
+  for (const auto& copy : {Copy(pathA), Copy(pathB), Copy()})
+    EXPECT_TRUE(std::filesystem::exists(copy)) << copy;
+
+  struct Case
+  {
+    const char* name;
+    std::string path; // empty: untitled
+    int nFlag;        // the copy's change
+  };
+  const Case cases[] = {{"project B", pathB, 22}, {"project A", pathA, 11}, {"untitled", "", 33}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CKsarDoc reopened;
+    if (c.path.empty())
+      reopened.OnNewDocument();
+    else
+      ASSERT_TRUE(reopened.OnOpenDocument(c.path.c_str()));
+    box.AddAnswer(IDYES);
+    EXPECT_TRUE(CAutoSave::OfferCopy(reopened));
+    EXPECT_EQ(reopened.m_byProjectFlag, c.nFlag);
+    EXPECT_TRUE(reopened.IsModified());
+    EXPECT_EQ(reopened.GetPathName().str(), c.path);
+  }
+  // A save removes the copy of its own project only.
+  ASSERT_TRUE(pA->OnSaveDocument(pathA.c_str()));
+  EXPECT_FALSE(std::filesystem::exists(Copy(pathA)));
+  EXPECT_TRUE(std::filesystem::exists(Copy(pathB)));
   EXPECT_TRUE(std::filesystem::exists(Copy()));
+  // An untitled project saved under a path leaves no untitled copy behind.
+  ASSERT_TRUE(untitled.OnSaveDocument(m_dir.File("새 현장.nvk").c_str()));
+  EXPECT_FALSE(std::filesystem::exists(Copy()));
+}
+
+// An untitled copy is another program's work while that program runs: offered only once it has
+// ended. Taken back, its slot is the document's, so the next copy replaces it and a save removes it.
+TEST_F(AutoSaveTest, AnUntitledCopyIsOfferedOnlyWhenItsProgramHasEnded)
+{
+  auto& box = static_cast<CRecordingMessageBox&>(*m_box.Get());
+  CKsarDoc written;
+  written.OnNewDocument();
+  written.m_byProjectFlag = 44;
+  written.SetModifiedFlag();
+  CString strError;
+  ASSERT_TRUE(CAutoSave::WriteCopy(written, strError));
+  // The copy made another program's: a running one, then the same after it ended.
+  const std::filesystem::path theirs = Copy().parent_path() / "untitled-other.nvk";
+  std::filesystem::rename(Copy(), theirs);
+  std::filesystem::remove(SourceOf(Copy()));
+  ksar::test::CPausedChild other;
+  CProcessIdentity owner;
+  ASSERT_TRUE(CProcessIdentity::Of(other.Pid(), owner));
+  ksar::test::WriteAll(SourceOf(theirs).string(), "\n" + owner.ToText().str());
+
+  CKsarDoc fresh;
+  fresh.OnNewDocument();
+  EXPECT_FALSE(CAutoSave::OfferCopy(fresh)) << "its program still runs";
+  EXPECT_TRUE(box.Calls().empty());
+
+  other.End();
+  box.AddAnswer(IDYES);
+  ASSERT_TRUE(CAutoSave::OfferCopy(fresh));
+  EXPECT_EQ(box.Texts().back().Find("자동 저장된 파일이 있습니다 (제목 없는 프로젝트, "), 0);
+  EXPECT_EQ(fresh.m_byProjectFlag, 44);
+  EXPECT_TRUE(fresh.IsModified());
+  EXPECT_EQ(CAutoSave::GetCopyPath(fresh).str(), theirs.string());
+  fresh.m_byProjectFlag = 45;
+  ASSERT_TRUE(CAutoSave::WriteCopy(fresh, strError));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(theirs.parent_path()), {}), 2)
+      << "the copy was replaced, not joined by a second one";
+  ASSERT_TRUE(fresh.OnSaveDocument(m_dir.File("저장.nvk").c_str()));
+  EXPECT_FALSE(std::filesystem::exists(theirs));
+  EXPECT_FALSE(std::filesystem::exists(SourceOf(theirs)));
+}
+
+// The one copy an older build kept in the state folder is offered for its project and removed with
+// the same rules.
+TEST_F(AutoSaveTest, AnOlderBuildsCopyIsOfferedForItsProject)
+{
+  auto& box = static_cast<CRecordingMessageBox&>(*m_box.Get());
+  const std::string path = m_dir.File("현장 C.nvk");
+  std::unique_ptr<CKsarDoc> pChanged = OpenChanged(path, 3, 55);
+  const std::filesystem::path legacy = m_dir.Path() / "ksar" / CAutoSave::kLegacyFileName;
+  std::filesystem::create_directories(legacy.parent_path());
+  const std::vector<BYTE> bytes = pChanged->BuildProjectFile();
+  ksar::test::WriteAll(legacy.string(), std::string(bytes.begin(), bytes.end()));
+  ksar::test::WriteAll((legacy.parent_path() / CAutoSave::kLegacySourceFileName).string(), path);
+
+  CKsarDoc untitled;
+  untitled.OnNewDocument();
+  EXPECT_FALSE(CAutoSave::OfferCopy(untitled)) << "the copy is of project C";
+  CKsarDoc reopened;
+  ASSERT_TRUE(reopened.OnOpenDocument(path.c_str()));
+  box.AddAnswer(IDYES);
+  ASSERT_TRUE(CAutoSave::OfferCopy(reopened));
+  EXPECT_EQ(reopened.m_byProjectFlag, 55);
+  EXPECT_TRUE(reopened.IsModified());
+  ASSERT_TRUE(reopened.OnSaveDocument(path.c_str()));
+  EXPECT_FALSE(std::filesystem::exists(legacy));
+  EXPECT_FALSE(std::filesystem::exists(legacy.parent_path() / CAutoSave::kLegacySourceFileName));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ public:
     else
       unsetenv("XDG_STATE_HOME");
   }
-  std::filesystem::path Copy() const { return m_dir.Path() / "ksar" / CAutoSave::kFileName; }
+  std::filesystem::path Copy(const CKsarDoc& doc) const { return CAutoSave::GetCopyPath(doc).str(); }
 
 private:
   ksar::test::TempDir m_dir;
@@ -52,26 +52,26 @@ TEST(AutoSaveTimer, TicksWriteOnlyWhileTheTimerRunsAndTheShellIsNotBusy)
   EXPECT_FALSE(rig.Core().IsAutoSaveOn()) << "nothing starts it at start-up";
   rig.doc.SetModifiedFlag();
   view.SendMessage(WM_TIMER, kAutoSaveTimer);
-  EXPECT_FALSE(std::filesystem::exists(home.Copy())) << "off: no tick writes";
+  EXPECT_FALSE(std::filesystem::exists(home.Copy(rig.doc))) << "off: no tick writes";
 
   rig.Core().SetAutoSave(TRUE);
   EXPECT_TRUE(view.HasTimer(kAutoSaveTimer));
   {
     CBusyScope busy; // the alignment program's wait
     view.SendMessage(WM_TIMER, kAutoSaveTimer);
-    EXPECT_FALSE(std::filesystem::exists(home.Copy())) << "busy";
+    EXPECT_FALSE(std::filesystem::exists(home.Copy(rig.doc))) << "busy";
   }
   view.SendMessage(WM_TIMER, kAutoSaveTimer);
-  EXPECT_TRUE(std::filesystem::exists(home.Copy()));
+  EXPECT_TRUE(std::filesystem::exists(home.Copy(rig.doc)));
 
-  std::filesystem::remove(home.Copy());
+  std::filesystem::remove(home.Copy(rig.doc));
   rig.doc.SetModifiedFlag();
   CProgramViewSettings settings;
   settings.bAutoSave = FALSE; // the frame's settings command switches it by setting 15
   rig.Core().ApplyProgramSettings(settings);
   EXPECT_FALSE(view.HasTimer(kAutoSaveTimer));
   view.SendMessage(WM_TIMER, kAutoSaveTimer);
-  EXPECT_FALSE(std::filesystem::exists(home.Copy()));
+  EXPECT_FALSE(std::filesystem::exists(home.Copy(rig.doc)));
 }
 
 // With the autosave setting on, the view's first update starts the timer; off, it stays stopped.
@@ -85,5 +85,20 @@ TEST(AutoSaveTimer, TheSettingStartsTheTimerWithTheView)
     CViewCoreRig rig;
     rig.Core().OnInitialUpdate(600);
     EXPECT_EQ(rig.Core().IsAutoSaveOn(), nSetting != 0 ? TRUE : FALSE);
+  }
+}
+
+// The view's first update changes nothing the user made: a project taken back from its recovery
+// copy is still modified afterwards (closing asks to save it), an opened one still unmodified.
+TEST(AutoSaveTimer, TheViewsStartKeepsTheModifiedFlagAsItFoundIt)
+{
+  CStateHome home;
+  for (const BOOL bModified : {TRUE, FALSE})
+  {
+    SCOPED_TRACE(bModified);
+    CViewCoreRig rig;
+    rig.doc.SetModifiedFlag(bModified);
+    rig.Core().OnInitialUpdate(600);
+    EXPECT_EQ(rig.doc.IsModified(), bModified);
   }
 }

@@ -1,12 +1,14 @@
 // The lock file of an open project: taken and released, refused while another running program
-// holds it, taken over from a program that ended; a project open elsewhere opens read-only (or not
-// at all) and is saved only under another name.
+// holds it, taken over from a program that ended or whose id another process now has; a project
+// open elsewhere opens read-only (or not at all) and is saved only under another name.
 #include "Document/DocAppBase.h"
 #include "Document/KsarDoc.h"
 #include "ProjectFile/ProjectLock.h"
 
 #include "DialogGate.h"
 #include "MessageBox.h"
+#include "PausedChild.h"
+#include "ProcessIdentity.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 
@@ -28,6 +30,13 @@ std::string Host()
   return name;
 }
 
+std::string Decimal(int n)
+{
+  CString text;
+  text.Format("%d", n);
+  return text.str();
+}
+
 // A process id that no longer runs: a child that has ended and been reaped.
 pid_t EndedPid()
 {
@@ -38,19 +47,17 @@ pid_t EndedPid()
   return pid;
 }
 
-void WriteLock(const std::string& project, int nPid, const std::string& host)
+void WriteLockText(const std::string& project, const std::string& text)
 {
-  CString text;
-  text.Format("%d\n%s\n", nPid, host.c_str());
-  std::ofstream(CProjectLock::GetLockPath(project.c_str()).GetString()) << text.GetString();
+  std::ofstream(CProjectLock::GetLockPath(project.c_str()).GetString()) << text;
 }
 
-// What this program writes into its lock files.
-std::string OwnLockText()
+// The lock of a running program as this build writes it.
+CProcessIdentity Holder(pid_t pid)
 {
-  CString text;
-  text.Format("%d\n%s\n", static_cast<int>(getpid()), Host().c_str());
-  return text.str();
+  CProcessIdentity identity;
+  EXPECT_TRUE(CProcessIdentity::Of(pid, identity));
+  return identity;
 }
 
 TEST(ProjectLock, HeldByARunningProgramElseTakenAndReleased)
@@ -58,26 +65,45 @@ TEST(ProjectLock, HeldByARunningProgramElseTakenAndReleased)
   ksar::test::TempDir dir;
   const std::string project = dir.File("현장 A.nvk");
   EXPECT_EQ(CProjectLock::GetLockPath(project.c_str()), CString(dir.File(".현장 A.nvk.lock").c_str()));
+  const ksar::test::CPausedChild other;
+  const CProcessIdentity holder = Holder(other.Pid());
+  CProcessIdentity reused = holder; // the id now runs a later process than the one that locked
+  reused.nStart -= 1;
+  CProcessIdentity otherProgram = holder;
+  otherProgram.strProgram = "vim";
+  CProcessIdentity otherHost = holder;
+  otherHost.strHost = "other-host";
+  otherHost.nPid = EndedPid();
+  const std::string pid = Decimal(other.Pid());
   struct Case
   {
     const char* name;
-    int nPid; // 0: no lock file before
-    std::string host;
+    std::string lock; // empty: no lock file before
     bool bTaken;
+    std::string holder; // who the refusal names
   };
   const Case cases[] = {
-      {"no lock", 0, "", true},
-      {"a running program of this host", 1, Host(), false},
-      {"a program of another host", static_cast<int>(EndedPid()), "other-host", false},
-      {"a program that ended", static_cast<int>(EndedPid()), Host(), true},
-      {"a damaged lock file", -7, "", true},
+      {"no lock", "", true, ""},
+      {"a running program of this host", holder.ToText().str(), false,
+       holder.strProgram.str() + " 프로세스 " + pid + ", " + Host() + ", " + holder.strStarted.str() +
+           " 시작"},
+      {"an id reused by a later process", reused.ToText().str(), true, ""},
+      {"an id reused by another program", otherProgram.ToText().str(), true, ""},
+      {"a program of another host", otherHost.ToText().str(), false,
+       holder.strProgram.str() + " 프로세스 " + Decimal(otherHost.nPid) + ", other-host, " +
+           holder.strStarted.str() + " 시작"},
+      {"a program that ended", Decimal(EndedPid()) + "\n" + Host() + "\n", true, ""},
+      {"an older build's lock, its program running", pid + "\n" + Host() + "\n", false,
+       "프로세스 " + pid + ", " + Host()},
+      {"an older build's lock, its id reused by another program", "1\n" + Host() + "\n", true, ""},
+      {"a damaged lock file", "-7\n", true, ""},
   };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(CProjectLock::GetLockPath(project.c_str()).GetString());
-    if (c.nPid != 0)
-      WriteLock(project, c.nPid, c.host);
+    if (!c.lock.empty())
+      WriteLockText(project, c.lock);
     CString strHolder;
     {
       CProjectLock lock;
@@ -85,16 +111,35 @@ TEST(ProjectLock, HeldByARunningProgramElseTakenAndReleased)
       EXPECT_EQ(lock.IsHeld(), c.bTaken ? TRUE : FALSE);
       if (!c.bTaken)
       {
-        CString expected;
-        expected.Format("프로세스 %d, %s", c.nPid, c.host.c_str());
-        EXPECT_EQ(strHolder, expected);
+        EXPECT_EQ(strHolder.str(), c.holder);
         continue;
       }
+      // The lock names this run: its id, host and program, its start in ticks and as a time.
       const std::string text = ksar::test::ReadAll(CProjectLock::GetLockPath(project.c_str()).str());
-      EXPECT_EQ(text, OwnLockText());
+      CProcessIdentity written;
+      ASSERT_TRUE(CProcessIdentity::FromText(text.c_str(), written)) << text;
+      EXPECT_EQ(written.nPid, getpid());
+      EXPECT_EQ(written.strHost.str(), Host());
+      EXPECT_EQ(written.strProgram, Holder(getpid()).strProgram);
+      EXPECT_EQ(written.nStart, Holder(getpid()).nStart);
+      EXPECT_EQ(written.strStarted.GetLength(), 19) << "YYYY-MM-DD HH:MM:SS";
     }
     EXPECT_FALSE(std::filesystem::exists(CProjectLock::GetLockPath(project.c_str()).str())) << "released";
   }
+}
+
+// A program that cannot close its documents in time removes its lock files before it ends.
+TEST(ProjectLock, AllHeldLocksAreReleasedAtOnceAtTheEnd)
+{
+  ksar::test::TempDir dir;
+  CProjectLock first;
+  CProjectLock second;
+  CString strHolder;
+  ASSERT_TRUE(first.Acquire(dir.File("a.nvk").c_str(), strHolder));
+  ASSERT_TRUE(second.Acquire(dir.File("b.nvk").c_str(), strHolder));
+  CProjectLock::ReleaseAllNow();
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".a.nvk.lock")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".b.nvk.lock")));
 }
 
 class ProjectLockDocTest : public ::testing::Test
@@ -105,10 +150,11 @@ protected:
     CKsarDoc saved;
     saved.OnNewDocument();
     EXPECT_TRUE(saved.OnSaveDocument(m_strProject.c_str()));
-    WriteLock(m_strProject, 1, Host()); // another program has it open
+    WriteLockText(m_strProject, Holder(m_other.Pid()).ToText().str()); // another program has it open
   }
   ~ProjectLockDocTest() override { SetDialogGate(DialogGate::Open); }
 
+  ksar::test::CPausedChild m_other;
   CRecordingMessageBox* m_pBox = new CRecordingMessageBox();
   CScopedMessageBoxService m_box{std::unique_ptr<IMessageBoxService>(m_pBox)};
   ksar::test::TempDir m_dir;
@@ -122,7 +168,7 @@ TEST_F(ProjectLockDocTest, AProjectOpenElsewhereOpensReadOnlyAndIsSavedUnderAnot
   EXPECT_EQ(m_app.OpenDocumentFile(m_strProject.c_str()), nullptr) << "No: not opened";
   ASSERT_EQ(m_pBox->Calls().size(), 1u);
   EXPECT_EQ(m_pBox->Texts()[0],
-            CString("현장.nvk은(는) 다른 프로그램(프로세스 1, ") + Host().c_str() +
+            "현장.nvk은(는) 다른 프로그램(" + Holder(m_other.Pid()).Describe() +
                 ")에서 열려 있습니다.\n읽기 전용으로 열기를 하시겠습니까? (아니요: 열지 않습니다)");
 
   m_pBox->AddAnswer(IDYES);
@@ -141,12 +187,14 @@ TEST_F(ProjectLockDocTest, AProjectOpenElsewhereOpensReadOnlyAndIsSavedUnderAnot
   ASSERT_TRUE(m_app.SaveDocumentAs(copy.c_str()));
   EXPECT_FALSE(pDoc->IsReadOnly());
   EXPECT_EQ(pDoc->GetShownTitle(), "현장 사본.nvk");
-  EXPECT_EQ(ksar::test::ReadAll(CProjectLock::GetLockPath(copy.c_str()).str()), OwnLockText());
+  EXPECT_EQ(ksar::test::ReadAll(CProjectLock::GetLockPath(copy.c_str()).str()),
+            CProcessIdentity::Current().ToText().str());
   // The other program's project is refused as a target too.
   const std::size_t nBoxes = m_pBox->Calls().size();
   EXPECT_FALSE(m_app.SaveDocumentAs(m_strProject.c_str()));
   ASSERT_EQ(m_pBox->Calls().size(), nBoxes + 1);
-  EXPECT_EQ(m_pBox->Texts().back().Find("현장.nvk은(는) 다른 프로그램(프로세스 1, "), 0);
+  EXPECT_EQ(m_pBox->Texts().back().Find("현장.nvk은(는) 다른 프로그램(" + Holder(m_other.Pid()).Describe()),
+            0);
   EXPECT_EQ(ksar::test::ReadAll(m_strProject), before);
 }
 

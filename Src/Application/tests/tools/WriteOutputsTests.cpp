@@ -118,7 +118,8 @@ TEST(WriteOutputsRoad, EverySampleGoesTheWholeRoadWithoutAMessage)
   }
 }
 
-// Each refusal exits 1, names the first message on its last line and leaves no output file.
+// Each refusal exits 1, says its message once (on the last line) and leaves no output file; a project
+// that does not open leaves no folder either.
 TEST(WriteOutputsRefusals, RefusalsNameTheFirstMessageAndWriteNothing)
 {
   const TempDir dir;
@@ -149,9 +150,11 @@ TEST(WriteOutputsRefusals, RefusalsNameTheFirstMessageAndWriteNothing)
     EXPECT_EQ(outcome.m_nExitCode, 1);
     EXPECT_EQ(LastLine(outcome.m_strStderr).rfind(std::string("KsarWriteOutputs: ") + c.message, 0), 0u)
         << outcome.m_strStderr;
-    EXPECT_FALSE(fs::exists(c.folder / "quantity.xlsx"));
-    EXPECT_FALSE(fs::exists(c.folder / "drawings.pdf"));
-    EXPECT_TRUE(FilesIn(c.folder / "calc").empty());
+    const std::string text = outcome.m_strStderr;
+    const std::size_t first = text.find(c.message);
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(c.message, first + 1), std::string::npos) << "said twice:\n" << text;
+    EXPECT_FALSE(fs::exists(c.folder));
   }
   const ProgramOutcome usage = RunProgram({KSAR_WRITE_OUTPUTS_PATH, sample.string()}, kRoadTimeout);
   EXPECT_EQ(usage.m_nExitCode, 2);
