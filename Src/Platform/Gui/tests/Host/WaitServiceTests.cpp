@@ -5,6 +5,7 @@
 #include "Host/WxWaitService.h"
 
 #include "ChildProcess.h"
+#include "DialogGate.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,30 @@ TEST_F(PlatformGuiWaitService, CancelThroughTheToolkitEndsTheSleepingChildsGroup
   wait.SetText("ChildProcessFixture sleep");
   EXPECT_FALSE(WaitForChildProcess(child));
   EXPECT_TRUE(clicked);
+  EXPECT_TRUE(GetWaitService().IsCancelled());
+  EXPECT_TRUE(child.HasEnded());
+  EXPECT_EQ(child.GetTermSignal(), SIGTERM);
+}
+
+// The end of the session cancels every open modal run: the box's wait is one, and ends as its
+// Cancel button would, ending the child's group.
+TEST_F(PlatformGuiWaitService, TheEndOfTheSessionCancelsTheWaitAsItsButtonWould)
+{
+  CScopedWaitService scope(std::make_unique<CWxWaitService>());
+  CChildProcess child;
+  CChildProcessStart start;
+  start.arrArgs = {KSAR_CHILD_FIXTURE, "sleep"};
+  ASSERT_TRUE(child.Start(start)) << child.GetStartError();
+  CString shown;
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        shown = CModalRunScope::GetInnermost();
+        CModalRunScope::CancelAll();
+      });
+  CWaitScope wait("해석");
+  EXPECT_FALSE(WaitForChildProcess(child));
+  EXPECT_EQ(shown.str(), "wait:해석");
   EXPECT_TRUE(GetWaitService().IsCancelled());
   EXPECT_TRUE(child.HasEnded());
   EXPECT_EQ(child.GetTermSignal(), SIGTERM);
