@@ -1,11 +1,12 @@
-// The start-up's hooks outside the application object: the end of the session (SIGTERM) and the
-// state files the start-up tests read.
+// The start-up's hooks outside the application object: the end of the session (SIGTERM, SIGINT,
+// SIGHUP) and the state files the start-up tests read.
 #pragma once
 
 class CKsarApp;
 class CMainFrame;
 
-// The application runs its start-up: from now on a SIGTERM ends the session (see KsarMain.cpp).
+// The application runs its start-up: from now on a signal that ends the session reaches it (see
+// KsarMain.cpp).
 void BeginStartupHooks(CKsarApp& app);
 // Writes the frame's state once, after the first idle time following start-up, when the test asks
 // for it.
