@@ -25,6 +25,7 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarSidePile.h"
+#include "Wall/SidePileTypeSync.h"
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
 
@@ -571,6 +572,11 @@ void CInputLayoutSidePile::OnButtonApply()
         RebuildWall(*pWall, progress);
   m_arrEditedWalls.RemoveAll();
   progress.Stop();
+  // The wall types take what their walls' piles now have, so the type page and every reader of a
+  // type agree with the piles.
+  for (INT_PTR i = 0; i < m_arrKeyWall.GetSize(); ++i)
+    if (const CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrKeyWall[i]))
+      SyncWallTypeWithSidePiles(*pWall);
   if (CVxRenderWnd* pRender = m_pStd ? m_pStd->GetRenderWnd() : nullptr)
     pRender->InvalidateAllWnd();
 }

@@ -53,7 +53,8 @@ public:
   // the current wall's piles.
   void SetDataDefault() override;
   // Saves, then rebuilds the entities of every wall (corner piles), the ticked walls (per wall)
-  // or the current wall.
+  // or the current wall; each wall type then takes its walls' pile section and spacing
+  // (SyncWallTypeWithSidePiles).
   void OnButtonApply() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
   void SetTreeChildItem() override;

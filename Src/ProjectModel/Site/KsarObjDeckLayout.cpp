@@ -278,7 +278,7 @@ double CKsarObj::GetMeetJuhyeungSoilWallDist(CDPoint a, CDPoint b) const
       continue;
     if (wall.GetSidePileBeamType() != kSidePileH)
       dSum += wall.GetWidthSidePile(1);
-    else if (const auto* pBeam = dynamic_cast<const CDBMatBeam*>(wall.GetSidePileBeamOfRetWallDB()))
+    else if (const CDBMatBeam* pBeam = wall.GetSidePileBeamBuilt())
       dSum += pBeam->m_dH;
   }
   return dSum;

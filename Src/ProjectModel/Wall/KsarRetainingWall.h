@@ -18,6 +18,7 @@
 #include <memory>
 
 class CArchive;
+class CDBMatBeam;
 class CKsarDBRetainingWall;
 class CKsarEarthAnchor;
 class CKsarGeologicColSec;
@@ -351,7 +352,8 @@ public:
   BOOL GetVPosSidePile(const CString& strKey, CVector& ptTop, CVector& ptBottom) const;
   double GetLenSheetPile(double dDistMM) const;
   double GetLenSheetPile(LONG i) const;
-  // Width of the side-pile section across the wall, mm (halved with bHalf).
+  // Width of the side-pile section across the wall, mm (halved with bHalf): of H piles the
+  // section they are built with (GetSidePileBeamBuilt), of other kinds the record's.
   double GetWidthSidePile(int bHalf) const;
   // Corner piles at the ends where none stands (the argument is not used).
   void SetDataDefaultCornerPile(int nUnused = 0);
@@ -383,8 +385,14 @@ public:
   // Greatest section height of the piles by the record's side-pile kind (H-beam height, pipe
   // diameter, sheet-pile height), mm; 0 without a record, without piles or for another kind.
   double GetMaxHeightSidePileBeam() const;
-  // Thickness of the record's side-pile section (flange, pipe wall, sheet or first box pile), mm.
+  // Thickness of the side-pile section (the built H piles' flange, the record's pipe wall, sheet or
+  // first box pile), mm.
   double GetThickSidePile() const;
+  // The H section the wall's side piles are built with: the own section of the first pile in use
+  // (sorted order) that has a named section with a depth, else the record's; null when the
+  // record's side-pile kind is not H. Every reader of a wall's H-pile size asks this, so the
+  // section the side-pile page gave the piles wins over the wall type's default.
+  const CDBMatBeam* GetSidePileBeamBuilt() const;
   // The catalogue's side-pile section names for the record's wall kind (empty when none).
   void GetSidePileSectionType(CStringArray& names) const;
   // The name of the pile's section for the wall's side-pile kind; empty without pile or record.

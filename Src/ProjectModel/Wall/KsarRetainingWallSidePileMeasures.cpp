@@ -9,6 +9,7 @@
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Sections/DBMatBeam.h"
 #include "Text/Rounding.h"
 
 #include <algorithm>
@@ -57,7 +58,10 @@ double CKsarRetainingWall::GetThickSidePile() const
   switch (pDB->m_nSectionKind)
   {
   case 0:
-    return pDB->m_pBeam ? pDB->m_pBeam->m_dT2 : 0.0;
+  {
+    const CDBMatBeam* pBeam = GetSidePileBeamBuilt();
+    return pBeam ? pBeam->m_dT2 : 0.0;
+  }
   case 1:
     return pDB->m_pPipe ? pDB->m_pPipe->m_dThick : 0.0;
   case 2:
@@ -77,6 +81,25 @@ double CKsarRetainingWall::GetThickSidePile() const
   default:
     return 0.0;
   }
+}
+
+const CDBMatBeam* CKsarRetainingWall::GetSidePileBeamBuilt() const
+{
+  const CKsarDBRetainingWall* pDB = GetDBDataLast();
+  if (!pDB || pDB->m_nSectionKind != 0)
+    return nullptr;
+  CStringArray keys;
+  GetSortedSidePileKeyArray(keys);
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+  {
+    CKsarSidePile* pPile = GetSidePile(keys[i]);
+    if (!pPile || !pPile->IsUse())
+      continue;
+    const CDBMatBeam& own = pPile->GetMatBeam();
+    if (!own.m_strName.IsEmpty() && own.m_dH > 0.0)
+      return &own;
+  }
+  return pDB->m_pBeam.get();
 }
 
 void CKsarRetainingWall::GetSidePileSectionType(CStringArray& names) const

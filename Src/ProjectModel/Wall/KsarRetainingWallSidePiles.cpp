@@ -159,7 +159,10 @@ double CKsarRetainingWall::GetWidthSidePile(int bHalf) const
   switch (pDB->m_nSectionKind)
   {
   case 0:
-    return pDB->m_pBeam ? pDB->m_pBeam->m_dH * (bHalf ? 0.5 : 1.0) : 0.0;
+  {
+    const CDBMatBeam* pBeam = GetSidePileBeamBuilt();
+    return pBeam ? pBeam->m_dH * (bHalf ? 0.5 : 1.0) : 0.0;
+  }
   case 1:
     return pDB->m_pPipe ? pDB->m_pPipe->m_dDia * (bHalf ? 0.5 : 1.0) : 0.0;
   case 2:

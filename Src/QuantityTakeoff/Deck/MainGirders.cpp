@@ -110,16 +110,17 @@ void CKsarOutBMObj::MakeBMBearingBeam()
       }
       const bool bDoubled = beam.IsDouble() != 0;
       const CString strSection = bm::GetSectionText(*pType->m_pBeam);
-      // A beam at a wall is counted on both of its sides.
-      CBMDataTemp r = bm::NewRecord(bAtWall ? 58 : 57);
+      // A beam along a wall is the outer support of the girders (57 "외측 주형보 받침"), any other
+      // an inner one (58 "중앙 주형보 받침"); each is one beam of its length, as its pieces and its
+      // withdrawn steel count it.
+      CBMDataTemp r = bm::NewRecord(bAtWall ? 57 : 58);
       r.m_strSize[0] = strSection;
       r.m_nLevelTotal = 2;
       r.m_nUnitCode = 5;
       r.m_strUnit = "m";
-      const double dFactor = bAtWall ? 2.0 : 1.0;
       CString strShown;
-      strShown.Format("%.3f x %.3f", dFactor, dLength);
-      bm::AddMeasured(list, r, strShown, dFactor * dLength, bDoubled);
+      strShown.Format("1.000 x %.3f", dLength);
+      bm::AddMeasured(list, r, strShown, dLength, bDoubled);
 
       CBMDataTemp p = bm::NewRecord(r.m_nCode);
       p.m_strSection = strSection;

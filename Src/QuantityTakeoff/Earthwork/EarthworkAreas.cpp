@@ -1,5 +1,6 @@
-// The earthwork areas of a section: the excavation polygon between each pair of walls, its depth
-// bands, the pieces of each band by stratum and ground water, and their area shapes.
+// The earthwork areas of a section: the excavation polygon between each pair of walls (or in front of
+// the one wall of a one-sided pit), its depth bands, the pieces of each band by stratum and ground water, and
+// their area shapes.
 #include "Site/KsarOutBMObj.h"
 
 #include "Earthwork/KsarEarthWorkArea.h"
@@ -55,10 +56,45 @@ CTwinVector WallLine(const CKsarAnalysisSoilInfo& info, double dInset)
   return line;
 }
 
-void TrimBetween(CTwinVectorArray& line, const CTwinVector& left, const CTwinVector& right)
+// The part of the line to the right of pLeft and to the left of pRight; a missing wall leaves that
+// side open, so a one-sided cut runs on to the section's end or to where its excavation line meets
+// the ground.
+void TrimBetween(CTwinVectorArray& line, const CTwinVector* pLeft, const CTwinVector* pRight)
 {
-  CRebarPlacing::TrimTvArrayByLine(line, CDPoint(left.m_v1), CDPoint(left.m_v2), TRUE, TRUE, TRUE, FALSE);
-  CRebarPlacing::TrimTvArrayByLine(line, CDPoint(right.m_v1), CDPoint(right.m_v2), FALSE, TRUE, TRUE, FALSE);
+  if (pLeft)
+    CRebarPlacing::TrimTvArrayByLine(line, CDPoint(pLeft->m_v1), CDPoint(pLeft->m_v2), TRUE, TRUE, TRUE,
+                                     FALSE);
+  if (pRight)
+    CRebarPlacing::TrimTvArrayByLine(line, CDPoint(pRight->m_v1), CDPoint(pRight->m_v2), FALSE, TRUE, TRUE,
+                                     FALSE);
+}
+
+// The cut between the ground and the excavation line within the walls given (see TrimBetween), closed
+// into one polygon; empty when the two lines do not both reach into it.
+CTwinVectorArray CutPolygon(const CTwinVectorArray& ground, const CTwinVectorArray& designed,
+                            const CTwinVector* pLeft, const CTwinVector* pRight)
+{
+  CTwinVectorArray upper(ground);
+  CTwinVectorArray lower(designed);
+  TrimBetween(upper, pLeft, pRight);
+  TrimBetween(lower, pLeft, pRight);
+  CTwinVectorArray polygon;
+  if (upper.GetSize() > 0 && lower.GetSize() > 0)
+  {
+    CKsarTogongDanmyun::GetCloseTvArray(polygon, upper, lower);
+    CRebarPlacing::RemoveMinLengthLine(polygon, 0.0);
+    CRebarPlacing::Sort(polygon, kSortTol);
+    CKsarTogongDanmyun::RemoveOverlapShortTwinVector(polygon);
+  }
+  return polygon;
+}
+
+// TRUE when the excavation of the wall lies toward +x of the section (from m_vTop[0] to m_vTop[1]).
+bool IsPitAhead(const CKsarTogongDanmyun& section, const CKsarRetainingWall& wall)
+{
+  const CDPoint e = wall.GetExcavateDir();
+  const CVector d = section.m_vTop[1] - section.m_vTop[0];
+  return e.x * d.x + e.y * d.y > 0.0;
 }
 
 void DeleteAreas(CObArray& areas)
@@ -91,8 +127,29 @@ void CKsarOutBMObj::CalcEarthWorkAreaData(const CString& strKey)
       AddNote(pSection->m_strName, "지표선 또는 굴착선이 올바르지 않아 토공 면적을 계산하지 않았습니다");
       return;
     }
-    // A wall left over beside a pair is named; a section that crosses one wall only gives no area, and
-    // the earthwork's own line says why.
+    // A section that crosses one wall only cuts a one-sided pit: from the wall's pile face on its
+    // excavation side to the section's end there (or to where the excavation line meets the ground).
+    if (keys.GetSize() == 1)
+    {
+      const CKsarAnalysisSoilInfo* pSide = pSection->GetAnalysisSoilInfo(keys[0]);
+      const CKsarRetainingWall* pWall = m_pTempObj->GetRetainingWall(keys[0]);
+      if (!pSide || !pWall)
+        return;
+      const double dInset = pSection->GetDiaSidePileforSection(pSide, CString()) / 2.0;
+      const bool bAhead = IsPitAhead(*pSection, *pWall);
+      CTwinVector face = WallLine(*pSide, 0.0);
+      if (dInset > 0.0)
+        CRebarPlacing::Offset(face, bAhead ? dInset : -dInset, bAhead ? dInset : -dInset);
+      const CTwinVectorArray polygon =
+          CutPolygon(ground, designed, bAhead ? &face : nullptr, bAhead ? nullptr : &face);
+      if (!(CRebarPlacing::GetRegionArea(polygon) > 0.0))
+      {
+        AddNote(pSection->m_strName, "벽체 앞의 굴착 단면이 닫히지 않아 토공 면적에서 제외합니다");
+        return;
+      }
+      CalcEarthWorkAreaData(pSection, polygon, fresh);
+    }
+    // A wall left over beside a pair is named.
     if (keys.GetSize() % 2 != 0 && keys.GetSize() > 1)
     {
       const CKsarRetainingWall* pWall = m_pTempObj->GetRetainingWall(keys[keys.GetUpperBound()]);
@@ -117,18 +174,7 @@ void CKsarOutBMObj::CalcEarthWorkAreaData(const CString& strKey)
       CTwinVector right = WallLine(*pB, 0.0);
       if (dInsetRight > 0.0)
         CRebarPlacing::Offset(right, -dInsetRight, -dInsetRight);
-      CTwinVectorArray upper(ground);
-      CTwinVectorArray lower(designed);
-      TrimBetween(upper, left, right);
-      TrimBetween(lower, left, right);
-      CTwinVectorArray polygon;
-      if (upper.GetSize() > 0 && lower.GetSize() > 0)
-      {
-        CKsarTogongDanmyun::GetCloseTvArray(polygon, upper, lower);
-        CRebarPlacing::RemoveMinLengthLine(polygon, 0.0);
-        CRebarPlacing::Sort(polygon, kSortTol);
-        CKsarTogongDanmyun::RemoveOverlapShortTwinVector(polygon);
-      }
+      const CTwinVectorArray polygon = CutPolygon(ground, designed, &left, &right);
       if (!(CRebarPlacing::GetRegionArea(polygon) > 0.0))
       {
         AddNote(pSection->m_strName, "벽체 사이의 굴착 단면이 닫히지 않아 토공 면적에서 제외합니다");

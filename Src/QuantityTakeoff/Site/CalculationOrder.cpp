@@ -22,8 +22,9 @@ void CKsarOutBMObj::CalculateBM()
   // 3 withdrawn and buried steel (with a progress step of its own)
   MakeBMGangje();
   ProgressStep();
-  // 4 ground data of the piles and anchors, once per site
-  if (m_pTempObj && !m_pOutBMStd->CheckCalcGeoBM(m_nIdxTempObj))
+  // 4 ground data of the piles and anchors, from the ground as it is now: every run, so that an
+  // edit of the borings, the strata or the water since the last run reaches the drilling by class
+  if (m_pTempObj)
   {
     if (CKsarDataStd* pDataStd = m_pTempObj->GetDataStd())
     {

@@ -20,8 +20,8 @@ std::vector<SidePileWall> SidePileWalls(const CKsarObj& site, const CStringArray
     CKsarRetainingWall* pWall = site.GetRetainingWall(sortedKeys[i]);
     if (!pWall || pWall->GetSidePileBeamType() != kSidePileH)
       continue;
-    const auto* pSection = dynamic_cast<const CDBMatBeam*>(pWall->GetSidePileBeamOfRetWallDB());
-    if (pSection)
+    // The section the piles are built with names their work items, not the wall type's default.
+    if (const CDBMatBeam* pSection = pWall->GetSidePileBeamBuilt())
       out.push_back({pWall, pSection, GetSectionText(*pSection)});
   }
   return out;

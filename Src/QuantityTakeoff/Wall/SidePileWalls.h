@@ -20,7 +20,8 @@ struct SidePileWall
   CString strSection;
 };
 
-// The walls of the sorted wall keys with H side piles and a side-pile section, in that order.
+// The walls of the sorted wall keys with H side piles and a side-pile section, in that order, each
+// with the section its piles are built with (CKsarRetainingWall::GetSidePileBeamBuilt).
 std::vector<SidePileWall> SidePileWalls(const CKsarObj& site, const CStringArray& sortedKeys);
 
 } // namespace bm

@@ -75,6 +75,7 @@ struct CHandCount
   int nClass = -1;         // small class index; -1 any
   std::string memberClass; // of a steel line ("=띠장" in the table); empty: any
   std::string midClass;    // of an earthwork line ("@토사/0∼4m": soil and depth band); empty: any
+  std::string named;       // of a work item ("~H-300x300x10x15"): the section it names; empty: any
   std::string band;
   double dExpected = 0.0;
   std::string calculation;
@@ -88,8 +89,9 @@ std::string Trim(const std::string& s)
 }
 
 // "sample | group | code | unit | class | expected | hand calculation", the class "*" for any,
-// "=<member class>" for the steel lines of one member class or "@<soil>[/<depth band>]" for the
-// earthwork lines of one soil (and band); '#' starts a comment line.
+// "=<member class>" for the steel lines of one member class, "@<soil>[/<depth band>]" for the
+// earthwork lines of one soil (and band) or "~<section>" for the work items that name that section
+// (in specification line 1 or 4, or as their section text); '#' starts a comment line.
 std::vector<CHandCount> ReadHandCounts(const std::string& path)
 {
   std::vector<CHandCount> out;
@@ -113,6 +115,8 @@ std::vector<CHandCount> ReadHandCounts(const std::string& path)
     c.unit = f[3];
     if (!f[4].empty() && f[4][0] == '=')
       c.memberClass = f[4].substr(1);
+    else if (!f[4].empty() && f[4][0] == '~')
+      c.named = f[4].substr(1);
     else if (!f[4].empty() && f[4][0] == '@')
     {
       const std::string what = f[4].substr(1);
@@ -146,7 +150,9 @@ CSum SumOf(const CKsarOutBMObj& obj, const CHandCount& c)
         (c.nClass < 0 || r.m_nIdxSmallClass == c.nClass) &&
         (c.memberClass.empty() || r.m_strSize[1] == CString(c.memberClass)) &&
         (c.midClass.empty() || r.m_strMidClass == CString(c.midClass)) &&
-        (c.band.empty() || r.m_strSize[2] == CString(c.band)))
+        (c.band.empty() || r.m_strSize[2] == CString(c.band)) &&
+        (c.named.empty() || r.m_strSize[0] == CString(c.named) || r.m_strSize[3] == CString(c.named) ||
+         r.m_strSection == CString(c.named)))
     {
       s.dSum += r.GetResult();
       ++s.nRecords;

@@ -7,6 +7,8 @@
 #include "Ground/KsarGeologicColSec.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
+#include "Site/KsarObj.h"
+#include "Wall/KsarRetainingWall.h"
 #include "Site/GroundColumn.h"
 #include "Units/LengthUnits.h"
 
@@ -118,7 +120,18 @@ void MakeEarthWorkGroundLines(CKsarTogongDanmyun& section, const CKsarDataStd& d
       dCutTo = x - dHalf;
     }
   }
-  if (nSides < 2)
+  if (nSides == 1)
+  {
+    // A one-sided pit: from the pile face on the wall's excavation side to the segment's end there.
+    const CKsarAnalysisSoilInfo* pSide = section.GetAnalysisSoilInfo(0);
+    const CKsarObj* pSite = section.GetTempObj();
+    const CKsarRetainingWall* pWall = pSite ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
+    const CDPoint e = pWall ? pWall->GetExcavateDir() : CDPoint(0.0, 0.0);
+    const bool bAhead = e.x * (b.x - a.x) + e.y * (b.y - a.y) > 0.0;
+    dCutFrom = bAhead ? dCutFrom : 0.0;
+    dCutTo = bAhead ? dLength : dCutTo;
+  }
+  else if (nSides == 0)
   {
     dCutFrom = 0.0;
     dCutTo = dLength;

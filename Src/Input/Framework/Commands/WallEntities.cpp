@@ -12,6 +12,7 @@
 #include "Wall/KsarSidePile.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Sections/DBMatBeam.h"
 #include "Sections/DBMatOBeam.h"
 #include "Sections/DBMatSheetPile.h"
@@ -257,7 +258,11 @@ BOOL CSmartBeamSidePile::Make()
   if (!pPile || !pWall->GetVPosSidePile(GetKeyData(), m_vTop, m_vBottom))
     return FALSE;
   SetPosition(m_vTop, m_vBottom);
-  m_outline = SidePileOutline(pWall->GetSidePileBeamOfRetWallDB());
+  // An H pile shows the section it is built with (its own), other kinds the wall type's.
+  const CDBMatBeam& own = pPile->GetMatBeam();
+  const bool bOwnH = pWall->GetSidePileBeamType() == kSidePileH && !own.m_strName.IsEmpty();
+  m_outline =
+      SidePileOutline(bOwnH ? static_cast<const CObject*>(&own) : pWall->GetSidePileBeamOfRetWallDB());
   // The section's depth runs across the wall, its flanges along it.
   const CVector along = WallPlanDirection(*pWall);
   m_vUp = CVector(-along.y, along.x, 0.0);

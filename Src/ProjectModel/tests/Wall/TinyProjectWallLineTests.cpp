@@ -7,6 +7,7 @@
 #include "Fixture/WallLineFixture.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
+#include "Member/SmartContainers.h"
 #include "Wall/KsarWallOffsetLine.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -112,13 +113,19 @@ TEST_F(TinyProjectWallLine, DefaultSidePilesEveryTwoMetresTurningAlternately)
 TEST_F(TinyProjectWallLine, OffsetLinesMeetAtTheInnerCorners)
 {
   CKsarObj& site = *m_project.Site(0);
-  // The outline walls share catalogue record 0; its H-beam is given a height here (the section
-  // values come from the section database, which the model tests do not open).
+  // The outline walls' piles are built in their own H section; it is given a height of 298 mm
+  // here, and the wall's width follows the piles, not its type's default record.
   CKsarRetainingWall& first = *site.GetRetainingWall(OutlineWalls(0)[1]);
   CKsarDBRetainingWall* pDB = first.GetDBDataLast();
   ASSERT_NE(pDB, nullptr);
   ASSERT_EQ(pDB->m_nSectionKind, 0);
-  pDB->m_pBeam->m_dH = 298.0;
+  pDB->m_pBeam->m_dH = 400.0;
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(site.m_mapRetainingWall))
+    for (CKsarSidePile& pile : SmartItems<CKsarSidePile>(wall.GetMapSidePile()))
+    {
+      pile.GetMatBeam().m_strName = "H-298x201x9x14";
+      pile.GetMatBeam().m_dH = 298.0;
+    }
   const double w = first.GetWidthSidePile(TRUE) / 1000.0;
   EXPECT_NEAR(w, 0.149, kTol);
   CKsarWallOffsetLineArray lines;

@@ -149,8 +149,8 @@ TEST(BMDeckGirders, BearingBeamsLengthAndPieces)
     CKsarBearingBeam* pOff = AddBearing(s, *pDeck, 8.0, 6.0, FALSE);
     pOff->SetSelected(FALSE);
     s.Compute();
-    EXPECT_TRUE(s.Records(CKsarOutBMObj::kDeck, 58).empty()) << "no wall";
-    const auto records = s.Records(CKsarOutBMObj::kDeck, 57);
+    EXPECT_TRUE(s.Records(CKsarOutBMObj::kDeck, 57).empty()) << "no wall, no outer support";
+    const auto records = s.Records(CKsarOutBMObj::kDeck, 58);
     const size_t n = bDouble ? 2u : 1u;
     ASSERT_EQ(records.size(), 2 * n);
     const CString strSection = bm::GetSectionText(*GetDBDefaultOfTemp(&s.f.site)->GetBearing(0)->m_pBeam);
@@ -170,10 +170,12 @@ TEST(BMDeckGirders, BearingBeamsLengthAndPieces)
   }
 }
 
-TEST(BMDeckGirders, ABearingBeamAlongAWallCountsOnBothSides)
+TEST(BMDeckGirders, ABearingBeamAlongAWallIsTheOuterSupportOnce)
 {
   // A wall along (0, 0)-(10, 0) with a 300 mm side pile; a 10 m bearing beam 0.15 m off its face
-  // (within 1.25 x 300 mm) is a wall beam (58, 2 x L); the beam inside the excavation stays 57.
+  // (within 1.25 x half the pile) is the girders' outer support (57 "외측 주형보 받침"), counted once:
+  // 1 x 10.000 = 10 m, the same steel as its pieces (10 = 8 + 2: a "6-8m" piece and a "3-5m" one);
+  // the beam inside the excavation is an inner support (58 "중앙 주형보 받침"), 1 x 6.000.
   CQuantityTestSite s;
   s.f.site.GetPtrTmpOptBMData()->m_nTypeMaxLenHBeam = 1;
   CKsarRetainingWall* pWall = s.f.AddLineWall(false);
@@ -196,14 +198,18 @@ TEST(BMDeckGirders, ABearingBeamAlongAWallCountsOnBothSides)
   AddBearing(s, *pDeck, 3.0, 6.0, FALSE);
   s.Compute();
 
-  const auto wall = s.Records(CKsarOutBMObj::kDeck, 58);
+  const auto wall = s.Records(CKsarOutBMObj::kDeck, 57);
   ASSERT_EQ(wall.size(), 3u) << "the length, a 6-8m piece and the remainder's piece";
-  EXPECT_EQ(Text(wall[0]->m_strShowFormula), "2.000 x 10.000");
-  ExpectHandCount("bearing beam along a wall (m)", 20.0, wall[0]->GetResult(), kTol);
+  EXPECT_EQ(Text(wall[0]->m_strShowFormula), "1.000 x 10.000");
+  ExpectHandCount("bearing beam along a wall (m)", 10.0, wall[0]->GetResult(), kTol);
+  EXPECT_EQ(Text(wall[1]->m_strSize[0]), "6-8m");
+  EXPECT_EQ(wall[1]->GetResult(), 1.0);
+  EXPECT_EQ(Text(wall[2]->m_strSize[0]), "3-5m");
+  EXPECT_EQ(wall[2]->GetResult(), 1.0);
   EXPECT_EQ(Text(wall[0]->m_strUnit), "m");
   for (std::size_t i = 1; i < wall.size(); ++i)
     EXPECT_EQ(Text(wall[i]->m_strUnit), "본") << "the wall beam's pieces keep its code";
-  const auto inside = s.Records(CKsarOutBMObj::kDeck, 57);
+  const auto inside = s.Records(CKsarOutBMObj::kDeck, 58);
   ASSERT_FALSE(inside.empty());
   EXPECT_EQ(Text(inside[0]->m_strShowFormula), "1.000 x 6.000");
 }

@@ -144,15 +144,15 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"wale joints", 2 + 2 * 1, Sum(CQuantityTestSite::RecordsOf(obj, 0, 20))});
   // The deck: 12 plates of 1.5 m²; girders of 25 m and 10 m in pieces of the site's 11 m class
   // (2 + a 3 m remainder, and 1); the 25 m girder's two angle pairs of (700 - 2 x 24) mm, four
-  // angles each; the 6 m bearing beam in one piece, its three brackets and its 6 m angle; one
-  // bracing place.
+  // angles each; the 6 m bearing beam, away from the walls an inner support (58 "중앙 주형보 받침"),
+  // 1 x 6.000 m in one piece, its three brackets and its 6 m angle; one bracing place.
   const int d = CKsarOutBMObj::kDeck;
   cases.push_back({"deck plates (m2)", 12 * 1.5, Sum(CQuantityTestSite::RecordsOf(obj, d, 55))});
   cases.push_back({"main girder pieces", 2 + 1 + 1, Sum(CQuantityTestSite::RecordsOf(obj, d, 56))});
   cases.push_back({"girder angles (m)", 2 * 4 * 0.652, Sum(CQuantityTestSite::RecordsOf(obj, d, 64))});
   double dBearingMetres = 0.0;
   double dBearingPieces = 0.0;
-  for (const CBMDataTemp* r : CQuantityTestSite::RecordsOf(obj, d, 57))
+  for (const CBMDataTemp* r : CQuantityTestSite::RecordsOf(obj, d, 58))
     (r->m_strUnit == "m" ? dBearingMetres : dBearingPieces) += r->GetResult();
   cases.push_back({"bearing beam (m)", 6.0, dBearingMetres});
   cases.push_back({"bearing beam pieces", 1, dBearingPieces});

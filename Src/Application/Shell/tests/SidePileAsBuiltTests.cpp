@@ -1,0 +1,229 @@
+// The side piles as built are the one source of every output: a pile changed on the side-pile page
+// and applied reaches its wall type, the steel and work items of the take-off and the section the
+// analysis takes; and in every sample the take-off's piles are those of the analysis decks.
+#include "Document/KsarDoc.h"
+
+#include "KsarInputStd.h"
+#include "Samples/SamplePages.h"
+#include "Samples/SampleRecords.h"
+#include "StructureLayout/InputLayoutSidePile.h"
+
+#include "Fem/SideMembers.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Member/SmartContainers.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Catalogue/KsarDBDataStd.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Sections/DBMatBeam.h"
+#include "Site/KsarObj.h"
+#include "Site/TempJewon.h"
+#include "TakeOff/TakeOffKinds.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarSidePile.h"
+
+#include "Root/KsarOutBMStd.h"
+#include "Site/KsarOutBMObj.h"
+
+#include "Resources/TemplateLayout.h"
+#include "Grid/GridDriver.h"
+#include "MessageBox.h"
+#include "Script/DialogDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr double kTol = 1e-6;
+
+std::string SamplePath(const samples::CSampleSite& sample)
+{
+  return std::string(KSAR_SAMPLE_DIR) + "/" + sample.pszFile + ".nvk";
+}
+
+// The side-pile steel of the site's take-off: one entry per record.
+std::vector<const CTempJewon*> SidePileSteel(CKsarObj& site)
+{
+  std::vector<const CTempJewon*> out;
+  for (INT_PTR i = 0; i < site.m_arrJewon.GetSize(); ++i)
+    if (const auto* p = static_cast<const CTempJewon*>(site.m_arrJewon[i]);
+        p && p->m_nClassBig == static_cast<LONG>(TakeOffKind::SidePile))
+      out.push_back(p);
+  return out;
+}
+
+// The sum of the work items of the general list with the code whose line 1 or 4 names the section.
+double WorkItemNaming(const CKsarOutBMObj& obj, LONG nCode, const CString& strSection)
+{
+  double dSum = 0.0;
+  const CBMDataTempList* pList = obj.GetBMDataList(CKsarOutBMObj::kGeneral);
+  for (INT_PTR i = 0; pList && i < pList->GetSize(); ++i)
+  {
+    const CBMDataTemp& r = *pList->GetAt(i);
+    if (r.m_nCode == nCode && (r.m_strSize[0] == strSection || r.m_strSize[3] == strSection))
+      dSum += r.GetResult();
+  }
+  return dSum;
+}
+
+// Sample1's walls (24 m long, el. 10.0 to 2.0) given H-350x350x12x19 at 1.8 m with 3 m embedment in
+// the per-wall table of the side-pile page and applied. By hand: 24 / 1.8 = 13.33, so 13 + 1 = 14
+// piles a wall at 0, 1.8, ... 23.4 m, 28 in all, each 8 + 3 = 11 m (el. 10 to -1).
+TEST(SidePileAsBuilt, APileChangedOnItsPageReachesTheTypeTheTakeOffAndTheAnalysis)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  const samples::CSampleSite& sample = samples::GetSampleSites().front();
+  CKsarDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument(SamplePath(sample).c_str()));
+  CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
+  doc.m_pInputStd->m_nCurTempObj = 0;
+  auto* pPage = samples::OpenPage<CInputLayoutSidePile>(*doc.m_pInputStd, 12012);
+  ASSERT_NE(pPage, nullptr);
+  const CString strNew = "H-350x350x12x19";
+  CGridDriver grid(&pPage->m_Grid);
+  ASSERT_EQ(pPage->GetWallRows().size(), 2u);
+  for (int r = 0; r < 2; ++r)
+  {
+    ASSERT_TRUE(grid.Edit(r + 2, 1, strNew));
+    ASSERT_TRUE(grid.Edit(r + 2, 2, "1800"));
+    ASSERT_TRUE(grid.Edit(r + 2, 4, "3000"));
+  }
+  ASSERT_TRUE(CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY));
+
+  CKsarDBDefault& db = *doc.m_pDBDataStd->m_pDBDefault;
+  for (const CKsarRetainingWall& wall : SmartItems<const CKsarRetainingWall>(site.m_mapRetainingWall))
+  {
+    SCOPED_TRACE(wall.GetWallName().GetString());
+    EXPECT_EQ(wall.GetSidePileSize(1), 14);
+    ASSERT_NE(wall.GetSidePileBeamBuilt(), nullptr);
+    EXPECT_EQ(wall.GetSidePileBeamBuilt()->m_strName, strNew);
+    EXPECT_NEAR(wall.GetWidthSidePile(1), 175.0, kTol) << "half the H-350's depth for every layout";
+    // The wall type shows what its walls' piles have.
+    const CKsarDBRetainingWall& type = *wall.GetDBDataLast();
+    EXPECT_EQ(type.m_pBeam->m_strName, strNew);
+    EXPECT_NEAR(type.m_dSpace, 1.8, kTol);
+  }
+
+  // The analysis (and every check after it) takes the section of each side's pile.
+  LONG g = 0;
+  for (; const CKsarAnalysisSoilInfo* pSide = site.GetAnalysisSoilInfoByAna(g); ++g)
+  {
+    SCOPED_TRACE(g);
+    const CKsarRetainingWall* pWall = site.GetRetainingWall(pSide->GetGUID());
+    ASSERT_NE(pWall, nullptr);
+    CDBMatBeam analysed;
+    ASSERT_TRUE(GetSidePileSection(*pWall, *pSide, *pWall->GetDBDataLast(), db, analysed));
+    EXPECT_EQ(analysed.m_strName, strNew);
+  }
+  EXPECT_EQ(g, 2) << "Sample1's two analysed sides";
+
+  CKsarOutBMStd& bm = *doc.m_pOutBMStd;
+  bm.MakeTmpOutBMObj();
+  ASSERT_EQ(bm.ComputeAll(0), 1);
+  const std::vector<const CTempJewon*> steel = SidePileSteel(site);
+  ASSERT_EQ(steel.size(), 28u);
+  for (const CTempJewon* p : steel)
+  {
+    EXPECT_NEAR(p->m_dJewonH, 350.0, kTol);
+    EXPECT_NEAR(p->m_dJewonB, 350.0, kTol);
+    EXPECT_NEAR(p->m_dLength, 11.0, kTol);
+  }
+  const CKsarOutBMObj& obj = *bm.GetTempOutBMObj(0);
+  const CString strText = "H-350x350x12x19";
+  // Withdrawn: 28 x 11.000 m x 0.1360 t/m (136 kg/m) x 1.070 = 28 x 1.60072 = 44.82016 t.
+  double dWithdrawn = 0.0;
+  const CBMDataTempList& withdrawn = *obj.GetBMDataList(CKsarOutBMObj::kWithdrawnSteel);
+  for (INT_PTR i = 0; i < withdrawn.GetSize(); ++i)
+    if (withdrawn[i]->m_nCode == 65 && withdrawn[i]->m_strSize[1] == "측면 PILE")
+      dWithdrawn += withdrawn[i]->GetResult();
+  EXPECT_NEAR(dWithdrawn, 44.82016, 28 * 0.0005);
+  EXPECT_DOUBLE_EQ(WorkItemNaming(obj, 16, strText), 28.0) << "head trimming of the 28 new piles";
+  EXPECT_DOUBLE_EQ(WorkItemNaming(obj, 17, strText), 28.0) << "pulling of the 28 new piles";
+  EXPECT_DOUBLE_EQ(WorkItemNaming(obj, 13, strText), 28.0) << "driving after boring, 28 x 1.0 m";
+  EXPECT_DOUBLE_EQ(WorkItemNaming(obj, 16, "H-300x300x10x15"), 0.0) << "the old piles are gone";
+  // The drilling of the 28 piles, 11 m each from el. 10 (soil to el. 0, then weathered rock):
+  // 28 x 10.0 = 280 m in soil, 28 x 1.0 = 28 m in weathered rock; the casing is the soil's 280 m.
+  EXPECT_NEAR(WorkItemNaming(obj, 14, strText), 280.0, 1e-3);
+  EXPECT_NEAR(WorkItemNaming(obj, 15, strText), 308.0, 1e-3) << "refilling 28 x 11.0";
+}
+
+// One analysis deck's wall line ("VWALL n length area moment E spacing ..."), in the deck's units.
+struct CDeckWall
+{
+  double dLength = 0.0;  // m
+  double dArea = 0.0;    // m²
+  double dSpacing = 0.0; // m
+};
+
+std::vector<CDeckWall> ReadDeckWalls(const std::string& strSample)
+{
+  std::vector<CDeckWall> out;
+  for (const auto& entry : std::filesystem::directory_iterator(KSAR_SAMPLE_DIR))
+  {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".dat" || name.rfind(strSample + "_", 0) != 0)
+      continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line))
+    {
+      std::istringstream ss(line);
+      std::string word;
+      CDeckWall w;
+      int nKind = 0;
+      double dMoment = 0.0, dE = 0.0;
+      if (ss >> word && word == "VWALL" && ss >> nKind >> w.dLength >> w.dArea >> dMoment >> dE >> w.dSpacing)
+        out.push_back(w);
+    }
+  }
+  return out;
+}
+
+// Every sample's side piles, as the take-off counts them, are the piles its analysis decks (written
+// when the sample was made) analysed: the same length, the same section (by its catalogue area) and,
+// per wall, as many piles as the deck's spacing lays along it (length / spacing + 1).
+TEST(SidePileAsBuilt, EverySamplesTakeOffHasThePilesOfItsAnalysisDecks)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  for (const samples::CSampleSite& sample : samples::GetSampleSites())
+  {
+    SCOPED_TRACE(sample.pszFile);
+    CKsarDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(SamplePath(sample).c_str()));
+    CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
+    ASSERT_TRUE(site.MakeJewonListAll(0));
+    const std::vector<CDeckWall> decks = ReadDeckWalls(sample.pszFile);
+    ASSERT_FALSE(decks.empty()) << "the sample's analysis decks";
+    const std::vector<const CTempJewon*> steel = SidePileSteel(site);
+    ASSERT_FALSE(steel.empty());
+    CKsarDBDefault& db = *doc.m_pDBDataStd->m_pDBDefault;
+    for (const CDeckWall& deck : decks)
+      for (const CTempJewon* p : steel)
+      {
+        EXPECT_NEAR(p->m_dLength, deck.dLength, 0.005);
+        CString strName;
+        strName.Format("H-%gx%gx%gx%g", p->m_dJewonH, p->m_dJewonB, p->m_dJewonT1, p->m_dJewonT2);
+        const CDBMatBeam* pSection = db.SetCalcData(0, strName);
+        ASSERT_NE(pSection, nullptr) << strName.GetString();
+        EXPECT_NEAR(pSection->m_dArea * 1e-4, deck.dArea, 1e-6) << strName.GetString() << " (cm² to m²)";
+      }
+    std::map<LONG, int> perWall;
+    for (const CTempJewon* p : steel)
+      ++perWall[p->m_nGroupIndex];
+    const double dSpacing = decks.front().dSpacing;
+    for (const auto& [nWall, nPiles] : perWall)
+      EXPECT_EQ(nPiles, static_cast<int>(sample.dLength / dSpacing + 1e-9) + 1) << "wall " << nWall;
+  }
+}
+
+} // namespace
