@@ -3,6 +3,7 @@
 #include "AnalysisSection/InputFemSection01.h"
 
 #include "AnalysisSection/SectionSyncQueries.h"
+#include "Ground/Services/SectionSurfaces.h"
 
 #include "AnalysisOptions/DlgAnalysisOption.h"
 #include "KsarInputStd.h"

@@ -3,11 +3,14 @@
 // the preparation of a section's areas on request.
 #include "Site/KsarOutBMObj.h"
 
+#include "Earthwork/EarthworkGroundLines.h"
 #include "Earthwork/EarthworkRules.h"
 #include "Site/BMRecord.h"
 
 #include "Earthwork/KsarEarthWorkArea.h"
 #include "Earthwork/KsarTogongDanmyun.h"
+#include "Ground/Services/SectionSurfaces.h"
+#include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarOptBMData.h"
 
@@ -210,6 +213,11 @@ void CKsarOutBMObj::RecalcEarthWorkAreas()
 {
   if (!m_pTempObj)
     return;
+  // The ground lines are cut again from the ground as it is now (an edit of the borings, the strata
+  // or the water since the sections were made reaches the classes and the dry and wet parts); a
+  // project without a ground surface keeps the lines it has.
+  const CKsarDataStd* pData = m_pTempObj->GetDataStd();
+  const bool bGround = pData && CSectionSurfaces(pData, TRUE).GetCount() > 0;
   CStringArray keys;
   m_pTempObj->GetArrKeyEarthWorkByIdx(keys);
   for (INT_PTR n = 0; n < keys.GetSize(); ++n)
@@ -219,6 +227,8 @@ void CKsarOutBMObj::RecalcEarthWorkAreas()
       continue;
     try
     {
+      if (bGround)
+        MakeEarthWorkGroundLines(*pSection, *pData);
       CalcEarthWorkAreaData(keys[n]);
       pSection->CalcEarthWorkLowerSoilData();
     }

@@ -306,9 +306,10 @@ public:
   // The section's earthwork areas and lower-soil widths, computing only what is missing; nothing for a
   // null section. Never throws: a section whose geometry cannot be used keeps what it had.
   void CheckBMData(CKsarTogongDanmyun* pSection);
-  // Every section's areas and lower-soil widths computed again from its present ground lines, as the
-  // take-off starts its earthwork: they are derived, never typed, so none taken off is stale after
-  // the ground or the walls changed. The section's own data (name, station, spacing, link) stay; the
+  // Every section's ground lines cut again from the present ground (when the project has a ground
+  // surface), then its areas and lower-soil widths computed again from them, as the take-off starts
+  // its earthwork: they are derived, never typed, so none taken off is stale after the ground, the
+  // water or the walls changed. The section's own data (name, station, spacing, link) stay; the
   // soil names must be set.
   void RecalcEarthWorkAreas();
   // The areas of the section with the key computed again from its wall pairs and ground lines; they

@@ -16,6 +16,8 @@
 #include "Site/KsarObj.h"
 #include "Earthwork/KsarEarthWorkArea.h"
 #include "Earthwork/KsarTogongDanmyun.h"
+#include "Ground/KsarGeologicColSec.h"
+#include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
@@ -28,6 +30,7 @@
 #include "Root/KsarOutBMStd.h"
 #include "Site/KsarOutBMObj.h"
 
+#include "BoringData.h"
 #include "Guid.h"
 #include "MessageBox.h"
 #include "Numbers.h"
@@ -308,6 +311,59 @@ TEST(SampleQuantities, EveryKindAgreesWithItsHandCount)
       }
     }
     EXPECT_GT(nLines, 0) << "no hand count for the sample";
+  }
+}
+
+// The take-off follows the ground as it is now. Sample1's borings edited after it was made: the
+// weathered soil ends 6 m down instead of 10 m (soil to el. 4, weathered rock to el. -6). By hand:
+// the 26 piles of 12.0 m (el. 10 to -2) are drilled 26 x 6.0 = 156 m in soil and 26 x 6.0 = 156 m
+// in weathered rock; the pit (15.7 m wide, el. 10 to 2) has soil down to el. 4 and weathered rock
+// below it: 15.7 x 2 = 31.4 m2 of each in its lower band (el. 6 to 2) a section, 24 x 31.4 = 753.6
+// m3 of each of the band's 1507.2.
+TEST(SampleQuantities, AnEditOfTheBoringsReachesTheNextTakeOff)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  const samples::CSampleSite& sample = samples::GetSampleSites().front();
+  CKsarDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument((std::string(KSAR_SAMPLE_DIR) + "/" + sample.pszFile + ".nvk").c_str()));
+  CKsarOutBMStd& bm = *doc.m_pOutBMStd;
+  bm.MakeTmpOutBMObj();
+  ASSERT_EQ(bm.ComputeAll(0), 1);
+  int nColumns = 0;
+  for (CKsarGeologicColSec& column : SmartItems<CKsarGeologicColSec>(doc.m_pDataStd->m_mapGeoColSec))
+  {
+    CBoringDataEx& log = *column.GetBoringDataEx();
+    ASSERT_GE(log.GetBoringSize(), 2);
+    ASSERT_DOUBLE_EQ(log.GetBoringByIndex(1)->m_dDepth, 10.0) << "the weathered soil's bottom";
+    log.GetBoringByIndex(1)->m_dDepth = 6.0;
+    ++nColumns;
+  }
+  ASSERT_GT(nColumns, 0);
+  ASSERT_EQ(bm.ComputeAll(0), 1);
+  const CKsarOutBMObj& obj = *bm.GetTempOutBMObj(0);
+  const struct
+  {
+    const char* name;
+    int nGroup, nCode;
+    const char* pszUnit;
+    int nClass;
+    const char* pszSoil;
+    const char* pszBand;
+    double dExpected;
+  } cases[] = {{"pile drilling in soil 26 x 6.0", 0, 12, "m", 0, "", "", 156.0},
+               {"pile drilling in weathered rock 26 x 6.0", 0, 12, "m", 1, "", "", 156.0},
+               {"earthwork in soil below 4 m, 24 x 15.7 x 2", 22, 105, "㎥", -1, "토사", "4m초과", 753.6},
+               {"earthwork in weathered rock, 24 x 15.7 x 2", 22, 105, "㎥", -1, "풍화암", "4m초과", 753.6}};
+  for (const auto& c : cases)
+  {
+    CHandCount h;
+    h.nGroup = c.nGroup;
+    h.nCode = c.nCode;
+    h.unit = c.pszUnit;
+    h.nClass = c.nClass;
+    h.midClass = c.pszSoil;
+    h.band = c.pszBand;
+    EXPECT_NEAR(SumOf(obj, h).dSum, c.dExpected, 1e-3) << c.name;
   }
 }
 

@@ -1,7 +1,7 @@
 // The earthwork section pieces and the earthwork-section command.
 #include "Commands/EarthWorkSection.h"
 
-#include "Commands/EarthWorkGroundLines.h"
+#include "Earthwork/EarthworkGroundLines.h"
 #include "Commands/VibrationZoneEntity.h"
 #include "Commands/WallEntities.h"
 

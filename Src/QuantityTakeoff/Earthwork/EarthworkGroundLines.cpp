@@ -1,15 +1,15 @@
 // The ground lines of an earthwork section sampled from the ground model along its plan segment.
-#include "Commands/EarthWorkGroundLines.h"
+#include "Earthwork/EarthworkGroundLines.h"
 
-#include "AnalysisSection/SectionSyncQueries.h"
+#include "Site/GroundColumn.h"
 
 #include "Earthwork/KsarTogongDanmyun.h"
 #include "Ground/KsarGeologicColSec.h"
+#include "Ground/Services/SectionSurfaces.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
-#include "Site/GroundColumn.h"
 #include "Units/LengthUnits.h"
 
 #include "BoringData.h"
