@@ -55,7 +55,7 @@ TEST(ExcavationWidth, OneSidedPitMeasuresItsDesignedBottomFromTheWallFace)
   {
     SCOPED_TRACE(c.name);
     CCalcSection fx;
-    ASSERT_DOUBLE_EQ(fx.Example().pWall->GetWidthSidePile(1), 125.0);
+    ASSERT_DOUBLE_EQ(fx.Example().pWall->GetWidthSidePile(1), 150.0) << "the wall's H-300 piles as built";
     CDPointArray& line = fx.Danmyun().m_arrDesignedSurface;
     line.RemoveAll();
     for (const CDPoint& p : c.line)
@@ -102,7 +102,8 @@ TEST(ExcavationWidth, FacesStandHalfTheSidesOwnPileOut)
     SCOPED_TRACE(c.name);
     CCalcSection fx;
     CKsarRetainingWall& wall = *fx.Example().pWall;
-    ASSERT_DOUBLE_EQ(wall.GetWidthSidePile(1), 125.0) << "the wall type's record: H-250";
+    ASSERT_DOUBLE_EQ(wall.GetWidthSidePile(1), 150.0)
+        << "the wall's H-300 piles as built, not its type's H-250";
     CDBMatBeam& entered = fx.SidePile().GetMatBeam();
     entered = CDBMatBeam();
     if (c.bOwnPile)
