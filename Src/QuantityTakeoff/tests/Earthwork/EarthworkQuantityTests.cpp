@@ -9,6 +9,9 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarOptBMData.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include "Records/Wall/KsarDBRetainingWall.h"
 
 #include "Fixture/EarthworkFixture.h"
 
@@ -315,7 +318,7 @@ TEST(BMEarthwork, AWallWithoutItsPairIsNamedOnlyBesideAPair)
     const char* name;
     int nWalls;
     bool bNote;
-  } cases[] = {{"one wall: no area, the earthwork line says why", 1, false},
+  } cases[] = {{"one side whose wall the site lacks: no area, the earthwork line says why", 1, false},
                {"a pair and a third wall: the third is named", 3, true}};
   for (const auto& c : cases)
   {
@@ -334,6 +337,40 @@ TEST(BMEarthwork, AWallWithoutItsPairIsNamedOnlyBesideAPair)
       EXPECT_NE(s.pObj->GetNotes()[0].Find("짝이 없는 벽체(W3)"), -1);
     }
     EXPECT_EQ(p->GetEarthWorkAreaSize() > 0, c.nWalls == 3);
+  }
+}
+
+// A one-sided pit: the layered cut (ground at 0, excavation line at -5000 from x = 0 to 10 000 mm)
+// crossed by one wall at x = 4000 with H-300 piles (face 150 mm off its line). The cut runs from the
+// face on the wall's excavation side to the end of the excavation line there. By hand: toward +x
+// (10 000 - 4150) x 5000 = 5.85 x 5 = 29.25 m2; toward -x (3850 - 0) x 5000 = 3.85 x 5 = 19.25 m2.
+TEST(BMEarthwork, AOneSidedPitIsCutInFrontOfItsWall)
+{
+  for (BOOL bDir : {TRUE, FALSE})
+  {
+    SCOPED_TRACE(bDir);
+    CEarthworkSite s;
+    s.pObj->SetTogongSoilName();
+    CKsarRetainingWall& wall = *s.Site().AddRetainingWall();
+    SetWallUpper(&wall, CVector(4, -5, 0), CVector(4, 5, 0));
+    wall.SetExcavateDir(bDir);
+    CKsarDBRetainingWall& type = *wall.GetDBDataLast();
+    type.m_nSectionKind = 0;
+    type.m_pBeam->m_strName = "H-300x300x10x15";
+    type.m_pBeam->m_dH = 300.0;
+    CKsarTogongDanmyun* p = s.Site().AddTogongDanmyun();
+    p->m_strName = "S0";
+    FillLayeredCut(*p);
+    p->m_vTop[0] = CVector(0, 0, 0);
+    p->m_vTop[1] = CVector(10, 0, 0);
+    AddWallSide(*p, wall.GetKey(), 4000.0);
+    s.pObj->CalcEarthWorkAreaData(p->GetKeyDataEarthWork());
+    double dArea = 0.0;
+    for (INT_PTR i = 0; i < p->GetEarthWorkAreaSize(); ++i)
+      dArea += p->GetEarthWorkArea(static_cast<LONG>(i))->GetAreaBM();
+    const bool bAhead = wall.GetExcavateDir().x > 0.0;
+    EXPECT_NEAR(dArea, bAhead ? 29.25 : 19.25, 1e-6) << (bAhead ? "pit toward +x" : "pit toward -x");
+    EXPECT_EQ(s.pObj->GetNotes().GetSize(), 0);
   }
 }
 
