@@ -75,11 +75,9 @@ void CKsarOutBMObj::AddSidePilePunching()
     double dJoints = 0.0;
     // The drilling-vibration zone of the records is the one the wall's last pile stands in.
     LONG nZone = 0;
-    CStringArray keys;
-    wall.GetSortedSidePileKeyArray(keys);
-    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+    for (const CString& strPile : w.pileKeys)
     {
-      CKsarSidePile* pPile = wall.GetSidePile(keys[i]);
+      CKsarSidePile* pPile = wall.GetSidePile(strPile);
       CVector S;
       CVector E;
       if (!pPile || !pPile->IsUse() || !pPile->GetBeamPosStt(S) || !pPile->GetBeamPosEnd(E))
@@ -131,7 +129,7 @@ void CKsarOutBMObj::AddSidePilePunching()
       bm::AddMeasured(list, r, bm::LengthText(classSum[j]), classSum[j]);
     }
 
-    const LONG n = wall.GetSidePileSize(1);
+    const LONG n = static_cast<LONG>(w.pileKeys.size());
     double dNet = 0.0;
     CString strNet;
     if (n > 0 && dLengthSum > 0.0)

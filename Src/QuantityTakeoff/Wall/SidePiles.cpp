@@ -36,9 +36,9 @@ bool CKsarOutBMObj::CanBuildSidePiles() const
   return m_pTempObj && m_pTempObj->GetDataStd();
 }
 
-// A record of the code per side-pile wall with applied piles: line 1 the section text, the part
-// name and member key of the wall; fill completes and appends it (n the applied pile count, i the
-// wall's index among the side-pile walls).
+// A record of the code per side-pile wall and section with applied piles: line 1 the section text,
+// the part name and member key of the wall; fill completes and appends it (n the applied pile count
+// of that section, i the entry's index among SidePileWalls).
 void CKsarOutBMObj::ForEachSidePileWall(
     LONG nCode, const std::function<void(CBMDataTemp&, LONG n, INT_PTR i, const CKsarRetainingWall&)>& fill)
 {
@@ -47,7 +47,7 @@ void CKsarOutBMObj::ForEachSidePileWall(
   const auto walls = bm::SidePileWalls(*m_pTempObj, m_sArrSortedSoilKey);
   for (std::size_t i = 0; i < walls.size(); ++i)
   {
-    const LONG n = walls[i].pWall->GetSidePileSize(1);
+    const LONG n = static_cast<LONG>(walls[i].pileKeys.size());
     if (n <= 0)
       continue;
     CBMDataTemp r = bm::NewRecord(nCode);

@@ -1,6 +1,7 @@
 // Side-pile quantities on one wall of H piles: driving, refilling with the net-length text, head
 // trimming, pulling and joints by the joint length, with the options and zero lengths that change
 // them.
+#include "Site/BMRecord.h"
 #include "Site/QuantityTestSite.h"
 #include "Wall/WallTestSite.h"
 
@@ -17,6 +18,7 @@
 #include "BoringData.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Sections/DBMatBeam.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,42 @@ TEST(BMSidePile, RecordsOfOneWall)
     }
     EXPECT_EQ(s.pObj->GetNotes().GetSize(), c.nNotes);
   }
+}
+
+// Piles of one wall built in two sections, each entered on its pile: the work items of each section
+// count its own piles. By hand: three 12.0 m piles, two H-300 and one H-350: head trimming 2 and 1,
+// driving 2 x 1.00 and 1 x 1.00 m, refilling 2 x 12.0 and 1 x 12.0 m; nothing names the wall type's
+// default section, which no pile is built with.
+TEST(BMSidePile, EachSectionOfAWallCountsItsOwnPiles)
+{
+  CQuantityTestSite s;
+  CKsarRetainingWall* pWall = AddHPileWall(s);
+  AddPiles(s, *pWall, 3, 12.0);
+  CStringArray keys;
+  pWall->GetSortedSidePileKeyArray(keys);
+  ASSERT_EQ(keys.GetSize(), 3);
+  CKsarDBDefault& db = *GetDBDefaultOfTemp(&s.f.site);
+  const char* sections[] = {"H-300x300x10x15", "H-350x350x12x19", "H-300x300x10x15"};
+  for (INT_PTR i = 0; i < 3; ++i)
+    pWall->GetSidePile(keys[i])->GetMatBeam() = *db.SetCalcData(0, sections[i]);
+  const CString strType = bm::GetSectionText(*pWall->GetDBDataLast()->m_pBeam);
+  ASSERT_NE(strType, "H-300x300x10x15");
+  ASSERT_NE(strType, "H-350x350x12x19");
+  s.Compute();
+  const auto sum = [&](LONG nCode, const char* pszSection)
+  {
+    double d = 0.0;
+    for (const CBMDataTemp* r : s.Records(0, nCode))
+      d += r->m_strSize[0] == pszSection ? r->GetResult() : 0.0;
+    return d;
+  };
+  EXPECT_EQ(sum(16, "H-300x300x10x15"), 2.0);
+  EXPECT_EQ(sum(16, "H-350x350x12x19"), 1.0);
+  EXPECT_EQ(sum(13, "H-300x300x10x15"), 2.0);
+  EXPECT_EQ(sum(13, "H-350x350x12x19"), 1.0);
+  EXPECT_NEAR(sum(15, "H-300x300x10x15"), 24.0, 1e-9);
+  EXPECT_NEAR(sum(15, "H-350x350x12x19"), 12.0, 1e-9);
+  EXPECT_EQ(sum(16, strType), 0.0);
 }
 
 TEST(BMSidePile, NetLengthLeavesOutCastSegments)
