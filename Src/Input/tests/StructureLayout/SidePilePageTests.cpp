@@ -12,6 +12,8 @@
 #include "MessageBus.h"
 #include "Resources/TemplateLayout.h"
 #include "Commands/WallEntities.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Sections/DBMatBeam.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "VxLtEntityItem.h"
@@ -245,6 +247,40 @@ TEST_F(SidePilePage, ApplyPerWallRebuildsOnlyTheTickedWalls)
   Page().OnButtonApply();
   EXPECT_NEAR(firstPileEntityCentreX(m_wallA), 1.0, 1e-6);
   EXPECT_NEAR(firstPileEntityCentreX(m_wallB), 0.0, 1e-6);
+}
+
+// A section given to a wall's piles in the per-wall table is built on Apply: its pile entities take
+// the depth of H-350x350x12x19 across the wall, 350 mm. The two walls share one wall type, which
+// follows only once both walls' piles have that section at the same spacing.
+TEST_F(SidePilePage, ApplyBuildsThePilesInTheirSectionAndTheTypeFollowsAgreeingWalls)
+{
+  auto depthAcross = [this](const CString& strWall)
+  {
+    CStringArray keys;
+    Wall(strWall).GetSortedSidePileKeyArray(keys);
+    CVxRenderData data;
+    Manage().GetEtt(Wall(strWall).GetSidePile(keys[0])->GetKeyEtt())->GetRenderData(data);
+    CVector vMin, vMax;
+    EXPECT_TRUE(data.GetExtent(vMin, vMax));
+    return vMax.y - vMin.y;
+  };
+  const CString strNew = "H-350x350x12x19";
+  CKsarDBRetainingWall& type = *Wall(m_wallA).GetDBDataLast();
+  ASSERT_EQ(&type, Wall(m_wallB).GetDBDataLast());
+  const CString strOld = type.m_pBeam->m_strName;
+  ASSERT_NE(strOld, strNew);
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(2, 1, strNew));
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(2, 2, "2000"));
+  m_user->Click(IDC_BUTTON_APPLY);
+  EXPECT_NEAR(depthAcross(m_wallA), 0.350, 1e-6);
+  EXPECT_EQ(type.m_pBeam->m_strName, strOld) << "wall B's piles are not built in it";
+
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(3, 1, strNew));
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(3, 2, "2000"));
+  m_user->Click(IDC_BUTTON_APPLY);
+  EXPECT_NEAR(depthAcross(m_wallB), 0.350, 1e-6);
+  EXPECT_EQ(type.m_pBeam->m_strName, strNew) << "the type shows what both walls' piles have";
+  EXPECT_DOUBLE_EQ(type.m_dSpace, 2.0);
 }
 
 TEST_F(SidePilePage, TheBracingCommandNeedsTheBracingItem)
