@@ -88,18 +88,20 @@ const CDBMatBeam* CKsarRetainingWall::GetSidePileBeamBuilt() const
   const CKsarDBRetainingWall* pDB = GetDBDataLast();
   if (!pDB || pDB->m_nSectionKind != 0)
     return nullptr;
-  CStringArray keys;
-  GetSortedSidePileKeyArray(keys);
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+  // The nearest to the wall's start of the qualifying piles (of equal distances the first in map
+  // order, as GetSortedSidePileKeyArray orders them), in one pass: the layouts ask this per member.
+  const CDBMatBeam* pFirst = nullptr;
+  double dFirst = 0.0;
+  for (CKsarSidePile& pile : SmartItems<CKsarSidePile>(m_mapSidePile))
   {
-    CKsarSidePile* pPile = GetSidePile(keys[i]);
-    if (!pPile || !pPile->IsUse())
+    const CDBMatBeam& own = pile.GetMatBeam();
+    if (!pile.IsUse() || own.m_strName.IsEmpty() || !(own.m_dH > 0.0) ||
+        (pFirst && pile.GetDistance() >= dFirst))
       continue;
-    const CDBMatBeam& own = pPile->GetMatBeam();
-    if (!own.m_strName.IsEmpty() && own.m_dH > 0.0)
-      return &own;
+    pFirst = &own;
+    dFirst = pile.GetDistance();
   }
-  return pDB->m_pBeam.get();
+  return pFirst ? pFirst : pDB->m_pBeam.get();
 }
 
 void CKsarRetainingWall::GetSidePileSectionType(CStringArray& names) const
