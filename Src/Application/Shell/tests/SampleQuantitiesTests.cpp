@@ -92,9 +92,9 @@ std::string Trim(const std::string& s)
 }
 
 // "sample | group | code | unit | class | expected | hand calculation", the class "*" for any,
-// "=<member class>" for the steel lines of one member class, "@<soil>[/<depth band>]" for the
-// earthwork lines of one soil (and band) or "~<section>" for the work items that name that section
-// (in specification line 1 or 4, or as their section text); '#' starts a comment line.
+// "=<member class>[~<section>]" for the steel lines of one member class (in one section), "@<soil>[/<depth
+// band>]" for the earthwork lines of one soil (and band) or "~<section>" for the work items that name that
+// section (in specification line 1 or 4, or as their section text); '#' starts a comment line.
 std::vector<CHandCount> ReadHandCounts(const std::string& path)
 {
   std::vector<CHandCount> out;
@@ -117,7 +117,13 @@ std::vector<CHandCount> ReadHandCounts(const std::string& path)
     c.nCode = _ttoi(f[2].c_str());
     c.unit = f[3];
     if (!f[4].empty() && f[4][0] == '=')
-      c.memberClass = f[4].substr(1);
+    {
+      // "=<member class>~<section>": the steel lines of that class in that section.
+      const std::string what = f[4].substr(1);
+      const auto tilde = what.find('~');
+      c.memberClass = what.substr(0, tilde);
+      c.named = tilde == std::string::npos ? std::string() : what.substr(tilde + 1);
+    }
     else if (!f[4].empty() && f[4][0] == '~')
       c.named = f[4].substr(1);
     else if (!f[4].empty() && f[4][0] == '@')
