@@ -18,6 +18,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
+#include "Site/KsarPile.h"
 #include "Site/TempJewon.h"
 #include "TakeOff/TakeOffKinds.h"
 #include "Wall/KsarRetainingWall.h"
@@ -77,7 +78,8 @@ double WorkItemNaming(const CKsarOutBMObj& obj, LONG nCode, const CString& strSe
 }
 
 // Sample1's walls (24 m long, el. 10.0 to 2.0) given H-350x350x12x19 at 1.8 m with 3 m embedment in
-// the per-wall table of the side-pile page and applied. By hand: 24 / 1.8 = 13.33, so 13 + 1 = 14
+// the per-wall table of the side-pile page and applied: the wall type, the analysis, the drilling
+// table and the take-off all have the new piles. By hand: 24 / 1.8 = 13.33, so 13 + 1 = 14
 // piles a wall at 0, 1.8, ... 23.4 m, 28 in all, each 8 + 3 = 11 m (el. 10 to -1).
 TEST(SidePileAsBuilt, APileChangedOnItsPageReachesTheTypeTheTakeOffAndTheAnalysis)
 {
@@ -126,6 +128,17 @@ TEST(SidePileAsBuilt, APileChangedOnItsPageReachesTheTypeTheTakeOffAndTheAnalysi
     EXPECT_EQ(analysed.m_strName, strNew);
   }
   EXPECT_EQ(g, 2) << "Sample1's two analysed sides";
+
+  // The drawings' pile drilling table: one row per new pile, each 11.000 m, 10.0 m of it in soil
+  // (el. 10 to 0) and 1.0 m in weathered rock.
+  ASSERT_EQ(site.ComputePile(-1), 28);
+  for (INT_PTR i = 0; i < site.m_arrPile.GetSize(); ++i)
+  {
+    const auto& row = *static_cast<const CKsarPile*>(site.m_arrPile[i]);
+    EXPECT_NEAR(row.m_dPileLength, 11.0, kTol) << "row " << i;
+    EXPECT_NEAR(row.m_dLength[0], 10.0, 1e-3) << "row " << i << " in soil";
+    EXPECT_NEAR(row.m_dLength[1], 1.0, 1e-3) << "row " << i << " in weathered rock";
+  }
 
   CKsarOutBMStd& bm = *doc.m_pOutBMStd;
   bm.MakeTmpOutBMObj();
