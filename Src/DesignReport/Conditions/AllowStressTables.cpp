@@ -254,7 +254,7 @@ void COutDesignCondWriter::SetExcelAllowStress(CXLFormatText* pText, LONG, LONG 
 void COutDesignCondWriter::WriteSteelTable(CXLFormatText* pText, LONG nCode, double f, double fb) const
 {
   if (nCode == 0 || nCode == 2)
-    return WriteGradeTable(pText, nCode, f);
+    return WriteGradeTable(pText, f);
   const double dBase = Stress(1400), dShearBase = Stress(800), dBearingBase = Stress(2100);
   double T = Stress(1400 * f), S = Stress(800 * f), B = Stress(2100 * fb);
   if (nCode == 3)
@@ -338,7 +338,7 @@ void COutDesignCondWriter::WriteSteelTable(CXLFormatText* pText, LONG nCode, dou
   pText->AddFormatText("$h$c$me2$m+03$c$me3%s$m+04$c$me7%s$m+08$c$me5$m+06$n", "현장", "모재의 90%");
 }
 
-void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, LONG nCode, double f) const
+void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, double f) const
 {
   const double kTension[4] = {1400, 1900, 2100, 2600};
   const double kShear[4] = {800, 1100, 1200, 1500};
@@ -387,14 +387,9 @@ void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, LONG nCode, dou
                              "18 ＜ ℓ/r ≤ 67 \n %.0f-" + Coefficient(3.3) + "(ℓ/r-18)"};
   GradeBand(pText, 2, {{CString(), 0, 4}}, texts(kComp2, Tg));
   const CString strC = Coefficient(1800000);
-  // The railway takes the Euler form above 93 for the first grade, as its checks do, capped by the
-  // linear rule's value at 93 so that the allowable never rises with slenderness.
-  const CString strAt93 = GetStringPlainNumber(Stress(1400 * f - 13 * (93 - 20)));
-  const CString kComp3[4] = {nCode == 2 ? "93 ＜ ℓ/r \n min(" + strC + "/(ℓ/r)²,\n " + strAt93 + ")"
-                                        : "93 ＜ ℓ/r \n " + strC + "/(6700 ＋\n (ℓ/r)²)",
-                             "80 ＜ ℓ/r \n " + strC + "/(5000 ＋\n (ℓ/r)²)",
-                             "76 ＜ ℓ/r \n " + strC + "/(4500 ＋\n (ℓ/r)²)",
-                             "67 ＜ ℓ/r \n " + strC + "/(3500 ＋\n (ℓ/r)²)"};
+  const CString kComp3[4] = {
+      "93 ＜ ℓ/r \n " + strC + "/(6700 ＋\n (ℓ/r)²)", "80 ＜ ℓ/r \n " + strC + "/(5000 ＋\n (ℓ/r)²)",
+      "76 ＜ ℓ/r \n " + strC + "/(4500 ＋\n (ℓ/r)²)", "67 ＜ ℓ/r \n " + strC + "/(3500 ＋\n (ℓ/r)²)"};
   GradeBand(pText, 3, {{CString(), 0, 4}}, texts(kComp3, nullptr));
   GradeBand(pText, 2, {{"휨\n압\n축\n응\n력", 6, 1}, {"인장연\n(순단면)", 2, 3}}, numbers(Tg));
   const CString kBend1[4] = {"ℓ/b ≤ 4.5 \n %.0f", "ℓ/b ≤ 4.0 \n %.0f", "ℓ/b ≤ 3.5 \n %.0f",

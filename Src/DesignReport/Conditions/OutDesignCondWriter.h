@@ -46,7 +46,7 @@ public:
 private:
   double Stress(double dKgfCm2) const;
   void WriteSteelTable(CXLFormatText* pText, LONG nCode, double f, double fb) const;
-  void WriteGradeTable(CXLFormatText* pText, LONG nCode, double f) const;
+  void WriteGradeTable(CXLFormatText* pText, double f) const;
   void WriteSheetPileTable(CXLFormatText* pText) const;
   void WriteRebarTable(CXLFormatText* pText) const;
   void WriteBoltTable(CXLFormatText* pText, LONG nCode) const;

@@ -1,7 +1,7 @@
 // The allowable-stress rules of the general formulas (standards 0-3) and of the second family.
 #include "Allow/AllowStress.h"
 
-#include <algorithm>
+#include "Text/CommaText.h"
 
 namespace
 {
@@ -33,6 +33,22 @@ void CAllowStress::Set(double dKgfCm2, const char* szRange, const char* szFormul
   m_dAllowStress = m_bSI ? dKgfCm2 * kSIFactor : dKgfCm2;
   m_strRange = szRange;
   m_strFormula = m_bSI ? szFormulaSI : szFormulaKgf;
+}
+
+void CAllowStress::SetSlender(double dKgfCm2, double dAtLimit, const char* szRange, const char* szFormulaKgf,
+                              const char* szFormulaSI)
+{
+  CString strKgf, strSI;
+  if (dKgfCm2 <= dAtLimit)
+  {
+    strKgf.Format("%s ", szFormulaKgf);
+    strSI.Format("%s ", szFormulaSI);
+    Set(dKgfCm2, szRange, strKgf, strSI);
+    return;
+  }
+  strKgf.Format("min( %s, %s ) ", szFormulaKgf, GetStringPlainNumber(dAtLimit).str());
+  strSI.Format("min( %s, %s ) ", szFormulaSI, GetStringPlainNumber(dAtLimit * kSIFactor).str());
+  Set(dAtLimit, szRange, strKgf, strSI);
 }
 
 void CAllowStress::SetOutOfRange()
@@ -70,9 +86,9 @@ void CAllowStress::SetCalcStress()
             bFlange ? "1750 - 9.8 × (ℓ/B - 6 ) " : "1750 - 9.8 × (ℓ/r - 6 ) ",
             bFlange ? "175 - 0.98 × (ℓ/B - 6 ) " : "175 - 0.98 × (ℓ/r - 6 ) ");
       else
-        Set(9250000 / (r * r), bFlange ? "130 ＜ ℓ/B " : "130 ＜ ℓ/r ",
-            bFlange ? "9,250,000 / (ℓ/B)² " : "9,250,000 / (ℓ/r)² ",
-            bFlange ? "925,000 / (ℓ/B)² " : "925,000 / (ℓ/r)² ");
+        SetSlender(9250000 / (r * r), 1750 - 9.8 * (130 - 6), bFlange ? "130 ＜ ℓ/B " : "130 ＜ ℓ/r ",
+                   bFlange ? "9,250,000 / (ℓ/B)²" : "9,250,000 / (ℓ/r)²",
+                   bFlange ? "925,000 / (ℓ/B)²" : "925,000 / (ℓ/r)²");
       return;
     case kShear:
       Set(1050, "", "1050", "105");
@@ -106,20 +122,9 @@ void CAllowStress::SetCalcStress()
     else if (r <= 93)
       Set(2100 - 13 * (r - 20), "20 ＜ ℓ/r ≤ 93",
           bRailway ? "2100 - 13 × (ℓ/r - 20 ) " : "2100 - 13.0 × (ℓ/r - 20 ) ", "210 - 1.3 × (ℓ/r - 20 ) ");
-    else if (bRailway)
-    {
-      // The railway rule above 93 is Euler's form, which just above 93 gives nearly twice the linear
-      // rule's value there; it is capped by that value so that the allowable never rises with
-      // slenderness (the Euler form governs from about 125 on).
-      const double dAtLimit = 2100 - 13 * (93 - 20);
-      CString strKgf, strSI;
-      strKgf.Format("min( 18,000,000 / (ℓ/r)², %.0f ) ", dAtLimit);
-      strSI.Format("min( 1,800,000 / (ℓ/r)², %.1f ) ", dAtLimit * kSIFactor);
-      Set(std::min(18000000 / (r * r), dAtLimit), "93 ＜ ℓ/r ", strKgf, strSI);
-    }
     else
-      Set(18000000 / (6700 + r * r), "93 ＜ ℓ/r ", "18,000,000 / (6,700 ＋(ℓ/r)²) ",
-          "1,800,000 / (6,700 ＋(ℓ/r)²) ");
+      SetSlender(18000000 / (6700 + r * r), 2100 - 13 * (93 - 20), "93 ＜ ℓ/r ",
+                 "18,000,000 / (6,700 ＋(ℓ/r)²)", "1,800,000 / (6,700 ＋(ℓ/r)²)");
     return;
   case kBendingTension:
     Set(2100, "", "2100", "210");

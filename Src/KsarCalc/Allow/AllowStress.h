@@ -48,5 +48,11 @@ private:
   void Reset();
   // Sets the value (given in kgf/cm², a tenth in SI) and both texts.
   void Set(double dKgfCm2, const char* szRange, const char* szFormulaKgf, const char* szFormulaSI);
+  // The slender range of a compression rule: the buckling curve's value, capped by the linear
+  // rule's value at the range's lower bound (the curve starts a little above it: 1172.7 against
+  // 1151 kgf/cm² at ℓ/r 93, 547.3 against 534.8 at 130), so that the allowable never rises with
+  // slenderness. Where the cap governs the formula text says so.
+  void SetSlender(double dKgfCm2, double dAtLimit, const char* szRange, const char* szFormulaKgf,
+                  const char* szFormulaSI);
   void SetOutOfRange();
 };

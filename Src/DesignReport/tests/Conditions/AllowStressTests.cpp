@@ -134,18 +134,17 @@ TEST(DesignConditions, RoadAndRailwayGeneralShareTheGradeTable)
   // 2250 is also the SM570 shear value; the road code's second bolt value adds one more.
   EXPECT_EQ(road.CountValue(2250), 2);
   EXPECT_EQ(rail.CountValue(2250), 1);
-  // The railway's slender compression rule of SS400 is the Euler form, as its checks compute, capped
-  // by the linear rule at 93: 2100 - 13 × (93 - 20) = 1151 kgf/cm², in SI 115.1 N/mm².
-  EXPECT_TRUE(rail.Has("93 ＜ ℓ/r \n min(18000000/(ℓ/r)²,\n 1151)"));
-  EXPECT_TRUE(CConditionsSheet(2, 1).Has("93 ＜ ℓ/r \n min(1800000/(ℓ/r)²,\n 115.1)"));
-  EXPECT_TRUE(road.Has("93 ＜ ℓ/r \n 18000000/(6700 ＋\n (ℓ/r)²)"));
-  // Apart from the heading, the bolt value and that rule the two sheets read the same.
+  // Above 93 both take the curve their checks compute, 18,000,000 / (6,700 + (ℓ/r)²).
+  for (const CConditionsSheet* sheet : {&road, &rail})
+    EXPECT_TRUE(sheet->Has("93 ＜ ℓ/r \n 18000000/(6700 ＋\n (ℓ/r)²)"));
+  EXPECT_TRUE(CConditionsSheet(2, 1).Has("93 ＜ ℓ/r \n 1800000/(6700 ＋\n (ℓ/r)²)"));
+  // Apart from the heading and the bolt value the two sheets read the same.
   std::vector<std::string> a = road.Texts(), b = rail.Texts();
   ASSERT_EQ(a.size(), b.size());
   int nDiffer = 0;
   for (std::size_t i = 0; i < a.size(); ++i)
     nDiffer += a[i] != b[i];
-  EXPECT_EQ(nDiffer, 3);
+  EXPECT_EQ(nDiffer, 2);
 }
 
 // The chapter's rows keep one height, so a cell of n lines must span n rows or its lines print over

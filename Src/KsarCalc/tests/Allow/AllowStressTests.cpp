@@ -56,7 +56,9 @@ TEST(AllowStress, AxialCompressionOfTheGeneralFormulas)
     {"20.0001 takes the linear rule",             0, 1, 20.0001,    0, 0, Linear(20.0001), "20 ＜ ℓ/r ≤ 93", "2100 - 13.0 × (ℓ/r - 20 ) "},
     {"just below 93",                             0, 1, 93 - kEps,  0, 0, Linear(93 - kEps), "20 ＜ ℓ/r ≤ 93", "2100 - 13.0 × (ℓ/r - 20 ) "},
     {"93 gives 1151",                             0, 1, 93,         0, 0, 1151, "20 ＜ ℓ/r ≤ 93", "2100 - 13.0 × (ℓ/r - 20 ) "},
-    {"just above 93",                             0, 1, 93 + kEps,  0, 0, Slender(93 + kEps), "93 ＜ ℓ/r ", "18,000,000 / (6,700 ＋(ℓ/r)²) "},
+    {"just above 93 the curve is capped by 1151",  0, 1, 93 + kEps,  0, 0, 1151, "93 ＜ ℓ/r ", "min( 18,000,000 / (6,700 ＋(ℓ/r)²), 1151 ) "},
+    {"94.5 is still capped: 1151.4 > 1151",       0, 1, 94.5,       0, 0, 1151, "93 ＜ ℓ/r ", "min( 18,000,000 / (6,700 ＋(ℓ/r)²), 1151 ) "},
+    {"94.6 takes the curve: 1150.2",              0, 1, 94.6,       0, 0, Slender(94.6), "93 ＜ ℓ/r ", "18,000,000 / (6,700 ＋(ℓ/r)²) "},
     {"100 gives 1077.8",                          0, 1, 100,        0, 0, 18000000.0 / 16700, "93 ＜ ℓ/r ", "18,000,000 / (6,700 ＋(ℓ/r)²) "},
     {"100 in SI gives 107.8",                     0, 1, 100,        1, 0, 1800000.0 / 16700, "93 ＜ ℓ/r ", "1,800,000 / (6,700 ＋(ℓ/r)²) "},
     {"subway 100",                                1, 1, 100,        0, 0, 18000000.0 / 16700, "93 ＜ ℓ/r ", "18,000,000 / (6,700 ＋(ℓ/r)²) "},
@@ -69,7 +71,8 @@ TEST(AllowStress, AxialCompressionOfTheGeneralFormulas)
     {"railway direct: 6.0001 is linear",          3, 1, 6 + kEps,   0, 0, 1750 - 9.8 * kEps, "6 ＜ ℓ/r ≤ 130", "1750 - 9.8 × (ℓ/r - 6 ) "},
     {"railway direct: 7 gives 1740.2",            3, 1, 7,          0, 0, 1740.2, "6 ＜ ℓ/r ≤ 130", "1750 - 9.8 × (ℓ/r - 6 ) "},
     {"railway direct: 130 is still linear",       3, 1, 130,        0, 0, 1750 - 9.8 * 124, "6 ＜ ℓ/r ≤ 130", "1750 - 9.8 × (ℓ/r - 6 ) "},
-    {"railway direct: above 130",                 3, 1, 130 + kEps, 0, 0, 9250000 / ((130 + kEps) * (130 + kEps)), "130 ＜ ℓ/r ", "9,250,000 / (ℓ/r)² "},
+    {"railway direct: above 130 capped by 534.8", 3, 1, 130 + kEps, 0, 0, 534.8, "130 ＜ ℓ/r ", "min( 9,250,000 / (ℓ/r)², 534.8 ) "},
+    {"railway direct: 132 takes the curve",       3, 1, 132,        0, 0, 9250000.0 / 17424, "130 ＜ ℓ/r ", "9,250,000 / (ℓ/r)² "},
     {"railway direct: above 130 in SI",           3, 1, 200,        1, 0, 925000.0 / 40000, "130 ＜ ℓ/r ", "925,000 / (ℓ/r)² "},
     {"railway direct: SI linear",                 3, 1, 10,         1, 0, 175 - 0.98 * 4, "6 ＜ ℓ/r ≤ 130", "175 - 0.98 × (ℓ/r - 6 ) "},
     {"railway direct: ratio 0",                   3, 1, 0,          0, 0, 0, "허용범위 초과", "산출근거 없음"},
@@ -200,31 +203,89 @@ TEST(AllowStress, NewAndOldSteelGiveTheSameValue)
         }
 }
 
-// Railway general above 93: the Euler form 18,000,000 / r² (SI 1,800,000 / r²) capped by the linear
-// rule's value at 93, 2100 - 13 × 73 = 1151 kgf/cm² (115.1 N/mm²); the cap governs up to
-// r = √(18,000,000 / 1151) = 125.05.
-TEST(AllowStress, RailwaySlenderRuleNeverRisesAboveTheLinearRuleAt93)
+// Compression at the range bounds, every standard in both unit systems. Standards 0-2 share one
+// rule: 2100 (r ≤ 20), 2100 - 13 (r - 20) (r ≤ 93), then 18,000,000 / (6,700 + r²) capped by
+// 2100 - 13 × 73 = 1151, the value at 93: just above 93 the curve gives 18,000,000 / 15,349 = 1172.7.
+// Standard 3: 1750 - 9.8 (r - 6) up to 130, then 9,250,000 / r² capped by 1750 - 9.8 × 124 = 534.8
+// (9,250,000 / 131² = 539.0 at 131).
+TEST(AllowStress, CompressionAtTheRangeBoundsOfEveryStandard)
 {
-  const char* kKgf = "min( 18,000,000 / (ℓ/r)², 1151 ) ";
-  const char* kSI = "min( 1,800,000 / (ℓ/r)², 115.1 ) ";
+  struct Bound
+  {
+    double ratio;
+    double kgf;
+    const char* range;
+    const char* formulaKgf;
+    const char* formulaSI;
+  };
+  const char* kCurveKgf = "18,000,000 / (6,700 ＋(ℓ/r)²) ";
+  const char* kCurveSI = "1,800,000 / (6,700 ＋(ℓ/r)²) ";
+  // clang-format off
+  const Bound general[] = {
+    {20,         2100,              "0 ＜ ℓ/r ≤ 20",  "2100", "210"},
+    {93,         1151,              "20 ＜ ℓ/r ≤ 93", "2100 - 13.0 × (ℓ/r - 20 ) ", "210 - 1.3 × (ℓ/r - 20 ) "},
+    {93.0001,    1151,              "93 ＜ ℓ/r ",     "min( 18,000,000 / (6,700 ＋(ℓ/r)²), 1151 ) ", "min( 1,800,000 / (6,700 ＋(ℓ/r)²), 115.1 ) "},
+    {100,        18000000.0 / 16700, "93 ＜ ℓ/r ",    kCurveKgf, kCurveSI}, // 1077.84
+    {150,        18000000.0 / 29200, "93 ＜ ℓ/r ",    kCurveKgf, kCurveSI}, // 616.44
+    {200,        18000000.0 / 46700, "93 ＜ ℓ/r ",    kCurveKgf, kCurveSI}, // 385.44
+  };
+  const Bound railwayDirect[] = {
+    {20,         1612.8,             "6 ＜ ℓ/r ≤ 130", "1750 - 9.8 × (ℓ/r - 6 ) ", "175 - 0.98 × (ℓ/r - 6 ) "}, // 1750 - 9.8 × 14
+    {93,         897.4,              "6 ＜ ℓ/r ≤ 130", "1750 - 9.8 × (ℓ/r - 6 ) ", "175 - 0.98 × (ℓ/r - 6 ) "}, // 1750 - 9.8 × 87
+    {93.0001,    897.39902,          "6 ＜ ℓ/r ≤ 130", "1750 - 9.8 × (ℓ/r - 6 ) ", "175 - 0.98 × (ℓ/r - 6 ) "},
+    {100,        828.8,              "6 ＜ ℓ/r ≤ 130", "1750 - 9.8 × (ℓ/r - 6 ) ", "175 - 0.98 × (ℓ/r - 6 ) "}, // 1750 - 9.8 × 94
+    {131,        534.8,              "130 ＜ ℓ/r ",    "min( 9,250,000 / (ℓ/r)², 534.8 ) ", "min( 925,000 / (ℓ/r)², 53.48 ) "},
+    {150,        9250000.0 / 22500,  "130 ＜ ℓ/r ",    "9,250,000 / (ℓ/r)² ", "925,000 / (ℓ/r)² "}, // 411.11
+    {200,        231.25,             "130 ＜ ℓ/r ",    "9,250,000 / (ℓ/r)² ", "925,000 / (ℓ/r)² "}, // 9,250,000 / 40,000
+  };
+  // clang-format on
+  for (LONG standard = 0; standard <= 3; ++standard)
+    for (LONG si : {0, 1})
+    {
+      const auto check = [&](const Bound& b)
+      {
+        CString strFormula = si ? b.formulaSI : b.formulaKgf;
+        // The railway's linear text has no decimal in kgf/cm².
+        if (standard == 2 && !si && strFormula == "2100 - 13.0 × (ℓ/r - 20 ) ")
+          strFormula = "2100 - 13 × (ℓ/r - 20 ) ";
+        Check({"", standard, 1, b.ratio, si, 0, si ? b.kgf / 10 : b.kgf, b.range, strFormula});
+      };
+      SCOPED_TRACE(testing::Message() << "standard " << standard << (si ? ", SI" : ", kgf/cm²"));
+      if (standard == 3)
+        for (const Bound& b : railwayDirect)
+          check(b);
+      else
+        for (const Bound& b : general)
+          check(b);
+    }
+}
+
+// A more slender member never gets a higher allowable, for every standard, family and unit, across
+// every range bound; ℓ/B of the flange rule likewise.
+TEST(AllowStress, AllowableNeverRisesWithSlenderness)
+{
+  for (LONG family : {0, 1})
+    for (LONG standard = 0; standard <= 3; ++standard)
+      for (LONG si : {0, 1})
+        for (LONG kind : {CAllowStress::kAxialCompression, CAllowStress::kBendingCompression})
+        {
+          double previous = CAllowStress(standard, 0, 0.5, kind, si, family).m_dAllowStress;
+          for (double r = 0.75; r <= 250; r += 0.25)
+          {
+            const double value = CAllowStress(standard, 0, r, kind, si, family).m_dAllowStress;
+            EXPECT_LE(value, previous + 1e-9)
+                << "family " << family << ", standard " << standard << ", kind " << kind << ", ratio " << r;
+            previous = value;
+          }
+        }
+}
+
+// The second family keeps its own rule under every standard: above 67 it falls from
+// 3900 - 33 × 49 = 2283 to 18,000,000 / (3,500 + 68²) = 2215.65 at 68.
+TEST(AllowStress, SecondFamilyIgnoresTheStandard)
+{
   // clang-format off
   const Case cases[] = {
-    {"50: 2100 - 13 × 30 = 1710",           2, 1, 50,  0, 0, 1710, "20 ＜ ℓ/r ≤ 93", "2100 - 13 × (ℓ/r - 20 ) "},
-    {"93: 2100 - 13 × 73 = 1151",           2, 1, 93,  0, 0, 1151, "20 ＜ ℓ/r ≤ 93", "2100 - 13 × (ℓ/r - 20 ) "},
-    {"100: min(1800, 1151)",                2, 1, 100, 0, 0, 1151, "93 ＜ ℓ/r ", kKgf},
-    {"108: min(1543.2, 1151)",              2, 1, 108, 0, 0, 1151, "93 ＜ ℓ/r ", kKgf},
-    {"125: min(1152, 1151)",                2, 1, 125, 0, 0, 1151, "93 ＜ ℓ/r ", kKgf},
-    {"126: min(1133.8, 1151)",              2, 1, 126, 0, 0, 18000000.0 / 15876, "93 ＜ ℓ/r ", kKgf},
-    {"204: min(432.53, 1151)",              2, 1, 204, 0, 0, 18000000.0 / 41616, "93 ＜ ℓ/r ", kKgf},
-    {"SI 50: 210 - 1.3 × 30 = 171",         2, 1, 50,  1, 0, 171, "20 ＜ ℓ/r ≤ 93", "210 - 1.3 × (ℓ/r - 20 ) "},
-    {"SI 93: 210 - 1.3 × 73 = 115.1",       2, 1, 93,  1, 0, 115.1, "20 ＜ ℓ/r ≤ 93", "210 - 1.3 × (ℓ/r - 20 ) "},
-    {"SI 100: min(180, 115.1)",             2, 1, 100, 1, 0, 115.1, "93 ＜ ℓ/r ", kSI},
-    {"SI 108: min(154.32, 115.1)",          2, 1, 108, 1, 0, 115.1, "93 ＜ ℓ/r ", kSI},
-    {"SI 125: min(115.2, 115.1)",           2, 1, 125, 1, 0, 115.1, "93 ＜ ℓ/r ", kSI},
-    {"SI 204: min(43.253, 115.1)",          2, 1, 204, 1, 0, 1800000.0 / 41616, "93 ＜ ℓ/r ", kSI},
-    {"SI 204.1: min(43.2, 115.1)",          2, 1, kLambda, 1, 0, 43.2, "93 ＜ ℓ/r ", kSI},
-    // The second family does not take the railway rule: its own form above 67 already falls from
-    // 3900 - 33 × 49 = 2283 at 67 to 18,000,000 / (3,500 + 68²) = 2215.65 at 68.
     {"pipe 67 under the railway: 2283",     2, 1, 67,  0, 1, 2283, "18 ＜ ℓ/r ≤ 67", "3900 - 33.0 × (ℓ/r - 18 ) "},
     {"pipe 68 under the railway: 2215.65",  2, 1, 68,  0, 1, 18000000.0 / 8124, "67 ＜ ℓ/r ", "18,000,000 / (3,500 ＋(ℓ/r)²)"},
     {"pipe 108 in SI: 1,800,000 / 15,164",  2, 1, 108, 1, 1, 1800000.0 / 15164, "67 ＜ ℓ/r ", "1,800,000 / (3,500 ＋(ℓ/r)²)"},
@@ -232,38 +293,6 @@ TEST(AllowStress, RailwaySlenderRuleNeverRisesAboveTheLinearRuleAt93)
   // clang-format on
   for (const Case& c : cases)
     Check(c);
-  // A more slender member never gets a higher allowable, in either family.
-  for (LONG family : {0, 1})
-  {
-    double previous = CAllowStress(2, 0, 1, 1, 1, family).m_dAllowStress;
-    for (double r = 1.5; r <= 250; r += 0.5)
-    {
-      const double value = CAllowStress(2, 0, r, 1, 1, family).m_dAllowStress;
-      EXPECT_LE(value, previous) << "family " << family << ", ℓ/r " << r;
-      previous = value;
-    }
-  }
-}
-
-// Above the linear range the road-bridge form of the compression allowable follows on from it
-// (within 2 % at 93) and falls with slenderness; the railway's own rule is tested by its cases.
-TEST(AllowStress, SlenderRangeContinuesTheLinearRange)
-{
-  for (LONG standard = 0; standard <= 1; ++standard)
-  {
-    SCOPED_TRACE(standard);
-    const double atBoundary = CAllowStress(standard, 0, 93, 1, 0, 0).m_dAllowStress;
-    const double above = CAllowStress(standard, 0, 93 + kEps, 1, 0, 0).m_dAllowStress;
-    EXPECT_NEAR(above, Slender(93), 0.01);
-    EXPECT_LT(std::fabs(above - atBoundary) / atBoundary, 0.02);
-    double previous = above;
-    for (double r = 94; r <= 250; r += 1)
-    {
-      const double value = CAllowStress(standard, 0, r, 1, 0, 0).m_dAllowStress;
-      EXPECT_LT(value, previous);
-      previous = value;
-    }
-  }
 }
 
 // The SI value is a tenth of the gravitational value in every range.
