@@ -44,15 +44,24 @@ BOOL GetStandDepth(const CDPointArray& chain, LONG nStand, double& dDepth)
   return FALSE;
 }
 
-double GetLargestSupportGap(const CDPointArray& chain)
+double GetFinalExcavationDepth(const CKsarAnalysisSoilInfo& side, const CKsarSoilElasticAnalySis& input)
 {
-  double dGap = 0.0;
-  double dAbove = 0.0;
+  return input.m_dDepthFinal + side.m_ptWallTop.y - side.m_dGroundLevel;
+}
+
+double GetLargestSupportGap(const CDPointArray& chain, double dFinal)
+{
+  // A support in the embedded part (below the excavation) braces nothing the excavation exposes.
+  const bool bFinal = dFinal > 0;
+  std::vector<double> levels{0.0};
+  if (bFinal)
+    levels.push_back(dFinal);
   for (INT_PTR i = 0; i < chain.GetSize(); ++i)
-  {
-    dGap = std::max(dGap, chain[i].y - dAbove);
-    dAbove = std::max(dAbove, chain[i].y);
-  }
+    levels.push_back(bFinal ? std::min(chain[i].y, dFinal) : chain[i].y);
+  std::sort(levels.begin(), levels.end());
+  double dGap = 0.0;
+  for (std::size_t i = 1; i < levels.size(); ++i)
+    dGap = std::max(dGap, levels[i] - levels[i - 1]);
   return dGap * kMPerMm;
 }
 

@@ -22,10 +22,13 @@ CDPointArray GetSupportChain(CKsarDanmyun& section, const CKsarAnalysisSoilInfo&
                              const CKsarSoilElasticAnalySis& input);
 // The depth (m below the wall top) of stand nStand in the chain; FALSE when the chain lacks it.
 BOOL GetStandDepth(const CDPointArray& chain, LONG nStand, double& dDepth);
-// The largest gap (m) between the wall top and the supports of the chain, and between consecutive
-// supports: the unbraced length of the side pile. The part below the lowest support (the toe) is
-// not counted; 0 without supports.
-double GetLargestSupportGap(const CDPointArray& chain);
+// The final excavation level at the side's wall, mm below the wall top (the chain's reference).
+double GetFinalExcavationDepth(const CKsarAnalysisSoilInfo& side, const CKsarSoilElasticAnalySis& input);
+// The unbraced length of the side pile (m): the largest gap of the wall's chain from its top
+// through every support of the chain down to the final excavation level dFinal (mm below the wall
+// top). Only the embedment below that level is not counted; without a final level (dFinal ≤ 0) the
+// chain's supports alone.
+double GetLargestSupportGap(const CDPointArray& chain, double dFinal);
 
 // The analysed wall from the side's wall top to its tip, embedment included (mm).
 double GetAnalysedWallLength(const CKsarAnalysisSoilInfo& side);

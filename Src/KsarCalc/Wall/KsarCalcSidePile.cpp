@@ -238,8 +238,8 @@ void CKsarCalcSidePile::CalculateAll()
     in.dDisplace = std::fabs(m_pCalcStd->GetSoilWallMax(kDisplacementColumn, 0, 0, 0));
     in.dDepthFinal = pInput->m_dDepthFinal;
 
-    // The unbraced length: the largest gap of the support chain the analysis has.
-    in.dLb = GetLargestSupportGap(arrDigging);
+    // The unbraced length: the largest gap of the wall's support chain down to the excavation level.
+    in.dLb = GetLargestSupportGap(arrDigging, GetFinalExcavationDepth(*pSide, *pInput));
   }
   Calculate(*pRoot, in);
 }

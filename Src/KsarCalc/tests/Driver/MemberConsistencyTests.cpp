@@ -18,6 +18,7 @@
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Davor/StepDataDAVOR.h"
 #include "Model/ModelData.h"
 #include "Model/TDM_Manager.h"
 #include "Root/KsarDataStd.h"
@@ -102,14 +103,20 @@ const CModelData_Strut* RakerRecord(const CTDM_Manager& model, CCalcSection& fx,
   return nullptr;
 }
 
-// The largest gap of the model's supports from the wall top down (m).
+// The largest gap of the wall's chain in the model (m): from the wall top through its supports down
+// to the final excavation (the deepest excavation stage), the embedment below it left out.
 double LargestGap(const CTDM_Manager& model)
 {
-  std::vector<double> depths{0.0};
+  double dFinal = 0.0;
+  for (INT_PTR i = 0; i < model.m_arrStepDAVOR.GetSize(); ++i)
+  {
+    dFinal = std::max(dFinal, static_cast<const CStepData_DAVOR*>(model.m_arrStepDAVOR[i])->m_dExcavation);
+  }
+  std::vector<double> depths{0.0, dFinal};
   for (INT_PTR i = 0; i < model.m_arrStrut.GetSize(); ++i)
-    depths.push_back(model.m_arrStrut[i]->m_dValue1);
+    depths.push_back(std::min(model.m_arrStrut[i]->m_dValue1, dFinal));
   for (INT_PTR i = 0; i < model.m_arrAnchor.GetSize(); ++i)
-    depths.push_back(model.m_arrAnchor[i]->m_dValue1);
+    depths.push_back(std::min(model.m_arrAnchor[i]->m_dValue1, dFinal));
   std::sort(depths.begin(), depths.end());
   double dGap = 0;
   for (std::size_t i = 1; i < depths.size(); ++i)
@@ -205,7 +212,8 @@ TEST(MemberConsistency, EveryCheckPrintsTheMemberTheDeckHas)
 
 // The small pit by hand: the side pile H-300×300×10×15 (A 119.8 cm², Ix 20 400 cm⁴ as the
 // tables give them, within 1 %) over the wall type's H-piles, the wall 12.5 m from its top to the
-// pile's tip 2.5 m below the lagging, supports at 2.0, 4.5, 6.0 and 7.0 m (largest gap 2.5 m), the
+// pile's tip 2.5 m below the lagging, supports at 2.0, 4.5, 6.0 and 7.0 m over the final excavation
+// at 10.0 m (gaps 2.0, 2.5, 1.5, 1.0 and 3.0 down to the excavation: Lb 3.0 m), the
 // raker 8 m at 45° (5.657 m each way), the anchor 6.0 m down, 20 m free.
 TEST(MemberConsistency, SmallPitByHand)
 {
@@ -223,7 +231,7 @@ TEST(MemberConsistency, SmallPitByHand)
   const CKsarCalcSidePile& pile = *calc.m_pCalcSidePile;
   EXPECT_EQ(pile.GetSectionName(), CString("H-300x300x10x15"));
   EXPECT_NEAR(pile.m_dLengthPile, 12.5, 1e-9);
-  EXPECT_NEAR(pile.m_dLengthUnbraced, 2.5, 1e-9);
+  EXPECT_NEAR(pile.m_dLengthUnbraced, 3.0, 1e-9);
 
   const CKsarCalcDanmyeon& d = *calc.m_pCalcDanmyeon;
   ASSERT_EQ(d.GetRakerCalcSize(), 1);
