@@ -5,24 +5,18 @@
 
 #include "ExcavationStage/DlgRecommendScope.h"
 
-#include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Section/SideSoilLayers.h"
+#include "Section/StageDepthDefaults.h"
 #include "Site/KsarObj.h"
 #include "Units/LengthUnits.h"
-#include "Wall/KsarRetainingWall.h"
-#include "Wall/KsarSidePile.h"
-
-#include <cmath>
 
 namespace
 {
-constexpr double kDigBelowSupport = 500.0;       // mm: a stage digs this far below its support
-constexpr double kDrainDepth = 500.0;            // mm: the drain ditch below the excavation bottom
 constexpr LONG kWaterAtExcavation = 1;           // boiling water level: the final excavation level
 constexpr double kHeavingLengthDefault = 1000.0; // mm
 
@@ -48,39 +42,9 @@ void CInputFemExcavation::SetDataDefaultStage(LONG nSite, LONG nAnalysis)
   CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(g) : nullptr;
   CKsarMapSoilAnalysis* pSection = pInput ? pSite->GetAnalysisByElas(g) : nullptr;
   const CKsarAnalysisSoilInfo* pSide = pSection ? pSite->GetAnalysisSoilInfoByAna(g) : nullptr;
-  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
-  if (!pWall)
+  if (!pSide)
     return;
-  CKsarDanmyun& section = *pSection->GetDanmyun();
-  const CKsarSidePile* pPile = pWall->GetSidePile(pSide->GetSidePileKey());
-  const double dWallEmbed = pWall->GetBottomExtension();
-  pInput->m_dEmbedLength =
-      pPile && pWall->GetSidePileBeamType() == kSidePileH ? pPile->GetEmbedment() : dWallEmbed;
-
-  CDPoint ptTop, ptBottom;
-  if (!section.GetSoilWallPos(pSite->GetAnalysisSoilInfoIndex(g), ptTop, ptBottom))
-  {
-    ptTop = pSide->m_ptWallTop;
-    ptBottom = pSide->m_ptWallBottom;
-  }
-  ptTop.y = pSide->m_dGroundLevel;
-  double dFinal = ptTop.y - ptBottom.y - dWallEmbed;
-  const CKsarDataStd* pRoot = pSite->GetDataStd();
-  if (pSite->m_bCheckDrain && pRoot && pRoot->m_nDrainDepthOption == 0)
-    dFinal += kDrainDepth;
-  pInput->m_dDepthFinal = dFinal;
-  pInput->m_dDepthRound = std::trunc(dFinal * kMPerMm) * kMmPerM;
-
-  CDPointArray arrDigging;
-  CStringArray arrNames;
-  section.GetDiggingDataAtRtWall(pSide->GetGUID(), arrDigging, pInput->m_dEmbedLength, arrNames);
-  pInput->m_arrDepthSupport.RemoveAll();
-  pInput->m_arrDepthDig.RemoveAll();
-  for (INT_PTR i = 0; i < arrDigging.GetSize() && !(arrDigging[i].y > dFinal); ++i)
-  {
-    pInput->m_arrDepthSupport.Add(arrDigging[i].y);
-    pInput->m_arrDepthDig.Add(arrDigging[i].y + kDigBelowSupport);
-  }
+  SetDefaultStageDepths(*pSite, *pSection->GetDanmyun(), pSite->GetAnalysisSoilInfoIndex(g), *pSide, *pInput);
 }
 
 void CInputFemExcavation::SetDataDefaultSoil(LONG nSite, LONG nAnalysis)

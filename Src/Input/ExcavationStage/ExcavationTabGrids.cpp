@@ -7,6 +7,7 @@
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Section/StageDepthDefaults.h"
 #include "Site/KsarObj.h"
 #include "Units/LengthUnits.h"
 
@@ -16,7 +17,6 @@ namespace
 {
 constexpr const char* kTabLabels[CInputFemExcavation::kTabs] = {
     "굴착단계", "지반정수", "추가하중", "토압설정", "지보재축력및설계변수", "히빙,보일링"};
-constexpr double kDigBelowSupport = 500.0; // mm: a stage digs this far below its support
 // Boiling water-level choices of the heaving tab.
 constexpr LONG kWaterNone = 0, kWaterAtExcavation = 1, kWaterTyped = 2;
 // Columns of the heaving tab.

@@ -65,6 +65,9 @@ TEST(ExcavationDefaults, StagesFollowTheWallTheGroundAndTheDrain)
   CKsarSoilElasticAnalySis& input = e.fx.Input();
   const LONG g = e.fx.SideIndex();
   e.fx.Root().m_nDrainDepthOption = 1;
+  // The fixture's designed line is flat at its ground: raised above it, the ground would make it
+  // the pit's bottom (StageDepthDefaults tests that rule); here the wall gives the bottom.
+  e.fx.Danmyun().m_arrDesignedSurface.RemoveAll();
   e.Page().SetDataDefaultStage(-1, g);
   const double dFinal = input.m_dDepthFinal;
   ASSERT_GT(dFinal, 0.0);
