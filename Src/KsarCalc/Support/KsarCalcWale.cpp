@@ -168,7 +168,8 @@ void CKsarCalcWale::ReadAnchor(const CKsarDataStd& root, const CKsarSppStep& ste
   in.dSpan = step.GetCtcSingleStand(1, m_strSupportKey, 1);
 }
 
-// A raker: the force of its type's check at the type's inclination, over the raker spacing.
+// A raker: the force of its type's check at the type's inclination, over the raker spacing that
+// check takes (the spacing entered at its stand, else that of the rakers along the wale).
 void CKsarCalcWale::ReadRaker(const CKsarSppStep& step, CWaleInput& in) const
 {
   const CKsarCalcDanmyeon* pDispatch = m_pCalcStd->m_pCalcDanmyeon.get();
@@ -183,7 +184,7 @@ void CKsarCalcWale::ReadRaker(const CKsarSppStep& step, CWaleInput& in) const
   }
   in.dForce = m_pCalcStd->GetRakerAxialForce(pCheck->m_nStand);
   in.dAngle = pType->m_dAngle;
-  in.dSpan = step.GetCtcSingleStand(0, m_strSupportKey, 1);
+  in.dSpan = pCheck->m_dCtc;
 }
 
 // A tie cable: the force of its level across the wale, over the cable spacing.
