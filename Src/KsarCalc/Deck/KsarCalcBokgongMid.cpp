@@ -23,6 +23,7 @@
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Sections/DBMatBeam.h"
+#include "Site/DeckPileBracing.h"
 #include "Site/KsarObj.h"
 #include "Text/Rounding.h"
 #include "Units/LengthUnits.h"
@@ -40,6 +41,24 @@ namespace
 constexpr double kDefaultBearingSafety = 2.0;
 // Girders per pile spacing beyond this are no deck; they would only make the lists endless.
 constexpr double kMaxGirders = 1000.0;
+constexpr double kSameLength = 1e-9; // m
+
+// The chapter's reason for the buckling lengths ℓx and ℓy (m) the check used: the rule's length
+// with the strut levels that brace the pile or its free length, else the lengths the user entered.
+CString BucklingReason(const CDeckPileBracing& bracing, double dLx, double dLy)
+{
+  CString text;
+  if (!bracing.bFound || std::fabs(dLx - bracing.dLength) > kSameLength ||
+      std::fabs(dLy - bracing.dLength) > kSameLength)
+    text = "입력값";
+  else if (!bracing.arrLevels.empty())
+    text.Format("버팀보에 연결됨 (%d개 단): 복공 하면, 버팀보, 근입부 상단 사이의 최대 구간",
+                static_cast<int>(bracing.arrLevels.size()));
+  else
+    text.Format("버팀보에 연결되지 않음: 자유장 %.3f m (복공 하면 EL. %.3f ~ 근입부 상단 EL. %.3f)",
+                bracing.dTop - bracing.dEmbedTop, bracing.dTop, bracing.dEmbedTop);
+  return text;
+}
 
 } // namespace
 
@@ -294,6 +313,8 @@ void CKsarCalcBokgongMid::CalcAllowables(const CKsarDataStd& root, CKsarObj& sit
   if (m_dLy == 0)
     m_dLy = check.m_dBucklingWeak =
         site.GetLengthMidPileBokgong(nDesignSection, m_strLinning, m_strMidPile, 0);
+  m_strBuckling =
+      BucklingReason(GetDeckPileBracing(site, nDesignSection, m_strLinning, m_strMidPile), m_dLx, m_dLy);
   const double dLambdaX = kMmPerM * m_dLx / m_dRx;
   const double dLambdaY = kMmPerM * m_dLy / m_dRy;
   const double dRatioB = kMmPerM * m_dLx / pile.m_dB;

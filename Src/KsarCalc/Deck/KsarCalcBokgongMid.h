@@ -104,6 +104,8 @@ public:
   double m_dGap = 0; // Y (m)
   CDoubleArray m_arrLeadPos;
   double m_dLx = 0, m_dLy = 0; // buckling lengths (m)
+  // Why those lengths: the strut levels that brace the pile, its free length, or the user's entry.
+  CString m_strBuckling;
   double m_dQu = 0;
   double m_dQa = 0; // Qu / safety factor
   CDoubleArray m_arrQuValue;

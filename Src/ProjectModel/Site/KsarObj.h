@@ -614,8 +614,8 @@ public:
   double GetCtcLinningMidPile(const CString& strDeckKey, const CString& strBearingKey, const CString& strPileKey) const;
   // The same for a middle pile of the site among those of the stand; alone: its catalogue spacing.
   double GetCtcMidPile(const CString& strPileKey, const CString& strStandKey) const;
-  // Buckling length (m) of a deck middle pile about the strong (bStrong) or weak axis between its
-  // top, the strut levels of section nSec and its tip; 0 when anything is missing.
+  // Buckling length (m) of a deck middle pile in design section nSec (GetDeckPileBracing): the same
+  // about the strong (bStrong) and the weak axis; 0 when anything is missing.
   double GetLengthMidPileBokgong(LONG nSec, const CString& strDeckKey, const CString& strPileKey, int bStrong) const;
   // The crossed middle piles of design section nSec that have no stored elevations (top and bottom
   // both 0) take the top and bottom of the site's pile at their index (map order; beam ends, mm);

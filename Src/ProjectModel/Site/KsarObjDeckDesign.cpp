@@ -15,6 +15,7 @@
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/MidPileBearing.h"
+#include "Site/DeckPileBracing.h"
 #include "Site/DesignSectionDecks.h"
 #include "Sections/DBMatBeam.h"
 #include "Support/KsarSppStep.h"
@@ -83,38 +84,9 @@ double CKsarObj::GetCtcMidPile(const CString& strPileKey, const CString& strStan
 }
 
 double CKsarObj::GetLengthMidPileBokgong(LONG nSec, const CString& strDeckKey, const CString& strPileKey,
-                                         int bStrong) const
+                                         int /*bStrong*/) const
 {
-  const CKsarMapSoilAnalysis* pSection = GetDesingSec(nSec);
-  const CKsarLinning* pDeck = GetLining(strDeckKey);
-  const CKsarLMidPile* pPile = pDeck ? pDeck->GetMidPile(strPileKey) : nullptr;
-  if (!pSection || !pPile)
-    return 0.0;
-  const double dTop = pPile->GetPositionStt().z;
-  const double dBottom = pPile->GetPositionEnd().z;
-  std::vector<double> levels{dTop};
-  const CKsarDanmyun* pDanmyun = pSection->GetDanmyun();
-  for (LONG i = 0; i < pDanmyun->GetDanmyunStandSize(); ++i)
-  {
-    const CKsarDanmyunStand* p = pDanmyun->GetDanmyunStand(i);
-    const CKsarSppStep* pStep = p->GetType() == static_cast<LONG>(EDanmyunStandType::Strut)
-                                    ? GetDataSppStepKey(p->GetStepKey())
-                                    : nullptr;
-    if (!pStep || pStep->GetElevation() > dTop)
-      continue;
-    const double z = pStep->GetElevation();
-    if (std::none_of(levels.begin(), levels.end(), [z](double v) { return std::fabs(v - z) < 1e-10; }))
-      levels.push_back(z);
-  }
-  std::sort(levels.begin(), levels.end(), std::greater<double>());
-  if (levels.size() == 1)
-    return std::max(std::fabs(levels[0] - dTop), std::fabs(levels[0] - dBottom));
-  if (bStrong)
-    return std::fabs(levels.back() - dBottom);
-  double dMax = 0.0;
-  for (std::size_t i = 1; i < levels.size(); ++i)
-    dMax = std::max(dMax, levels[i - 1] - levels[i]);
-  return dMax;
+  return GetDeckPileBracing(*this, nSec, strDeckKey, strPileKey).dLength;
 }
 
 double CKsarObj::GetLengthMainGirder(LONG nAna, LONG nDeck, LONG nSpan) const

@@ -1,6 +1,7 @@
 // The deck middle-pile check on a pile added to the example deck, against closed forms.
 
 #include "CalcTolerance.h"
+#include "ChapterCells.h"
 #include "Deck/CalcMaxReactJuhyeung.h"
 #include "Fixture/DeckRun.h"
 #include "Deck/KsarCalcBokgongMid.h"
@@ -16,6 +17,8 @@
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,60 @@ TEST(DeckMidPile, BucklingLengthsComputedOnceAndKept)
   EXPECT_EQ(run.check.m_dLx, dComputed);
   EXPECT_EQ(run.pPile->GetCheck().m_dBucklingStrong, dComputed);
   EXPECT_EQ(run.check.m_dLy, 2.0);
+}
+
+// The pile moved away from the example's struts to (10, 50), its top at 10.0 under the deck, its
+// tip at -5.0 and 3.0 m embedded: the top of its embedment at -2.0. Free, it buckles over
+// 10 - (-2) = 12.0 m about both axes; tied by a strut of the level at 5.0 through the pile, the
+// segments are 5.0 and 7.0 m, and the lower one, down to the embedment, governs both axes.
+TEST(DeckMidPile, BucklingLengthFreeOrBracedByTheStrutsThatTieThePile)
+{
+  struct CCase
+  {
+    const char* szName;
+    bool bTied;
+    double dLength;
+    const char* szLine;
+  };
+  const CCase cases[] = {
+      {"no strut passes through the pile: its free length", false, 12.0,
+       "좌굴길이 : ℓx = 12.000 m, ℓy = 12.000 m ( 버팀보에 연결되지 않음: 자유장 12.000 m (복공 하면 EL. "
+       "10.000 ~ "
+       "근입부 상단 EL. -2.000) )"},
+      {"a strut of the level at 5.0 passes through it", true, 7.0,
+       "좌굴길이 : ℓx = 7.000 m, ℓy = 7.000 m ( 버팀보에 연결됨 (1개 단): 복공 하면, 버팀보, 근입부 상단 "
+       "사이의 최대 "
+       "구간 )"},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CPileRun run(true, 0, 10.0, 10.0);
+    run.pPile->SetPositionStt(CVector(10, 50, 10));
+    run.pPile->SetPositionEnd(CVector(10, 50, -5));
+    run.pPile->SetUnderDepth(3000);
+    run.pPile->GetCheck().m_dBucklingStrong = run.pPile->GetCheck().m_dBucklingWeak = 0;
+    CKsarSppStep& step = *run.fx.Example().pStep;
+    step.SetElevation(5.0);
+    if (c.bTied)
+    {
+      CKsarStrut* pStrut = step.AddDataStrut(CString());
+      pStrut->SetPositionStt(CVector(0, 50, 5));
+      pStrut->SetPositionEnd(CVector(20, 50, 5));
+    }
+    run.check.CalculateAll();
+    EXPECT_DOUBLE_EQ(run.check.m_dLx, c.dLength);
+    EXPECT_DOUBLE_EQ(run.check.m_dLy, c.dLength);
+    CChapterSheet sheet;
+    run.check.WriteCalcStressBokgongMid(sheet.text.get(), 6, 3, 1, 0);
+    EXPECT_EQ(sheet.Find(c.szLine).size(), 1u) << c.szLine;
+  }
+  // Lengths the user entered are printed as entered.
+  CPileRun entered(true, 0, 10.0, 10.0);
+  entered.check.CalculateAll();
+  CChapterSheet sheet;
+  entered.check.WriteCalcStressBokgongMid(sheet.text.get(), 6, 3, 1, 0);
+  EXPECT_EQ(sheet.Find("좌굴길이 : ℓx = 3.000 m, ℓy = 2.000 m ( 입력값 )").size(), 1u);
 }
 
 TEST(DeckMidPile, UndefinedInputsFailWithAReason)

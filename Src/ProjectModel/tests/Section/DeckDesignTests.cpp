@@ -1,5 +1,5 @@
 // Deck design data of the design sections: middle-pile spacings and load coefficients, the
-// buckling lengths of a deck middle pile, the clear length of a girder span, the truck load and
+// bracing and buckling lengths of a deck middle pile, the clear length of a girder span, the truck load and
 // the main-girder design records.
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
@@ -9,8 +9,10 @@
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/MidPileBearing.h"
+#include "Site/DeckPileBracing.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
 
 #include "Fixture/DeckRecordFixture.h"
 #include "Fixture/TinyProject.h"
@@ -35,13 +37,20 @@ protected:
     return p;
   }
 
-  void AddStrutLevel(double dElevation)
+  // A strut level of the section at the elevation; with a strut from a to b in plan when given.
+  void AddStrutLevel(double dElevation, const CDPoint* pA = nullptr, const CDPoint* pB = nullptr)
   {
     CKsarSppStep* pStep = m_site.AddDataSppStep(CString());
     pStep->SetElevation(dElevation);
     CKsarDanmyunStand* p = m_pDanmyun->AddDanmyunStand(-1);
     p->SetType(static_cast<LONG>(EDanmyunStandType::Strut));
     p->SetStepKey(pStep->GetKey());
+    if (pA && pB)
+    {
+      CKsarStrut* pStrut = pStep->AddDataStrut(CString());
+      pStrut->SetPositionStt(CVector(pA->x, pA->y, dElevation));
+      pStrut->SetPositionEnd(CVector(pB->x, pB->y, dElevation));
+    }
   }
 };
 
@@ -76,21 +85,53 @@ TEST_F(DeckDesign, SpacingAndCoefficientOfThePiles)
   EXPECT_EQ(m_pDanmyun->GetTempObj(), nullptr);
 }
 
+// The pile from 0 down to -10, embedded 3 m (its embedment's top at -7), has no sections: a strut
+// ties it only when its axis passes through the pile's centre.
 TEST_F(DeckDesign, BucklingLengthsOfADeckMiddlePile)
 {
   CKsarLMidPile* pPile = AddPile(0.0, 0.0, -10.0);
+  pPile->SetUnderDepth(3000.0);
   const CString strDeck = m_pDeck->GetKey();
-  EXPECT_DOUBLE_EQ(m_site.GetLengthMidPileBokgong(0, strDeck, pPile->GetKey(), 1), 10.0) << "no strut";
-  EXPECT_DOUBLE_EQ(m_site.GetLengthMidPileBokgong(0, strDeck, pPile->GetKey(), 0), 10.0);
-  AddStrutLevel(-3.0);
-  AddStrutLevel(-3.0);
-  AddStrutLevel(2.0); // above the pile top: not a restraint
-  EXPECT_DOUBLE_EQ(m_site.GetLengthMidPileBokgong(0, strDeck, pPile->GetKey(), 1), 7.0);
-  EXPECT_DOUBLE_EQ(m_site.GetLengthMidPileBokgong(0, strDeck, pPile->GetKey(), 0), 3.0);
+  const auto length = [&](int bStrong)
+  { return m_site.GetLengthMidPileBokgong(0, strDeck, pPile->GetKey(), bStrong); };
+  EXPECT_DOUBLE_EQ(length(1), 7.0) << "no strut: the free length 0 - (-7)";
+  EXPECT_DOUBLE_EQ(length(0), 7.0);
+
+  // Levels whose struts pass by the pile, above it or in its embedment brace nothing.
+  const CDPoint a(-5.0, 1.0), b(5.0, 1.0);
+  AddStrutLevel(-3.0, &a, &b); // 1 m beside the pile
+  AddStrutLevel(-4.0);         // no strut on the level
+  const CDPoint c(-5.0, 0.0), d(5.0, 0.0);
+  AddStrutLevel(2.0, &c, &d);  // above the pile's top
+  AddStrutLevel(-8.0, &c, &d); // in the embedment
+  EXPECT_DOUBLE_EQ(length(1), 7.0);
+  EXPECT_DOUBLE_EQ(length(0), 7.0);
+  CDeckPileBracing free = GetDeckPileBracing(m_site, 0, strDeck, pPile->GetKey());
+  EXPECT_TRUE(free.arrLevels.empty());
+  EXPECT_DOUBLE_EQ(free.dTop, 0.0);
+  EXPECT_DOUBLE_EQ(free.dEmbedTop, -7.0);
+
+  // Two levels through the pile: segments 0 to -2.5 (2.5), -2.5 to -5 (2.5) and -5 to the
+  // embedment at -7 (2.0); the longest governs both axes. A second strut at -5 counts once.
+  const CDPoint e(0.0, -5.0), f(0.0, 5.0);
+  AddStrutLevel(-2.5, &c, &d);
+  AddStrutLevel(-5.0, &e, &f);
+  AddStrutLevel(-5.0, &c, &d);
+  EXPECT_DOUBLE_EQ(length(1), 2.5);
+  EXPECT_DOUBLE_EQ(length(0), 2.5);
+  const CDeckPileBracing braced = GetDeckPileBracing(m_site, 0, strDeck, pPile->GetKey());
+  ASSERT_EQ(braced.arrLevels.size(), 2u);
+  EXPECT_DOUBLE_EQ(braced.arrLevels[0], -2.5);
+  EXPECT_DOUBLE_EQ(braced.arrLevels[1], -5.0);
+  // A level just above the embedment leaves the last segment short and the first governs.
+  AddStrutLevel(-6.0, &c, &d);
+  EXPECT_DOUBLE_EQ(length(0), 2.5);
+
   EXPECT_EQ(m_site.GetLengthMidPileBokgong(5, strDeck, pPile->GetKey(), 0), 0.0);
+  EXPECT_FALSE(GetDeckPileBracing(m_site, 5, strDeck, pPile->GetKey()).bFound);
   m_site.SetDefaultBokgongCalc(3, -1);
-  EXPECT_DOUBLE_EQ(pPile->GetCheck().m_dBucklingStrong, 7.0);
-  EXPECT_DOUBLE_EQ(pPile->GetCheck().m_dBucklingWeak, 3.0);
+  EXPECT_DOUBLE_EQ(pPile->GetCheck().m_dBucklingStrong, 2.5);
+  EXPECT_DOUBLE_EQ(pPile->GetCheck().m_dBucklingWeak, 2.5);
 }
 
 TEST_F(DeckDesign, TruckLoadAndGirderRecords)
