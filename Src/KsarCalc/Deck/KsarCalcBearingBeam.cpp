@@ -64,6 +64,7 @@ void CKsarCalcBearingBeam::CalculateAll()
   if (!pDeck || pDeck->GetBearingSize() == 0 || !pRecord)
     return;
   m_strReason.Empty();
+  m_bReactions = false;
   const LONG nGirder =
       m_pCalcStd->GetMainGirderIndexAtBearing(m_strLinning, m_strBearingLeft, m_strBearingRight);
   // The previous span's record reads this check's verdict on the shared beam.
@@ -94,6 +95,7 @@ void CKsarCalcBearingBeam::CalculateAll()
       ReactionsParallel(s, *pGirderCheck);
     else
       ReactionsPerpendicular(s);
+    m_bReactions = pGirderCheck->m_strReason.IsEmpty() && (m_dP1 != 0 || m_dP2 != 0 || m_dP3 != 0);
   }
 
   // Spacings not entered are stored as the default; the parts then work on the stored value.
@@ -103,7 +105,7 @@ void CKsarCalcBearingBeam::CalculateAll()
   // A beam shared with the previous span: the longer pile spacing and the fewer bolts of its two
   // entries, the safe side where they differ.
   const CKsarBearingBeamDesign* pShared =
-      m_pPrevious ? pRegular->GetBearingBeam(m_pPrevious->m_nBearing) : nullptr;
+      IsLeftPartShared() ? pRegular->GetBearingBeam(m_pPrevious->m_nBearing) : nullptr;
   double dLeftSpan = pRecord->m_beam1.m_dValue;
   double dLeftBolts = pRecord->m_beam1.m_dBracket;
   if (pShared)
@@ -136,11 +138,6 @@ void CKsarCalcBearingBeam::CalculateAll()
     m_strReason = "주형 전단력이 수치가 아닙니다";
   else if (m_dP1 == 0 && m_dP2 == 0 && m_dP3 == 0)
     m_strReason = "주형 반력이 없습니다";
-  else if (m_pPrevious && !m_pPrevious->m_strReason.IsEmpty())
-  {
-    m_strReason = "이웃 경간의 주형 반력이 없습니다: ";
-    m_strReason += m_pPrevious->m_strReason;
-  }
   else if (!m_pArrayLeft->m_strReason.IsEmpty() || !m_pArrayRight->m_strReason.IsEmpty())
     m_strReason =
         !m_pArrayLeft->m_strReason.IsEmpty() ? m_pArrayLeft->m_strReason : m_pArrayRight->m_strReason;
@@ -167,8 +164,9 @@ void CKsarCalcBearingBeam::WriteRecordVerdicts() const
   CKsarBearingBeamDesign* pRecord = at.pRegular ? at.pRegular->GetBearingBeam(m_nBearing) : nullptr;
   if (!pRecord)
     return;
-  const CCalcArrayBearingBeam& right = m_pNext ? *m_pNext->m_pArrayLeft : *m_pArrayRight;
-  const bool bDefined = m_strReason.IsEmpty() && (!m_pNext || m_pNext->m_strReason.IsEmpty());
+  const bool bHanded = !IsRightPartChecked();
+  const CCalcArrayBearingBeam& right = bHanded ? *m_pNext->m_pArrayLeft : *m_pArrayRight;
+  const bool bDefined = m_strReason.IsEmpty() && (!bHanded || m_pNext->m_strReason.IsEmpty());
   pRecord->m_strResult1 = bDefined && m_pArrayLeft->IsStressOK() && right.IsStressOK() ? "OK" : "NG";
   pRecord->m_strResult2 = bDefined && m_pArrayLeft->IsBoltOK() && right.IsBoltOK() ? "OK" : "NG";
 }
@@ -193,7 +191,7 @@ void CKsarCalcBearingBeam::RunPart(CCalcArrayBearingBeam& part, bool bLeft, doub
   part.m_strLinning = m_strLinning;
   part.m_strBearing = strBearing;
   // The left beam shared with the previous span carries its girder reactions too.
-  const CKsarCalcBearingBeam* pShared = bLeft ? m_pPrevious : nullptr;
+  const CKsarCalcBearingBeam* pShared = bLeft && IsLeftPartShared() ? m_pPrevious : nullptr;
   part.m_dP1 = m_dP1 + (pShared ? pShared->m_dP1 : 0.0);
   part.m_dP2 = m_dP2 + (pShared ? pShared->m_dP2 : 0.0);
   part.m_dP3 = m_dP3 + (pShared ? pShared->m_dP3 : 0.0);

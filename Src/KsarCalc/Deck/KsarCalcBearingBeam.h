@@ -32,7 +32,9 @@ public:
   // bolt counts for the shared beam. A missing section, deck, design record or girder check on
   // the two bearing beams (CKsarCalcStd::GetMainGirderIndexAtBearing) ends the check silently with
   // zero results and the record's verdicts unchanged (a linked previous span's record then fails on
-  // the shared beam). Writes into the design record: pile spacings
+  // the shared beam). A previous span without girder reactions leaves the shared beam to this span's
+  // reactions alone, and a next span without them leaves this span's right beam checked here.
+  // Writes into the design record: pile spacings
   // 0 → 3.0, bolt counts 0 → twice the bracket's bolt rows, the stress verdict (m_strResult1) and
   // the bolt verdict (m_strResult2). A girder check or a part that could not be computed, or an
   // undefined girder spacing, gives "NG" in both with the reason in m_strReason; so does a previous
@@ -43,8 +45,13 @@ public:
   // Links the checks of two consecutive spans of one deck when the earlier one's right bearing beam
   // is the later one's left: true when linked. Call before the later check runs.
   static bool LinkSpans(CKsarCalcBearingBeam& earlier, CKsarCalcBearingBeam& later);
-  // The right part is checked here, not by the next span's check.
-  bool IsRightPartChecked() const { return m_pNext == nullptr; }
+  // The right part is checked here, not by the next span's check: there is no next span, or the
+  // next span has no girder reactions, so that this span's own reactions are all the beam is
+  // known to carry.
+  bool IsRightPartChecked() const { return m_pNext == nullptr || !m_pNext->m_bReactions; }
+  // The left part carries the previous span's girder reactions too: there is a previous span and
+  // it has reactions.
+  bool IsLeftPartShared() const { return m_pPrevious != nullptr && m_pPrevious->m_bReactions; }
 
   CKsarCalcStd* m_pCalcStd = nullptr; // owning driver; not owned
   LONG m_nSection = 0;
@@ -69,6 +76,7 @@ public:
   LONG m_nBearingNo = 0; // the record's number, for the titles
   double m_dFactorN = 0; // along: the adjacent-wheel factor N
   CString m_strReason;   // why the check could not be computed (its girder's or a part's); empty otherwise
+  bool m_bReactions = false; // P1-P3 came from a computed girder check
   // The spans sharing this span's left and right bearing beams (LinkSpans; not owned).
   CKsarCalcBearingBeam* m_pPrevious = nullptr;
   const CKsarCalcBearingBeam* m_pNext = nullptr;

@@ -229,15 +229,21 @@ void CKsarCalcBearingBeam::WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG 
   } parts[2] = {{m_pArrayLeft.get(), m_strBearingLeft, b}, {m_pArrayRight.get(), m_strBearingRight, b + 1}};
   const CCalcUnitTexts units(root);
   const char* szForce = units.m_strForce.GetString();
-  if (!IsRightPartChecked())
+  // The beam between this span and the next is checked once: under both spans' reactions by the
+  // next span's check, or here under this span's own when the next span has none.
+  const auto note = [&](const CString& strBeam, const char* szWhere)
   {
-    // The beam between this span and the next is checked once, under both spans' reactions.
     pText->GoPosition(-1, d + 1);
     CString strNote;
-    strNote.Format("※ %s : 이웃 경간의 주형반력과 함께 다음 주형받침보 설계에서 검토",
-                   m_pArrayRight->m_strName.GetString());
+    strNote.Format("※ %s : %s", strBeam.GetString(), szWhere);
     pText->AddFormatText("$n$h%s$n", MarkupLiteral(strNote).GetString());
-  }
+  };
+  if (!IsRightPartChecked())
+    note(m_pArrayRight->m_strName, "이웃 경간의 주형반력과 함께 다음 주형받침보 설계에서 검토");
+  else if (m_pNext)
+    note(m_pArrayRight->m_strName, "다음 경간의 주형반력을 구할 수 없어 이 경간의 주형반력만으로 검토");
+  if (m_pPrevious && !IsLeftPartShared())
+    note(m_pArrayLeft->m_strName, "이전 경간의 주형반력을 구할 수 없어 이 경간의 주형반력만으로 검토");
   for (const auto& part : parts)
   {
     const CCalcArrayBearingBeam& p = *part.pPart;
@@ -251,7 +257,7 @@ void CKsarCalcBearingBeam::WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG 
 
     pText->GoPosition(-1, d + 1);
     pText->AddFormatText("$n$h%d.%d.%d 하중재하$n$n", a, bb, c);
-    const CKsarBearingBeamDesign* pPrevious = &p == m_pArrayLeft.get() && m_pPrevious
+    const CKsarBearingBeamDesign* pPrevious = &p == m_pArrayLeft.get() && IsLeftPartShared()
                                                   ? at.pRegular->GetBearingBeam(m_pPrevious->m_nBearing)
                                                   : nullptr;
     if (pPrevious)

@@ -371,13 +371,46 @@ TEST(BearingBeam, BeamBetweenTwoSpansCheckedOnceUnderBothSpansReactions)
   for (double v : {150.0, 90.0, 240.0, 92.5, 61.25, 153.75, 98.125, 64.0625, 162.1875})
     EXPECT_TRUE(two.HasNumber(v, 1e-3)) << v; // printed with three decimals
 
-  // Without the second span's girder check the shared beam is not judged, and the first span's
-  // record does not pass on it.
-  static_cast<CKsarCalcJuHyeung*>(run.calc.m_arrCalcJuHyeung[1])->m_strReason = "주형 지간이 0 이하입니다";
+  // Without the second span's girder check the second span is not judged; the first checks the
+  // shared beam itself under its own span's reactions alone, P1 = 150 at mid-span of the 1.6 m
+  // beam: M = 150 × 1.6 / 4 = 60 plus the beam's own weight, w × 1.6² / 8 = 0.32 w, and says so.
+  auto& secondGirder = *static_cast<CKsarCalcJuHyeung*>(run.calc.m_arrCalcJuHyeung[1]);
+  secondGirder.m_strReason = "주형 지간이 0 이하입니다";
   second.CalculateAll();
   EXPECT_FALSE(second.m_strReason.IsEmpty());
-  EXPECT_EQ(run.Record().GetBearingBeam(0)->m_strResult1, "NG");
-  EXPECT_EQ(run.Record().GetBearingBeam(0)->m_strResult2, "NG");
+  EXPECT_FALSE(second.m_bReactions);
+  EXPECT_TRUE(first.IsRightPartChecked());
+  const CCalcArrayBearingBeam& own = *first.m_pArrayRight;
+  EXPECT_CALC_EQ(own.m_dP1, 150);
+  EXPECT_CALC_EQ(own.m_dMmax, 60 + 0.32 * w);
+  EXPECT_EQ(first.GetVerdicts().size(), l.GetVerdicts().size() + own.GetVerdicts().size());
+  EXPECT_EQ(run.Record().GetBearingBeam(0)->m_strResult1, l.IsStressOK() && own.IsStressOK() ? "OK" : "NG");
+  EXPECT_EQ(run.Record().GetBearingBeam(0)->m_strResult2, l.IsBoltOK() && own.IsBoltOK() ? "OK" : "NG");
+  CChapterSheet handedBack;
+  first.WriteCalcArrayBearingBeam(handedBack.text.get(), 5, 4, 1, 0);
+  EXPECT_EQ(
+      handedBack.Find("※ 주형받침보2 : 다음 경간의 주형반력을 구할 수 없어 이 경간의 주형반력만으로 검토")
+          .size(),
+      1u);
+  EXPECT_EQ(handedBack.Find("5.5 주형받침보2 - 주형 받침보에 주형반력을 재하하여 최대 단면력 산정").size(),
+            1u);
+
+  // Without the first span's girder check the second span checks the shared beam under its own
+  // reactions alone: P1 = 90, M = 90 × 1.6 / 4 = 36 + 0.32 w.
+  secondGirder.m_strReason.Empty();
+  static_cast<CKsarCalcJuHyeung*>(run.calc.m_arrCalcJuHyeung[0])->m_strReason = "주형 지간이 0 이하입니다";
+  first.CalculateAll();
+  second.CalculateAll();
+  EXPECT_FALSE(first.m_bReactions);
+  EXPECT_TRUE(second.m_strReason.IsEmpty()) << second.m_strReason.GetString();
+  EXPECT_FALSE(second.IsLeftPartShared());
+  EXPECT_CALC_EQ(second.m_pArrayLeft->m_dP1, 90);
+  EXPECT_CALC_EQ(second.m_pArrayLeft->m_dMmax, 36 + 0.32 * w);
+  CChapterSheet alone;
+  second.WriteCalcArrayBearingBeam(alone.text.get(), 5, 4, 1, 0);
+  EXPECT_EQ(
+      alone.Find("※ 주형받침보2 : 이전 경간의 주형반력을 구할 수 없어 이 경간의 주형반력만으로 검토").size(),
+      1u);
 }
 
 TEST(BearingBeamReport, PartChaptersPrintTheUnitConstantAndVerdicts)
