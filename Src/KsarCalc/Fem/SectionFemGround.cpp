@@ -28,9 +28,13 @@ namespace
 constexpr LONG kTimber = 0, kEarthWall = 1, kShotcrete = 2, kCIP = 3, kSCW = 4, kDiaphragm = 5,
                kSheetPile = 6;
 
-// Elastic modulus of the record's wall (kgf/cm²): the concrete's for a diaphragm wall, else steel.
+// Elastic modulus of the record's wall (kgf/cm²): the concrete's for a diaphragm wall, that of its
+// composite section for a CIP wall (steel's, or the concrete's when converted to concrete), else
+// steel's.
 double WallModulus(const CKsarDataStd& std, const CKsarDBRetainingWall& record)
 {
+  if (record.m_nWallKind == kCIP)
+    return record.GetModulusCIP(std.m_dEsSteel);
   return record.m_nWallKind == kDiaphragm ? record.m_dEc : std.m_dEsSteel;
 }
 

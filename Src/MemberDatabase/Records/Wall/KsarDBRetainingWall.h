@@ -52,9 +52,15 @@ public:
   CString GetSidePileBeamSection() const;
 
   // Composite value per metre of a CIP wall, areas (nKind 0, m2/m) or second moments (m4/m),
-  // converted to steel (conversion 0) or to concrete (1) with Ec / dModulus. 0 when the spacing,
-  // the diameter or the modulus is 0.
+  // converted to steel (conversion 0: the concrete's part times Ec / dModulus) or to concrete
+  // (1: the steel's part times dModulus / Ec), dModulus being the steel's. 0 when the spacing,
+  // the diameter or a modulus is 0.
   double GetAreaOrMomentCIP(LONG nKind, double dModulus) const;
+  // The modular ratio the composite section converts with (Ec / Es to steel, Es / Ec to concrete)
+  // and the modulus the section then has (Es or Ec), for the steel modulus dModulus; 0 without a
+  // modulus.
+  double GetModularRatioCIP(double dModulus) const;
+  double GetModulusCIP(double dModulus) const;
   // Main bar positions in a rectangle moved inwards by the cover: the four corners (bottom-left,
   // bottom-right, top-left, top-right), for 6 or more bars the mid-points of the bottom and top
   // edges, for exactly 8 those of the left and right edges. The result is emptied first.

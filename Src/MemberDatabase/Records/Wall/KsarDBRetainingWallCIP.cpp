@@ -7,12 +7,25 @@
 #include <cmath>
 #include <numbers>
 
+double CKsarDBRetainingWall::GetModularRatioCIP(double dModulus) const
+{
+  if (dModulus == 0.0 || m_dEc == 0.0)
+    return 0;
+  return m_nConvertType == 0 ? m_dEc / dModulus : dModulus / m_dEc;
+}
+
+double CKsarDBRetainingWall::GetModulusCIP(double dModulus) const
+{
+  return m_nConvertType == 0 ? dModulus : m_dEc;
+}
+
 double CKsarDBRetainingWall::GetAreaOrMomentCIP(LONG nKind, double dModulus) const
 {
   const double d = m_dThick;
   const double s = m_dSpace;
-  // The values per metre divide by the spacing and the diameter, the ratio by the modulus.
-  if (s == 0.0 || d == 0.0 || dModulus == 0.0)
+  const double ratio = GetModularRatioCIP(dModulus);
+  // The values per metre divide by the spacing and the diameter.
+  if (s == 0.0 || d == 0.0 || ratio == 0.0)
     return 0;
   const double as = GetSidePileArea(0, 0) * 1e-4;
   const double ac = std::numbers::pi * d * d / 4 - as;
@@ -20,7 +33,6 @@ double CKsarDBRetainingWall::GetAreaOrMomentCIP(LONG nKind, double dModulus) con
   const double ig = std::numbers::pi * d * d * d * d / 64;
   const double steel = nKind == 0 ? as : is;
   const double concrete = nKind == 0 ? ac : ig;
-  const double ratio = m_dEc / dModulus;
   if (m_nConvertType == 0)
     return steel / s + ratio * concrete / d;
   return concrete / d + ratio * steel / s;

@@ -163,8 +163,16 @@ TEST(WallRecords, CompositeCIPValues)
   w.m_nConvertType = 0;
   EXPECT_DOUBLE_EQ(w.GetAreaOrMomentCIP(0, modulus), as / 1.2 + n * ac / 0.6);
   EXPECT_DOUBLE_EQ(w.GetAreaOrMomentCIP(1, modulus), is / 1.2 + n * ig / 0.6);
+  EXPECT_DOUBLE_EQ(w.GetModularRatioCIP(modulus), 0.1);
+  EXPECT_DOUBLE_EQ(w.GetModulusCIP(modulus), modulus);
+  // Converted to concrete, the steel counts n' = Es / Ec = 10 times, and the section has Ec: the
+  // product E·A is the same either way, Es·As + Ec·Ac.
   w.m_nConvertType = 1;
-  EXPECT_DOUBLE_EQ(w.GetAreaOrMomentCIP(0, modulus), ac / 0.6 + n * as / 1.2);
+  EXPECT_DOUBLE_EQ(w.GetAreaOrMomentCIP(0, modulus), ac / 0.6 + 10 * as / 1.2);
+  EXPECT_DOUBLE_EQ(w.GetModularRatioCIP(modulus), 10.0);
+  EXPECT_DOUBLE_EQ(w.GetModulusCIP(modulus), 210000.0);
+  EXPECT_NEAR(w.GetModulusCIP(modulus) * w.GetAreaOrMomentCIP(0, modulus),
+              modulus * (as / 1.2 + n * ac / 0.6), 1e-6);
   // Zero spacing, diameter or modulus gives 0 instead of a division by zero.
   struct Case
   {
