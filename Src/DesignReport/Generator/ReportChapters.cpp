@@ -47,10 +47,12 @@ void COutDesignReport::WriteConditions(CXLControl* pControl, LONG nSection, LONG
   pText->GoPosition(-1, 1);
   pText->AddFormatText("$h$a%d.%d 적용 프로그램$n", c, 3);
   pText->GoPosition(-1, 2);
+  // The engine that analyses the decks is the bundled sxr; the heading names it with the deck
+  // format it was given.
   if (m_pStd->m_pDataStd->m_nAnalysisProgram == CTDM_Manager::kSolverExcav)
-    pText->AddFormatText("$h%d.%d.1 EXCAV - 흙막이 탄소성 해석 프로그램 $m+07$n", c, 3);
+    pText->AddFormatText("$h%d.%d.1 sxr (EXCAV 입력 형식) - 흙막이 탄소성 해석 프로그램 $m+07$n", c, 3);
   else
-    pText->AddFormatText("$h%d.%d.1 DAVOR - 흙막이 탄소성 해석 프로그램 $m+07$n", c, 3);
+    pText->AddFormatText("$h%d.%d.1 sxr (DAVOR 입력 형식) - 흙막이 탄소성 해석 프로그램 $m+07$n", c, 3);
   pText->AddText("$n$h");
   pText->GoPosition(-1, 1);
   pText->AddFormatText("$h$a%d.%d 참고문헌$n$n", c, 4);

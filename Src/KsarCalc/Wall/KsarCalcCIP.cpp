@@ -47,6 +47,8 @@ void CKsarCalcCIP::ResetResults()
   m_dDiameter = m_dFck = m_dFy = m_dN = m_dRho = 0;
   m_dCover = m_dMainDia = m_dTieDia = m_dTieCtc = 0;
   m_nBars = 0;
+  m_dCompositeA = m_dCompositeI = m_dCompositeE = m_dCompositeRatio = 0;
+  m_nCompositeConvert = 0;
 }
 
 void CKsarCalcCIP::CalculateAll()
@@ -62,6 +64,12 @@ void CKsarCalcCIP::CalculateAll()
   const double dMoment = std::fabs(m_pCalcStd->GetSoilWallMax(kMomentColumn, 1, dFrom, dTo) * dDiameter);
   const double dShear = std::fabs(m_pCalcStd->GetSoilWallMax(kShearColumn, 1, dFrom, dTo) * dDiameter);
   CalculateFrom(dMoment, dShear, dDiameter, *pRecord->m_pCIP, m_pCalcStd->m_pDataStd->IsSI());
+  const double dSteel = m_pCalcStd->m_pDataStd->m_dEsSteel;
+  m_dCompositeA = pRecord->GetAreaOrMomentCIP(0, dSteel);
+  m_dCompositeI = pRecord->GetAreaOrMomentCIP(1, dSteel);
+  m_dCompositeE = pRecord->GetModulusCIP(dSteel);
+  m_dCompositeRatio = pRecord->GetModularRatioCIP(dSteel);
+  m_nCompositeConvert = pRecord->m_nConvertType;
 }
 
 void CKsarCalcCIP::CalculateFrom(double dMoment, double dShear, double dDiameter, const CKsarDBCIP& cip,

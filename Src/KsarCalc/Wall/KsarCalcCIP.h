@@ -70,6 +70,11 @@ public:
   double m_dfc = 0;
   double m_dfs = 0;
   CString m_strBitKey;
+  // The composite section per metre of wall the analysis model was given (GetAreaOrMomentCIP):
+  // area (m²/m), second moment (m⁴/m), its modulus (kgf/cm², as stored), the modular ratio and
+  // the record's conversion (0 to steel, 1 to concrete); all 0 without a record.
+  double m_dCompositeA = 0, m_dCompositeI = 0, m_dCompositeE = 0, m_dCompositeRatio = 0;
+  LONG m_nCompositeConvert = 0;
 
 private:
   // The reason of a check without numbers; TRUE when one was written.

@@ -330,6 +330,12 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
       EXPECT_TRUE(!bJudged || !chapter.arrVerdict.empty()) << "the chapter lists its checks' verdicts";
     }
     EXPECT_TRUE(bTherefore);
+    // The design conditions name the engine that analysed the section and the deck it read.
+    bool bEngine = false;
+    for (const XlsxRecord& cell : dump.Find("cell", {}))
+      bEngine = bEngine || cell.at("value").find("sxr (DAVOR 입력 형식) - 흙막이 탄소성 해석 프로그램") !=
+                               std::string::npos;
+    EXPECT_TRUE(bEngine);
     ExpectEveryFailureInTheSummary(xl, plan);
     // The member chapters' mark-up is clean and every figure they insert draws.
     for (const CSheetDiagnostic& d : xl.GetWorkbook()->GetDiagnostics())

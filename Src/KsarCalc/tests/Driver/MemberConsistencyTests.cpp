@@ -14,7 +14,9 @@
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcRaker.h"
 #include "Support/KsarCalcTieCable.h"
+#include "Wall/KsarCalcCIP.h"
 #include "Wall/KsarCalcSidePile.h"
+#include "Wall/KsarCalcSoilWall.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
@@ -158,6 +160,18 @@ TEST(MemberConsistency, EveryCheckPrintsTheMemberTheDeckHas)
       EXPECT_NEAR(printed.m_dIx * 1e-8, wall.m_dValue3, kTol);
       EXPECT_NEAR(pile.m_dLengthPile, wall.m_dValue1, kTol);
       EXPECT_NEAR(pile.m_dLengthUnbraced, LargestGap(model), kTol);
+    }
+
+    // A CIP wall: the composite section its chapter prints is the deck's wall record.
+    for (INT_PTR k = 0; k < calc.m_arrCalcSoilWall.GetSize(); ++k)
+    {
+      const CKsarCalcCIP& cip = *static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[k])->m_pCalcCIP;
+      if (!cip.HasResult())
+        continue;
+      ASSERT_GT(model.m_arrVWall.GetSize(), 0);
+      const CModelData_VWall& wall = *model.m_arrVWall[model.m_arrVWall.GetSize() - 1];
+      EXPECT_NEAR(cip.m_dCompositeA, wall.m_dValue2, kTol);
+      EXPECT_NEAR(cip.m_dCompositeI, wall.m_dValue3, kTol);
     }
 
     // Rakers: the deck's length and angle.
