@@ -202,7 +202,8 @@ BOOL SetWales(CKsarInputStd& input, const CSampleSite& sample)
 }
 
 // Middle piles under every strut, as a user places them: every strut selected in the 3-D view, the
-// automatic spacing typed on the middle-pile page and its automatic placement (권고안) started; the
+// automatic spacing (and the sample's embedment) typed on the middle-pile page and its automatic
+// placement (권고안) started; the
 // piles stand along each strut at the spacing from its start, one pile carrying every level above it.
 BOOL PlaceMiddlePiles(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sample)
 {
@@ -217,6 +218,13 @@ BOOL PlaceMiddlePiles(CKsarInputStd& input, CKsarObj& site, const CSampleSite& s
   CDialogDriver page(*pPage);
   if (!page.SetText(IDC_MIDPILE_SPACING, strSpacing) || !page.KillFocus(IDC_MIDPILE_SPACING))
     return FALSE;
+  if (sample.dMidPileEmbed > 0.0)
+  {
+    CString strEmbed;
+    strEmbed.Format("%.0f", sample.dMidPileEmbed);
+    if (!page.SetText(IDC_MIDPILE_EMBED, strEmbed) || !page.KillFocus(IDC_MIDPILE_EMBED))
+      return FALSE;
+  }
   pManage->m_mapSelected.RemoveAll();
   for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(site.m_mapSppStep))
     for (const CKsarStrut& strut : SmartItems<const CKsarStrut>(step.m_mapStrut))

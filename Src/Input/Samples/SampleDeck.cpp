@@ -2,9 +2,10 @@
 // temporary road deck (복공) out: B 2000x750x200 deck plates on I-700 main girders at 2.0 m, braced
 // at mid-span, the girders spanning about 5.5 m across the pit between H-588x300 bearing beams; the
 // outer beams on the side piles' brackets along the walls, the three inner ones on H-300 deck middle
-// piles 5.0 m apart, standing between the struts and founded 3 m below the excavation bottom in the
-// soft rock. The inner beams carry the girders of the spans either side, which the bearing-beam
-// type's H-440 is too light for (in bending and in its web's shear), so the type takes the H-588.
+// piles 5.0 m apart, standing on the struts' lines, which brace them, and founded 3 m below the
+// excavation bottom in the soft rock. The inner beams carry the girders of the spans either side,
+// which the bearing-beam type's H-440 is too light for (in bending and in its web's shear), so the
+// type takes the H-588.
 // The deck carries the DB-24 truck.
 #include "Samples/SampleDeck.h"
 
@@ -70,13 +71,16 @@ struct CSampleDeck
   const char* pszBearingSection;
 };
 
-// The piles 5.0 m apart along each inner beam, midway between the struts (every 2.5 m from y = -20).
+// The piles 5.0 m apart along each inner beam, on every other strut (the struts stand every 2.5 m
+// from y = -20), so that the six strut levels brace them: standing free from the deck to their
+// embedment (19.6 m) an H-300 pile would have a flange ratio ℓ/B of 65, beyond the bending rule's
+// 30. Braced, the longest segment is 3.5 m.
 const CSampleDeck kDecks[] = {
     {"Sample4",
      "900",
      "9100",
      {-5.5, 0.0, 5.5},
-     {-18.75, -13.75, -8.75, -3.75, 1.25, 6.25, 11.25, 16.25},
+     {-17.5, -12.5, -7.5, -2.5, 2.5, 7.5, 12.5, 17.5},
      "3000",
      "받침보588",
      "H-588x300x12x20"},

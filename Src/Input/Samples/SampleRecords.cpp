@@ -51,9 +51,11 @@ const CSampleLayer kLayers[] = {
 // lengths 1 m or more beyond the failure plane and the safety distance, their bonds reaching the
 // weathered soil (12 m at the top level) and the weathered rock (8 m below); the lock-off holds the
 // one-sided wall's displacement, and with it the settlement's angular distortion, within 1/250.
-// The 22 m pit's struts are H-300x305x15x15: with H-300x300x10x15 their combined ratio is 1.07
-// (0.96 with the heavier section), the weak-axis slenderness of about 108 taking the railway
-// allowable of the linear rule at 93, 0.9 × 115.1 = 103.6 MPa.
+// The middle piles of the 8 m pit reach 4 m below its bottom, as its side piles do, so that their
+// tips stand in the weathered rock at 12 m (the page's 1.5 m would stop them in the weathered soil
+// 1.5 m under the excavated bottom).
+// The 22 m pit's struts are H-350x350x12x19: on H-300x305x15x15 the weak-axis slenderness of
+// 106.4 gives 0.9 × 1,800,000 / (6,700 + 106.4²) = 89.9 MPa and a combined ratio of 1.08.
 constexpr const char* kSidePileH300 = "H-300x300x10x15";
 const CSampleSite kSites[] = {
     {"Sample1",
@@ -73,7 +75,9 @@ const CSampleSite kSites[] = {
      0,
      {},
      1,
-     nullptr},
+     nullptr,
+     nullptr,
+     4000.0},
     {"Sample2",
      "건축(2nd)",
      "건축 2공구",
@@ -128,7 +132,7 @@ const CSampleSite kSites[] = {
      {},
      2,
      "H-400x400x13x21",
-     "H-300x305x15x15"},
+     "H-350x350x12x19"},
 };
 
 } // namespace

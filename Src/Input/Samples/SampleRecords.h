@@ -74,6 +74,7 @@ struct CSampleSite
   LONG nWaleLayers;                   // beams of every wale (1 single, 2 double)
   const char* pszWale;                // every wale's section; nullptr: as the quick input made them
   const char* pszStrut = nullptr;     // the struts' section; nullptr: the quick input's
+  double dMidPileEmbed = 0.0;         // of the middle piles below the excavation bottom (mm); 0: the page's
 };
 
 // The allowable bond stress between the strands and the grout of an anchor (tonf/m²).

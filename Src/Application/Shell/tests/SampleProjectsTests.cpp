@@ -31,6 +31,7 @@
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/DeckPileBracing.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 
@@ -163,7 +164,8 @@ TEST(SampleProjects, TheSubwayStationCarriesItsRoadDeckIntoItsDesignSection)
     EXPECT_EQ(deck.GetVehicleClass(), 0);
 
     // Each design section cuts the deck: the girder nearest it in each of the four bays, the pile
-    // nearest it on each inner beam (y = 1.25), 5.0 m from that beam's next pile.
+    // nearest it on each inner beam (y = 2.5, on a strut line), 5.0 m from that beam's next pile.
+    // The six strut levels brace it: its longest segment is the 3.5 m between levels.
     ASSERT_GT(site.GetDesignSecSize(), 0);
     for (LONG i = 0; i < site.GetDesignSecSize(); ++i)
     {
@@ -177,7 +179,10 @@ TEST(SampleProjects, TheSubwayStationCarriesItsRoadDeckIntoItsDesignSection)
       {
         const CKsarLMidPile* pPile = deck.GetMidPile(rec.m_arrMidPileKey[k]);
         ASSERT_NE(pPile, nullptr);
-        EXPECT_NEAR(pPile->GetPositionStt().y, 1.25, 1e-9);
+        EXPECT_NEAR(pPile->GetPositionStt().y, 2.5, 1e-9);
+        const CDeckPileBracing bracing = GetDeckPileBracing(site, i, deck.GetKey(), pPile->GetKey());
+        EXPECT_EQ(bracing.arrLevels.size(), 6u);
+        EXPECT_NEAR(bracing.dLength, 3.5, 1e-9);
         EXPECT_NEAR(site.GetCtcLinningMidPile(deck.GetKey(), rec.m_arrMidPileKey2[k], pPile->GetKey()), 5.0,
                     1e-9);
       }
