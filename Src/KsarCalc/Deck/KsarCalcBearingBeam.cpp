@@ -146,6 +146,16 @@ void CKsarCalcBearingBeam::CalculateAll()
     m_pPrevious->WriteRecordVerdicts();
 }
 
+std::vector<CString> CKsarCalcBearingBeam::GetJudgedBeams() const
+{
+  if (!m_strReason.IsEmpty())
+    return {};
+  std::vector<CString> beams{m_strBearingLeft};
+  if (IsRightPartChecked())
+    beams.push_back(m_strBearingRight);
+  return beams;
+}
+
 bool CKsarCalcBearingBeam::LinkSpans(CKsarCalcBearingBeam& earlier, CKsarCalcBearingBeam& later)
 {
   if (&earlier == &later || earlier.m_strLinning != later.m_strLinning ||

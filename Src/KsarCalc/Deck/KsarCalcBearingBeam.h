@@ -52,6 +52,9 @@ public:
   // The left part carries the previous span's girder reactions too: there is a previous span and
   // it has reactions.
   bool IsLeftPartShared() const { return m_pPrevious != nullptr && m_pPrevious->m_bReactions; }
+  // The deck keys of the bearing beams this sheet judges: none when the check could not be
+  // computed, else its left beam and, when the right part is checked here, its right beam.
+  std::vector<CString> GetJudgedBeams() const;
 
   CKsarCalcStd* m_pCalcStd = nullptr; // owning driver; not owned
   LONG m_nSection = 0;

@@ -17,6 +17,8 @@
 #include "Root/KsarOutDesignStd.h"
 
 #include "Control/WorkbookJob.h"
+#include "Deck/KsarCalcBearingBeam.h"
+#include "Driver/KsarCalcStd.h"
 #include "Control/XLControl.h"
 #include "Viewer/WmfViewerDlg.h"
 #include "Deck/KsarLMidPile.h"
@@ -45,6 +47,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -257,6 +260,19 @@ TEST(SampleProjects, EverySideOpensWithItsAnalysisResultsAndWritesItsWorkbook)
       EXPECT_EQ(outcome.result, EWorkbookJob::Saved) << outcome.strError.GetString();
       EXPECT_EQ(generator.GetMessages().GetSize(), 0);
       EXPECT_TRUE(std::filesystem::exists(strPath));
+      // Every bearing beam of the side's deck is judged by exactly one sheet.
+      const CObArray& bearings = report.m_pCalcStd->m_arrCalcBearingBeam;
+      std::map<CString, int> judged;
+      for (INT_PTR i = 0; i < bearings.GetSize(); ++i)
+        for (const CString& strBeam : static_cast<const CKsarCalcBearingBeam*>(bearings[i])->GetJudgedBeams())
+          ++judged[strBeam];
+      for (INT_PTR i = 0; i < bearings.GetSize(); ++i)
+      {
+        const auto& b = *static_cast<const CKsarCalcBearingBeam*>(bearings[i]);
+        EXPECT_EQ(judged[b.m_strBearingLeft], 1) << b.m_strBearingLeft.GetString();
+        EXPECT_EQ(judged[b.m_strBearingRight], 1) << b.m_strBearingRight.GetString();
+      }
+      EXPECT_EQ(bearings.GetSize() > 0, (samples::HasSampleDeck(c) != FALSE));
     }
   }
 }

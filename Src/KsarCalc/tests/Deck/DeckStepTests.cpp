@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 using namespace ksar::test;
@@ -162,5 +165,64 @@ TEST(DeckStep, TwoDecksInDeckOrderEveryCheckComputed)
       EXPECT_TRUE(m.m_strReason.IsEmpty()) << m.m_strReason.GetString();
       EXPECT_GT(m.m_dFc, 0) << i;
     }
+  }
+}
+
+// Every bearing beam of every deck record is judged by exactly one sheet: the later span's under
+// both spans' reactions, the deck's end beams by their own span's, and, where a span's girder has
+// no result, the neighbour's sheet under its own reactions; only a beam no computed span rests on
+// is judged by none.
+TEST(DeckStep, EveryBearingBeamIsJudgedByExactlyOneSheet)
+{
+  struct CCase
+  {
+    const char* szName;
+    LONG nDirection;
+    LONG nBrokenGirder; // the girder check (of the second deck) given no result; -1 none
+  };
+  const CCase cases[] = {
+      {"trucks along the girders", 0, -1},
+      {"trucks across the girders", 1, -1},
+      {"the second deck's second span without a girder result", 0, 3},
+      {"the second deck's first span without a girder result", 1, 2},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CTwoDeckRun run(true, c.nDirection);
+    run.calc.CalculateAll(1);
+    if (c.nBrokenGirder >= 0)
+    {
+      static_cast<CKsarCalcJuHyeung*>(run.calc.m_arrCalcJuHyeung[c.nBrokenGirder])->m_strReason =
+          "주형 지간이 0 이하입니다";
+      for (INT_PTR i = 0; i < run.calc.m_arrCalcBearingBeam.GetSize(); ++i)
+        static_cast<CKsarCalcBearingBeam*>(run.calc.m_arrCalcBearingBeam[i])->CalculateAll();
+    }
+    // Per beam: the sheets that judge it, and whether a span with girder reactions rests on it.
+    std::map<std::pair<CString, CString>, int> judged;
+    std::map<std::pair<CString, CString>, bool> carried;
+    for (INT_PTR i = 0; i < run.calc.m_arrCalcBearingBeam.GetSize(); ++i)
+    {
+      const auto& b = *static_cast<CKsarCalcBearingBeam*>(run.calc.m_arrCalcBearingBeam[i]);
+      for (const CString& strBeam : b.GetJudgedBeams())
+        ++judged[{b.m_strLinning, strBeam}];
+      for (const CString& strBeam : {b.m_strBearingLeft, b.m_strBearingRight})
+        carried[{b.m_strLinning, strBeam}] = carried[{b.m_strLinning, strBeam}] || b.m_bReactions;
+    }
+    std::set<std::pair<CString, CString>> beams;
+    for (CKsarDanmyunRegularLinning* pRecord : {&run.Record(), &run.SecondRecord()})
+      for (LONG j = 0; j < pRecord->GetBearingBeamSize(); ++j)
+        for (const CString& strBeam :
+             {pRecord->GetBearingBeam(j)->m_beam1.m_strKey, pRecord->GetBearingBeam(j)->m_beam2.m_strKey})
+        {
+          SCOPED_TRACE(strBeam.GetString());
+          const std::pair<CString, CString> key{pRecord->m_strLinningKey, strBeam};
+          EXPECT_EQ(judged[key], carried[key] ? 1 : 0);
+          if (carried[key])
+            beams.insert(key);
+        }
+    // The example deck's three beams and the second deck's five, less the end beam of a span
+    // without reactions.
+    EXPECT_EQ(beams.size(), c.nBrokenGirder == 2 ? 7u : 8u);
   }
 }
