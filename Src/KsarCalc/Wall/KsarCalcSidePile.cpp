@@ -238,8 +238,16 @@ void CKsarCalcSidePile::CalculateAll()
     in.dDisplace = std::fabs(m_pCalcStd->GetSoilWallMax(kDisplacementColumn, 0, 0, 0));
     in.dDepthFinal = pInput->m_dDepthFinal;
 
-    // The unbraced length: the largest gap of the wall's support chain down to the excavation level.
-    in.dLb = GetLargestSupportGap(arrDigging, GetFinalExcavationDepth(*pSide, *pInput));
+    // The unbraced length: the largest gap of the wall's support chain down to the excavation level,
+    // over the supports the analysis installs. Its stages install the levels in digging order, each
+    // after an excavation stage of the input's list, so levels beyond the list's count are never
+    // installed and brace nothing (the first is installed without a list).
+    const INT_PTR nInstalled =
+        std::min(arrDigging.GetSize(), std::max<INT_PTR>(pInput->m_arrDepthDig.GetSize(), 1));
+    CDPointArray arrBracing;
+    for (INT_PTR i = 0; i < nInstalled; ++i)
+      arrBracing.Add(arrDigging[i]);
+    in.dLb = GetLargestSupportGap(arrBracing, GetFinalExcavationDepth(*pSide, *pInput));
   }
   Calculate(*pRoot, in);
 }

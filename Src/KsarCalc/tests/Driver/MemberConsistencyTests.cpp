@@ -7,6 +7,7 @@
 
 #include "Driver/KsarCalcStd.h"
 #include "Fem/KsarSectionFem.h"
+#include "Fem/SideMembers.h"
 #include "Ground/KsarCalcBoiling.h"
 #include "Ground/KsarCalcHeaving.h"
 #include "Support/KsarCalcAnchor.h"
@@ -105,20 +106,31 @@ const CModelData_Strut* RakerRecord(const CTDM_Manager& model, CCalcSection& fx,
   return nullptr;
 }
 
-// The largest gap of the wall's chain in the model (m): from the wall top through its supports down
-// to the final excavation (the deepest excavation stage), the embedment below it left out.
+// The largest gap of the wall's chain in the model (m): from the wall top through the supports its
+// stages install down to the final excavation (the deepest excavation stage), the embedment below
+// it left out.
 double LargestGap(const CTDM_Manager& model)
 {
   double dFinal = 0.0;
+  std::vector<double> depths{0.0};
   for (INT_PTR i = 0; i < model.m_arrStepDAVOR.GetSize(); ++i)
   {
-    dFinal = std::max(dFinal, static_cast<const CStepData_DAVOR*>(model.m_arrStepDAVOR[i])->m_dExcavation);
+    const auto& stage = *static_cast<const CStepData_DAVOR*>(model.m_arrStepDAVOR[i]);
+    dFinal = std::max(dFinal, stage.m_dExcavation);
+    for (int k = 0; k < CStepData_DAVOR::SUPPORT_ENTRIES; ++k)
+    {
+      const INT_PTR n = stage.m_nConstructNumber[k] - 1;
+      if (!stage.IsFlag(DavorCard::Construction))
+        break;
+      if (stage.m_nConstructKind[k] == 0 && n >= 0 && n < model.m_arrStrut.GetSize())
+        depths.push_back(model.m_arrStrut[n]->m_dValue1);
+      else if (stage.m_nConstructKind[k] == 1 && n >= 0 && n < model.m_arrAnchor.GetSize())
+        depths.push_back(model.m_arrAnchor[n]->m_dValue1);
+    }
   }
-  std::vector<double> depths{0.0, dFinal};
-  for (INT_PTR i = 0; i < model.m_arrStrut.GetSize(); ++i)
-    depths.push_back(std::min(model.m_arrStrut[i]->m_dValue1, dFinal));
-  for (INT_PTR i = 0; i < model.m_arrAnchor.GetSize(); ++i)
-    depths.push_back(std::min(model.m_arrAnchor[i]->m_dValue1, dFinal));
+  for (double& d : depths)
+    d = std::min(d, dFinal);
+  depths.push_back(dFinal);
   std::sort(depths.begin(), depths.end());
   double dGap = 0;
   for (std::size_t i = 1; i < depths.size(); ++i)
@@ -274,4 +286,27 @@ TEST(MemberConsistency, SmallPitByHand)
   EXPECT_TRUE(calc.m_pCalcHeaving->m_bClay);
   EXPECT_TRUE(calc.m_pCalcBoiling->m_bWater);
   EXPECT_FALSE(calc.m_pCalcBoiling->m_bSand);
+}
+
+// Section B with an earth wall by hand: supports at 2.0, 3.0, 4.5, 7.0 and 9.0 m below the wall top
+// over the final excavation at 10.5 m, all five installed by the input's five excavation stages.
+// The chain's gaps are 2.0, 1.0, 1.5, 2.5, 2.0 and, from the lowest support to the excavation,
+// 1.5 m; the embedment below is left out: Lb = 2.5 m.
+TEST(MemberConsistency, SectionBChainByHand)
+{
+  CAnchoredCipSection fx(0, CKsarCalcSoilWall::kEarthWall);
+  CKsarCalcStd calc(&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0);
+  Analyse(fx, calc);
+  if (HasFatalFailure())
+    return;
+  const CDPointArray chain = GetSupportChain(fx.Danmyun(), fx.Side(), fx.Input());
+  std::vector<double> depths;
+  for (INT_PTR i = 0; i < chain.GetSize(); ++i)
+    depths.push_back(chain[i].y * 0.001);
+  EXPECT_EQ(depths, (std::vector<double>{2.0, 3.0, 4.5, 7.0, 9.0}));
+  EXPECT_EQ(fx.Input().m_arrDepthDig.GetSize(), 5);
+  EXPECT_NEAR(GetFinalExcavationDepth(fx.Side(), fx.Input()) * 0.001, 10.5, 1e-9);
+  const CKsarCalcSidePile& pile = *calc.m_pCalcSidePile;
+  ASSERT_TRUE(pile.m_strReason.IsEmpty()) << pile.m_strReason.GetString();
+  EXPECT_NEAR(pile.m_dLengthUnbraced, 2.5, 1e-9);
 }
