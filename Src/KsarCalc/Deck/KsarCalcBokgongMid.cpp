@@ -52,11 +52,11 @@ CString BucklingReason(const CDeckPileBracing& bracing, double dLx, double dLy)
       std::fabs(dLy - bracing.dLength) > kSameLength)
     text = "입력값";
   else if (!bracing.arrLevels.empty())
-    text.Format("버팀보에 연결됨 (%d개 단): 복공 하면, 버팀보, 근입부 상단 사이의 최대 구간",
+    text.Format("버팀보 %d개 단에 연결됨: 복공 하면, 버팀보, 근입부 상단 사이의 최대 구간",
                 static_cast<int>(bracing.arrLevels.size()));
   else
-    text.Format("버팀보에 연결되지 않음: 자유장 %.3f m (복공 하면 EL. %.3f ~ 근입부 상단 EL. %.3f)",
-                bracing.dTop - bracing.dEmbedTop, bracing.dTop, bracing.dEmbedTop);
+    text.Format("버팀보에 연결되지 않음: 자유장 (복공 하면 EL. %.3f ~ 근입부 상단 EL. %.3f)", bracing.dTop,
+                bracing.dEmbedTop);
   return text;
 }
 

@@ -82,9 +82,9 @@ void CKsarCalcCIP::WriteCalcJewonCIP(CXLFormatText* pText, LONG /*a*/, LONG /*b*
     const bool bToSteel = m_nCompositeConvert == 0;
     text.AddFormatText("$h해석에 사용한 합성단면 (벽체 1 m 당, %s)$n",
                        bToSteel ? "콘크리트를 강재로 환산" : "강재를 콘크리트로 환산");
-    text.AddFormatText("$h$rA = %.6f ㎡/m,  I = %.8f m⁴/m,  E = %.0f %s,  %s = %.4f$n", m_dCompositeA,
-                       m_dCompositeI, root.GetValueUnitKg_Cm2(m_dCompositeE), units.m_strStress.GetString(),
-                       bToSteel ? "Ec/Es" : "Es/Ec", m_dCompositeRatio);
+    text.AddFormatText("$h$rA = %.6f ㎡/m,  I = %.8f m⁴/m$n", m_dCompositeA, m_dCompositeI);
+    text.AddFormatText("$h$rE = %.0f %s,  %s = %.4f$n", root.GetValueUnitKg_Cm2(m_dCompositeE),
+                       units.m_strStress.GetString(), bToSteel ? "Ec/Es" : "Es/Ec", m_dCompositeRatio);
     text.AddFormatText("$n$h");
   }
   if (m_bRefused)

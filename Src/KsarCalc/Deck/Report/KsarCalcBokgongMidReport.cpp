@@ -235,8 +235,9 @@ void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a
   pText->GoPosition(-1, d + 1);
   pText->AddFormatText("$h%d.%d.%d 허용응력 산정$n", a, b, c + 2);
   pText->GoPosition(-1, d + 2);
-  pText->AddFormatText("$h좌굴길이 : ℓx = %.3f m, ℓy = %.3f m ( %s )$n", m_dLx, m_dLy,
-                       MarkupLiteral(m_strBuckling).GetString());
+  // The lengths and, on a line of its own, why (the line fits the printed page).
+  pText->AddFormatText("$h좌굴길이 : ℓx = %.3f m, ℓy = %.3f m$n", m_dLx, m_dLy);
+  pText->AddFormatText("$h$r%s$n", MarkupLiteral(m_strBuckling).GetString());
   pText->AddFormatText("$h%s$n", "(1) 보정계수");
   WriteCorrectionTable(*pText, IsNewSteel(root), ECorrectionRows::TemporaryWorks);
   pText->AddFormatText("$h$n");

@@ -156,17 +156,13 @@ TEST(DeckMidPile, BucklingLengthFreeOrBracedByTheStrutsThatTieThePile)
     const char* szName;
     bool bTied;
     double dLength;
-    const char* szLine;
+    const char* szReason;
   };
   const CCase cases[] = {
       {"no strut passes through the pile: its free length", false, 12.0,
-       "좌굴길이 : ℓx = 12.000 m, ℓy = 12.000 m ( 버팀보에 연결되지 않음: 자유장 12.000 m (복공 하면 EL. "
-       "10.000 ~ "
-       "근입부 상단 EL. -2.000) )"},
+       "버팀보에 연결되지 않음: 자유장 (복공 하면 EL. 10.000 ~ 근입부 상단 EL. -2.000)"},
       {"a strut of the level at 5.0 passes through it", true, 7.0,
-       "좌굴길이 : ℓx = 7.000 m, ℓy = 7.000 m ( 버팀보에 연결됨 (1개 단): 복공 하면, 버팀보, 근입부 상단 "
-       "사이의 최대 "
-       "구간 )"},
+       "버팀보 1개 단에 연결됨: 복공 하면, 버팀보, 근입부 상단 사이의 최대 구간"},
   };
   for (const CCase& c : cases)
   {
@@ -189,14 +185,18 @@ TEST(DeckMidPile, BucklingLengthFreeOrBracedByTheStrutsThatTieThePile)
     EXPECT_DOUBLE_EQ(run.check.m_dLy, c.dLength);
     CChapterSheet sheet;
     run.check.WriteCalcStressBokgongMid(sheet.text.get(), 6, 3, 1, 0);
-    EXPECT_EQ(sheet.Find(c.szLine).size(), 1u) << c.szLine;
+    CString strLengths;
+    strLengths.Format("좌굴길이 : ℓx = %.3f m, ℓy = %.3f m", c.dLength, c.dLength);
+    EXPECT_EQ(sheet.Find(strLengths).size(), 1u) << strLengths.GetString();
+    EXPECT_EQ(sheet.Find(c.szReason).size(), 1u) << c.szReason;
   }
   // Lengths the user entered are printed as entered.
   CPileRun entered(true, 0, 10.0, 10.0);
   entered.check.CalculateAll();
   CChapterSheet sheet;
   entered.check.WriteCalcStressBokgongMid(sheet.text.get(), 6, 3, 1, 0);
-  EXPECT_EQ(sheet.Find("좌굴길이 : ℓx = 3.000 m, ℓy = 2.000 m ( 입력값 )").size(), 1u);
+  EXPECT_EQ(sheet.Find("좌굴길이 : ℓx = 3.000 m, ℓy = 2.000 m").size(), 1u);
+  EXPECT_EQ(sheet.Find("입력값").size(), 1u);
 }
 
 TEST(DeckMidPile, UndefinedInputsFailWithAReason)
