@@ -22,6 +22,17 @@ using namespace ksar::test;
 namespace
 {
 
+// The example section of a fresh project, its side record and the side's analysis input.
+struct CExampleSide
+{
+  CTinyProject project{1};
+  CKsarObj& site = *project.Site(0);
+  const CExampleDesignSection ex = AddExampleDesignSection(project, site);
+  CKsarDanmyun& section = *ex.pSection->GetDanmyun();
+  CKsarAnalysisSoilInfo& side = *section.GetAnalysisSoilInfo(0);
+  CKsarSoilElasticAnalySis& input = *ex.pSection->GetElasticAnalySis(0);
+};
+
 TEST(StageDepthDefaults, FinalDepthAndStagesByHand)
 {
   struct Case
@@ -53,12 +64,8 @@ TEST(StageDepthDefaults, FinalDepthAndStagesByHand)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CTinyProject project(1);
-    CKsarObj& site = *project.Site(0);
-    const CExampleDesignSection ex = AddExampleDesignSection(project, site);
-    CKsarDanmyun& section = *ex.pSection->GetDanmyun();
-    CKsarAnalysisSoilInfo& side = *section.GetAnalysisSoilInfo(0);
-    CKsarSoilElasticAnalySis& input = *ex.pSection->GetElasticAnalySis(0);
+    CExampleSide e;
+    auto& [project, site, ex, section, side, input] = e;
     side.m_dGroundLevel = c.dGround;
     section.m_arrDesignedSurface.RemoveAll();
     section.m_arrDesignedSurface.Add(CDPoint(-50000, c.dDesigned));
@@ -90,12 +97,8 @@ TEST(StageDepthDefaults, FinalDepthAndStagesByHand)
 
 TEST(StageDepthDefaults, ASideWithoutWallIsLeftAlone)
 {
-  CTinyProject project(1);
-  CKsarObj& site = *project.Site(0);
-  const CExampleDesignSection ex = AddExampleDesignSection(project, site);
-  CKsarDanmyun& section = *ex.pSection->GetDanmyun();
-  CKsarAnalysisSoilInfo& side = *section.GetAnalysisSoilInfo(0);
-  CKsarSoilElasticAnalySis& input = *ex.pSection->GetElasticAnalySis(0);
+  CExampleSide e;
+  auto& [project, site, ex, section, side, input] = e;
   side.SetGUID("{no such wall}");
   input.m_dDepthFinal = 1234;
   EXPECT_FALSE(SetDefaultStageDepths(site, section, 0, side, input));
