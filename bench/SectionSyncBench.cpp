@@ -4,6 +4,7 @@
 #include "SectionSiteBuilder.h"
 
 #include "AnalysisSection/SectionSyncQueries.h"
+#include "Ground/Services/SectionSurfaces.h"
 
 #include <benchmark/benchmark.h>
 
