@@ -30,7 +30,8 @@ void COutDesignWriter::SetExcelAnchor(CXLFormatText* pText, LONG, LONG, LONG nCh
     return;
   CXLFormatText& text = *pText;
   const CKsarDataStd& root = *m_pStd->m_pDataStd;
-  const CString strStress = root.GetStringUnitType("kgf/cm²");
+  // τ and τa print in the pressure unit of the ground values they come from.
+  const CString strPressure = root.GetStringUnitType("tonf/m²");
   LONG s = nSub;
   Section(text, nCol, nChapter, s, "설 계 제 원");
   pCheck->WriteCalcJewonAnchor(pText, nChapter, s, 1, nCol);
@@ -65,13 +66,13 @@ void COutDesignWriter::SetExcelAnchor(CXLFormatText* pText, LONG, LONG, LONG nCh
   text.AddFormatText(
       "$h$me1여기서,$m+02$cTmax$m+01$c:$m+01$me2설계축력$m+03$r$r$r$cτ$m+01$c:$m+01$me7앵커체와 "
       "지반의 주면마찰저항$m+08(%s)$n",
-      strStress);
+      strPressure);
   // The safety factor the anchor check computed the friction length with.
   text.AddFormatText(
       "$h$m+02$cFs$m+01$c:$m+01$me3안전율=$f1%.1f$m+04$r$r$cU$m+01$c:$m+01인장재의 주변장(cm)$n",
       pCheck->GetSafetyFactor());
   text.AddText("$h$m+02$cD$m+01$c:$m+01$me3앵커체의 지름$m+04$r$r$cN$m+01$c:$m+01인장재의 개수(EA)$n");
-  text.AddFormatText("$h$m+02$cτa$m+01$c:$m+01$me5인장재의 허용부착응력$m+06(%s)$n$n", strStress);
+  text.AddFormatText("$h$m+02$cτa$m+01$c:$m+01$me5인장재의 허용부착응력$m+06(%s)$n$n", strPressure);
   pCheck->WriteCalcAnchorSettle(pText, nChapter, s, 1, nCol);
 
   Section(text, nCol, nChapter, ++s, "GROUND ANCHOR 소요장 집계");

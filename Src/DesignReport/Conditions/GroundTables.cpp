@@ -17,8 +17,14 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 
+#include "Values/DRect.h"
+
+#include <algorithm>
 #include <cmath>
 
+// The ground tables print each value with the decimals its cell holds at the chapter's size (the
+// subgrade modulus whole, unit weights and cohesion with two, angles and the skin-friction values
+// with one), so that every number fits its column.
 namespace
 {
 // A user's value differs from the computed one by more than this (tonf/m²).
@@ -27,6 +33,18 @@ constexpr double kFrictionTolerance = 1e-6;
 double At(const CDoubleArray& arr, INT_PTR i)
 {
   return i < arr.GetSize() ? arr[i] : 0.0;
+}
+
+// A value a layer may not have (skin friction, bond stress, bearing capacity): "-" where it is not
+// given (0), else the number with one decimal.
+CString GivenValueCell(double dValue)
+{
+  CString s;
+  if (dValue == 0)
+    s = "-";
+  else
+    s.Format("$f1%.1f", dValue);
+  return s;
 }
 } // namespace
 
@@ -64,8 +82,8 @@ void COutDesignCondWriter::SetExcelGroundInfo(CXLFormatText* pText, LONG nDesign
   pText->AddText("$n$n$n$h");
   for (INT_PTR i = 0; i < n; ++i)
     pText->AddFormatText(
-        "$h$me2$c%s$m+03$me1$c$f0%.0f$m+02$me1$c$f2%.2f$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$"
-        "f3%.3f$m+03$me1$c$f3%.3f$m+02$n",
+        "$h$me2$c%s$m+03$me1$c$f0%.0f$m+02$me1$c$f2%.2f$m+02$me2$c$f2%.2f$m+03$me2$c$f2%.2f$m+03$me2$c$"
+        "f2%.2f$m+03$me1$c$f1%.1f$m+02$n",
         MarkupLiteral(pSoil->m_arrSoilName[i]), At(pSoil->m_arrN, i), At(pSoil->m_arrDepth, i),
         root.GetValueUnitTon_M3(At(pSoil->m_arrGammaT, i)),
         root.GetValueUnitTon_M3(At(pSoil->m_arrGammaSub, i)),
@@ -85,11 +103,12 @@ void COutDesignCondWriter::SetExcelGroundInfo(CXLFormatText* pText, LONG nDesign
   header(s, 3);
   pText->AddText("$n$n$n$h");
   for (INT_PTR i = 0; i < n; ++i)
-    pText->AddFormatText(
-        "$h$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$n",
-        MarkupLiteral(pSoil->m_arrSoilName[i]), root.GetValueUnitTon_M3(At(pSoil->m_arrKs, i)),
-        root.GetValueUnitTon_M2(At(pSoil->m_arrFriction, i)),
-        root.GetValueUnitTon_M2(At(pSoil->m_arrBond, i)), root.GetValueUnitTon(At(pSoil->m_arrBearing, i)));
+    pText->AddFormatText("$h$me2$c%s$m+03$me2$c$f0%.0f$m+03$me2$c%s$m+03$me2$c%s$m+03$me2$c%s$m+03$n",
+                         MarkupLiteral(pSoil->m_arrSoilName[i]),
+                         root.GetValueUnitTon_M3(At(pSoil->m_arrKs, i)),
+                         GivenValueCell(root.GetValueUnitTon_M2(At(pSoil->m_arrFriction, i))),
+                         GivenValueCell(root.GetValueUnitTon_M2(At(pSoil->m_arrBond, i))),
+                         GivenValueCell(root.GetValueUnitTon(At(pSoil->m_arrBearing, i))));
   if (n > 0)
   {
     pText->AddText("$s+45");
@@ -185,6 +204,24 @@ void COutDesignCondWriter::SetExcelFrictionBasis(CXLFormatText* pText, LONG, LON
   }
 }
 
+namespace
+{
+// The rows (of the chapter's row height) a figure needs when it takes nColumns report columns at
+// its own shape, at most a page less its title row.
+LONG FigureRowsAtWidth(const CSkedra& canvas, LONG nColumns, LONG nPageRows)
+{
+  constexpr double kRowPoints = 15.0;
+  constexpr LONG kFewestRows = 4;
+  const CDRect r = canvas.GetExtRect();
+  const double dWidth = std::fabs(r.right - r.left);
+  const double dHeight = std::fabs(r.top - r.bottom);
+  if (!(dWidth > 0) || !(dHeight > 0))
+    return kFewestRows;
+  const double dRows = std::ceil(nColumns * kReportColumnPoints * dHeight / dWidth / kRowPoints);
+  return std::clamp<LONG>(static_cast<LONG>(dRows), kFewestRows, std::max<LONG>(nPageRows - 2, kFewestRows));
+}
+} // namespace
+
 void COutDesignCondWriter::SetExcelSectionForce(CXLFormatText* pText, LONG, LONG nAnaly, LONG, LONG,
                                                 LONG nCol) const
 {
@@ -207,10 +244,14 @@ void COutDesignCondWriter::SetExcelSectionForce(CXLFormatText* pText, LONG, LONG
     CString strTitle;
     strTitle.Format("(%2d) 시공 %d단계 - 굴착깊이 : %.3f m", static_cast<int>(i) + 1, static_cast<int>(i) + 1,
                     dDepth);
-    pText->AddFormatText("$h%s$n", strTitle);
     m_pCalcStd->m_pSectionFem->DrawResultTotal(&canvas, m_pStd->m_nTmpObj, static_cast<LONG>(i), 1,
                                                m_pCalcStd->m_bConstruction);
-    pText->InsertSkedra(&canvas, nullptr, 20, 13);
+    // The diagrams over the printed width, as many rows as their shape needs; the stage's title and
+    // its diagrams on one page.
+    const LONG nRows = FigureRowsAtWidth(canvas, kReportLastColumn + 1, pText->GetRowHeight());
+    pText->AddFormatText("$s+%02d", static_cast<int>(nRows + 1));
+    pText->AddFormatText("$h%s$n", strTitle);
+    pText->InsertSkedra(&canvas, nullptr, nRows, kReportLastColumn + 1);
     pText->AddText("$h$n$n");
   }
 }

@@ -59,6 +59,12 @@ void CContentsWriter::WriteAppendixEntry(const CString& strLabel, const char* sz
   m_nRow += kEntryRows;
 }
 
+void CContentsWriter::WriteGap()
+{
+  m_pText->AddText("$h$n");
+  ++m_nRow;
+}
+
 namespace
 {
 // The entry title of a planned chapter; names are literals.
@@ -159,12 +165,6 @@ const char* AppendixTitle(EDesignItem item)
     return "O U T P U T - tot 파일";
   }
 }
-
-// Entries written without a page check: the leading whole chapters.
-BOOL IsUnchecked(const CDesignChapter& c)
-{
-  return !c.bAppendix && c.item >= EDesignItem::Conditions && c.item <= EDesignItem::TotList;
-}
 } // namespace
 
 void COutDesignReport::WriteContents(CXLControl* pControl, LONG, LONG nSide)
@@ -175,28 +175,24 @@ void COutDesignReport::WriteContents(CXLControl* pControl, LONG, LONG nSide)
   contents.WriteTitle();
   const CString strName = GetSectionName(nSide);
   BOOL bAppendixGap = FALSE;
-  EDesignItem lastGroup = EDesignItem::Cover;
   for (const CDesignChapter& c : m_plan)
   {
     if (c.nContents == 0)
       continue;
+    if (c.bAppendix && !bAppendixGap)
+    {
+      contents.WriteGap();
+      bAppendixGap = TRUE;
+    }
+    // Every entry is checked against the page's end, so that none runs onto a page of its own.
+    contents.PageCheck();
     if (c.bAppendix)
     {
-      if (!bAppendixGap)
-        pText->AddText("$h$n");
-      bAppendixGap = TRUE;
-      contents.PageCheck();
       CString strLabel;
       strLabel.Format("부록%d", static_cast<int>(c.nNumber));
       contents.WriteAppendixEntry(strLabel, AppendixTitle(c.item));
-      continue;
     }
-    // The wall and support groups take one page check before their first entry; the deck, wale and
-    // ground checks one before every entry.
-    const BOOL bGroup = c.item == EDesignItem::Wall || c.item == EDesignItem::Support;
-    if (!IsUnchecked(c) && (!bGroup || c.item != lastGroup))
-      contents.PageCheck();
-    lastGroup = c.item;
-    contents.WriteEntry(EntryTitle(c, strName));
+    else
+      contents.WriteEntry(EntryTitle(c, strName));
   }
 }

@@ -27,6 +27,8 @@ public:
   void WriteEntry(const CString& strTitle, const CString& strLabel = CString());
   // The appendix entry line with its label "부록%d" and its title.
   void WriteAppendixEntry(const CString& strLabel, const char* szTitle);
+  // One empty row (before the appendices), counted with the entries' rows.
+  void WriteGap();
 
   LONG GetEntryNumber() const { return m_nEntry; }
   LONG GetRowCount() const { return m_nRow; }

@@ -1,6 +1,7 @@
 // The generator's run over one analysed side: results reread, checks rerun, the chapter plan made
 // and every planned sheet formatted, named and written.
 #include "Generator/OutDesignReport.h"
+#include "Generator/ReportPageSetup.h"
 
 #include "Root/KsarOutDesignStd.h"
 #include "Root/OutDesignItemList.h"
@@ -32,7 +33,11 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Workbook/SheetWorkbook.h"
 
+#include "Cp949.h"
 #include "InputDocument.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -71,6 +76,15 @@ LONG ChapterRowHeight(CXLControl& control)
   const CSheetWorkbook* book = control.GetWorkbook();
   const CSheetData* sheet = book ? book->GetActiveSheet() : nullptr;
   return sheet ? static_cast<LONG>(sheet->GetDefaultRowHeight()) : 15;
+}
+
+// The size (points) at which a cover title of the monospace cover font fits the printed width:
+// dSize, or smaller for a long title. A wide character takes the size, a narrow one half of it.
+double CoverTitleSize(const CString& strTitle, double dSize)
+{
+  const double dWidth = (kReportLastColumn + 1) * kReportColumnPoints * 0.9;
+  const double dEms = static_cast<double>(Cp949ByteCount(strTitle.str())) / 2.0;
+  return dEms > 0 ? std::min(dSize, std::floor(dWidth / dEms)) : dSize;
 }
 
 template <class T> std::vector<LONG> IndicesOfDeck(const CObArray& arr, const CString& strDeck)
@@ -201,9 +215,13 @@ EDesignReportResult COutDesignReport::MakeDesignReport(CXLControl* pControl, LON
     AddMessage("출력할 항목이 없습니다.");
     return EDesignReportResult::NotWritten;
   }
-  // The figures print in paper colours (the print settings' monochrome or dark on white), not the screen's.
-  if (m_pStd->m_pOptionStd)
-    pControl->SetRenderOptions(MakePaperRenderOptions(m_pStd->m_pOptionStd->GetPrintSettings()));
+  // The figures print as a calculation book is copied and filed: black lines and texts, solid areas
+  // in light greys, never the screen's colours.
+  CRenderOptions render = MakePaperRenderOptions(
+      m_pStd->m_pOptionStd ? m_pStd->m_pOptionStd->GetPrintSettings() : CPrintSettings());
+  render.bMonochrome = true;
+  render.bGreyFills = true;
+  pControl->SetRenderOptions(render);
   // Exactly the planned sheets.
   while (pControl->GetSheetsu() < static_cast<int>(m_plan.size()))
     pControl->AddSheet();
@@ -236,6 +254,7 @@ EDesignReportResult COutDesignReport::MakeDesignReport(CXLControl* pControl, LON
     }
     pControl->SetSheetName(chapter.strSheet, 100);
     WriteChapter(pControl, nSection, nSide, chapter);
+    SetChapterPages(*pControl, kReportLastColumn, chapter.item == EDesignItem::Cover);
   }
   if (m_fnProgress)
     m_fnProgress(m_nProgressRange, CString());
@@ -335,19 +354,19 @@ void COutDesignReport::WriteCover(CXLControl* pControl, LONG, LONG nSide)
 {
   const CKsarObj* pSite = m_pStd->GetTempObj();
   m_nRow = 4;
-  pControl->SetMergeCell(m_nRow, 0, m_nRow + 3, 25);
-  pControl->SetFonts(m_nRow, 0, m_nRow + 3, 25, 27, "굴림체", 1, 1);
-  pControl->SetHoriAlign(m_nRow, 0, m_nRow + 3, 25, 6);
-  // Cell texts, not mark-up: the leading "'" keeps a name that reads as a number a text.
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(nSide) : nullptr;
   CString strText;
-  strText.Format("'%s 가시설 구조계산서", pSection ? pSection->m_strSectionName.str() : "");
-  pControl->SetXL(m_nRow, 0, strText, 0);
+  strText.Format("%s 가시설 구조계산서", pSection ? pSection->m_strSectionName.str() : "");
+  pControl->SetMergeCell(m_nRow, 0, m_nRow + 3, kReportLastColumn);
+  pControl->SetFonts(m_nRow, 0, m_nRow + 3, kReportLastColumn, CoverTitleSize(strText, 27.0), "굴림체", 1, 1);
+  pControl->SetHoriAlign(m_nRow, 0, m_nRow + 3, kReportLastColumn, 6);
+  // Cell texts, not mark-up: the leading "'" keeps a name that reads as a number a text.
+  pControl->SetXL(m_nRow, 0, "'" + strText, 0);
   m_nRow = 9;
-  pControl->SetMergeCell(m_nRow, 0, m_nRow + 1, 25);
-  pControl->SetFonts(m_nRow, 0, m_nRow + 1, 25, 18, "굴림체", 1, 1);
-  pControl->SetHoriAlign(m_nRow, 0, m_nRow + 1, 25, 6);
   strText.Format("흙막이벽%d", (pSite ? pSite->GetAnalysisSoilInfoIndex(nSide) : 0) + 1);
+  pControl->SetMergeCell(m_nRow, 0, m_nRow + 1, kReportLastColumn);
+  pControl->SetFonts(m_nRow, 0, m_nRow + 1, kReportLastColumn, CoverTitleSize(strText, 18.0), "굴림체", 1, 1);
+  pControl->SetHoriAlign(m_nRow, 0, m_nRow + 1, kReportLastColumn, 6);
   pControl->SetXL(m_nRow, 0, strText, 0);
 
   std::unique_ptr<CXLFormatText> pText;

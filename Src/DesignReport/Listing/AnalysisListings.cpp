@@ -9,12 +9,25 @@
 #include "Markup/XLFormatText.h"
 #include "Section/AnalysisFileName.h"
 
+#include <algorithm>
+
 namespace
 {
 // The writer's version is 16.0: 88 rows a page, 87 on the first below the title.
 constexpr LONG kPageLength = 88;
 constexpr LONG kRightColumnMove = 12; // column 1 + 12: the right column 13
 constexpr int kSkippedOutLines = 9;
+// The room of a listing line in characters: the printed width of its columns over the width of a
+// character at the listing's size (6 points, a character at most 0.62 of it in the printing fonts).
+constexpr double kListingCharPoints = 6.0 * 0.62;
+std::size_t CharactersIn(LONG nColumns)
+{
+  return static_cast<std::size_t>(static_cast<double>(nColumns) * kReportColumnPoints / kListingCharPoints);
+}
+// One column runs from column 1 to the printed width's last; each of two the width of the right
+// column's move.
+const std::size_t kOneColumnChars = CharactersIn(kReportLastColumn);
+const std::size_t kHalfColumnChars = CharactersIn(kRightColumnMove);
 const char* const kDavorPageHeader = "Copyright 1994 by Geo Group Eng Co., Ltd.";
 
 void WriteTitle(CXLFormatText& text, const char* szWord, LONG nNumber, BOOL bAppendix)
@@ -26,9 +39,20 @@ void WriteTitle(CXLFormatText& text, const char* szWord, LONG nNumber, BOOL bApp
   text.GoPosition(-1, 1);
 }
 
-// Down the left column, then down the right one, page by page.
-void WriteTwoColumns(CXLFormatText& text, const std::vector<CString>& lines)
+// Down the left column, then down the right one, page by page; a file with a line wider than half
+// the page prints in one column, its longest lines wrapped.
+void WriteTwoColumns(CXLFormatText& text, const std::vector<CString>& given)
 {
+  const std::vector<CString> lines = CListingReader::Wrap(given, std::string::npos);
+  const bool bNarrow =
+      std::all_of(lines.begin(), lines.end(),
+                  [](const CString& line) { return CListingReader::Columns(line) <= kHalfColumnChars; });
+  if (!bNarrow)
+  {
+    for (const CString& line : CListingReader::Wrap(lines, kOneColumnChars))
+      text.AddFormatText("$h%s$n", MarkupLiteral(line));
+    return;
+  }
   std::size_t next = 0;
   BOOL bFirst = TRUE;
   while (next < lines.size())
@@ -96,9 +120,13 @@ void COutDesignReport::WriteOutList(CXLControl* pControl, LONG, LONG nSide, LONG
   if (!ReadListing(*pText, GetListingPath(nSide, static_cast<int>(AnalysisFileKind::Output)), lines))
     return;
   BOOL bFirstFeed = TRUE;
-  for (std::size_t i = kSkippedOutLines; i < lines.arrLine.size(); ++i)
+  const std::vector<CString> arrLine =
+      lines.arrLine.size() > kSkippedOutLines
+          ? CListingReader::Wrap({lines.arrLine.begin() + kSkippedOutLines, lines.arrLine.end()},
+                                 kOneColumnChars)
+          : std::vector<CString>();
+  for (const CString& line : arrLine)
   {
-    const CString& line = lines.arrLine[i];
     if (line == "\f")
     {
       if (bFirstFeed)

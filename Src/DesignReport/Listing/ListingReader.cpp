@@ -20,6 +20,61 @@ std::string CListingReader::ExpandTabs(const std::string& line)
   return out;
 }
 
+namespace
+{
+// Bytes of the UTF-8 character that starts with lead.
+std::size_t CharBytes(unsigned char lead)
+{
+  return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+constexpr const char* kContinuation = "  ";
+constexpr std::size_t kContinuationColumns = 2;
+} // namespace
+
+std::size_t CListingReader::Columns(const CString& line)
+{
+  return Cp949ByteCount(line.str());
+}
+
+std::vector<CString> CListingReader::Wrap(const std::vector<CString>& lines, std::size_t nColumns)
+{
+  std::vector<CString> out;
+  out.reserve(lines.size());
+  for (const CString& line : lines)
+  {
+    std::string rest = line.str();
+    while (!rest.empty() && rest.back() == ' ')
+      rest.pop_back();
+    if (nColumns <= kContinuationColumns || Cp949ByteCount(rest) <= nColumns)
+    {
+      out.emplace_back(rest);
+      continue;
+    }
+    std::string piece;
+    std::size_t used = 0;
+    std::size_t room = nColumns;
+    for (std::size_t i = 0; i < rest.size();)
+    {
+      const std::size_t n = std::min(CharBytes(static_cast<unsigned char>(rest[i])), rest.size() - i);
+      const std::string ch = rest.substr(i, n);
+      const std::size_t w = n == 1 ? 1 : Cp949ByteCount(ch);
+      if (used + w > room)
+      {
+        out.emplace_back(piece);
+        piece = kContinuation;
+        used = kContinuationColumns;
+        room = nColumns;
+      }
+      piece += ch;
+      used += w;
+      i += n;
+    }
+    out.emplace_back(piece);
+  }
+  return out;
+}
+
 void CListingReader::Split(const std::string& bytes, CListingLines& lines)
 {
   lines.arrLine.clear();

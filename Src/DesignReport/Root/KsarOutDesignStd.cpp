@@ -28,7 +28,7 @@ const char* const kItemNames[kDesignItemCount] = {
 // clang-format on
 
 constexpr double kColumnWidth = 2.0; // the report's columns on every supported platform
-constexpr LONG kNarrowLastColumn = 25;
+constexpr LONG kNarrowLastColumn = kReportLastColumn;
 constexpr LONG kWideLastColumn = 39;
 } // namespace
 

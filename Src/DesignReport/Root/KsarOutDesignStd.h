@@ -45,6 +45,11 @@ enum class EDesignItem : int
   Boiling = 16,
 };
 inline constexpr int kDesignItemCount = 17;
+// The last column of a chapter sheet's narrow format: the printed width.
+inline constexpr LONG kReportLastColumn = 25;
+// The printed width of one of its columns in points (width 2.0 as LibreOffice prints it: the 26
+// columns fill A4 between the margins).
+inline constexpr double kReportColumnPoints = 18.0;
 
 class CKsarOutDesignStd
 {

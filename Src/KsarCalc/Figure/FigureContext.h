@@ -14,6 +14,10 @@ class CPelmoOptionStd;
 class CSkedraBase;
 class CTDM_Manager;
 
+// The text height factor of the enlarged (report) diagrams' labels: 50 / scale × factor, which
+// prints at least 2 mm high when the four diagrams of a stage take the printed width of A4.
+inline constexpr double kEnlargedTextFactor = 17.0;
+
 struct CFigureContext
 {
   CFigureContext(const CKsarCalcStd* pCalcStd, BOOL bConstruct);

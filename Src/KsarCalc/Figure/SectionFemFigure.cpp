@@ -41,7 +41,8 @@ LONG OrdinalInKind(const CTDM_Manager& result, LONG nEntry)
   return n;
 }
 
-// The figure's text height after an enlarged mode's fixed one.
+// The figure's text height after an enlarged mode's fixed one (the report's diagrams at its printed
+// width: kEnlargedTextFactor prints 2 mm high).
 void EnlargedText(CSkedra& canvas, BOOL bEnlarge, double dFactor)
 {
   if (bEnlarge)
@@ -67,7 +68,7 @@ void CKsarSectionFem::DrawSectionFem(CSkedra* pDom, LONG nStep, LONG /*nColumn*/
   fig.PLineTo(0, -kMmPerM * rY * ctx.dModelDepth, 10);
   fig.PLineEnd();
   *pDom << fig;
-  EnlargedText(fig, bEnlarge, 15);
+  EnlargedText(fig, bEnlarge, kEnlargedTextFactor);
   const double h = fig.GetTextHeight(1);
   const double dMark = fig.GetScaleDim() * 2 / 3;
 

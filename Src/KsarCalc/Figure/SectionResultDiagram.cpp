@@ -122,7 +122,7 @@ void CKsarSectionFem::DrawSectionGroundInfo(CSkedra* pDom, BOOL bEnlarge, LONG n
     const CKsarSoilElasticAnalySis& in = *ctx.pInput;
     ground.SetTextAlignHorz(0);
     if (bEnlarge)
-      ground.SetTextHeight(50 / ground.GetScaleDim() * 11);
+      ground.SetTextHeight(50 / ground.GetScaleDim() * kEnlargedTextFactor);
     const double h = ground.GetTextHeight(1);
     for (INT_PTR i = 0; i < in.GetSizeSoilLayer(); ++i)
     {

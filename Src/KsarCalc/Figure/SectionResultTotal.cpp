@@ -92,7 +92,7 @@ void CKsarSectionFem::DrawResultTotal(CSkedra* pDom, LONG nSite, LONG nStep, BOO
   if (ctx.pInput && ctx.pInput->GetSizeSoilLayer() != 0)
   {
     if (bEnlarge)
-      text.SetTextHeight(50 / text.GetScaleDim() * 10);
+      text.SetTextHeight(50 / text.GetScaleDim() * kEnlargedTextFactor);
     const double h = text.GetTextHeight(1);
     const int n = static_cast<int>(ctx.dModelDepth);
     for (int c = 0; c <= n; ++c)
@@ -110,7 +110,7 @@ void CKsarSectionFem::DrawResultTotal(CSkedra* pDom, LONG nSite, LONG nStep, BOO
   text.SetScaleDim(100);
   text.SetTextAlignHorz(2);
   if (bEnlarge)
-    text.SetTextHeight(50 / text.GetScaleDim() * 15);
+    text.SetTextHeight(50 / text.GetScaleDim() * kEnlargedTextFactor);
   text.SetLineColor(7);
   const double h = text.GetTextHeight(1);
   const double W = r.right - r.left;

@@ -258,13 +258,45 @@ void CKsarCalcHeaving::WriteBearing(CXLFormatText& text, int na, int nc, LONG d)
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$n$h%d.%d.%d 재하중 강도(Q)$n", na, nc, 3);
   text.GoPosition(-1, d + 3);
-  text.AddFormatText(
-      "$h$cQ$m+02$c=$m+01$cH$m+01$c×$m+01$c[$m+01$c($m+01$cγ$m+01$c＋$m+01$cq$m+01$c/$m+01$cH$m+01$c)"
-      "$m+01$c-$m+01$me1$cC_avg$m+02$c/$m+01$cD$m+01$c]$m+01$n");
-  text.AddFormatText(
-      "$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$c[($m+01$me1$c$f3%.3f$m+02$c＋$m+01$me1$c$f3%.3f$m+"
-      "02$c/$m+01$me1$c$f3%.3f)$m+02$c-$m+01$me1$c$f3%.3f$m+02$c/$m+01$me1$c$f3%.3f$m+02$c]$m+01$n",
-      m_dH, gamma, q, m_dH, C, m_dB1);
+  // The formula of the case the load was computed by, with its numbers; the cohesion's factor k of
+  // a bounded length on a line of its own.
+  CString strFormula, strNumbers, strFactor, strFactorNumbers;
+  const double H = m_dH, B1 = m_dB1, L = m_dLength;
+  double k = 0;
+  if (!m_bLength)
+  {
+    strFormula = "B₁ × H × [ (γ ＋ q / H) - C_avg / B₁ ]";
+    strNumbers.Format("%.3f × %.3f × [ (%.3f ＋ %.3f / %.3f) - %.3f / %.3f ]", B1, H, gamma, q, H, C, B1);
+  }
+  else if (L > 2 * B1)
+  {
+    strFormula = "H × [ (γ ＋ q / H) - C_avg / L ]";
+    strNumbers.Format("%.3f × [ (%.3f ＋ %.3f / %.3f) - %.3f / %.3f ]", H, gamma, q, H, C, L);
+  }
+  else
+  {
+    if (L <= B1)
+    {
+      k = 1.0 / (2.0 * B1) + 1.0 / L;
+      strFactor = "1 / (2 × B₁) ＋ 1 / L";
+      strFactorNumbers.Format("1 / (2 × %.3f) ＋ 1 / %.3f", B1, L);
+    }
+    else
+    {
+      k = (2.0 * B1 - L) / (B1 * L) + 1.0 / (2.0 * B1);
+      strFactor = "(2 × B₁ - L) / (B₁ × L) ＋ 1 / (2 × B₁)";
+      strFactorNumbers.Format("(2 × %.3f - %.3f) / (%.3f × %.3f) ＋ 1 / (2 × %.3f)", B1, L, B1, L, B1);
+    }
+    strFormula = "H × [ (γ ＋ q / H) - 2 × C_avg × k ]";
+    strNumbers.Format("%.3f × [ (%.3f ＋ %.3f / %.3f) - 2 × %.3f × %.3f ]", H, gamma, q, H, C, k);
+  }
+  if (!strFactor.IsEmpty())
+  {
+    text.AddFormatText("$h$ck$m+02$c=$m+01%s$n", strFactor);
+    text.AddFormatText("$h$m+02$c=$m+01%s = %.3f$n", strFactorNumbers, k);
+  }
+  text.AddFormatText("$h$cQ$m+02$c=$m+01%s$n", strFormula);
+  text.AddFormatText("$h$m+02$c=$m+01%s$n", strNumbers);
   text.AddFormatText("$h$m+02$c=$m+01$me2$f3%.3f$m+03%s$n", Q, strQUnit.GetString());
 
   const double dSafety = GetSafetyBearing();

@@ -68,8 +68,10 @@ void AddStrutBlocks(const CStandContext& ctx, const CKsarCalcStrut& strut,
   block.strLabel = "버팀보";
   block.strRemark = pType && pType->GetBeam(0) ? pType->GetBeam(0)->m_strName : CString();
   CSummaryRow combined = StoredRow("조합응력", CString(), strut.m_resCombined, strut.IsCombinedOk());
-  if (strut.m_dFea == 0)
-    combined.strActingText = "범위초과"; // the combined check does not apply
+  // Where the chapter finds no combined stress (an allowable beyond the code's range), neither does
+  // the summary.
+  if (strut.m_dFea == 0 || !strut.IsCombinedDefined())
+    combined.strActingText = "범위초과";
   block.arrRow = {StoredRow("휨응력", ctx.unit.m_strStress, strut.m_resBending, strut.IsBendingOk()),
                   StoredRow("압축응력", ctx.unit.m_strStress, strut.m_resAxial, strut.IsAxialOk()), combined};
   arrBlock.push_back(block);

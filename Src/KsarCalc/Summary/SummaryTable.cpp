@@ -42,14 +42,15 @@ void MarkNotJudged(CSummaryBlock& block, const CString& strReason)
 
 CSummaryRow SummaryCombinedRow(double dRatio, BOOL bPass)
 {
-  const double dShown = std::isfinite(dRatio) ? dRatio : 0;
-  CSummaryRow r = SummaryRow("조합응력", CString(), dShown, 1.0, bPass);
+  CSummaryRow r = SummaryRow("조합응력", CString(), dRatio, 1.0, bPass);
   r.bOutOfRange = FALSE;
   return r;
 }
 
 namespace
 {
+const char* const kOutOfRange = "범위초과";
+
 // A number as the cell's decimal mark and its digits ("$f2" and "%.2f"), 1 to 3 decimals.
 CString NumberCell(double dValue, int nDecimals)
 {
@@ -87,17 +88,31 @@ void OpenSummaryTable(CXLFormatText& text, LONG nCol, LONG nRows)
   text.AddFormatText("$n");
 }
 
-// One row of eight cells: label, check name, unit, acting, allowable, factor, verdict, remark.
+// Whether a value of a judged row was computed: a value that could not be (beyond the code's
+// range, an unbounded ratio) is left 0 or not finite by its check.
+bool IsComputed(double dValue)
+{
+  return std::isfinite(dValue) && dValue != 0;
+}
+
+// One row of eight cells: label, check name, unit, acting, allowable, factor, verdict, remark. An
+// allowable or a factor that could not be computed prints "범위초과", never 0 with a verdict.
 void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel, const CString& strRemark,
               BOOL bFirst)
 {
   const BOOL bLabel = bFirst || r.bRepeatLabel;
+  const bool bJudged = !r.bValueOnly && !r.bNotJudged;
+  const bool bNoActing = r.strActingText.IsEmpty() && !std::isfinite(r.dActing);
+  const bool bNoAllowable = bJudged && r.strAllowText.IsEmpty() && !IsComputed(r.dAllowable);
+  const bool bNoFactor = bJudged && !r.bNoFactor && !r.bOutOfRange && !IsComputed(r.dFactor);
   if (bLabel)
     text.AddFormatText("$h$me1$c%s$m+02", strLabel);
   else
     text.AddFormatText("$h$me1$m+02");
   text.AddFormatText("$me2$c%s$m+03$me1$c%s$m+02", r.strName, r.strUnit);
-  if (r.strActingText.IsEmpty())
+  if (bNoActing)
+    text.AddFormatText("$me2$c%s$m+03", CString(kOutOfRange));
+  else if (r.strActingText.IsEmpty())
     text.AddFormatText("$me2$c%s%s$m+03", NumberCell(r.dActing, r.nActingDecimals), r.strActingSuffix);
   else
     text.AddFormatText("$me2$c%s$m+03", r.strActingText);
@@ -107,13 +122,15 @@ void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel
   }
   else
   {
-    if (r.strAllowText.IsEmpty())
+    if (bNoAllowable)
+      text.AddFormatText("$me2$c%s$m+03", CString(kOutOfRange));
+    else if (r.strAllowText.IsEmpty())
       text.AddFormatText("$me2$c%s%s$m+03", NumberCell(r.dAllowable, r.nAllowDecimals), r.strAllowSuffix);
     else
       text.AddFormatText("$me2$c%s$m+03", r.strAllowText);
     if (r.bNotJudged)
       text.AddFormatText("$me3$c$m+04$me1$c$a$#03%s$m+02", CString(kNotJudged));
-    else if (r.bOutOfRange)
+    else if (r.bOutOfRange || bNoActing || bNoAllowable || bNoFactor)
       text.AddFormatText("$me3$c∽$m+04$me1$c$a$#03범위초과$m+02");
     else if (r.bNoFactor)
       text.AddFormatText("$me3$c$m+04$me1$c$a%s%s$m+02", CCalcJudge::GetColour(r.bPass),

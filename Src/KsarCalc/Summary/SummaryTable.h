@@ -39,13 +39,15 @@ struct CSummaryBlock
   std::vector<CSummaryRow> arrRow;
 };
 
-// |allowable / acting|, 0 for an acting value of 0.
+// |allowable / acting|, 0 for an acting value of 0. Written by WriteSummaryTable, an allowable,
+// factor or acting value that could not be computed (0 or not finite where a number is judged)
+// prints "범위초과" with the "∽" form, never 0 with a verdict.
 double SummaryFactor(double dActing, double dAllowable);
 // The row of the common rule: |allowable / acting| as the factor, the "∽" form for an acting
 // value of 0, the verdict given by the check's judge.
 CSummaryRow SummaryRow(const char* szName, const CString& strUnit, double dActing, double dAllowable,
                        BOOL bPass);
-// A combined ratio against 1.00 (factor |1 / ratio|; an unbounded ratio shows 0).
+// A combined ratio against 1.00 (factor |1 / ratio|; an unbounded ratio prints "범위초과").
 CSummaryRow SummaryCombinedRow(double dRatio, BOOL bPass);
 // A check that could not be made (strReason not empty): every row of the block "검토 불가", the
 // reason as the remark. Nothing for an empty reason.

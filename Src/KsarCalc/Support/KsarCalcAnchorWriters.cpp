@@ -406,7 +406,8 @@ void CKsarCalcAnchor::WriteCalcAnchorSettle(CXLFormatText* pText, LONG a, LONG b
                        unit.m_strForce);
     text.AddFormatText("$h$me5(%d) 주변마찰저항력(τ)$m+06$c:$m+01$me2$f3%.3f$m+03%s (%s, N=%0.f)$n", 2, tau,
                        unit.m_strPressure, strName, pLayer ? pLayer->dN : 0.0);
-    text.AddFormatText("$h$me5(%d) 허용부착응력(τa)$m+06$c:$m+01$me1$f3%.3f$m+02%s$n", 3, tauA, unit.m_strPressure);
+    text.AddFormatText("$h$me5(%d) 허용부착응력(τa)$m+06$c:$m+01$me2$f3%.3f$m+03%s$n", 3, tauA,
+                       unit.m_strPressure);
     // A length whose stress is 0 is not computed: the line says so instead of dividing by 0.
     if (tau != 0)
     {

@@ -5,6 +5,7 @@
 
 #include "Allow/AllowStress.h"
 #include "Driver/KsarCalcStd.h"
+#include "Text/SlendernessNote.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
 #include "Text/NotJudged.h"
@@ -186,8 +187,7 @@ void CKsarCalcRaker::WriteCalcAllowStressRaker(CXLFormatText* pText, LONG a, LON
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d  feay : 강축에 대한 허용Euler좌굴응력 $n", I(a), I(b), I(c + 2));
   text.GoPosition(-1, d + 2);
-  // A text only: the slenderness limit decides no verdict.
-  const CString strLimit = m_dLambdaX <= 100 ? " (ℓ/r ≤ 100 ∴O.K)" : " (ℓ/r ≤ 100 ∴N.G)";
+  const CString strLimit = SlendernessNote(m_dLambdaX);
   text.AddFormatText("$hℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03%s$n", m_dLength * 100,
                      beam.m_dRx, m_dLambdaX, strLimit);
   text.AddFormatText("$hfeay$m+02=$m+01$f1%.1f$m+01×$m+01$me6[%s]$m+07=$m+01$me2$co$me1$f2$f1%.1f$m+03%s$n",

@@ -5,6 +5,7 @@
 #include "Allow/AllowStress.h"
 #include "Text/CalcHeading.h"
 #include "Text/CalcJudge.h"
+#include "Text/SlendernessNote.h"
 #include "Text/VerdictLine.h"
 #include "Text/CalcUnitTexts.h"
 #include "Text/SteelCorrection.h"
@@ -250,8 +251,7 @@ void CKsarCalcStrut::WriteCalcAllowStree(CXLFormatText& text, LONG a, LONG b, LO
   h.GoFormula(text);
   const double dLambdaX = m_dBucklingLenX * 100 / beam.m_dRx;
   text.AddFormatText("$hℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03%s$n",
-                     m_dBucklingLenX * 100, beam.m_dRx, dLambdaX,
-                     dLambdaX > 100 ? "(ℓ/r ≤ 100 ∴N.G))" : " (ℓ/r ≤ 100 ∴O.K)");
+                     m_dBucklingLenX * 100, beam.m_dRx, dLambdaX, SlendernessNote(dLambdaX));
   text.AddFormatText("$hfeay$m+02=$m+01$f1%.1f$m+01×$m+01$me6[%s]$m+07=$m+01$me2$co$me1$f2$f1%.1f$m+03%s$n",
                      dC, m_pRoot->IsSI() ? "1,800,000 / (ℓ/r)²" : "18,000,000 / (ℓ/r)²", m_dFea,
                      unit.m_strStress);

@@ -44,7 +44,7 @@ void CCanvasPainter::PaintHatch(const CSkHatch& g, const Pen& pen)
   };
   if (pattern.bSolid)
   {
-    SetColour(pen);
+    SetColour(FillPenOf(pen));
     boundary();
     m_target.Fill(true);
     return;

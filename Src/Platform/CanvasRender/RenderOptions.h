@@ -1,6 +1,6 @@
-// Options of the canvas renderers: output size, view, paper scale, background, monochrome or paper
-// colours, the hatch pattern table, cursor marks, the pixel cap, an application font folder and the
-// font metrics shared by a run of renders.
+// Options of the canvas renderers: output size, view, paper scale, background, monochrome (with grey
+// fills) or paper colours, the hatch pattern table, cursor marks, the pixel cap, an application font folder
+// and the font metrics shared by a run of renders.
 #pragma once
 
 #include "Exceptions.h"
@@ -9,6 +9,10 @@
 #include "Values/DRect.h"
 
 class CRenderFontMetrics;
+
+// The greys (0 black, 1 white) of solid fills in monochrome with grey fills.
+inline constexpr double kGreyFillDarkest = 0.55;
+inline constexpr double kGreyFillLightest = 0.85;
 
 struct CRenderOptions
 {
@@ -30,6 +34,9 @@ struct CRenderOptions
   // Colours as they print on white paper (PaperColourOf): colour 7 black, light colours darkened.
   // Monochrome takes precedence.
   bool bPaperColours = false;
+  // With monochrome: solid fills (solids, solid hatches) in light greys instead of black, a
+  // lighter colour a lighter grey, between kGreyFillDarkest and kGreyFillLightest.
+  bool bGreyFills = false;
   // Named hatch patterns (the symbol layer's); null: only SOLID and the 45-degree fallback.
   const CSkedraHatchPatternTable* pHatchPatterns = nullptr;
   bool bShowCursorMarks = false;

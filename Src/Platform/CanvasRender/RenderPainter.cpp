@@ -58,6 +58,14 @@ CCanvasPainter::Pen CCanvasPainter::PenOf(const CSkedraEntity& e) const
   {
     const double fg = (!m_options.bMonochrome && m_bDarkBackground) ? 1.0 : 0.0;
     pen.r = pen.g = pen.b = fg;
+    if (m_options.bMonochrome && m_options.bGreyFills)
+    {
+      // Light greys, a lighter screen colour a lighter grey, so the lines over a fill stay legible.
+      const COLORREF rgb = GetCadColourRgb(colour);
+      const double luminance =
+          (0.299 * GetRValue(rgb) + 0.587 * GetGValue(rgb) + 0.114 * GetBValue(rgb)) / 255.0;
+      pen.fillGrey = kGreyFillDarkest + (kGreyFillLightest - kGreyFillDarkest) * luminance;
+    }
     return pen;
   }
   const COLORREF rgb =
@@ -66,6 +74,15 @@ CCanvasPainter::Pen CCanvasPainter::PenOf(const CSkedraEntity& e) const
   pen.g = GetGValue(rgb) / 255.0;
   pen.b = GetBValue(rgb) / 255.0;
   return pen;
+}
+
+CCanvasPainter::Pen CCanvasPainter::FillPenOf(const Pen& pen) const
+{
+  if (!m_options.bMonochrome || !m_options.bGreyFills)
+    return pen;
+  Pen fill = pen;
+  fill.r = fill.g = fill.b = pen.fillGrey;
+  return fill;
 }
 
 void CCanvasPainter::SetColour(const Pen& pen)
@@ -323,7 +340,7 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
   else if (const CSkEllipse* g = e.As<CSkEllipse>())
     PaintEllipse(*g, pen);
   else if (const CSkSolid* g = e.As<CSkSolid>())
-    PaintPolygon(g->p, 4, pen, true);
+    PaintPolygon(g->p, 4, FillPenOf(pen), true);
   else if (const CSkHatch* g = e.As<CSkHatch>())
   {
     FlushStroke();

@@ -82,9 +82,12 @@ private:
     int nLineType = 0;
     double dLTScale = 1.0;
     double dWidth = 1.0; // device units
+    double fillGrey = 0.0; // the grey of a solid fill in monochrome with grey fills
   };
 
   Pen PenOf(const CSkedraEntity& e) const;
+  // The pen that paints a solid area: its grey in monochrome with grey fills, else the pen itself.
+  Pen FillPenOf(const Pen& pen) const;
   // The canvas's layer of the name; the last name looked up is remembered (entities come in runs).
   const CSkedraLayerDef* LayerOf(const CString& name) const;
   // Sets the colour unless the target already holds it.

@@ -413,8 +413,9 @@ TEST(ReportEndToEnd, OnlyTheBoilingCheckGivesAWorkbookOfOneSheet)
   EXPECT_TRUE(run.m_std.m_pReport->GetPlan()[0].arrVerdict.empty());
 }
 
-// The workbook's figures are printed output: paper colours from the print settings, never the screen's.
-TEST(ReportEndToEnd, TheWorkbookFiguresFollowThePrintSettingsColours)
+// The workbook's figures are printed output: black lines with grey fills on white whatever the print
+// settings ask for, never the screen's colours.
+TEST(ReportEndToEnd, TheWorkbookFiguresPrintInBlackAndGreys)
 {
   CReportRun run(std::make_shared<CStrutDeckSection>());
   ASSERT_TRUE(run.Analyse());
@@ -432,8 +433,8 @@ TEST(ReportEndToEnd, TheWorkbookFiguresFollowThePrintSettingsColours)
     xl.NewXL();
     ASSERT_EQ(run.m_std.m_pReport->MakeDesignReport(&xl, 0, nSide), EDesignReportResult::Written);
     const CRenderOptions& render = xl.GetWorkbook()->GetContext().render;
-    EXPECT_TRUE(render.bPaperColours) << bMonochrome;
-    EXPECT_EQ(render.bMonochrome, bMonochrome == TRUE) << bMonochrome;
+    EXPECT_TRUE(render.bMonochrome) << bMonochrome;
+    EXPECT_TRUE(render.bGreyFills) << bMonochrome;
     EXPECT_EQ(render.background, RGB(255, 255, 255)) << bMonochrome;
   }
 }

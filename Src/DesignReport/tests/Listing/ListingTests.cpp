@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace ksar::test;
 
@@ -148,4 +149,48 @@ TEST(AnalysisListings, ReaderBoundsAndLongListingsInLinearRows)
   fx.Write(AnalysisFileKind::Output, Lines(100009, "Q"));
   fx.Report().WriteOutList(&fx.xl, 0, fx.Side(), 7, FALSE);
   EXPECT_EQ(fx.Cells().size(), 100001u) << "the title and every line after the head";
+}
+
+TEST(AnalysisListings, LinesWiderThanTheirRoomContinueOnLinesOfTheirOwn)
+{
+  struct Case
+  {
+    const char* name;
+    std::string line;
+    std::size_t nColumns;
+    std::vector<std::string> expected;
+  } const cases[] = {
+      {"a line that fits stays whole", "abc  ", 5, {"abc"}},
+      {"a longer line continues indented", "abcdefgh", 5, {"abcde", "  fgh"}},
+      {"each continuation takes the room less its indent", "abcdefghijk", 5, {"abcde", "  fgh", "  ijk"}},
+      // "가" takes two columns, as the listing shows it: it never splits.
+      {"a wide character goes whole to the next line", "abcd가x", 5, {"abcd", "  가x"}},
+  };
+  for (const Case& c : cases)
+  {
+    std::vector<std::string> got;
+    for (const CString& line : CListingReader::Wrap({CString(c.line)}, c.nColumns))
+      got.push_back(line.str());
+    EXPECT_EQ(got, c.expected) << c.name;
+  }
+
+  // A deck with a line wider than half the page prints in one column, nothing of it lost.
+  CListingFixture fx;
+  const std::string wide(150, 'W');
+  fx.Write(AnalysisFileKind::Input, "D1\r\n" + wide + "\r\nD3\r\n");
+  fx.Report().WriteInputList(&fx.xl, 0, fx.Side(), 6, FALSE);
+  const LONG d1 = fx.Where("D1").first;
+  ASSERT_NE(d1, -1);
+  const auto cells = fx.Cells();
+  std::string joined;
+  LONG row = d1 + 1;
+  for (; cells.count(P(row, 0)) && cells.at(P(row, 0)) != "D3"; ++row)
+  {
+    const std::string& text = cells.at(P(row, 0));
+    EXPECT_LE(CListingReader::Columns(CString(text)), 120u) << "within the printed width";
+    joined += row == d1 + 1 ? text : text.substr(2);
+  }
+  EXPECT_EQ(joined, wide);
+  EXPECT_GT(row, d1 + 2) << "the wide line continued";
+  EXPECT_EQ(fx.Where("D3").second, 0) << "one column";
 }

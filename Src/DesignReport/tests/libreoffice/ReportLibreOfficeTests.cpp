@@ -1,12 +1,15 @@
 // Whole design reports through headless LibreOffice: the workbook of every report section, analysed
-// by the engine program, in both unit systems, opens and prints with its member chapters and their
-// verdicts; every number fits its printed cell and each chapter number titles one chapter.
+// by the engine program, in both unit systems, opens and prints as a finished document (every number
+// in its cell, nothing beyond the printed width, no stray lines on pages of their own, the cover
+// alone, the section-force diagrams in black and greys) with its member chapters and their verdicts,
+// and each chapter number titles one chapter.
 #include "Fixture/ReportRun.h"
 #include "Fixture/ReportSections.h"
 
 #include "Control/XLControl.h"
 #include "LibreOfficeConvert.h"
 #include "Numbers.h"
+#include "PrintedPdf.h"
 #include "ProgramOnPath.h"
 #include "RunProgram.h"
 
@@ -42,9 +45,9 @@ TEST(ReportLibreOffice, EveryWorkbookPrintsWithEveryNumberInItsCell)
     ASSERT_TRUE(text.m_bExited && text.m_nExitCode == 0) << text.m_strStderr;
     const std::string& printed = text.m_strStdout;
 
-    // A column too narrow for its number prints "###".
-    for (std::size_t at = printed.find("###"); at != std::string::npos; at = printed.find("###", at + 3))
-      ADD_FAILURE() << "a number wider than its cell near: " << printed.substr(at > 120 ? at - 120 : 0, 240);
+    const CPrintedPdf pages = ReadPrintedPdf(pdf);
+    ExpectPrintedDocument(pages, kWorkbookRightMargin);
+    EXPECT_GT(ExpectDiagramPagesInGreys(pages, pdf), 0u) << "the section-force chapter prints its diagrams";
 
     std::map<int, int> titles;
     std::set<std::string> seen;

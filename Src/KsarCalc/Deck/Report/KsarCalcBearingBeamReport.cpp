@@ -133,7 +133,8 @@ void CKsarCalcBearingBeam::WriteCalcReforceBearingBeam(CXLFormatText* pText, LON
   pText->AddFormatText(
       "$h$r$c$me1Sd$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+02(주형보 계산서의 단면력 산정 참조)$n", m_dSd,
       szForce);
-  pText->AddFormatText("$h$r$c$me1Simax$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+02$n", m_dSl, szForce);
+  // The girder's live-load shear as its chapter prints it: a magnitude (its sign is the side it acts on).
+  pText->AddFormatText("$h$r$c$me1Simax$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+02$n", std::fabs(m_dSl), szForce);
   if (at.pDanmyun->m_nBokgongCalcOption == 0)
   {
     pText->AddFormatText("$n$h%d.%d.%d 인접바퀴의 영향을 제거하여 해당하중(DB-24 편측륜의 주형상단을 주행)의 "
@@ -148,7 +149,7 @@ void CKsarCalcBearingBeam::WriteCalcReforceBearingBeam(CXLFormatText* pText, LON
     }
     CString strParens;
     strParens.Format("(%s)", strDivisor.GetString());
-    pText->AddFormatText("$h$r$c$me1P_24r$m+02$c=$m+01$me2$f3%.3f$m+03$c/$m+01%s$n", m_dSl,
+    pText->AddFormatText("$h$r$c$me1P_24r$m+02$c=$m+01$me2$f3%.3f$m+03$c/$m+01%s$n", std::fabs(m_dSl),
                          MarkupLiteral(strParens).GetString());
     // The girder's adjacent-wheel factor N, as the girder chapter built its wheel line.
     pText->AddFormatText("$h$m+03$c=$m+01$me2$f3%.3f$m+03$c/$m+01$me1$f3%.3f$m+02(N)$n", std::fabs(m_dSl),

@@ -173,7 +173,9 @@ TEST(CalcEndToEnd, SectionThroughTheEngineIntoOneWorkbook)
     const auto verdict = Verdict;
     const CKsarCalcStrut& strut = *d.GetStrutCalc(0);
     const LONG nStrut = RowOf(summary, "버팀보");
-    EXPECT_EQ(VerdictInRow(summary, nStrut), verdict(strut.IsBendingOk()));
+    // A bending allowable beyond the code's range prints "범위초과", not a verdict on 0.
+    EXPECT_EQ(VerdictInRow(summary, nStrut),
+              strut.m_dFba != 0 ? verdict(strut.IsBendingOk()) : CString("범위초과"));
     EXPECT_EQ(VerdictInRow(summary, nStrut + 1), verdict(strut.IsAxialOk()));
     const CKsarCalcRaker& raker = *d.GetRakerCalc(0);
     EXPECT_EQ(VerdictInRow(summary, RowOf(summary, "Raker")),

@@ -1,7 +1,7 @@
 // Tests of the headless canvas renderers: PNG size and ink inside every entity's box, RGBA pixels, Hangul
-// texts in a Nanum font, height-0 texts without ink, monochrome, the PNG encoder's pixels, the pixel cap,
-// determinism across threads, SVG and multi-page PDF. KSAR_REVIEW_PNG=1 writes the pictures into the build
-// folder for review.
+// texts in a Nanum font, height-0 texts without ink, monochrome (with grey fills), the PNG encoder's pixels,
+// the pixel cap, determinism across threads, SVG and multi-page PDF. KSAR_REVIEW_PNG=1 writes the pictures
+// into the build folder for review.
 #include "CanvasKitchenSink.h"
 #include "CanvasRender.h"
 #include "CanvasRenderCairo.h"
@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <thread>
 
@@ -171,6 +172,50 @@ TEST(CanvasRender, MonochromeDrawsEveryColourBlack)
   for (std::uint32_t p : colour.pixels)
     red = red || (p & 0xFFFFFF) == 0xFF0000;
   EXPECT_TRUE(red);
+}
+
+// Monochrome with grey fills: lines black, each solid a light grey 0.55 + 0.30 x its colour's
+// luminance: yellow (0.886) 0.816 = 208 of 255, red (0.299) 0.640 = 163.
+TEST(CanvasRender, GreyFillsPaintSolidsInLightGreysAndLinesBlack)
+{
+  CSkedra canvas;
+  canvas.SetLineColor(2);
+  canvas.RectSolid(0, 0, 10, 10);
+  canvas.SetLineColor(1);
+  canvas.RectSolid(20, 0, 30, 10);
+  canvas.SetLineColor(3);
+  canvas.LineTo(0, 15, 30, 15);
+  CRenderOptions options;
+  options.nPixelWidth = 300;
+  options.bMonochrome = true;
+  options.bGreyFills = true;
+  // Pixels of each grey (within one step of rounding), every one of them grey.
+  const auto counts = [&options, &canvas]
+  {
+    std::map<int, int> n;
+    for (std::uint32_t p : Decode(RenderPng(canvas, options)).pixels)
+    {
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      EXPECT_TRUE(r == g && g == b) << std::hex << p;
+      ++n[r];
+    }
+    return n;
+  };
+  const auto around = [](const std::map<int, int>& n, int v)
+  {
+    return (n.count(v - 1) ? n.at(v - 1) : 0) + (n.count(v) ? n.at(v) : 0) +
+           (n.count(v + 1) ? n.at(v + 1) : 0);
+  };
+  const std::map<int, int> grey = counts();
+  EXPECT_GT(around(grey, 208), 500) << "the yellow solid";
+  EXPECT_GT(around(grey, 163), 500) << "the red solid";
+  int nDark = 0; // the hairline's pixels, darker than either fill (its edges anti-aliased)
+  for (const auto& [v, n] : grey)
+    nDark += v < 150 ? n : 0;
+  EXPECT_GT(nDark, 100) << "the green line, black";
+  options.bGreyFills = false;
+  const std::map<int, int> black = counts();
+  EXPECT_LT(around(black, 208) + around(black, 163), 50) << "plain monochrome fills black";
 }
 
 // Luminance 0.299 R + 0.587 G + 0.114 B over 255, capped at 0.4 with the hue kept:

@@ -70,6 +70,12 @@ BOOL CSheetData::SetCell(LONG row, LONG col, CSheetCell cell)
   return TRUE;
 }
 
+bool CSheetData::HasCellInRow(LONG row) const
+{
+  const auto it = m_cells.lower_bound({row, 0});
+  return it != m_cells.end() && it->first.first == row;
+}
+
 const CSheetCell* CSheetData::FindCell(LONG row, LONG col) const
 {
   const auto it = m_cells.find({row, col});

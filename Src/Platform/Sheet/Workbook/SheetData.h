@@ -102,6 +102,11 @@ struct CSheetPrintSetup
   double dBottom = 2.5;
   bool bPortrait = true; // A4
   bool bFitWidth = false;
+  // The whole print area on one page (a cover).
+  bool bFitPage = false;
+  // Every row prints at the height the sheet gives it, whatever its text: the page breaks the
+  // writer placed are then the printed pages.
+  bool bFixedRowHeights = false;
   bool bHasPrintArea = false;
   CSheetRange printArea;
   std::set<LONG> breaks; // rows that start a new page
@@ -125,6 +130,8 @@ public:
   CSheetCell* TouchCell(LONG row, LONG col);
   void EraseCell(LONG row, LONG col) { m_cells.erase({row, col}); }
   const std::map<std::pair<LONG, LONG>, CSheetCell>& GetCells() const { return m_cells; }
+  // Whether a cell of the row holds something.
+  bool HasCellInRow(LONG row) const;
 
   // Merges: a merge that overlaps earlier ones replaces them; returns how many it replaced. A
   // one-cell range is no merge. The range must be valid.

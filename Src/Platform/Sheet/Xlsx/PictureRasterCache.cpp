@@ -26,11 +26,11 @@ std::vector<BYTE> ContentOf(const CSkedraBase& canvas)
 std::string OptionsKey(const CRenderOptions& o)
 {
   CString key;
-  key.Format("%.17g|%d|%.17g,%.17g,%.17g,%.17g|%.17g|%.17g|%u|%d%d%d%d|%p|%lld|", o.dDpi, o.bHasView ? 1 : 0,
-             o.view.left, o.view.top, o.view.right, o.view.bottom, o.dMargin, o.dUnitsPerMm,
-             static_cast<unsigned>(o.background), o.bTransparent ? 1 : 0, o.bMonochrome ? 1 : 0,
-             o.bPaperColours ? 1 : 0, o.bShowCursorMarks ? 1 : 0, static_cast<const void*>(o.pHatchPatterns),
-             static_cast<long long>(o.nMaxPixels));
+  key.Format("%.17g|%d|%.17g,%.17g,%.17g,%.17g|%.17g|%.17g|%u|%d%d%d%d%d|%p|%lld|", o.dDpi,
+             o.bHasView ? 1 : 0, o.view.left, o.view.top, o.view.right, o.view.bottom, o.dMargin,
+             o.dUnitsPerMm, static_cast<unsigned>(o.background), o.bTransparent ? 1 : 0,
+             o.bMonochrome ? 1 : 0, o.bGreyFills ? 1 : 0, o.bPaperColours ? 1 : 0, o.bShowCursorMarks ? 1 : 0,
+             static_cast<const void*>(o.pHatchPatterns), static_cast<long long>(o.nMaxPixels));
   return (key + o.strFontFolder).str();
 }
 } // namespace

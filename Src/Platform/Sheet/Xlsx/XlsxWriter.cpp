@@ -62,6 +62,9 @@ uint8_t BorderOf(ESheetBorderWeight w)
 // Column widths count digits of the default 11-point font; a cell keeps about this much of its
 // width as margins.
 constexpr double kDefaultFontSize = 11.0;
+// The format's standard row height (points), and the step that marks it fixed.
+constexpr double kStandardRowHeight = 15.0;
+constexpr double kFixedHeightStep = 0.001;
 constexpr double kCellMargin = 0.7;
 
 // "0", "0.0", "0.00" ... for a count of decimals.
@@ -263,11 +266,17 @@ private:
       else
         last = std::max(last, h.nRow2);
     }
-    if (defaultHeight != 15.0)
+    // The format marks a height fixed only when it differs from the standard one, so a fixed
+    // standard height is written a thousandth of a point above it.
+    if (m_sheet.GetPrint().bFixedRowHeights && defaultHeight == kStandardRowHeight)
+      defaultHeight += kFixedHeightStep;
+    if (defaultHeight != kStandardRowHeight)
       worksheet_set_default_row(m_ws, defaultHeight, LXW_FALSE);
     for (LONG r = 0; r <= std::min(last, kSheetLastRow); ++r)
     {
-      const double h = m_sheet.GetRowHeight(r);
+      double h = m_sheet.GetRowHeight(r);
+      if (m_sheet.GetPrint().bFixedRowHeights && h == kStandardRowHeight)
+        h += kFixedHeightStep;
       if (h != defaultHeight)
         Check(worksheet_set_row(m_ws, static_cast<lxw_row_t>(r), h, nullptr), "row");
     }
@@ -275,7 +284,17 @@ private:
 
   lxw_format* FormatAt(LONG row, LONG col, int decimals)
   {
-    return m_formats.Get(m_sheet.GetEffectiveStyle(row, col), decimals);
+    return m_formats.Get(StyleAt(row, col), decimals);
+  }
+
+  // The effective style; in a merged range "centre across" is the centre of the merge (spreadsheet
+  // programs clip a merged cell centred across itself).
+  CSheetStyle StyleAt(LONG row, LONG col) const
+  {
+    CSheetStyle style = m_sheet.GetEffectiveStyle(row, col);
+    if (style.hAlign == ESheetHAlign::CentreAcross && m_sheet.FindMerge(row, col))
+      style.hAlign = ESheetHAlign::Centre;
+    return style;
   }
 
   // The printed width (column units) a number needs at its cell's font size: its digits at the
@@ -346,7 +365,7 @@ private:
   {
     for (const CSheetRange& m : m_merges)
     {
-      const CSheetStyle first = m_sheet.GetEffectiveStyle(m.nRow1, m.nCol1);
+      const CSheetStyle first = StyleAt(m.nRow1, m.nCol1);
       Check(worksheet_merge_range(m_ws, static_cast<lxw_row_t>(m.nRow1), static_cast<lxw_col_t>(m.nCol1),
                                   static_cast<lxw_row_t>(m.nRow2), static_cast<lxw_col_t>(m.nCol2), "",
                                   m_formats.Get(first, -1)),
@@ -458,7 +477,9 @@ private:
       worksheet_set_portrait(m_ws);
     else
       worksheet_set_landscape(m_ws);
-    if (print.bFitWidth)
+    if (print.bFitPage)
+      worksheet_fit_to_pages(m_ws, 1, 1);
+    else if (print.bFitWidth)
       worksheet_fit_to_pages(m_ws, 1, 0);
     if (print.bHasPrintArea)
       Check(worksheet_print_area(m_ws, static_cast<lxw_row_t>(print.printArea.nRow1),
