@@ -2,6 +2,7 @@
 #include "Contents/ContentsWriter.h"
 
 #include "Generator/OutDesignReport.h"
+#include "Generator/PrintedWidth.h"
 #include "Root/KsarOutDesignStd.h"
 
 #include "Control/XLControl.h"
@@ -38,6 +39,15 @@ void CContentsWriter::PageCheck()
   }
 }
 
+int CContentsWriter::TitleSize(const CString& strTitle) const
+{
+  // A title runs from two columns after its number to the printed width's end (the left column's
+  // room ends there too: the right column's entries stand beside the short leading chapters).
+  const LONG nFirst = (m_bRight ? kRightColumn : kLeftColumn) + 2;
+  const double dRoom = static_cast<double>(kReportLastColumn + 1 - nFirst) * kReportColumnPoints;
+  return static_cast<int>(FittingSize(strTitle, kTitleSize, dRoom));
+}
+
 void CContentsWriter::WriteEntry(const CString& strTitle, const CString& strLabel)
 {
   ++m_nEntry;
@@ -45,7 +55,7 @@ void CContentsWriter::WriteEntry(const CString& strTitle, const CString& strLabe
   if (strNumber.IsEmpty())
     strNumber.Format("%d．", static_cast<int>(m_nEntry));
   CString strLine;
-  strLine.Format("$h%s$l$a$me1%s$m+02$tb13", Column(), strNumber.str());
+  strLine.Format("$h%s$l$a$me1%s$m+02$tb%02d", Column(), strNumber.str(), TitleSize(strTitle));
   m_pText->AddText(strLine + strTitle + "$n$n");
   m_nRow += kEntryRows;
 }
@@ -53,8 +63,10 @@ void CContentsWriter::WriteEntry(const CString& strTitle, const CString& strLabe
 void CContentsWriter::WriteAppendixEntry(const CString& strLabel, const char* szTitle)
 {
   ++m_nEntry;
+  CString strTitle;
+  strTitle.Format("%s.  %s ", strLabel.str(), szTitle);
   CString strLine;
-  strLine.Format("$h%s$l$a$me1%s$m+02$tb13%s.  %s $n$n", Column(), "", strLabel.str(), szTitle);
+  strLine.Format("$h%s$l$a$me1%s$m+02$tb%02d%s$n$n", Column(), "", TitleSize(strTitle), strTitle.str());
   m_pText->AddText(strLine);
   m_nRow += kEntryRows;
 }

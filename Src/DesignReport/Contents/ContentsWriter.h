@@ -1,6 +1,6 @@
 // The contents layout: entries in two columns of 46-row pages, two rows an entry, six rows taken by
 // the title picture on the first page, and the page check that climbs to the right column with
-// "$u" or starts a new page with "$s+99".
+// "$u" or starts a new page with "$s+99"; a title too long for its room printed smaller.
 #pragma once
 
 #include "String.h"
@@ -35,7 +35,13 @@ public:
   BOOL IsRightColumn() const { return m_bRight; }
 
 private:
+  static constexpr LONG kLeftColumn = 5;
+  static constexpr LONG kRightColumn = 13;
+  static constexpr double kTitleSize = 13.0;
+
   const char* Column() const { return m_bRight ? "$m+13" : "$m+05"; }
+  // The title's size: 13 points, or less for a title that would run past the printed width.
+  int TitleSize(const CString& strTitle) const;
 
   CXLFormatText* m_pText = nullptr;
   LONG m_nEntry = 0;

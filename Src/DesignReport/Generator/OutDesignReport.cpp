@@ -1,6 +1,7 @@
 // The generator's run over one analysed side: results reread, checks rerun, the chapter plan made
 // and every planned sheet formatted, named and written.
 #include "Generator/OutDesignReport.h"
+#include "Generator/PrintedWidth.h"
 #include "Generator/ReportPageSetup.h"
 
 #include "Root/KsarOutDesignStd.h"
@@ -33,11 +34,7 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Workbook/SheetWorkbook.h"
 
-#include "Cp949.h"
 #include "InputDocument.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -78,13 +75,10 @@ LONG ChapterRowHeight(CXLControl& control)
   return sheet ? static_cast<LONG>(sheet->GetDefaultRowHeight()) : 15;
 }
 
-// The size (points) at which a cover title of the monospace cover font fits the printed width:
-// dSize, or smaller for a long title. A wide character takes the size, a narrow one half of it.
+// The size (points) at which a cover title fits the printed width: dSize, or smaller for a long one.
 double CoverTitleSize(const CString& strTitle, double dSize)
 {
-  const double dWidth = (kReportLastColumn + 1) * kReportColumnPoints * 0.9;
-  const double dEms = static_cast<double>(Cp949ByteCount(strTitle.str())) / 2.0;
-  return dEms > 0 ? std::min(dSize, std::floor(dWidth / dEms)) : dSize;
+  return FittingSize(strTitle, dSize, (kReportLastColumn + 1) * kReportColumnPoints * 0.9);
 }
 
 template <class T> std::vector<LONG> IndicesOfDeck(const CObArray& arr, const CString& strDeck)

@@ -4,10 +4,12 @@
 #include "Text/CalcJudge.h"
 #include "Text/NotJudged.h"
 
+#include "Cp949.h"
 #include "Markup/XLFormatText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 double SummaryFactor(double dActing, double dAllowable)
 {
@@ -50,6 +52,23 @@ CSummaryRow SummaryCombinedRow(double dRatio, BOOL bPass)
 namespace
 {
 const char* const kOutOfRange = "범위초과";
+// The remark cell's five columns hold this many narrow characters (a wide one takes two) a line.
+constexpr std::size_t kRemarkCellColumns = 20;
+
+// Whether every line of the remark fits its cell.
+bool FitsRemarkCell(const CString& strRemark)
+{
+  std::size_t nStart = 0;
+  const std::string& s = strRemark.str();
+  while (nStart <= s.size())
+  {
+    const std::size_t nEnd = std::min(s.find('\n', nStart), s.size());
+    if (Cp949ByteCount(std::string_view(s).substr(nStart, nEnd - nStart)) > kRemarkCellColumns)
+      return false;
+    nStart = nEnd + 1;
+  }
+  return true;
+}
 
 // A number as the cell's decimal mark and its digits ("$f2" and "%.2f"), 1 to 3 decimals.
 CString NumberCell(double dValue, int nDecimals)
@@ -181,7 +200,23 @@ void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummar
                                              { return !r.bPass && !r.bNotJudged && !r.bValueOnly; });
                         });
   OpenSummaryTable(text, nCol, nRows);
+  // A remark too long for its cell (a reason why a check was not judged) is a note under the table,
+  // the cell naming it; blocks that give the same reason share its note.
+  std::vector<CString> arrNote;
   for (const CSummaryBlock& block : arrBlock)
-    WriteSummaryBlock(text, nCol, MarkupLiteral(block.strLabel), MarkupLiteral(block.strRemark),
-                      block.arrRow);
+  {
+    CString strRemark = block.strRemark;
+    if (!FitsRemarkCell(strRemark))
+    {
+      // One note for a reason that several blocks give.
+      auto it = std::find(arrNote.begin(), arrNote.end(), strRemark);
+      if (it == arrNote.end())
+        it = arrNote.insert(arrNote.end(), strRemark);
+      strRemark.Format("주%d)", static_cast<int>(it - arrNote.begin()) + 1);
+    }
+    WriteSummaryBlock(text, nCol, MarkupLiteral(block.strLabel), MarkupLiteral(strRemark), block.arrRow);
+  }
+  text.GoPosition(-1, nCol);
+  for (std::size_t i = 0; i < arrNote.size(); ++i)
+    text.AddFormatText("$h주%d) %s$n", static_cast<int>(i + 1), MarkupLiteral(arrNote[i]));
 }

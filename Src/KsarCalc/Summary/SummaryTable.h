@@ -53,6 +53,7 @@ CSummaryRow SummaryCombinedRow(double dRatio, BOOL bPass);
 // reason as the remark. Nothing for an empty reason.
 void MarkNotJudged(CSummaryBlock& block, const CString& strReason);
 // The table from column nCol: the header, then each block with its label and remark merged over
-// its rows, the blocks with a failing row first (each part in its given order). Nothing without
-// rows.
+// its rows, the blocks with a failing row first (each part in its given order); a remark with a
+// line longer than its cell holds (20 narrow characters) is written under the table as a numbered
+// note ("주1) ...") that its cell names. Nothing without rows.
 void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummaryBlock>& arrBlock);

@@ -36,6 +36,22 @@ struct CChapterSheet
         out.push_back(pos);
     return out;
   }
+  // Cells that show a remark: the text itself, or the numbered note "주N) text" a summary table
+  // writes under itself for a remark too long for its cell.
+  std::vector<std::pair<LONG, LONG>> FindRemark(const CString& value) const
+  {
+    std::vector<std::pair<LONG, LONG>> out;
+    const std::string suffix = ") " + value.str();
+    for (const auto& [pos, cell] : Sheet().GetCells())
+    {
+      const std::string& text = cell.strText.str();
+      const bool bNote = text.rfind("주", 0) == 0 && text.size() > suffix.size() &&
+                         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+      if (cell.kind != ESheetCellKind::Number && (cell.strText == value || bNote))
+        out.push_back(pos);
+    }
+    return out;
+  }
   bool HasNumber(double value, double tol = 1e-9) const
   {
     for (const auto& [pos, cell] : Sheet().GetCells())

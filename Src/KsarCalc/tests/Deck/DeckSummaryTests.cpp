@@ -161,7 +161,7 @@ TEST(DeckSummary, FailingPartsAndChecksThatCouldNotBeComputed)
     EXPECT_EQ(s.Verdict("중간\n파일1", "휨응력"), "검토 불가");
     EXPECT_EQ(s.Verdict("중간\n파일1", "압축응력"), "검토 불가");
     EXPECT_EQ(s.Verdict("중간\n파일1", "조합응력"), "검토 불가");
-    EXPECT_EQ(s.sheet.Find("하중분배계수 n이 0 이하입니다").size(), 1u);
+    EXPECT_EQ(s.sheet.FindRemark("하중분배계수 n이 0 이하입니다").size(), 1u);
   }
 }
 

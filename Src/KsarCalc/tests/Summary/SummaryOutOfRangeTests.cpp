@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace ksar::test;
 
@@ -87,4 +88,26 @@ TEST(SummaryOutOfRange, AValueThatCouldNotBeComputedPrintsAsText)
     if (!std::isfinite(c.row.dActing))
       EXPECT_EQ(acting.strText, "범위초과");
   }
+}
+
+// A remark longer than its five-column cell (a reason why a check was not judged) is a numbered note
+// under the table; blocks that give the same reason share it; a short remark stays in its cell.
+TEST(SummaryOutOfRange, ALongRemarkIsANoteUnderTheTable)
+{
+  const CString strReason = "띠장의 지간 또는 단면 제원이 0이어서 검토하지 않았습니다.";
+  std::vector<CSummaryBlock> arrBlock(3);
+  for (CSummaryBlock& block : arrBlock)
+  {
+    block.strLabel = "띠장";
+    block.arrRow = {SummaryRow("휨응력", "MPa", 100.0, 160.0, TRUE)};
+    MarkNotJudged(block, strReason);
+  }
+  arrBlock[2].strRemark = "H-300x300x10x15";
+  CChapterSheet sheet;
+  WriteSummaryTable(*sheet.text, 1, arrBlock);
+  sheet.ExpectNoMarkup();
+  EXPECT_EQ(sheet.Find("주1)").size(), 2u) << "the two cells name one note";
+  EXPECT_EQ(sheet.Find("주1) " + strReason).size(), 1u);
+  EXPECT_TRUE(sheet.Find("주2)").empty());
+  EXPECT_EQ(sheet.Find("H-300x300x10x15").size(), 1u) << "a remark that fits stays in its cell";
 }

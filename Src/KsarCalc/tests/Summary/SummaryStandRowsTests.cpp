@@ -154,7 +154,7 @@ TEST(CalcSummary, SupportTableHasABlockPerCheckAndLevel)
   const LONG nUnchecked = RowOf(sheet, "앵커\n2단");
   for (LONG r = 0; r < 4; ++r)
     EXPECT_EQ(VerdictInRow(sheet, nUnchecked + r), "검토 불가") << r;
-  EXPECT_FALSE(sheet.Find(anchor.m_arrReason[1]).empty());
+  EXPECT_FALSE(sheet.FindRemark(anchor.m_arrReason[1]).empty());
   // The tie cable's jacking-force row: the force against the allowable tension of its chapter.
   const LONG nTieJack = RowOf(sheet, "Tie\nCable-1") + 1;
   EXPECT_EQ(VerdictInRow(sheet, nTieJack), tie.IsJackForceOk(0) ? "O.K" : "N.G");

@@ -239,7 +239,7 @@ TEST(CalcSummary, SidePileWithoutItsSectionIsNotJudged)
     ASSERT_GE(nRow, 0);
     for (LONG r = 0; r < 5; ++r)
       EXPECT_EQ(VerdictInRow(sheet, nRow + r), "검토 불가") << r;
-    EXPECT_EQ(sheet.Find(c.szReason).size(), 1u);
+    EXPECT_EQ(sheet.FindRemark(c.szReason).size(), 1u);
     for (const auto& [pos, cell] : sheet.Sheet().GetCells())
       EXPECT_EQ(cell.strText.Find("CTC"), -1) << cell.strText.GetString();
     w.Summary().CheckData();
