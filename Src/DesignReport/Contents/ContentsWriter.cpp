@@ -20,7 +20,7 @@ void CContentsWriter::PageCheck()
 {
   if (m_nRow + kEntryRows <= kPageRows)
     return;
-  if (!m_bRight)
+  if (!m_bRight && !m_bOneColumn)
   {
     const LONG nUp = m_bFirstPage ? m_nRow - kFirstPageRows : m_nRow;
     CString strUp;
@@ -39,12 +39,27 @@ void CContentsWriter::PageCheck()
   }
 }
 
+namespace
+{
+// The room (points) of a title that starts two columns after its number at nNumberColumn, up to a
+// column before nEndColumn.
+double TitleRoom(LONG nNumberColumn, LONG nEndColumn)
+{
+  return static_cast<double>(nEndColumn - nNumberColumn - 2) * kReportColumnPoints;
+}
+} // namespace
+
+BOOL CContentsWriter::FitsHalfPage(const CString& strTitle)
+{
+  return FittingSize(strTitle, kTitleSize, TitleRoom(kRightColumn, kReportLastColumn + 1)) >= kTitleSize;
+}
+
 int CContentsWriter::TitleSize(const CString& strTitle) const
 {
-  // A title runs from two columns after its number to the printed width's end (the left column's
-  // room ends there too: the right column's entries stand beside the short leading chapters).
-  const LONG nFirst = (m_bRight ? kRightColumn : kLeftColumn) + 2;
-  const double dRoom = static_cast<double>(kReportLastColumn + 1 - nFirst) * kReportColumnPoints;
+  // The left column's titles end where the right column's numbers begin, unless there is one column.
+  const double dRoom = m_bRight       ? TitleRoom(kRightColumn, kReportLastColumn + 1)
+                       : m_bOneColumn ? TitleRoom(kLeftColumn, kReportLastColumn + 1)
+                                      : TitleRoom(kLeftColumn, kRightColumn);
   return static_cast<int>(FittingSize(strTitle, kTitleSize, dRoom));
 }
 
@@ -186,6 +201,13 @@ void COutDesignReport::WriteContents(CXLControl* pControl, LONG, LONG nSide)
   CContentsWriter contents(pText.get());
   contents.WriteTitle();
   const CString strName = GetSectionName(nSide);
+  // Two columns a page while every title fits half the page, else one, so that no title runs into
+  // the entries beside it.
+  BOOL bOneColumn = FALSE;
+  for (const CDesignChapter& c : m_plan)
+    if (c.nContents != 0 && !c.bAppendix && !CContentsWriter::FitsHalfPage(EntryTitle(c, strName)))
+      bOneColumn = TRUE;
+  contents.SetOneColumn(bOneColumn);
   BOOL bAppendixGap = FALSE;
   for (const CDesignChapter& c : m_plan)
   {

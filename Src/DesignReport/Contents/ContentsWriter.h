@@ -1,6 +1,7 @@
 // The contents layout: entries in two columns of 46-row pages, two rows an entry, six rows taken by
 // the title picture on the first page, and the page check that climbs to the right column with
-// "$u" or starts a new page with "$s+99"; a title too long for its room printed smaller.
+// "$u" or starts a new page with "$s+99" (one column a page where a title is too long for half of
+// it); a title too long for its room printed smaller.
 #pragma once
 
 #include "String.h"
@@ -19,6 +20,11 @@ public:
 
   // The title picture line; the first page's rows start at 6.
   void WriteTitle();
+  // Entries too long for half the page: one column a page, the page check starting a new page
+  // where the left column is full.
+  void SetOneColumn(BOOL bOneColumn) { m_bOneColumn = bOneColumn; }
+  // Whether a title at 13 points fits the right column's room.
+  static BOOL FitsHalfPage(const CString& strTitle);
   // The page check before an entry: a full left column climbs to the right one, a full right
   // column starts a new page.
   void PageCheck();
@@ -48,4 +54,5 @@ private:
   LONG m_nRow = kFirstPageRows;
   BOOL m_bRight = FALSE;
   BOOL m_bFirstPage = TRUE;
+  BOOL m_bOneColumn = FALSE;
 };

@@ -232,8 +232,8 @@ void CKsarCalcSoilNail::WriteCalcCheckLength(CXLFormatText* pText, LONG a, LONG 
     return;
   }
   const BOOL bPlane = IsPlaneLengthOk();
-  text.AddFormatText("$h$r$c$me4필요Nail길이$m+05$c=$m+01$c$me1$f3%.3f$m+02m$m+01$r$c%s$m+01$r$"
-                     "me4적용Nail길이$m+05$c=$m+01$c$me1$f3%.3f$m+02m$m+01$r$r$a%s%s$n$n",
+  text.AddFormatText("$h$r$c$me3필요Nail길이$m+04$c=$m+01$c$me1$f3%.3f$m+02m$m+01$c%s$m+01$"
+                     "me3적용Nail길이$m+04$c=$m+01$c$me1$f3%.3f$m+02m$m+01$r$a%s%s$n$n",
                      m_dLengthPlane, judge.GetSign(bPlane), m_dLength, CCalcJudge::GetColour(bPlane),
                      judge.GetVerdict(bPlane));
 

@@ -182,27 +182,30 @@ void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a
   pText->AddFormatText("$h$n");
   pText->GoPosition(-1, d + 2);
   pText->AddFormatText("$h%s$n", "(1) 압축응력 - 연직력 최대시");
+  // The result under the substitution's "=", so that the line keeps to the printed width.
   if (bSI)
     pText->AddFormatText(
         "$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
-        "$me1$c1000$m+02$c/$m+01$me1$c$f0%.0f$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n",
-        m_dPmax, m_dArea, m_dFc, szStress);
+        "$me1$c1000$m+02$c/$m+01$me1$c$f0%.0f$m+02$n",
+        m_dPmax, m_dArea);
   else
     pText->AddFormatText(
         "$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
-        "$me2$c100000$m+03$c/$m+01$me2$c$f0%.0f$m+03$c=$m+01$me2$c$f3%.3f$m+03%s$n",
-        m_dPmax, m_dArea, m_dFc, szStress);
+        "$me2$c100000$m+03$c/$m+01$me2$c$f0%.0f$m+03$n",
+        m_dPmax, m_dArea);
+  pText->AddFormatText("$h$m+07$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dFc, szStress);
   pText->AddFormatText("$h%s$n", "(2) 압축응력 - 조합응력 최대시");
   if (bSI)
     pText->AddFormatText(
         "$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
-        "$me1$c1000$m+02$c/$m+01$me1$c$f0%.0f$m+02$c'=$m+01$me2$c$f3%.3f$m+03%s$n",
-        m_dPp, m_dArea, m_dFcEcc, szStress);
+        "$me1$c1000$m+02$c/$m+01$me1$c$f0%.0f$m+02$n",
+        m_dPp, m_dArea);
   else
     pText->AddFormatText(
         "$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
-        "$me2$c100000$m+03$c/$m+01$me2$c$f0%.0f$m+03$c'=$m+01$me2$c$f3%.3f$m+03%s$n",
-        m_dPp, m_dArea, m_dFcEcc, szStress);
+        "$me2$c100000$m+03$c/$m+01$me2$c$f0%.0f$m+03$n",
+        m_dPp, m_dArea);
+  pText->AddFormatText("$h$m+07$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dFcEcc, szStress);
   const double e = (m_dPileH + m_dBearingB) * 0.5;
   const double dMmax = e * std::fabs(m_dPm);
   pText->AddFormatText("$h%s$n", "(3) 휨응력 ");
