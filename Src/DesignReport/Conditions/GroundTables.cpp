@@ -141,9 +141,13 @@ void COutDesignCondWriter::SetExcelFrictionBasis(CXLFormatText* pText, LONG, LON
   pText->AddMergeFormatText(0, 6, "$c%s", s);
   pText->AddText("$m+07$n");
 
-  pText->AddFormatText("$h$c$me3%s$m+04$c$me7%s$m+08$c$me6%s$m+07$n", "암 반", "경  암", range(150, 250));
-  pText->AddFormatText("$h$c$m+04$c$me7%s$m+08$c$me6%s$m+07$n", "연  암", range(100, 150));
-  pText->AddFormatText("$h$c$m+04$c$me7%s$m+08$c$me6%s$m+07$n", "풍화암", range(60, 100));
+  // A ground kind's cell (and the granular kinds' "N 값") spans the kind's rows, so that no empty
+  // cells are boxed in under it.
+  pText->GoPosition(-1, nCol + 1);
+  pText->AddMergeText(2, 3, "암 반", 9);
+  pText->AddFormatText("$h$m+04$c$me7%s$m+08$c$me6%s$m+07$n", "경  암", range(150, 250));
+  pText->AddFormatText("$h$m+04$c$me7%s$m+08$c$me6%s$m+07$n", "연  암", range(100, 150));
+  pText->AddFormatText("$h$m+04$c$me7%s$m+08$c$me6%s$m+07$n", "풍화암", range(60, 100));
   pText->GoPosition(-1, nCol + 1);
   const struct
   {
@@ -153,16 +157,13 @@ void COutDesignCondWriter::SetExcelFrictionBasis(CXLFormatText* pText, LONG, LON
                     {"모 래", {{10, 14}, {18, 22}, {23, 27}, {29, 35}, {30, 40}}}};
   for (const auto& g : kGranular)
   {
+    pText->AddMergeText(4, 3, g.szKind, 9);
+    pText->AddText("$m+04");
+    pText->AddMergeText(4, 3, "N 값", 9);
+    pText->GoPosition(-1, nCol + 1);
     for (int k = 0; k < 5; ++k)
-    {
-      const int nN = 10 * (k + 1);
-      if (k == 0)
-        pText->AddFormatText("$h$c$me3%s$m+04$c$me3%s$m+04$c$me3%d$m+04$c$me6%s$m+07$n", g.szKind, "N 값", nN,
-                             range(g.dRange[k][0], g.dRange[k][1]));
-      else
-        pText->AddFormatText("$h$c$m+04$m+04$c$me3%d$m+04$c$me6%s$m+07$n", nN,
-                             range(g.dRange[k][0], g.dRange[k][1]));
-    }
+      pText->AddFormatText("$h$m+04$m+04$c$me3%d$m+04$c$me6%s$m+07$n", 10 * (k + 1),
+                           range(g.dRange[k][0], g.dRange[k][1]));
     pText->GoPosition(-1, nCol + 1);
   }
   s.Format("(%.1f ~ %.1f) × C(점착력)", 1.0, 1.3);
