@@ -16,7 +16,7 @@ class CTDM_Manager;
 
 // The text height factor of the enlarged (report) diagrams' labels: 50 / scale × factor, which
 // prints at least 2 mm high when the four diagrams of a stage take the printed width of A4.
-inline constexpr double kEnlargedTextFactor = 17.0;
+inline constexpr double kEnlargedTextFactor = 23.0;
 
 struct CFigureContext
 {

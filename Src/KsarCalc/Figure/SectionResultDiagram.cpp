@@ -75,7 +75,7 @@ void CKsarSectionFem::DrawResultDiagram(CSkedra* pDom, LONG nStep, LONG nColumn,
     }
     ctx.SetEnv(diagram, 2);
     if (bEnlarge)
-      diagram.SetTextHeight(50 / diagram.GetScaleDim() * 20);
+      diagram.SetTextHeight(50 / diagram.GetScaleDim() * kEnlargedTextFactor);
     const double h = diagram.GetTextHeight(1);
     const CCalcUnitTexts unit(*ctx.pRoot);
     CString strLabel;

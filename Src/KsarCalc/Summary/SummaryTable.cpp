@@ -55,7 +55,11 @@ const char* const kOutOfRange = "범위초과";
 // The remark cell's five columns hold this many narrow characters (a wide one takes two) a line.
 constexpr std::size_t kRemarkCellColumns = 20;
 
-// Whether every line of the remark fits its cell.
+// The remark cell's font size where the remark has more lines than its block has rows: two lines
+// of it fit a row.
+constexpr int kCrowdedRemarkSize = 6;
+
+// Whether every line of the remark fits the cell's width.
 bool FitsRemarkCell(const CString& strRemark)
 {
   std::size_t nStart = 0;
@@ -68,6 +72,11 @@ bool FitsRemarkCell(const CString& strRemark)
     nStart = nEnd + 1;
   }
   return true;
+}
+
+std::size_t LinesOf(const CString& strRemark)
+{
+  return static_cast<std::size_t>(std::count(strRemark.str().begin(), strRemark.str().end(), '\n')) + 1;
 }
 
 // A number as the cell's decimal mark and its digits ("$f2" and "%.2f"), 1 to 3 decimals.
@@ -117,7 +126,7 @@ bool IsComputed(double dValue)
 // One row of eight cells: label, check name, unit, acting, allowable, factor, verdict, remark. An
 // allowable or a factor that could not be computed prints "범위초과", never 0 with a verdict.
 void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel, const CString& strRemark,
-              BOOL bFirst)
+              BOOL bFirst, std::size_t nBlockRows)
 {
   const BOOL bLabel = bFirst || r.bRepeatLabel;
   const bool bJudged = !r.bValueOnly && !r.bNotJudged;
@@ -159,7 +168,13 @@ void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel
                          CString(r.bPass ? "O.K" : "N.G"));
   }
   if (bLabel)
+  {
+    const int nSize = text.m_nSize;
+    if (LinesOf(strRemark) > nBlockRows)
+      text.m_nSize = kCrowdedRemarkSize;
     text.AddFormatText("$me4$c%s$m+05$n", strRemark);
+    text.m_nSize = nSize;
+  }
   else
     text.AddFormatText("$me4$m+05$n");
 }
@@ -179,7 +194,7 @@ void WriteSummaryBlock(CXLFormatText& text, LONG nCol, const CString& strLabel, 
   text.AddMergeText(nRows - 1, 4, CString(), 9);
   text.GoPosition(-1, nCol);
   for (LONG i = 0; i < nRows; ++i)
-    WriteRow(text, arrRow[i], strLabel, strRemark, i == 0);
+    WriteRow(text, arrRow[i], strLabel, strRemark, i == 0, arrRow.size());
 }
 } // namespace
 
@@ -218,5 +233,10 @@ void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummar
   }
   text.GoPosition(-1, nCol);
   for (std::size_t i = 0; i < arrNote.size(); ++i)
-    text.AddFormatText("$h주%d) %s$n", static_cast<int>(i + 1), MarkupLiteral(arrNote[i]));
+  {
+    // A note is one line: the remark's lines one after the other.
+    CString strNote = arrNote[i];
+    strNote.Replace("\n", " ");
+    text.AddFormatText("$h주%d) %s$n", static_cast<int>(i + 1), MarkupLiteral(strNote));
+  }
 }
