@@ -103,9 +103,11 @@ void CCmdLinePane::OnEnter(wxCommandEvent&)
   const CString strText(m_pEntry->GetValue().utf8_str().data());
   m_pEntry->Clear();
   m_model.Remember(strText);
-  if (!strText.IsEmpty() && m_fnTakeText && m_fnTakeText(strText))
+  // An empty line goes to the running action too: it ends the prompt as Return does.
+  if (m_fnTakeText && m_fnTakeText(strText))
   {
-    m_model.AddLog(strText);
+    if (!strText.IsEmpty())
+      m_model.AddLog(strText);
     SyncFromModel();
     return;
   }

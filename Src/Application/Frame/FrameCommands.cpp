@@ -26,6 +26,7 @@
 #include "Views/KsarView3D.h"
 #include "View2D/View2DIds.h"
 
+#include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 #include "FrontEnd/PeerRegistry.h"
 #include "Host/PromptParent.h"
@@ -299,6 +300,11 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
     input.focus = FrameFocusKind::CommandLine;
   else if (m_pRibbon && IsInside(pFocus, m_pRibbon->GetBar()))
     input.focus = FrameFocusKind::CommandBarEdit;
+  const CKsarDoc* pDoc = GetActiveChildDocument();
+  input.bPromptRunning = pDoc && pDoc->m_pOrbentStd && pDoc->m_pOrbentStd->GetCmdInput().IsTakingInput() &&
+                                 !dynamic_cast<const wxTextEntry*>(pFocus)
+                             ? TRUE
+                             : FALSE;
   const CFrameKeyRoute route = RouteFrameKey(input);
 
   CCmdRenderWnd* pRender = m_pView3D ? &m_pView3D->GetRenderWnd() : nullptr;
@@ -306,6 +312,8 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
     pRender->OnKeyDown(route.nKey == VK_RETURN ? VK_RETURN : nVk);
   if (route.bRebuildDimList && pRender)
     pRender->InvalidateWnd();
+  if (route.bSwallowed)
+    return;
   const bool bFromView = route.bToCmdLine && input.focus == FrameFocusKind::Other;
   if (bFromView)
   {

@@ -20,6 +20,13 @@ public:
   virtual void OnPickPoint(const CVector& pt, UINT nFlags) = 0;
   // A left click on an entity (not owned); sent after OnPickPoint of the same click.
   virtual void OnPickEntity(CVxEntityObj* pEtt, UINT nFlags) = 0;
+  // Whether a click may land on the entity while the input is taken; the window's ray passes through
+  // the others (the ground over the struts a step asks for).
+  virtual BOOL IsPickable(const CVxEntityObj& ett) const
+  {
+    (void)ett;
+    return TRUE;
+  }
   virtual void OnMouseMovePoint(const CVector& pt) = 0;
   // A key of the window (the platform's virtual-key code).
   virtual void OnKey(UINT nVk) = 0;

@@ -19,6 +19,17 @@ CFrameKeyRoute RouteFrameKey(const CFrameKeyInput& input)
   route.nKey = input.nKey;
   const bool bRouted = input.message == FrameKeyMessage::Char || IsArrowOrDelete(input.nKey);
 
+  // A prompt's Return and Esc end and cancel it wherever the focus is (the page button that started
+  // it), except in the command line, which passes them on itself.
+  if (input.bPromptRunning && input.message == FrameKeyMessage::Char &&
+      (input.nKey == VK_RETURN || input.nKey == VK_ESCAPE) && input.focus == FrameFocusKind::Other &&
+      !input.bChildActive && !input.bGridSelection)
+  {
+    route.bToRenderWnd = TRUE;
+    route.bSwallowed = TRUE;
+    route.bTranslate = FALSE;
+    return route;
+  }
   if (bRouted)
   {
     if (input.bGridSelection)

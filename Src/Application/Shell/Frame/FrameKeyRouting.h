@@ -28,6 +28,7 @@ struct CFrameKeyInput
   FrameFocusKind focus = FrameFocusKind::Other;
   BOOL bChildActive = FALSE;     // a document page (view) is active
   BOOL bCompletionShown = FALSE; // the command line shows its completion list
+  BOOL bPromptRunning = FALSE;   // a 3-D action prompts for picks and no text entry has the focus
 };
 
 struct CFrameKeyRoute
@@ -40,6 +41,7 @@ struct CFrameKeyRoute
   BOOL bRebuildDimList =
       FALSE; // the command generator rebuilds its dimension list for the key, then the render window redraws
   BOOL bTranslate = TRUE; // the frame's translation (accelerators) runs
+  BOOL bSwallowed = FALSE; // the key reaches no window after the render window (a prompt's Return or Esc)
 };
 
 // The route of one keyboard message.

@@ -40,6 +40,28 @@ const Case kCases[] = {
 };
 // clang-format on
 
+// A prompt's Return and Esc with the focus on the page that started it: to the 3-D view, and no
+// further (the page's button would start the action again).
+TEST(FrameKeyRouting, APromptTakesReturnAndEscapeFromThePage)
+{
+  for (UINT nKey : {UINT(VK_RETURN), UINT(VK_ESCAPE)})
+  {
+    CFrameKeyInput input{M::Char, nKey, FALSE, F::Other, FALSE, FALSE};
+    input.bPromptRunning = TRUE;
+    CFrameKeyRoute route = RouteFrameKey(input);
+    EXPECT_TRUE(route.bToRenderWnd);
+    EXPECT_TRUE(route.bSwallowed);
+    EXPECT_FALSE(route.bTranslate);
+    input.bPromptRunning = FALSE;
+    route = RouteFrameKey(input);
+    EXPECT_FALSE(route.bToRenderWnd) << "no prompt: the page keeps its keys";
+    EXPECT_FALSE(route.bSwallowed);
+  }
+  CFrameKeyInput letter{M::Char, 'L', FALSE, F::Other, FALSE, FALSE};
+  letter.bPromptRunning = TRUE;
+  EXPECT_FALSE(RouteFrameKey(letter).bSwallowed) << "other keys stay with the page";
+}
+
 TEST(FrameKeyRouting, EachStepRoutesItsKeys)
 {
   for (const Case& c : kCases)

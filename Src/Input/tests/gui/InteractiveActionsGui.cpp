@@ -10,9 +10,12 @@
 #include "Commands/Actions/PileActions.h"
 #include "Commands/Actions/StiffenerActions.h"
 #include "Commands/SupportingActions.h"
+#include "Command/OrbentStd.h"
 #include "Hosting/WxHostWnd.h"
 #include "Site/KsarObj.h"
+#include "SmartEntityPiece.h"
 #include "Support/KsarStrut.h"
+#include "VxLtEntityItem.h"
 #include "View/RenderCtrl.h"
 #include "Wx/GLCanvas.h"
 
@@ -230,5 +233,33 @@ TEST(InputPagesGui, InteractiveMembersScreenshot)
                           std::max(top.x, low.x) + 3, std::max(top.y, low.y)),
             std::abs(low.y - top.y) / 2)
       << "the pile drawn down from the crossing";
+}
+// A plan with the ground shown over the strut grid: the clicks of the crossing prompt pass through the
+// natural-ground face to the struts below it, and the pile stands at their crossing.
+TEST(InputPagesGui, MiddlePilesByPicksThroughTheGroundInPlan)
+{
+  CGuiTestSession::Get();
+  CGridSite site;
+  auto* pGround = new CSmartEntityPiece(static_cast<VxEttKind>(129));
+  pGround->SetRectangle(CVector(-5, -5, 10.5), CVector(25, -5, 10.5), CVector(25, 13, 10.5),
+                        CVector(-5, 13, 10.5));
+  site.Project().Orbent().GetFixedLt(OrbentFixedLt::Topographic)->TakeLtEtt(pGround, "ground");
+  CRealisedView view(site.Manage(), site.Project(), 0);
+  ASSERT_TRUE(view.bReady);
+  const CPoint along = view.ScreenOf(site.At(*site.m_pAlong, 0.9));
+  ASSERT_EQ(view.Wnd().Pick(along).pEtt, pGround) << "the ground is what a selection would take there";
+  site.Manage().SetTemp(&site.Site());
+  site.Manage().StartAction(kCmdActionMidPileAtCrossing, "MidPile", 0);
+  Click(*view.pCanvas, along);
+  Click(*view.pCanvas, view.ScreenOf(site.At(*site.m_pAcross1, 0.8)));
+  EXPECT_EQ(site.Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(site.Site().m_mapTMidPile.GetCount(), 1);
+  const CVxEntityObj& pile = *site.Manage().GetEtt(
+      static_cast<CKsarSmartData*>(site.Site().m_mapTMidPile.PGetFirstAssoc()->value)->GetKeyEtt());
+  EXPECT_NEAR(pile.GetPositionStt().x, site.m_pAcross1->GetPositionStt().x, 1e-6);
+  EXPECT_NEAR(pile.GetPositionStt().y, site.m_pAlong->GetPositionStt().y, 1e-6);
+  const CRgbaImage shot = view.Capture();
+  WriteRgbaPng(shot.m_nWidth, shot.m_nHeight, shot.m_pixels.data(),
+               CGuiTestSession::Get().GetScreenshotFolder() + "/interactive-pile-plan.png");
 }
 } // namespace

@@ -58,6 +58,14 @@ public:
   // Actions that take the render windows' picks while they run answer TRUE; the pointer's point
   // reaches them for their rubber band.
   virtual BOOL IsTakingPicks() const { return FALSE; }
+  // Whether a click of the render windows may land on the entity. A step that asks for members of
+  // some kinds answers FALSE for every other entity, so that the click passes through the ground and
+  // the faces over them; the default takes every entity.
+  virtual BOOL TakesPickOf(const CVxEntityObj& ett) const
+  {
+    (void)ett;
+    return TRUE;
+  }
   virtual void OnMovePoint(const CVector& pt) { (void)pt; }
   // A text of the command line or of the view (such as "Erase"); TRUE when the action took it. The
   // default takes nothing, so the caller may read the text as a typed point.

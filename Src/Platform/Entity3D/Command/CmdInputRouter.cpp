@@ -126,6 +126,12 @@ void CCmdInputRouter::OnPickEntity(CVxEntityObj* pEtt, UINT nFlags)
   EndIfFinished();
 }
 
+BOOL CCmdInputRouter::IsPickable(const CVxEntityObj& ett) const
+{
+  const CCmdActBase* pAction = m_manage.GetCurAction();
+  return !pAction || !pAction->IsTakingPicks() || pAction->TakesPickOf(ett);
+}
+
 void CCmdInputRouter::OnMouseMovePoint(const CVector& pt)
 {
   CCmdActBase* pAction = m_manage.GetCurAction();
@@ -175,6 +181,14 @@ BOOL CCmdInputRouter::OnCommandText(const CString& strText)
   CCmdActBase* pAction = m_manage.GetCurAction();
   if (!pAction)
     return FALSE;
+  // An empty line is the Return of the command line.
+  CString strTrimmed = strText;
+  strTrimmed.Trim();
+  if (strTrimmed.IsEmpty())
+  {
+    OnKey(kVkReturn);
+    return TRUE;
+  }
   if (pAction->OnCommandText(strText))
   {
     EndIfFinished();

@@ -31,6 +31,8 @@ public:
   // The point snapped by the one-shot mode (then cleared) or the running mode, to the action.
   void OnPickPoint(const CVector& pt, UINT nFlags) override;
   void OnPickEntity(CVxEntityObj* pEtt, UINT nFlags) override;
+  // The running action's answer; TRUE when none runs.
+  BOOL IsPickable(const CVxEntityObj& ett) const override;
   // Shows the snap marker where a pick would snap, then gives the point to the action.
   void OnMouseMovePoint(const CVector& pt) override;
   // Return goes to the action, which ends unless it takes it; other keys go to it.
@@ -40,8 +42,8 @@ public:
   // The running action's picks and pointer while it takes picks.
   void GetRubberBand(CVectorArray& pts) const override;
 
-  // A text for the running action: it takes it, or a typed point becomes a pick. FALSE when no
-  // action runs or nothing took the text.
+  // A text for the running action: it takes it, or a typed point becomes a pick; an empty text is
+  // Return. FALSE when no action runs or nothing took the text.
   BOOL OnCommandText(const CString& strText);
 
   // The snap of pt under the mode among the manager's entities (FindObjectSnap, with the last pick

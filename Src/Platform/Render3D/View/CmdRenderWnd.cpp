@@ -6,6 +6,7 @@
 #include "Draw/GLSurface.h"
 #include "View/SceneCache.h"
 
+#include "VxCmdInput.h"
 #include "VxEntityObj.h"
 #include "VxEttManage.h"
 #include "VxLtEntityItem.h"
@@ -233,6 +234,8 @@ CVxPickHit CCmdRenderWnd::Pick(CPoint pt)
     return {};
   RefreshCache();
   CVxPicker picker(*m_pCache, PrepareCamera(), m_cull);
+  if (m_pCmdInput && m_pCmdInput->IsTakingInput())
+    picker.SetFilter([input = m_pCmdInput](const CVxEntityObj& ett) { return input->IsPickable(ett); });
   return picker.Pick(pt.x + 0.5, pt.y + 0.5);
 }
 

@@ -184,8 +184,11 @@ public:
   CRect GetDragRect() const;
   BOOL IsNavigating() const;
 
-  // Picking and selection.
+  // Picking and selection. While the command input is taken, only the entities it can take are hit.
   CVxPickHit Pick(CPoint pt);
+  // The model point under the client pixel (m): where it meets the nearest entity, else on the plane
+  // through the view's target across the view.
+  CVector GetModelPointAt(CPoint pt) { return PointUnder(pt, nullptr); }
   std::vector<CVxEntityObj*> PickWindow(const CRect& rc, BOOL bCrossing);
   void ResetSelection(int nFlag1, int nFlag2) override;
   BOOL IsSelectedEntity() const override;

@@ -150,7 +150,7 @@ BOOL PointInTriangle(double x, double y, const Pixel& a, const Pixel& b, const P
 
 BOOL CVxPicker::IsPickable(const CVxSceneEntry& e) const
 {
-  return e.bSelectable && e.bExtent && e.pEtt;
+  return e.bSelectable && e.bExtent && e.pEtt && (!m_accepts || m_accepts(*e.pEtt));
 }
 
 CVxPickHit CVxPicker::Pick(double sx, double sy) const

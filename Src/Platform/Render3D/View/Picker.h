@@ -7,6 +7,7 @@
 
 #include "Values/Vector.h"
 
+#include <functional>
 #include <vector>
 
 class CVxCamera;
@@ -43,6 +44,8 @@ public:
   {
   }
 
+  // Only entities the test accepts can be hit (the command input's prompt for members of some kinds).
+  void SetFilter(std::function<BOOL(const CVxEntityObj&)> accepts) { m_accepts = std::move(accepts); }
   // The nearest entity under the pixel (sx, sy). On equal depth a line wins over the face it lies on.
   CVxPickHit Pick(double sx, double sy) const;
   // Entities of the window between the two pixel corners: wholly inside, or (bCrossing) touching it.
@@ -54,4 +57,5 @@ private:
   const CVxSceneCache& m_cache;
   const CVxCamera& m_camera;
   const CVxCullingPlane& m_cull;
+  std::function<BOOL(const CVxEntityObj&)> m_accepts;
 };

@@ -212,8 +212,10 @@ public:
   void OnKey(UINT nVk) override { keys.push_back(nVk); }
   void OnCancel() override { ++cancels; }
   void GetRubberBand(CVectorArray& pts) const override { pts.RemoveAll(); }
+  BOOL IsPickable(const CVxEntityObj& ett) const override { return &ett != pRefused; }
 
   BOOL m_bTaking = TRUE;
+  const CVxEntityObj* pRefused = nullptr;
   std::vector<CVector> points;
   std::vector<CVxEntityObj*> entities;
   int moves = 0;
@@ -246,6 +248,23 @@ TEST_F(Picking, CommandInputTakesClicksInsteadOfTheSelection)
   wnd.OnLButtonDown(MK_LBUTTON, PixelOf(CVector(5, 5, 3)));
   wnd.OnLButtonUp(0, PixelOf(CVector(5, 5, 3)));
   EXPECT_EQ(Selected().size(), 1u) << "not taking input: the click selects";
+  wnd.SetCmdInput(nullptr);
+}
+
+// A prompt for members: the click passes through the face over them that the input would refuse (as
+// the ground over a strut in plan), to the face below; with the input taken no longer, it is hit.
+TEST_F(Picking, ClicksOfTheCommandInputPassThroughWhatItRefuses)
+{
+  RecordingInput input;
+  input.pRefused = pHigh;
+  wnd.SetCmdInput(&input);
+  wnd.OnLButtonDown(MK_LBUTTON, PixelOf(CVector(5, 5, 3)));
+  ASSERT_EQ(input.entities.size(), 1u);
+  EXPECT_EQ(input.entities[0], pLow) << "the face below the refused one";
+  ASSERT_EQ(input.points.size(), 1u);
+  EXPECT_NEAR(input.points[0].z, 0.0, 1e-9) << "the point on the lower face";
+  input.m_bTaking = FALSE;
+  EXPECT_EQ(wnd.Pick(PixelOf(CVector(5, 5, 3))).pEtt, pHigh) << "selection picks the nearest again";
   wnd.SetCmdInput(nullptr);
 }
 

@@ -126,6 +126,19 @@ void CCmdActPlacement::OnPickPoint(const CVector& pt)
     ShowStatusText(kPickWrongKind);
 }
 
+BOOL CCmdActPlacement::TakesPickOf(const CVxEntityObj& ett) const
+{
+  if (!m_bStarted || IsFinished() || m_bNumberStep)
+    return TRUE;
+  const std::vector<VxEttKind> kinds = AcceptedKinds();
+  if (kinds.empty())
+    return TRUE;
+  if (std::find(kinds.begin(), kinds.end(), ett.GetEttKind()) == kinds.end())
+    return FALSE;
+  const auto* pMember = dynamic_cast<const CSmartMemberEntity*>(&ett);
+  return pMember ? pMember->GetTempObj() == m_pSite : AcceptsPieces();
+}
+
 void CCmdActPlacement::OnPickEntity(CVxEntityObj* pEtt)
 {
   const BOOL bAnswered = m_bClickAnswered;

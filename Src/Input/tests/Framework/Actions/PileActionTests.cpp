@@ -117,4 +117,28 @@ TEST_F(PileActions, ATypeDroppedOnSelectedStrutsPlacesPilesOfThatType)
   EXPECT_EQ(Steps(), 1u);
 }
 
+// The strut prompt lets clicks land on the site's struts only (the ground and the wales over them are
+// passed through); an empty command line is its Return and Esc cancels it, leaving nothing behind.
+TEST_F(PileActions, TheStrutPromptTakesStrutsOnlyAndEndsOnAnEmptyLineOrEsc)
+{
+  const CState before = State();
+  Start(kCmdActionMidPileAuto, "MidPile");
+  EXPECT_TRUE(Router().IsPickable(*m_pAcross1));
+  EXPECT_FALSE(Router().IsPickable(WaleEtt(*m_pWaleA))) << "a wale is no strut";
+  Click(*m_pAcross1, At(*m_pAcross1, 0.3));
+  Click(*m_pAlong, At(*m_pAlong, 0.3));
+  EXPECT_TRUE(Router().OnCommandText(" ")) << "the empty line is taken";
+  EXPECT_EQ(Manage().GetCurAction(), nullptr) << "and ends the prompt";
+  EXPECT_EQ(Piles().size(), 1u) << "at the crossing of the two picked";
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+
+  Start(kCmdActionMidPileAtCrossing, "MidPile");
+  Click(*m_pAcross1, At(*m_pAcross1, 0.3));
+  Router().OnCancel();
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  EXPECT_TRUE(State() == before) << "Esc leaves the project as it was";
+  EXPECT_FALSE(Router().OnCommandText("")) << "no prompt: the line is the command line's";
+  EXPECT_TRUE(Router().IsPickable(WaleEtt(*m_pWaleA))) << "no prompt: everything can be picked";
+}
+
 } // namespace
