@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr LONG kGeologicColSecVersion = 0;
+constexpr LONG kGeologicColSecVersion = 1;
 constexpr int kPerLayerLists = 4;
 } // namespace
 
@@ -31,6 +31,7 @@ CKsarGeologicColSec& CKsarGeologicColSec::operator=(const CKsarGeologicColSec& s
   *m_pBoringDataEx = *src.m_pBoringDataEx;
   m_pDataStd = src.m_pDataStd;
   m_nSizeBoring = src.m_nSizeBoring;
+  m_nPhiFormula = src.m_nPhiFormula;
   m_dDistLine = src.m_dDistLine;
   m_dX = src.m_dX;
   m_dY = src.m_dY;
@@ -94,6 +95,9 @@ CVector CKsarGeologicColSec::GetPosition(LONG nNode) const
   return pLayer ? CVector(m_dX, m_dY, dTop - pLayer->m_dDepth) : CVector();
 }
 
+// Versions:
+//   0  boring log, base record, offset, layer count, position, the four per-layer lists
+//   1  the friction-angle formula (older files take the default, √15N + 15)
 void CKsarGeologicColSec::Serialize(CArchive& ar)
 {
   if (ar.IsStoring())
@@ -103,6 +107,7 @@ void CKsarGeologicColSec::Serialize(CArchive& ar)
     ar << static_cast<int>(kGeologicColSecVersion) << m_dDistLine << static_cast<int>(m_nSizeBoring) << m_dX << m_dY;
     for (int i = 0; i < kPerLayerLists; ++i)
       PerLayer(i)->Serialize(ar);
+    ar << static_cast<int>(m_nPhiFormula);
     return;
   }
   CKsarGeologicColSec loaded;
@@ -118,10 +123,19 @@ void CKsarGeologicColSec::Serialize(CArchive& ar)
   loaded.m_nSizeBoring = nSize;
   for (int i = 0; i < kPerLayerLists; ++i)
     loaded.PerLayer(i)->Serialize(ar);
+  if (nVersion >= 1)
+  {
+    int nFormula = 0;
+    ar >> nFormula;
+    if (nFormula < 0 || nFormula > kPhiUserInput)
+      ar.ThrowError(CArchiveException::badSchema, "CKsarGeologicColSec: friction-angle formula out of range");
+    loaded.m_nPhiFormula = nFormula;
+  }
   // The stored base record replaces key and descriptive data; site, owner map and twin stay.
   TakeStoredBase(loaded);
   std::swap(m_pBoringDataEx, loaded.m_pBoringDataEx);
   m_nSizeBoring = loaded.m_nSizeBoring;
+  m_nPhiFormula = loaded.m_nPhiFormula;
   m_dDistLine = loaded.m_dDistLine;
   m_dX = loaded.m_dX;
   m_dY = loaded.m_dY;

@@ -23,7 +23,8 @@ public:
   // Base part (twins linked), boring log, root, layer count, offset, position and the four lists.
   CKsarGeologicColSec& operator=(const CKsarGeologicColSec& src);
 
-  // Boring log, base record, 0, offset, layer count, x, y, the four per-layer lists (count, values).
+  // Boring log, base record, version, offset, layer count, x, y, the four per-layer lists (count,
+  // values), the friction-angle formula.
   // Loading reads into a fresh column and takes it over only when the whole record was read.
   void Serialize(CArchive& ar) override;
 
@@ -43,6 +44,10 @@ public:
   // Friction angle of every layer from its N value by formula nType 0-5 (rounded half up to whole
   // degrees); 6 leaves the entered angles, any other type sets 0.
   void SetCalcPhi(LONG nType);
+  // After the N of one layer changed from nOldN: its friction angle follows the new N by the column's
+  // formula, but only while it is the formula's value of the old N (an angle the user entered stays),
+  // and never under "사용자 입력". The other layers are left as they are.
+  void FollowNOfLayer(LONG nLayer, LONG nOldN);
   // The raw-then-rounded friction angle (degrees) of an N value by formula nType; 0 for other types.
   static double GetValuePhi(double dN, LONG nType);
   // The first node whose point equals vPos within 0.0001 m; -1 when none does.
@@ -72,6 +77,11 @@ public:
   CKsarDataStd* GetDataStd() const { return m_pDataStd; }
   void SetDataStd(CKsarDataStd* pDataStd) { m_pDataStd = pDataStd; }
 
+  // The friction-angle formulas of SetCalcPhi: the page's default and "사용자 입력".
+  static constexpr LONG kPhiFormulaDefault = 3;
+  static constexpr LONG kPhiUserInput = 6;
+
+  LONG m_nPhiFormula = kPhiFormulaDefault; // the formula φ is derived from N with (0-6), stored since v1
   double m_dDistLine = 0.0; // offset from the nearest alignment line (m)
   double m_dX = 0.0;        // plan position (m)
   double m_dY = 0.0;

@@ -30,7 +30,7 @@ namespace
 {
 // clang-format off
 constexpr int kRowHeight = 20;
-constexpr int kColSoil = 2, kColN = 3;
+constexpr int kColSoil = 2, kColN = 3, kColDepth = 4;
 constexpr double kDefaultPhi = 27.0;   // degrees
 constexpr double kDefaultN = 10.0;
 constexpr double kDefaultStep = 5.0;   // m of depth per layer
@@ -158,21 +158,27 @@ void CInputGroundBarBoring::OnPreInitDialog()
   m_cbFormula.ResetContent();
   for (const char* psz : kFormulas)
     m_cbFormula.AddString(psz);
-  m_cbFormula.SetCurSel(m_nFormulaSel);
-  if (m_pHost)
-    m_pHost->m_nFormula = m_nFormulaSel;
   FillColumnCombo();
   m_cbColumn.SetCurSel(m_nColumn);
   if (m_pHost)
     m_pHost->m_strKeyColSec =
         m_nColumn >= 0 && m_nColumn < m_arrKey.GetSize() ? m_arrKey[m_nColumn] : CString();
+  ShowColumnFormula();
 }
 
 void CInputGroundBarBoring::SetDataDefault()
 {
   if (!IsDefaultForwarded())
     return;
+  if (CKsarGeologicColSec* pColumn = m_pHost ? m_pHost->GetCurGeoColSec() : nullptr)
+    pColumn->m_nPhiFormula = kFormulaDefault;
   m_cbFormula.SetCurSel(kFormulaDefault);
+}
+
+void CInputGroundBarBoring::ShowColumnFormula()
+{
+  const CKsarGeologicColSec* pColumn = m_pHost ? m_pHost->GetCurGeoColSec() : nullptr;
+  m_cbFormula.SetCurSel(pColumn ? static_cast<int>(pColumn->m_nPhiFormula) : kFormulaDefault);
 }
 
 void CInputGroundBarBoring::FillColumnCombo()
@@ -201,6 +207,7 @@ void CInputGroundBarBoring::SelectCurrentColumn()
   m_cbColumn.SetCurSel(m_nColumn);
   m_pHost->m_strKeyColSec =
       m_nColumn >= 0 && m_nColumn < m_arrKey.GetSize() ? m_arrKey[m_nColumn] : CString();
+  ShowColumnFormula();
 }
 
 void CInputGroundBarBoring::OnSelchangeColumn()
@@ -212,17 +219,19 @@ void CInputGroundBarBoring::OnSelchangeColumn()
       !pData->GetGeoColSec(m_arrKey[m_nColumn]))
     return;
   m_pHost->m_strKeyColSec = m_arrKey[m_nColumn];
+  ShowColumnFormula();
   RefreshHost();
 }
 
 void CInputGroundBarBoring::OnSelchangeFormula()
 {
-  m_nFormulaSel = m_cbFormula.GetCurSel();
+  const int nFormula = m_cbFormula.GetCurSel();
   CKsarGeologicColSec* pColumn = m_pHost ? m_pHost->GetCurGeoColSec() : nullptr;
-  if (!pColumn)
+  if (!pColumn || nFormula < 0 || nFormula > kFormulaUser)
     return;
-  pColumn->SetCalcPhi(m_nFormulaSel);
-  m_pHost->m_nFormula = m_nFormulaSel;
+  // The chosen formula is the column's; choosing one derives every layer's angle from its N.
+  pColumn->m_nPhiFormula = nFormula;
+  pColumn->SetCalcPhi(nFormula);
   RefreshHost();
 }
 
@@ -369,6 +378,15 @@ void CInputGroundBoringLog::SetDataSave()
     RefuseSave();
     return;
   }
+  // Each layer's bottom lies below the column top and below the layer above; a depth out of order
+  // is refused and the log shows the stored depths again.
+  for (std::size_t i = 0; i < m_rows.size(); ++i)
+    if (!(m_rows[i].dDepth > (i == 0 ? 0.0 : m_rows[i - 1].dDepth)))
+    {
+      SetDataInit();
+      RefuseCellEntry(m_Grid, static_cast<int>(i) + 1, kColDepth, kDepthOutOfOrder);
+      return;
+    }
   for (INT_PTR i = 0; i < pBoring->GetBoringSize(); ++i)
   {
     CBoringData& layer = *pBoring->GetBoringByIndex(i);
@@ -445,13 +463,18 @@ void CInputGroundBoringLog::OnButtonDefault()
 
 void CInputGroundBoringLog::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
 {
-  SetDataSave();
   const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
   const CString strHeader = pNotify ? m_Grid.GetTextMatrix(0, pNotify->iColumn) : CString();
   CKsarGeologicColSec* pColumn = m_pHost ? m_pHost->GetCurGeoColSec() : nullptr;
-  if (strHeader == "N" && pColumn)
+  // The N of the edited layer before the save, so that only its angle follows the new N.
+  const LONG nLayer = pNotify ? pNotify->iRow - 1 : -1;
+  const CBoringData* pLayer =
+      pColumn && pColumn->GetBoringDataEx() ? pColumn->GetBoringDataEx()->GetBoringByIndex(nLayer) : nullptr;
+  const LONG nOldN = pLayer ? pLayer->m_nNValue : 0;
+  SetDataSave();
+  if (strHeader == "N" && pColumn && pLayer)
   {
-    pColumn->SetCalcPhi(m_pHost->m_nFormula);
+    pColumn->FollowNOfLayer(nLayer, nOldN);
     RefreshHost();
   }
   else if (strHeader == "보링 명칭")

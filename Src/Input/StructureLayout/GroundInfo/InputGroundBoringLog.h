@@ -6,6 +6,7 @@
 #include "StructureLayout/GroundInfo/InputGroundChild.h"
 
 #include "Controls/ComboBox.h"
+#include "Ground/KsarGeologicColSec.h"
 #include "Grid/GridCtrlMng.h"
 
 #include <array>
@@ -26,15 +27,15 @@ class CInputGroundBarBoring : public CInputGroundChild
 
 public:
   static constexpr UINT IDD = 14812;
-  static constexpr int kFormulaDefault = 3;
-  static constexpr int kFormulaUser = 6;
+  static constexpr int kFormulaDefault = CKsarGeologicColSec::kPhiFormulaDefault;
+  static constexpr int kFormulaUser = CKsarGeologicColSec::kPhiUserInput;
   static const std::array<const char*, 7> kFormulas;
   CInputGroundBarBoring();
   ~CInputGroundBarBoring() override;
 
   void DoDataExchange(CDataExchange* pDX) override;
   void OnPreInitDialog() override;
-  // Selects formula 3 (the stored index and the layers stay).
+  // Formula 3 for the current column (its layers stay).
   void SetDataDefault() override;
   // The boring names of all columns in sorted key order.
   void FillColumnCombo();
@@ -51,9 +52,10 @@ public:
   CComboBox m_cbColumn;
   CComboBox m_cbFormula;
   int m_nColumn = 0;
-  int m_nFormulaSel = kFormulaDefault;
 
 private:
+  // The combo shows the current column's stored formula (the default without a column).
+  void ShowColumnFormula();
   CStringArray m_arrKey;
   std::unique_ptr<CDlgGroundConstRef> m_pRefPopup;
 };
@@ -62,6 +64,7 @@ class CInputGroundBoringLog : public CInputGroundChild
 {
 public:
   static constexpr UINT IDD = 14821;
+  static constexpr const char* kDepthOutOfOrder = "지층 하단 깊이는 0보다 크고 위 지층보다 깊어야 합니다.";
   static constexpr int kColumns = 13;
   CInputGroundBoringLog();
   ~CInputGroundBoringLog() override;

@@ -97,7 +97,6 @@ public:
 
   int GetCurTab() const { return m_nCurTab; }
   void SetCurTab(int nTab);
-  int m_nFormula = 0;     // friction-angle formula index (0-6)
   int m_nManualEL = 0;    // Z(EL.) entered by hand
   CString m_strKeyColSec; // the current column
   // Columns the boring list gave their first layer in this default run; the boring log defaults

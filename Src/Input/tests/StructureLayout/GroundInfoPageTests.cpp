@@ -314,21 +314,66 @@ TEST_F(GroundInfoPage, ThePickedSoilSetsTheCodeAndTheClassFollowsIt)
   }
 }
 
-TEST_F(GroundInfoPage, AnNEditRecomputesTheFrictionAngleOfEveryLayer)
+// φ follows N only in the edited row and only while it is the formula's value: an angle the user
+// typed stays, "사용자 입력" keeps every angle, and the choice is the column's own.
+TEST_F(GroundInfoPage, AnNEditDerivesTheAngleOfItsOwnRowOnly)
 {
   SelectTab(CInputLayoutGroundInfo::kTabBoring);
   Page().m_strKeyColSec = m_colA;
-  Page().m_nFormula = 0;
+  Page().m_barBoring.SelectCurrentColumn();
+  Page().SetGridData();
+  Page().SetDataInit();
+  CDialogDriver bar(Page().m_barBoring);
+  ASSERT_TRUE(bar.SelectCombo(IDC_GROUND_FORMULA, 0)); // √12N + 15
+  const CBoringDataEx& boring = *Column(m_colA).GetBoringDataEx();
+  auto phi = [&](INT_PTR i) { return boring.GetBoringByIndex(i)->m_dFrictionAngle; };
+  // Every layer has N = 10: round(√120 + 15) = round(25.95) = 26.
+  EXPECT_DOUBLE_EQ(phi(0), 26.0);
+  EXPECT_DOUBLE_EQ(phi(2), 26.0);
+  CGridDriver log = CDialogDriver(Page().m_boringLog).Grid(IDC_INPUT_GRID);
+  ASSERT_TRUE(log.Edit(2, 5, "10")); // the clay's angle typed
+  ASSERT_TRUE(log.Edit(1, 3, "12"));
+  EXPECT_EQ(boring.GetBoringByIndex(0)->m_nNValue, 12);
+  EXPECT_DOUBLE_EQ(phi(0), 27.0) << "√(12 · 12) + 15 = 27";
+  EXPECT_DOUBLE_EQ(phi(1), 10.0) << "the typed angle of another row stays";
+  EXPECT_DOUBLE_EQ(phi(2), 26.0) << "another row's derived angle stays";
+  ASSERT_TRUE(log.Edit(2, 3, "20"));
+  EXPECT_DOUBLE_EQ(phi(1), 10.0) << "the typed angle stays when its own N changes";
+
+  ASSERT_TRUE(bar.SelectCombo(IDC_GROUND_FORMULA, CInputGroundBarBoring::kFormulaUser));
+  ASSERT_TRUE(log.Edit(3, 3, "30"));
+  EXPECT_DOUBLE_EQ(phi(2), 26.0) << "사용자 입력 derives nothing";
+  EXPECT_EQ(Column(m_colA).m_nPhiFormula, CKsarGeologicColSec::kPhiUserInput);
+  EXPECT_EQ(Column(m_colB).m_nPhiFormula, CKsarGeologicColSec::kPhiFormulaDefault) << "each column its own";
+  Page().m_strKeyColSec = m_colB;
+  Page().m_barBoring.SelectCurrentColumn();
+  EXPECT_EQ(Page().m_barBoring.m_cbFormula.GetCurSel(), CKsarGeologicColSec::kPhiFormulaDefault)
+      << "the combo shows the shown column's formula";
+}
+
+// A layer bottom above the column top or above the layer before it is refused with a message; the
+// stored depths stay and the log shows them again.
+TEST_F(GroundInfoPage, ALayerBottomOutOfOrderIsRefused)
+{
+  SelectTab(CInputLayoutGroundInfo::kTabBoring);
+  Page().m_strKeyColSec = m_colA;
   Page().SetGridData();
   Page().SetDataInit();
   CGridDriver log = CDialogDriver(Page().m_boringLog).Grid(IDC_INPUT_GRID);
-  ASSERT_TRUE(log.Edit(1, 3, "12"));
   const CBoringDataEx& boring = *Column(m_colA).GetBoringDataEx();
-  EXPECT_EQ(boring.GetBoringByIndex(0)->m_nNValue, 12);
-  // √(12 · 12) + 15 = 27.
-  EXPECT_DOUBLE_EQ(boring.GetBoringByIndex(0)->m_dFrictionAngle, 27.0);
-  // The other layers kept N = 10: round(√120 + 15) = 26.
-  EXPECT_DOUBLE_EQ(boring.GetBoringByIndex(1)->m_dFrictionAngle, 26.0);
+  for (const char* pszDepth : {"-4", "0", "2"}) // layer 2 below layer 1 (3 m) at 2 m
+  {
+    SCOPED_TRACE(pszDepth);
+    const std::size_t nBoxes = Boxes().Calls().size();
+    log.Edit(pszDepth == CString("2") ? 2 : 1, 4, pszDepth);
+    ASSERT_EQ(Boxes().Calls().size(), nBoxes + 1);
+    EXPECT_EQ(Boxes().Calls().back().text, CInputGroundBoringLog::kDepthOutOfOrder);
+    EXPECT_DOUBLE_EQ(boring.GetBoringByIndex(0)->m_dDepth, 3.0);
+    EXPECT_DOUBLE_EQ(boring.GetBoringByIndex(1)->m_dDepth, 6.0);
+  }
+  EXPECT_EQ(Grid(Page().m_boringLog).GetTextMatrix(1, 4), "3.000") << "the log shows the stored depth";
+  ASSERT_TRUE(log.Edit(1, 4, "4.5"));
+  EXPECT_DOUBLE_EQ(boring.GetBoringByIndex(0)->m_dDepth, 4.5) << "a depth in order is stored";
 }
 
 TEST_F(GroundInfoPage, AThreeDSelectionBeatsTheColumnCombo)

@@ -19,7 +19,6 @@ namespace
 {
 constexpr double kNodeTolerance = 0.0001; // m
 constexpr double kPlanTolerance = 0.001;  // m
-constexpr LONG kPhiUserInput = 6;
 } // namespace
 
 double CKsarGeologicColSec::GetValuePhi(double dN, LONG nType)
@@ -58,6 +57,17 @@ void CKsarGeologicColSec::SetCalcPhi(LONG nType)
   for (LONG i = 0; i < m_nSizeBoring; ++i)
     if (CBoringData* pLayer = m_pBoringDataEx->GetBoringByIndex(i))
       pLayer->m_dFrictionAngle = GetValuePhi(static_cast<double>(pLayer->m_nNValue), nType);
+}
+
+void CKsarGeologicColSec::FollowNOfLayer(LONG nLayer, LONG nOldN)
+{
+  CBoringData* pLayer =
+      nLayer >= 0 && nLayer < m_nSizeBoring ? m_pBoringDataEx->GetBoringByIndex(nLayer) : nullptr;
+  if (!pLayer || m_nPhiFormula == kPhiUserInput)
+    return;
+  if (pLayer->m_dFrictionAngle != GetValuePhi(static_cast<double>(nOldN), m_nPhiFormula))
+    return;
+  pLayer->m_dFrictionAngle = GetValuePhi(static_cast<double>(pLayer->m_nNValue), m_nPhiFormula);
 }
 
 LONG CKsarGeologicColSec::GetNodeBoring(const CVector& vPos) const

@@ -1,5 +1,6 @@
 // The stored layouts of the geology records: exact bytes of every class, the older versions and
 // the load policy (newer versions rejected, a cut stream leaves the target as it was).
+#include "Ground/KsarGeologicColSec.h"
 #include "Ground/KsarGeologicColSecGroup.h"
 #include "Ground/KsarGroundInfoStratumCell.h"
 #include "Ground/KsarGroundInfoWaterCell.h"
@@ -9,6 +10,7 @@
 #include "Fixture/GroundFixture.h"
 
 #include "Arrays/VectorArray.h"
+#include "BoringData.h"
 
 #include "StreamBytes.h"
 
@@ -240,6 +242,36 @@ TEST(GeologyStream, OlderVersionsLoadWithDefaults)
     EXPECT_EQ(loaded.GetKey(), group.GetKey());
     EXPECT_TRUE(loaded.GetListKeyGeoColSec().IsEmpty());
   }
+}
+
+// A column keeps its friction-angle formula (version 1); a column of version 0 takes the default, and a
+// formula outside the list is refused.
+TEST(GeologyStream, AColumnKeepsItsFrictionAngleFormula)
+{
+  CKsarGeologicColSec column;
+  column.MakeBoring(2);
+  column.m_nPhiFormula = CKsarGeologicColSec::kPhiUserInput;
+  const Bytes stored = Stored(column);
+  CKsarGeologicColSec loaded;
+  LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.m_nPhiFormula, CKsarGeologicColSec::kPhiUserInput);
+  EXPECT_EQ(loaded.GetSizeBoring(), 2);
+
+  // Version 0: the same record without the last word.
+  const std::size_t nVersionAt = Stored(*column.GetBoringDataEx()).size() + SmartBaseBytes(column).size();
+  Bytes older(stored.begin(), stored.end() - 4);
+  ASSERT_EQ(older[nVersionAt], 1);
+  older[nVersionAt] = 0;
+  CKsarGeologicColSec old;
+  old.m_nPhiFormula = 0;
+  LoadBytes(older, [&](CArchive& ar) { old.Serialize(ar); });
+  EXPECT_EQ(old.m_nPhiFormula, CKsarGeologicColSec::kPhiFormulaDefault);
+
+  Bytes bad = stored;
+  bad[bad.size() - 4] = 7;
+  CKsarGeologicColSec target;
+  EXPECT_THROW(LoadBytes(bad, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);
+  EXPECT_EQ(target.GetSizeBoring(), 0) << "a refused record leaves the target as it was";
 }
 
 } // namespace

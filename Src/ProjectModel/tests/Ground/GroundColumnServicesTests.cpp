@@ -101,6 +101,29 @@ TEST(GroundColumnServices, FrictionAngleFollowsTheFormulaOfItsType)
   EXPECT_EQ(Layer(col, 0)->m_dFrictionAngle, 0.0) << "an unknown type gives 0";
 }
 
+// An N edit: the layer's angle follows the new N while it is the formula's value of the old N; an
+// angle typed by the user, another layer and "사용자 입력" are left alone.
+TEST(GroundColumnServices, AnAngleFollowsItsOwnLayersNOnlyWhileItIsDerived)
+{
+  CKsarGeologicColSec col;
+  col.MakeBoring(3);
+  col.m_nPhiFormula = 3;                  // √15N + 15
+  col.SetCalcPhi(3);                      // N 10: round(√150 + 15) = round(27.25) = 27
+  Layer(col, 1)->m_dFrictionAngle = 10.0; // a clay typed by the user
+  Layer(col, 0)->m_nNValue = 30;
+  col.FollowNOfLayer(0, 10);
+  EXPECT_EQ(Layer(col, 0)->m_dFrictionAngle, 36.0) << "round(√450 + 15) = round(36.21)";
+  EXPECT_EQ(Layer(col, 2)->m_dFrictionAngle, 27.0) << "another layer keeps its angle";
+  Layer(col, 1)->m_nNValue = 30;
+  col.FollowNOfLayer(1, 10);
+  EXPECT_EQ(Layer(col, 1)->m_dFrictionAngle, 10.0) << "the typed angle stays";
+  col.m_nPhiFormula = CKsarGeologicColSec::kPhiUserInput;
+  Layer(col, 2)->m_nNValue = 30;
+  col.FollowNOfLayer(2, 10);
+  EXPECT_EQ(Layer(col, 2)->m_dFrictionAngle, 27.0) << "사용자 입력 derives nothing";
+  col.FollowNOfLayer(5, 10); // no such layer: nothing
+}
+
 TEST(GroundColumnServices, PositionsNodesAndTheVerticalOfTheColumn)
 {
   CKsarGeologicColSec col;
