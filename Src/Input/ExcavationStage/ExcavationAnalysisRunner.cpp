@@ -19,6 +19,8 @@
 #include "Site/KsarObj.h"
 
 #include "ChildProcess.h"
+#include "File.h"
+#include "FileBytes.h"
 #include "FileDialogService.h"
 #include "MessageBox.h"
 #include "WaitService.h"
@@ -128,6 +130,38 @@ BOOL CExcavationAnalysisRunner::RunChecks(LONG g)
   PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
   m_calc.CalculateAll(0);
   return TRUE;
+}
+
+BOOL CExcavationAnalysisRunner::AreResultsOutOfDate(LONG g)
+{
+  CTarget t;
+  CString strWhy;
+  const CString strDeck = m_deckPathOf(g);
+  // EXCAV's listings are read as they were picked and are not compared.
+  if (GetSolver() == CTDM_Manager::kSolverExcav || !FindTarget(g, t, strWhy) || strDeck.IsEmpty() ||
+      !CAnalysisRun::HasListing(strDeck))
+    return FALSE;
+  constexpr std::size_t kMaxDeckBytes = 64u << 20;
+  std::string ran;
+  int nError = 0;
+  const CString strNow = strDeck + ".now";
+  CString strMessage;
+  if (!ksar::core::ReadFileBytes(strDeck.GetString(), kMaxDeckBytes, ran, nError) ||
+      !CAnalysisRun::CanWriteDeck(strNow, strMessage))
+    return FALSE;
+  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
+  t.pModel->SetSolver(GetSolver());
+  const BOOL bWritten = m_calc.m_pSectionFem->MakeInputData(strNow, 0);
+  std::string now;
+  const bool bRead = bWritten && ksar::core::ReadFileBytes(strNow.GetString(), kMaxDeckBytes, now, nError);
+  try
+  {
+    CFile::Remove(strNow);
+  }
+  catch (const CFileException&)
+  {
+  }
+  return !bRead || now != ran;
 }
 
 BOOL CExcavationAnalysisRunner::ReadStoredResults(LONG g)

@@ -80,6 +80,11 @@ public:
   // The checks of analysis g on its read results (those of a reopened project read first);
   // FALSE, and nothing run, while its model has none.
   BOOL RunChecks(LONG g);
+  // TRUE when the results of analysis g belong to inputs that changed since its last run: the deck
+  // the current inputs give differs from the deck beside its listing (or none can be written).
+  // FALSE under EXCAV, without a listing beside the deck, or where nothing can be written to compare. The
+  // model's results in memory are dropped by the comparison; RunChecks reads them again.
+  BOOL AreResultsOutOfDate(LONG g);
   // The results of analysis g as the project was left: TRUE when its model holds results, read
   // now when they are not in memory (a reopened project) from the listing of its last run
   // (EXCAV: the listing picked). A listing that cannot be read leaves the model without results;

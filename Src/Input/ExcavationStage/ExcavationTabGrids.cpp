@@ -198,6 +198,8 @@ void CInputFemExcavation::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
       for (INT_PTR i = 0; i < pInput->m_arrDepthSupport.GetSize() && i < pInput->m_arrDepthDig.GetSize(); ++i)
         pInput->m_arrDepthDig[i] = pInput->m_arrDepthSupport[i] + kDigBelowSupport;
   }
+  // An input the analysis reads changed: the list judges the sides again.
+  RefreshVerdicts();
   SetGridData();
   SetDataInit();
   if (m_nTab == kTabHeaving)

@@ -440,12 +440,16 @@ void CInputFemExcavation::RefreshVerdicts()
 {
   m_arrGoverning.clear();
   m_arrChecked.clear();
+  m_arrOutOfDate.clear();
   if (!GetDataStd() || !GetCurrentSite())
     return;
   CExcavationAnalysisRunner runner = MakeRunner();
   for (LONG g = 0; g < GetAnalysisCount(); ++g)
   {
-    const BOOL bChecked = runner.RunChecks(g);
+    // Results of inputs changed since their run give no verdict.
+    const BOOL bOutOfDate = runner.AreResultsOutOfDate(g);
+    const BOOL bChecked = !bOutOfDate && runner.RunChecks(g);
+    m_arrOutOfDate.push_back(bOutOfDate);
     m_arrChecked.push_back(bChecked);
     m_arrGoverning.push_back(bChecked ? GetGoverningCheck(*m_pCalc) : CGoverningCheck{});
   }
@@ -456,14 +460,17 @@ CString CInputFemExcavation::GetVerdictText(LONG g, const CKsarSoilElasticAnalyS
   const std::size_t i = static_cast<std::size_t>(g);
   const CGoverningCheck governing = i < m_arrGoverning.size() ? m_arrGoverning[i] : CGoverningCheck{};
   const BOOL bChecked = i < m_arrChecked.size() && m_arrChecked[i];
+  // A side is judged only on results of its current inputs.
+  if (i < m_arrOutOfDate.size() && m_arrOutOfDate[i])
+    return kOutOfDateText;
+  if (!bChecked)
+    return CString();
   // A failing side names its governing check; EXCAV has no embedment check of its own.
   if (!governing.IsEmpty())
     return input.m_strNG + "\n" + governing.strLabel + "\n" + governing.strItem;
   if (bExcav)
     return CString();
-  if (input.m_nCheckEmbed)
-    return input.m_strOK;
-  return bChecked ? input.m_strNG + "\n" + kEmbedmentCheckName : input.m_strNG;
+  return input.m_nCheckEmbed ? input.m_strOK : input.m_strNG + "\n" + kEmbedmentCheckName;
 }
 
 CKsarObj* CInputFemExcavation::GetSiteAt(LONG nSite) const
@@ -545,6 +552,8 @@ void CInputFemExcavation::OnCellChangedDataSection(NMHDR* pNMHDR, LRESULT* pResu
   if (!GetCurrentInput())
     return;
   SetDataSave();
+  if (pNotify && pNotify->iColumn == kColEmbed)
+    RefreshVerdicts();
   SetGridData();
   SetDataInit();
   if (pNotify && pNotify->iColumn == kColCurrent)

@@ -61,6 +61,8 @@ class CInputFemExcavation : public CKsarInputBaseDlg
 
 public:
   static constexpr UINT IDD = 13031;
+  // The analysis list's verdict of a side whose inputs changed since its run.
+  static constexpr const char* kOutOfDateText = "재해석 필요";
   // The analysis list's name of the embedment check, beside "NG".
   static constexpr const char* kEmbedmentCheckName = "근입장";
   // Rows of the analysis list whose verdict names a check: three lines high.
@@ -220,10 +222,11 @@ private:
   void RefreshVerdicts();
   // The analysis list's verdict of analysis g: "OK", or "NG" over the member and the check that
   // govern a side whose checks ran (one line each; "근입장" when only the embedment fails); EXCAV
-  // shows only a failing check.
+  // shows only a failing check. Nothing without results, kOutOfDateText for results of changed inputs.
   CString GetVerdictText(LONG g, const CKsarSoilElasticAnalySis& input, BOOL bExcav) const;
   std::vector<CGoverningCheck> m_arrGoverning; // per analysis: its governing failing check, or empty
   std::vector<BOOL> m_arrChecked;              // per analysis: its checks ran on its results
+  std::vector<BOOL> m_arrOutOfDate;            // per analysis: its results are of changed inputs
   // Opens a file in the editor or the viewer; a missing file is reported.
   void OpenFile(const CString& strPath);
 

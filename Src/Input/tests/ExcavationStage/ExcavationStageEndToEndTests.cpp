@@ -11,6 +11,7 @@
 
 #include "AnalysisResult/AnalysisResultRows.h"
 #include "AnalysisResult/DlgAnalysisResult.h"
+#include "AnalysisRun/AnalysisInputState.h"
 #include "AnalysisRun/AnalysisRun.h"
 
 #include "../AnalysisSection/SectionSiteBuilder.h"
@@ -34,6 +35,7 @@
 #include "FileDialogService.h"
 #include "MessageBox.h"
 #include "ProgramFolders.h"
+#include "Grid/GridDriver.h"
 #include "Script/ModalScript.h"
 
 #include <gtest/gtest.h>
@@ -307,6 +309,72 @@ TEST_F(ExcavationStageEndToEnd, DavorRunOfThePageWithTheOptimisationThenTheSumma
     // The deck's checks ran with the section's.
     EXPECT_GT(calc.m_arrCalcBokgong.GetSize(), 0);
   }
+}
+
+// A side is judged only on results of its current inputs: any input the deck carries changed since
+// the run gives "재해석 필요" in the list (put back, the verdict returns), and a side whose results
+// are gone has no verdict at all.
+TEST_F(ExcavationStageEndToEnd, TheVerdictFollowsTheResultsOfTheCurrentInputs)
+{
+  CDialogDriver page = OpenPage();
+  ASSERT_TRUE(page.Click(IDC_FEM_RUN));
+  ASSERT_EQ(Model().m_bResult, 1) << LastBox().str();
+  auto verdict = [&] { return m_pPage->m_GridSection.GetTextMatrix(1, CInputFemExcavation::kColCheck); };
+  // The page opened again after another one, as a user comes back to it.
+  auto reopen = [&]
+  {
+    project.Open(12060);
+    return OpenPage();
+  };
+  const CString strRan = verdict();
+  ASSERT_FALSE(strRan.IsEmpty());
+  ASSERT_NE(strRan, CInputFemExcavation::kOutOfDateText);
+
+  struct Case
+  {
+    const char* name;
+    double* pValue;
+    double dChange; // large enough for the deck's decimals (depths in mm)
+  };
+  CKsarSoilElasticAnalySis& in = Input();
+  const Case cases[] = {
+      {"a soil's wet unit weight", &in.m_arrGammaT[0], 1.5},
+      {"a soil's cohesion", &in.m_arrCohesion[0], 1.5},
+      {"a soil's friction angle", &in.m_arrPhi[0], 1.5},
+      {"a subgrade modulus", &in.m_arrKs[0], 1.5},
+      {"a layer depth", &in.m_arrDepth[0], 0.5},
+      {"an excavation step", &in.m_arrDepthDig[0], 500.0},
+      {"the surcharge", &in.m_dLoad[0], 1.5},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const double dWas = *c.pValue;
+    *c.pValue = dWas + c.dChange;
+    reopen();
+    EXPECT_EQ(verdict(), CInputFemExcavation::kOutOfDateText);
+    *c.pValue = dWas;
+    reopen();
+    EXPECT_EQ(verdict(), strRan) << "the inputs of the run again";
+  }
+
+  // An edit on the page itself clears the verdict at once: a stage's depth entered freely.
+  CDialogDriver shown = reopen();
+  ASSERT_TRUE(shown.Check(IDC_FEM_DEPTH_FREE, 1));
+  ASSERT_TRUE(shown.SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabStage));
+  const double dDig = in.m_arrDepthDig[0];
+  CString strDeeper;
+  strDeeper.Format("%.0f", dDig + 1000.0);
+  ASSERT_TRUE(shown.Grid(IDC_INPUT_GRID).Edit(2, 1, strDeeper));
+  EXPECT_DOUBLE_EQ(in.m_arrDepthDig[0], dDig + 1000.0);
+  EXPECT_EQ(verdict(), CInputFemExcavation::kOutOfDateText);
+  in.m_arrDepthDig[0] = dDig;
+
+  // The project copied without its result files: no verdict.
+  fs::remove(fs::path(CAnalysisRun::GetOutPath(Deck()).str()));
+  ForgetAnalysisResults(Model());
+  reopen();
+  EXPECT_EQ(verdict(), CString()) << "no results, no OK";
 }
 
 TEST_F(ExcavationStageEndToEnd, SummaryIsRefusedWithoutResults)
