@@ -2,6 +2,7 @@
 #include "Document/DocAppBase.h"
 
 #include "Document/KsarDoc.h"
+#include "ProjectFile/AnalysisFilesCopy.h"
 #include "ProjectFile/AutoSave.h"
 
 #include "DialogGate.h"
@@ -105,8 +106,17 @@ BOOL CDocAppBase::SaveDocumentAs(LPCTSTR pszPathName)
     AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
     return FALSE;
   }
+  const CString strOldPath = m_pDocument->GetPathName();
   if (!m_pDocument->OnSaveDocument(pszPathName))
     return FALSE;
+  // The results go with the project: the files its runs left are copied to the new name.
+  const std::vector<CString> failed = CopyAnalysisFiles(strOldPath, strPath);
+  if (!failed.empty())
+  {
+    CString strText;
+    strText.Format(CString(kMsgAnalysisFilesNotCopied), failed.front().GetString());
+    AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
+  }
   if (lock.IsHeld())
     m_pDocument->GetProjectLock().TakeOver(lock);
   m_pDocument->SetReadOnly(FALSE);

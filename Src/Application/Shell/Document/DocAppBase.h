@@ -18,6 +18,9 @@ inline constexpr char kMsgProjectOpenElsewhere[] = "%s은(는) 다른 프로그�
                                                    "전용으로 열기를 하시겠습니까? (아니요: 열지 않습니다)";
 inline constexpr char kMsgProjectOpenElsewhereSave[] =
     "%s은(는) 다른 프로그램(%s)에서 열려 있어 그 이름으로 저장할 수 없습니다.";
+// A project saved under another name whose analysis files could not all follow it: the first of them.
+inline constexpr char kMsgAnalysisFilesNotCopied[] =
+    "프로젝트는 저장되었으나 해석 결과 파일을 새 이름으로 복사하지 못했습니다: %s";
 
 class CDocAppBase : public CWinApp
 {

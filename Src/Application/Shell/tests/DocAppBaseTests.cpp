@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -91,6 +92,43 @@ TEST_F(DocAppBaseTest, RecentFiles)
   EXPECT_EQ(m_app.GetRecentFileName(0, TRUE), path.c_str());
   ASSERT_FALSE(m_pBox->Texts().empty());
   EXPECT_EQ(m_pBox->Texts().back(), CString("파일을 열 수 없습니다: ") + gone.c_str());
+}
+
+// Save As takes the analysis files of the project's runs along under the new name; another project's
+// files and the project's other files stay behind, and the old ones are kept.
+TEST_F(DocAppBaseTest, SaveAsCarriesTheAnalysisFilesToTheNewName)
+{
+  namespace fs = std::filesystem;
+  const std::string path = m_dir.File("현장.nvk");
+  ASSERT_NE(m_app.OpenDocumentFile(nullptr), nullptr);
+  ASSERT_TRUE(m_app.SaveDocumentAs(path.c_str()));
+  const fs::path folder = fs::path(path).parent_path();
+  const char* kOurs[] = {"현장_가시설1_단면1-1.dat", "현장_가시설1_단면1-1.out", "현장_가시설1_단면1-1.tot",
+                         "현장_가시설1_단면1-1.log", "현장_가시설1_단면2-1_시공단계.dat"};
+  const char* kOthers[] = {"현장_메모.txt", "현장2_가시설1_단면1-1.dat", "현장_가시설1_단면1-1.xlsx"};
+  for (const char* pszName : kOurs)
+    std::ofstream(folder / pszName) << pszName;
+  for (const char* pszName : kOthers)
+    std::ofstream(folder / pszName) << pszName;
+  fs::create_directories(folder / "copy");
+  const std::string copy = (folder / "copy" / "새 현장.nvk").string();
+  ASSERT_TRUE(m_app.SaveDocumentAs(copy.c_str()));
+  for (const char* pszName : kOurs)
+  {
+    const std::string strRest = std::string(pszName).substr(std::string("현장").size());
+    const fs::path moved = folder / "copy" / ("새 현장" + strRest);
+    EXPECT_TRUE(fs::exists(moved)) << moved;
+    std::ifstream in(moved);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, pszName) << "the same bytes";
+    EXPECT_TRUE(fs::exists(folder / pszName)) << "the old project keeps its own";
+  }
+  std::size_t nInCopy = 0;
+  for (const auto& entry : fs::directory_iterator(folder / "copy"))
+    nInCopy += entry.path().filename().string().rfind("새 현장_", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(nInCopy, std::size(kOurs)) << "nothing else came along";
+  EXPECT_TRUE(m_pBox->Calls().empty());
 }
 
 } // namespace
