@@ -159,7 +159,15 @@ BOOL CKsarView3DCore::OnMouseMove(CPoint pt)
     return FALSE;
   m_ptLast = pt;
   m_bHaveLast = TRUE;
+  m_surface.SetStatusPaneText(kStatusPaneMessage, FormatPointerPosition(m_wnd.GetModelPointAt(pt)));
   return TRUE;
+}
+
+CString CKsarView3DCore::FormatPointerPosition(const CVector& vModel)
+{
+  CString strText;
+  strText.Format("X = %.3f m, Y = %.3f m", vModel.x, vModel.y);
+  return strText;
 }
 
 void CKsarView3DCore::OnMouseWheel()

@@ -60,8 +60,11 @@ public:
   BOOL OnUpdateCommand(UINT nId, CCommandUpdate& update) override;
 
   // --- mouse, timer, keys, size -------------------------------------------------------------------
-  // TRUE when the move is to be passed on (a move to the last position is not).
+  // TRUE when the move is to be passed on (a move to the last position is not). The status line's
+  // message pane shows the plan point under the pointer.
   BOOL OnMouseMove(CPoint pt);
+  // The status line's text of a model point: its plan coordinates in metres.
+  static CString FormatPointerPosition(const CVector& vModel);
   // Before the wheel's own handling: the wheel flag is set and the snap marker hidden.
   void OnMouseWheel();
   void OnMButtonDown();

@@ -285,6 +285,11 @@ TEST(View3DInput, MovesKeysAndTheFirstSizeFollowTheViewRules)
   EXPECT_TRUE(rig.Core().OnMouseMove(CPoint(10, 10)));
   EXPECT_FALSE(rig.Core().OnMouseMove(CPoint(10, 10))) << "the same position is not passed on";
   EXPECT_TRUE(rig.Core().OnMouseMove(CPoint(11, 10)));
+  // The message pane shows the plan point under the pointer.
+  EXPECT_EQ(rig.surface.m_panes[kStatusPaneMessage],
+            CKsarView3DCore::FormatPointerPosition(rig.wnd.GetModelPointAt(CPoint(11, 10))));
+  EXPECT_EQ(CKsarView3DCore::FormatPointerPosition(CVector(12.3456, -0.5, 3.0)),
+            "X = 12.346 m, Y = -0.500 m");
 
   // Esc with the selection-centred rotation on and no action: 32849 again, then the generator's key.
   rig.Core().OnCommand(32849);
