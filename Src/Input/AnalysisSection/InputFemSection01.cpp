@@ -201,7 +201,7 @@ void CInputFemSection01::OnPreInitDialog()
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
   if (m_pStd)
     m_pStd->SetTempCombo(&m_cbSite);
-  CCmdActDesignSec::SetHandlers([this](CSmartPieceOutputSec& piece) { OnDesignSectionPlaced(piece); },
+  CCmdActDesignSec::SetHandlers([this](CSmartPieceOutputSec& piece) { return OnDesignSectionPlaced(piece); },
                                 [this](LONG nAdded) { OnDesignSectionsDone(nAdded); });
   InitRadio();
   InitTabCtrl();
@@ -817,13 +817,22 @@ void CInputFemSection01::ExecuteActionAA()
     pAction->SetElevations(GetMaxElevationOnToporaphic() + 2.0, GetMinElevationOnDesigned() - 20.0);
 }
 
-void CInputFemSection01::OnDesignSectionPlaced(CSmartPieceOutputSec& piece)
+BOOL CInputFemSection01::OnDesignSectionPlaced(CSmartPieceOutputSec& piece)
 {
   SyncAnalysisData(&piece, -1);
-  const CKsarObj* pSite = GetCurrentSite();
+  CKsarObj* pSite = GetCurrentSite();
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetDesingSec(pSite->GetDesignSecSize() - 1) : nullptr;
-  if (pSection && pSection->GetGUID() == piece.GetKey())
-    piece.SetLtName(pSection->m_strSectionName);
+  if (!pSection || pSection->GetGUID() != piece.GetKey())
+    return TRUE;
+  // A section that crosses no retaining wall has no side to analyse: it is not made.
+  if (!pSection->GetDanmyun() || pSection->GetDanmyun()->GetAnalysisSoilInfoSize() == 0)
+  {
+    pSite->RemoveDesignSec(pSection->GetKey());
+    AfxMessageBox(kCrossesNoWallMessage, MB_OK | MB_ICONWARNING);
+    return FALSE;
+  }
+  piece.SetLtName(pSection->m_strSectionName);
+  return TRUE;
 }
 
 void CInputFemSection01::OnDesignSectionsDone(LONG nAdded)

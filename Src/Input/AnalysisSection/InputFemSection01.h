@@ -64,6 +64,8 @@ public:
   static constexpr const char* kDefaultQuestion  = "설정된 모든 단면의 데이터를 기본값으로 변경합니다";
   static constexpr const char* kGroundAnalysisMessage =
       "지반정보 입력 메뉴에서 '지반해석' 옵션을 선택하신후 진행하시기 바랍니다.";
+  static constexpr const char* kCrossesNoWallMessage =
+      "출력단면이 흙막이벽과 만나지 않아 만들지 않았습니다. 흙막이벽을 가로지르도록 두 점을 선택하십시오.";
   static constexpr const char* kAddedMessage     =
       "%d개의 출력단면이 추가 되었습니다.  [GroupTree/GeneralAll] 에서 확인할 수 있습니다.";
   // clang-format on
@@ -97,9 +99,10 @@ public:
   // After the 3-D section command: the tree and the view repainted, the tabs and the grid refilled.
   void CheckCreateData(int nUnused);
   void SetDanmyun(LONG, LONG, LONG, LONG, LONG) {}
-  // The 3-D section command's handlers: a placed piece gets its new design section (and its name);
-  // after the command, the count message and the refill.
-  void OnDesignSectionPlaced(CSmartPieceOutputSec& piece);
+  // The 3-D section command's handlers: a placed piece gets its new design section (and its name),
+  // or is refused with kCrossesNoWallMessage when the section has no side to analyse; after the
+  // command, the count message and the refill.
+  BOOL OnDesignSectionPlaced(CSmartPieceOutputSec& piece);
   void OnDesignSectionsDone(LONG nAdded);
 
   // Handlers of the message map.

@@ -396,13 +396,23 @@ void CInputBaseComposition::EraseSiteEntities(CKsarObj& site)
     pManage->StartAction(kCmdActionErase, "Erase", 0);
 }
 
+int CInputBaseComposition::GetChosenSiteRow() const
+{
+  // The focused row, else the first row of the selection (a row picked by its header).
+  const auto isSiteRow = [this](int nRow) { return nRow >= 1 && nRow <= GetSiteCount(); };
+  if (const int nFocus = m_Grid.GetFocusCell().row; isSiteRow(nFocus))
+    return nFocus;
+  const CCellRange selected = m_Grid.GetSelectedRange();
+  return selected.IsValid() && isSiteRow(selected.minRow) ? selected.minRow : 0;
+}
+
 void CInputBaseComposition::OnButtonErase()
 {
   CKsarDataStd* pData = GetDataStd();
   if (!pData || !pData->m_pOrbentStd || GetSiteCount() == 0)
     return;
-  const int nRow = m_Grid.GetFocusCell().row;
-  if (nRow < 1 || nRow > GetSiteCount())
+  const int nRow = GetChosenSiteRow();
+  if (nRow < 1)
   {
     AfxMessageBox(kSelectToDelete, MB_OK | MB_ICONINFORMATION);
     return;
@@ -432,8 +442,8 @@ void CInputBaseComposition::OnButtonDelete()
   CKsarDataStd* pData = GetDataStd();
   if (!pData || GetSiteCount() == 0)
     return;
-  const int nRow = m_Grid.GetFocusCell().row;
-  if (nRow < 1 || nRow > GetSiteCount())
+  const int nRow = GetChosenSiteRow();
+  if (nRow < 1)
   {
     AfxMessageBox(kSelectToDelete, MB_OK | MB_ICONINFORMATION);
     return;

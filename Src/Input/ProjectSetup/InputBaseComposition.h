@@ -99,6 +99,8 @@ private:
   void OnButtonAdd();
   // The focus row's site copied to the end of the list, with its members and its entities.
   void OnButtonCopy();
+  // The site row the delete and erase buttons act on (from 1), 0 when none is chosen.
+  int GetChosenSiteRow() const;
   void OnButtonDelete();
   void OnButtonErase();
   void OnButtonUp() { Move(-1); }

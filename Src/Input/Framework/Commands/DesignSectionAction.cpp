@@ -103,8 +103,11 @@ void CCmdActDesignSec::Place()
   pPiece->SetTempObj(pSite);
   CSmartPieceOutputSec& piece = *pPiece;
   CVxLtEntityItem* pTaken = pItem->TakeLtEtt(pPiece.release());
+  if (SectionHandlerSlot() && !SectionHandlerSlot()(piece))
+  {
+    std::unique_ptr<CVxLtEntityItem> pRefused(pItem->ReleaseLtEtt(pTaken));
+    return;
+  }
   GetStep().AddAddedKey(pTaken->GetKey());
-  if (SectionHandlerSlot())
-    SectionHandlerSlot()(piece);
   ++m_nAdded;
 }

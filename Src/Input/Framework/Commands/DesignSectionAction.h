@@ -17,9 +17,10 @@ inline constexpr LONG kCmdActionDesignSec = 10102;
 class CCmdActDesignSec : public CCmdActPicks
 {
 public:
-  // What the page does with a placed piece (build its section, name it), and after the action ended
-  // with the number of pieces it placed. Empty handlers do nothing.
-  using SectionHandler = std::function<void(CSmartPieceOutputSec& piece)>;
+  // What the page does with a placed piece (build its section, name it; FALSE refuses the piece,
+  // which is taken out again and not counted), and after the action ended with the number of pieces
+  // it placed. Empty handlers do nothing.
+  using SectionHandler = std::function<BOOL(CSmartPieceOutputSec& piece)>;
   using DoneHandler = std::function<void(LONG nAdded)>;
   static void SetHandlers(SectionHandler onSection, DoneHandler onDone);
 

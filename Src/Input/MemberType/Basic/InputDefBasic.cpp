@@ -107,7 +107,8 @@ void CInputDefBasic::SetGridSettings()
   {
     m_Grid.AddCell(m.nRow, 0, m.pszTitle);
     m_Grid.AddCell(m.nRow, 1, m.pValue);
-    m_Grid.SetCellUnit(strUnit, strUnit);
+    // Stored in kgf/cm² in every project; an SI project shows MPa.
+    m_Grid.SetCellUnit("kgf/cm²", strUnit);
     m_Grid.SetCellDec(1);
     m_Grid.AddCell(m.nRow, 2, strUnit, DT_LEFT, 3);
   }

@@ -6,6 +6,7 @@
 #include "ProjectSetup/PickedEntities.h"
 #include "ProjectSetup/TemplateItem.h"
 #include "SiteAction.h"
+#include "StructureLayout/LayoutStatusText.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Command/CmdManage.h"
@@ -16,6 +17,7 @@
 #include "Deck/KsarLinning.h"
 #include "Dialog/DataExchange.h"
 #include "Member/SmartContainers.h"
+#include "MessageBox.h"
 #include "Resources/ResourceTable.h"
 #include "Site/KsarObj.h"
 #include "VxRenderWnd.h"
@@ -125,7 +127,10 @@ CKsarLinning* CInputLiningZone::GetShownLinning() const
   const CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
   if (!pSite || !pManage)
     return nullptr;
-  const auto* pZone = dynamic_cast<const CSmartPieceRegularLinning*>(pManage->GetLastSelectedObj());
+  const CVxEntityObj* pSelected = pManage->GetLastSelectedObj();
+  if (!pSelected && !m_strMadeKey.IsEmpty())
+    return pSite->GetLining(m_strMadeKey);
+  const auto* pZone = dynamic_cast<const CSmartPieceRegularLinning*>(pSelected);
   if (!pZone || pZone->GetEttKind() != kEttKindDeckZone)
     return nullptr;
   CKsarLinning* pDeck = pZone->GetLinning();
@@ -251,7 +256,10 @@ void CInputLiningZone::OnButtonCreateAll()
   CVectorArray points;
   pSite->GetAreaOfWallTops(points);
   if (points.GetSize() == 0)
+  {
+    AfxMessageBox(kNoWallsMessage, MB_OK | MB_ICONWARNING);
     return;
+  }
   std::set<CString> before;
   for (const CKsarLinning& deck : SmartItems<const CKsarLinning>(pSite->m_mapLinning))
     before.insert(deck.GetKey());
@@ -286,6 +294,16 @@ void CInputLiningZone::OnButtonCreateAll()
                        });
   if (CVxRenderWnd* pRender = m_pStd->GetRenderWnd())
     pRender->InvalidateAllWnd();
+  // The new deck is shown on the page and named on the status line.
+  for (const CKsarLinning& deck : SmartItems<const CKsarLinning>(pSite->m_mapLinning))
+    if (!before.count(deck.GetKey()))
+    {
+      m_strMadeKey = deck.GetKey();
+      CString strText;
+      strText.Format(CString(kDeckMadeText), deck.GetLinningName().GetString());
+      ShowLayoutStatusText(strText);
+    }
+  SetDataInit();
 }
 
 // ---- 3-D -----------------------------------------------------------------------------------------------

@@ -47,9 +47,12 @@ public:
   // ones committed as one step.
   void OnButtonCreateAll();
 
-  // The deck behind the last selected entity when it is a deck zone of the current site; null
-  // otherwise.
+  // The deck behind the last selected entity when it is a deck zone of the current site; with
+  // nothing selected, the deck the button made last; null otherwise.
   CKsarLinning* GetShownLinning() const;
+  static constexpr const char* kNoWallsMessage =
+      "흙막이벽이 없어 복공을 설치할 수 없습니다. 먼저 흙막이벽을 배치하십시오.";
+  static constexpr const char* kDeckMadeText = "복공구간을 설치했습니다: %s";
   // The deck whose top level the edit shows: the shown deck, else the site's first deck.
   CKsarLinning* GetLevelLinning() const;
   double GetTopLevel() const { return m_dTopLevel; }
@@ -61,5 +64,6 @@ private:
   double m_dTopLevel = 0.0;
   // The shown deck's key and its points as the grid is bound to them.
   CString m_strShownKey;
+  CString m_strMadeKey; // the deck the button made last
   std::vector<CVector> m_points;
 };

@@ -311,6 +311,28 @@ TEST_F(SectionPage, TheSectionCommandPlacesAPieceAndBuildsItsSection)
   EXPECT_EQ(Page().m_Tab.GetItemCount(), 2);
 }
 
+// A section drawn beside the pit crosses no wall: it is refused with its reason, leaves no section,
+// no piece and no history step behind, and the count message does not come.
+TEST_F(SectionPage, ASectionThatCrossesNoWallIsRefused)
+{
+  Manage().SetTemp(&Site());
+  const std::size_t nSteps = Manage().GetHistory().GetUndoCount();
+  auto* pAction = dynamic_cast<CCmdActDesignSec*>(Manage().CreateAction(kCmdActionDesignSec, 0));
+  ASSERT_NE(pAction, nullptr);
+  pAction->SetPoints(CVector(40, -2, 0), CVector(40, 10, 0)); // the walls run from x 0 to 20
+  pAction->SetElevations(12.0, -20.0);
+  Manage().RunAction(pAction, "DesignSec");
+  EXPECT_EQ(Site().GetDesignSecSize(), 1) << "the fixture's own section only";
+  EXPECT_EQ(Boxes().Texts(), std::vector<CString>{Page::kCrossesNoWallMessage});
+  const CVxLtEntityItem* pGroup = Site().GetLtItemAt(kLtItemOutputSection);
+  int nPieces = 0;
+  for (const CVxLtEntityItem* p = pGroup->GetChildItem(); p; p = p->GetNextSiblingItem())
+    ++nPieces;
+  EXPECT_EQ(nPieces, 1) << "the refused piece was taken out again";
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), nSteps);
+  EXPECT_EQ(Page().m_Tab.GetItemCount(), 1);
+}
+
 // Sections placed one after another each get a name of their own, the next free number after the
 // site's name, so their analyses and report files do not collide.
 TEST_F(SectionPage, PlacedSectionsGetNamesOfTheirOwn)

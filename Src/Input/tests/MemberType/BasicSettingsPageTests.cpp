@@ -63,6 +63,10 @@ TEST_F(BasicSettingsPage, NoToTheDesignCodeQuestionShowsTheStoredCode)
 
 TEST_F(BasicSettingsPage, EsAndEgAreStoredByTheirCellAndResetByTheRecommendedValues)
 {
+  m_root.m_nUnitType = 0; // the moduli's own unit, kgf/cm²
+  m_root.SetStringUnitType();
+  Page().SetGridData();
+  Page().SetDataInit();
   ASSERT_TRUE(Grid().Edit(3, 1, "1950000.5"));
   EXPECT_EQ(m_root.m_dEsRebar, 1950000.5);
   EXPECT_TRUE(m_project.Document().m_bModified);
@@ -75,6 +79,23 @@ TEST_F(BasicSettingsPage, EsAndEgAreStoredByTheirCellAndResetByTheRecommendedVal
   EXPECT_EQ(m_root.m_dEsSteel, 2100000.0);
   EXPECT_EQ(m_root.m_nDesignType, 1) << "the design code is kept";
   EXPECT_EQ(m_root.m_nUnitType, 0) << "the unit system is kept";
+}
+
+// The moduli are stored in kgf/cm²; an SI project shows and takes them in MPa (g = 10):
+// 2 100 000 kgf/cm² is 210 000 MPa, and 205 000 MPa typed is 2 050 000 kgf/cm².
+TEST_F(BasicSettingsPage, AnSIProjectShowsTheModuliInMegapascals)
+{
+  m_root.m_nUnitType = 1;
+  m_root.SetStringUnitType();
+  m_root.m_dEsSteel = 2100000.0;
+  m_root.m_dEsRebar = 2000000.0;
+  Page().SetGridData();
+  Page().SetDataInit();
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(4, 1), "210000.0");
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(3, 1), "200000.0");
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(4, 2), "MPa");
+  ASSERT_TRUE(Grid().Edit(4, 1, "205000"));
+  EXPECT_DOUBLE_EQ(m_root.m_dEsSteel, 2050000.0);
 }
 
 TEST_F(BasicSettingsPage, TheBoltTabShowsTheTableFromRowTwo)

@@ -164,6 +164,13 @@ TEST_F(SiteListPage, DeleteAsksAndTheLastRowMovesTheCurrentSite)
   Grid().SetFocusCell(0, 1);
   ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_DELETE));
   EXPECT_EQ(Boxes().Texts().back(), CInputBaseComposition::kSelectToDelete);
+  // A row chosen by its selection alone (picked by its header) is the one asked about.
+  Boxes().AddAnswer(IDNO);
+  Grid().SetFocusCell(-1, -1);
+  Grid().SetSelectedRange(2, 0, 2, Grid().GetColumnCount() - 1);
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_DELETE));
+  EXPECT_EQ(Boxes().Texts().back(), CInputBaseComposition::DeleteQuestion(before[1]));
+  Grid().ResetSelectedRange();
 
   Boxes().AddAnswer(IDNO);
   ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(3, 1));

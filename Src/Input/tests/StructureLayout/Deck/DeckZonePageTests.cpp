@@ -12,6 +12,7 @@
 #include "Commands/WallEntities.h"
 #include "Deck/KsarLinning.h"
 #include "Member/SmartContainers.h"
+#include "MessageBox.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "VxLtEntityItem.h"
@@ -76,15 +77,19 @@ protected:
       pEtt->SetSelection(TRUE);
   }
 
+  CRecordingMessageBox& Boxes() { return *static_cast<CRecordingMessageBox*>(m_boxes.Get()); }
+
+  CScopedMessageBoxService m_boxes{std::make_unique<CRecordingMessageBox>()};
   CInputTestProject m_project;
   std::optional<CDialogDriver> m_user;
 };
 
-TEST_F(DeckZonePage, WithoutWallsNoDeckIsMade)
+TEST_F(DeckZonePage, WithoutWallsNoDeckIsMadeAndThePageSaysWhy)
 {
   m_user->Click(IDC_LININGZONE_CREATE_ALL);
   EXPECT_TRUE(Decks().empty());
   EXPECT_TRUE(m_project.Journal().empty());
+  EXPECT_EQ(Boxes().Texts(), std::vector<CString>{CInputLiningZone::kNoWallsMessage});
 }
 
 TEST_F(DeckZonePage, TheDeckOverAllWallTopsIsClosedAtTheHighestTopAndShownWhenItsZoneIsPicked)
@@ -114,8 +119,9 @@ TEST_F(DeckZonePage, TheDeckOverAllWallTopsIsClosedAtTheHighestTopAndShownWhenIt
   EXPECT_NEAR(vMax.z, 10.5, 1e-9);
   EXPECT_NEAR(vMax.x - vMin.x, 10.0, 1e-9);
 
-  Page().SetDataInit();
-  EXPECT_EQ(Page().m_Grid.GetColumnCount(), 2) << "nothing picked: headers only";
+  // The page shows the deck it made at once, nothing else picked.
+  ASSERT_EQ(Page().m_Grid.GetColumnCount(), 7);
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(1, 0), deck.GetLinningName());
   Select(pZone);
   Page().SetDataInit();
   ASSERT_EQ(Page().m_Grid.GetColumnCount(), 7);
@@ -203,12 +209,12 @@ TEST_F(DeckZonePage, TheLevelEditFollowsTheShownDeck)
   EXPECT_DOUBLE_EQ(second.GetTopAboveGround(), -0.5) << "stored as entered, sign kept";
   EXPECT_DOUBLE_EQ(first.GetTopAboveGround(), 0.0);
 
-  // Nothing picked: the first deck.
+  // Nothing picked: the deck the button made last, which the grid shows.
   Select(nullptr);
   m_user->SetText(IDC_LININGZONE_LEVEL, "0.75");
   m_user->KillFocus(IDC_LININGZONE_LEVEL);
-  EXPECT_DOUBLE_EQ(first.GetTopAboveGround(), 0.75);
-  EXPECT_DOUBLE_EQ(second.GetTopAboveGround(), -0.5);
+  EXPECT_DOUBLE_EQ(second.GetTopAboveGround(), 0.75);
+  EXPECT_DOUBLE_EQ(first.GetTopAboveGround(), 0.0);
 }
 
 TEST_F(DeckZonePage, AnotherKindPickedShowsHeadersOnly)
