@@ -130,6 +130,13 @@ void CInputFemBokgong::FinishGrid(int nHeaderRows, int nColumns, const std::vect
         m_Grid.SetMergeRow(nHeaderRows + first, nHeaderRows + last, c);
     first = last + 1;
   }
+  // Without a deck in any design section the grid says how to get one.
+  if (rows.empty())
+  {
+    m_Grid.SetRowCount(nHeaderRows + 1);
+    m_Grid.AddCell(nHeaderRows, 0, kNoDeckRowsHint, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+    m_Grid.MergeGrid(nHeaderRows, nHeaderRows, 0, nColumns - 1);
+  }
   m_nFirstRowHeight = nFirstRowHeight;
   SetRowHeights();
   for (int c = 0; c < nColumns; ++c)

@@ -139,14 +139,16 @@ TEST_F(DeckDesignPage, EveryTabListsSectionsThenDecksThenMembersAndSkipsRecordsW
   EXPECT_EQ(GetDeckDesignRows(Site(), kDeckTabBearing).size(), 2u);
 }
 
-TEST_F(DeckDesignPage, ASiteWithoutDesignSectionsShowsTheHeaderOnly)
+TEST_F(DeckDesignPage, ASiteWithoutDesignSectionsShowsHowToGetADeckRow)
 {
   Site().DeleteDesingSec(TRUE, CString());
   CDialogDriver page = Open();
   for (int nTab : {kDeckTabPlate, kDeckTabGirder, kDeckTabBearing, kDeckTabPile})
   {
     SelectTab(page, nTab);
-    EXPECT_EQ(GridDataRows(), 0) << nTab;
+    ASSERT_EQ(GridDataRows(), 1) << nTab;
+    EXPECT_EQ(Grid().GetTextMatrix(HeaderRows(), 0), CInputFemBokgong::kNoDeckRowsHint) << nTab;
+    EXPECT_FALSE(Grid().IsCellEditable(HeaderRows(), 0));
   }
   EXPECT_TRUE(page.Click(IDC_DECK_CALC_ALL));
 }
