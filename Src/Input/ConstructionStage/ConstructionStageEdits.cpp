@@ -224,6 +224,11 @@ void CConstructionStageEdits::BringModelsInLine()
     if (pDanmyun && pDanmyun->GetConstructionSize() != pDanmyun->GetAnalysisSoilInfoSize())
       pDanmyun->SetDataDefaultConstruction();
   }
+  // A model whose supports were never entered takes them from its section, as the recommendation
+  // gives them: its deck would name supports it does not define.
+  for (LONG n = 0; m_site.GetSoilElasticAnalySis(n); ++n)
+    if (const CKsarAnaysisConstruction* pModel = GetModel(n); pModel && pModel->GetStandSize() == 0)
+      m_site.SetDataDefaultConstruction_Stand(n);
 }
 
 void CConstructionStageEdits::ApplyRecommended(LONG g, BOOL bAll, LONG nScope)

@@ -78,7 +78,7 @@ public:
   BOOL AddWaterStep(LONG g, LONG nStepNumber, CString& strMessage);
 
   // Every cross-section of the site whose construction-model count differs from its side count
-  // gets new empty models, one per side.
+  // gets new empty models, one per side; a model without supports takes its section's.
   void BringModelsInLine();
   // The recommended values of a scope for analysis g, or every analysis with bAll; the question
   // of the scope is asked first and "No" skips only its deletions.

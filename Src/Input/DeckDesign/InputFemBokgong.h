@@ -42,8 +42,8 @@ class CInputFemBokgong : public CKsarInputBaseDlg
 public:
   static constexpr UINT IDD = 13030;
   // The one row of a grid without a deck in any design section.
-  static constexpr const char* kNoDeckRowsHint =
-      "설계할 복공이 없습니다. 복공구간, 주형받침보와 주형보를 배치한 뒤 단면도설정에서 단면 설정을 다시 하십시오.";
+  static constexpr const char* kNoDeckRowsHint = "설계할 복공이 없습니다. 복공구간, 주형받침보와 주형보를 "
+                                                 "배치한 뒤 단면도설정에서 단면 설정을 다시 하십시오.";
 
   CInputFemBokgong();
   ~CInputFemBokgong() override;

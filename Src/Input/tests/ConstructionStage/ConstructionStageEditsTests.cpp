@@ -84,6 +84,28 @@ TEST_F(ConstructionEditsTest, RecommendedValuesFillTheStepsAndPeckSwitchRoundTri
   EXPECT_EQ(StepNumbers(), before);
 }
 
+// A model whose supports were never entered takes its section's when the page brings the models in
+// line, the same as the recommendation gives; supports the user entered are kept.
+TEST_F(ConstructionEditsTest, AModelWithoutSupportsTakesItsSectionsOnOpening)
+{
+  const LONG nTaken = Model().GetStandSize();
+  ASSERT_GT(nTaken, 0) << "taken from the section when the models were brought in line";
+  std::vector<double> depths;
+  for (LONG i = 0; i < nTaken; ++i)
+    depths.push_back(Model().GetStand(i)->m_dDepth);
+  while (Model().GetStandSize() > 0)
+    Model().RemoveStand(0);
+  edits.BringModelsInLine();
+  ASSERT_EQ(Model().GetStandSize(), nTaken);
+  for (LONG i = 0; i < nTaken; ++i)
+    EXPECT_DOUBLE_EQ(Model().GetStand(i)->m_dDepth, depths[static_cast<std::size_t>(i)]);
+  Model().GetStand(0)->m_dDepth += 1.0;
+  Model().RemoveStand(nTaken - 1);
+  edits.BringModelsInLine();
+  EXPECT_EQ(Model().GetStandSize(), nTaken - 1) << "entered supports are the user's";
+  EXPECT_DOUBLE_EQ(Model().GetStand(0)->m_dDepth, depths[0] + 1.0);
+}
+
 TEST_F(ConstructionEditsTest, TheEditedLevelFormIsTheMaster)
 {
   fx.Side().m_dGroundLevel = 10000.0;
