@@ -118,7 +118,6 @@ public:
   void OnCheckRock();
   void OnClickedCheckDrawUtility();
   LRESULT OnTabSelchange(WPARAM wParam, LPARAM lParam);
-  void OnTabSelchangeNotify(NMHDR* pNMHDR, LRESULT* pResult);
   void OnCellButtonClick(NMHDR* pNMHDR, LRESULT* pResult);
   void OnCellChangedRow(NMHDR* pNMHDR, LRESULT* pResult);
 
@@ -136,7 +135,8 @@ public:
   BOOL ConfirmRebuild(const CKsarMapSoilAnalysis& section) const;
 
   CComboBox m_cbSite;
-  CTabCtrl m_Tab;
+  // The sections' tabs; a user's pick sends the page WM_XTP_TABSELCHANGE.
+  CXTTabCtrl m_Tab;
   CGridCtrlMng m_Grid;
   int m_bShowLine = 0;
   double m_dMaxRange = kDefaultRange;

@@ -221,6 +221,22 @@ TEST_F(SectionPage, DeletingAsksFirstThenRemovesTheSectionAndItsTreeItem)
   EXPECT_EQ(Page().m_Tab.GetItemCount(), 0);
 }
 
+// With the second section's tab picked, its rows are shown and the delete button deletes it.
+TEST_F(SectionPage, ThePickedTabIsTheSectionShownAndDeleted)
+{
+  CKsarMapSoilAnalysis& second = SyncNew(AddSectionPiece(5.0, -2.0, 10.0));
+  m_pSection->m_strSectionName = "A-A";
+  second.m_strSectionName = "B-B";
+  Refresh();
+  ASSERT_TRUE(m_user->SelectTab(IDC_INPUT_TAB, 1));
+  EXPECT_EQ(Grid().GetTextMatrix(Page::kHeaderRows, Page::kColName), "B-B");
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(m_user->Click(IDC_FEMSEC_DELETE));
+  ASSERT_EQ(Site().GetDesignSecSize(), 1);
+  EXPECT_EQ(Site().GetDesingSec(0)->m_strSectionName, "A-A");
+  EXPECT_EQ(Grid().GetTextMatrix(Page::kHeaderRows, Page::kColName), "A-A");
+}
+
 TEST_F(SectionPage, WithoutASectionTheSettingButtonSaysSo)
 {
   Site().RemoveDesignSec(m_pSection->GetKey());

@@ -5,6 +5,7 @@
 #include "../AnalysisSection/SectionSiteFixture.h"
 
 #include "FrontEnd/PeerRegistry.h"
+#include "Peers/WxTabStrip.h"
 #include "Section/KsarDanmyunRecords.h"
 
 #include <wx/grid.h>
@@ -77,6 +78,42 @@ TEST_F(AnalysisSectionPageGui, SettingPopupScreenshot)
   ASSERT_GT(shot.nWidth, 0);
   EXPECT_GE(shot.nDistinctColours, 8) << "not blank";
   popup.DestroyWindow();
+}
+
+// Two sections on screen: a click on the second tab shows the second section's rows, in the model's
+// grid and in the realised one, and a click back shows the first's again.
+TEST_F(AnalysisSectionPageGui, EachTabShowsItsOwnSection)
+{
+  CGuiTestSession::Get();
+  AddTwoWalls();
+  CInputFemSection01& page = Page();
+  page.SetParentStd(&m_project.Input());
+  CShownPage shown(m_project.Input(), page, CInputFemSection01::IDD);
+  CKsarMapSoilAnalysis& first = SyncNew(AddSectionPiece(10.0, -2.0, 10.0));
+  CKsarMapSoilAnalysis& second = SyncNew(AddSectionPiece(5.0, -2.0, 10.0));
+  first.m_strSectionName = "A-A";
+  second.m_strSectionName = "B-B";
+  page.InitTabCtrl();
+  page.SetDataInit();
+  CGuiTestSession::Get().Pump(150);
+  auto* pStrip =
+      dynamic_cast<CWxTabStrip*>(GetRealisedWindow(page.GetDlgItem(static_cast<int>(IDC_INPUT_TAB))));
+  ASSERT_NE(pStrip, nullptr);
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  const int nRow = CInputFemSection01::kHeaderRows;
+  for (const auto& [nTab, pszName] : {std::pair{1, "B-B"}, std::pair{0, "A-A"}, std::pair{1, "B-B"}})
+  {
+    SCOPED_TRACE(pszName);
+    pStrip->Click(pStrip->GetTabRect(nTab).GetPosition() + wxPoint(4, 4));
+    CGuiTestSession::Get().Pump(100);
+    EXPECT_EQ(page.m_Tab.GetCurSel(), nTab);
+    EXPECT_EQ(page.GetCurrentSection()->m_strSectionName, pszName);
+    EXPECT_EQ(page.m_Grid.GetTextMatrix(nRow, CInputFemSection01::kColName), pszName);
+    EXPECT_EQ(pGrid->GetCellValue(nRow, CInputFemSection01::kColName).utf8_string(), std::string(pszName))
+        << "the grid on screen";
+  }
+  shown.Capture("input-fem-section-second-tab.png");
 }
 
 } // namespace
