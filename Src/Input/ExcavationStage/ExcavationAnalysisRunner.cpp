@@ -439,6 +439,13 @@ void CExcavationAnalysisRunner::RunAll(BOOL bOptimise, int nStepItem)
   }
   m_nBatchIndex = 0;
   m_nBatchCount = 1;
+  // A batch with nothing to report still says that it ended.
+  if (m_arrReport.GetSize() == 0 && m_arrDeckMessage.GetSize() == 0 && m_strZeroKsNames.IsEmpty())
+  {
+    CString strDone;
+    strDone.Format(CString(kBatchDoneMessage), static_cast<int>(nCount));
+    m_arrReport.Add(strDone);
+  }
   ShowReport();
 }
 

@@ -40,6 +40,8 @@ public:
   using DeckPathOf = std::function<CString(LONG nAnalysis)>;
 
   static constexpr const char* kNoKsMessage = "지반정수가 입력되어 있지 않습니다.";
+  // The end of a batch that had nothing else to report: the number of analyses run.
+  static constexpr const char* kBatchDoneMessage = "해석을 마쳤습니다 (단면 %d개).";
   static constexpr const char* kNotSavedMessage = "해석 파일을 만들려면 먼저 프로젝트를 저장하십시오.";
   static constexpr const char* kZeroKsMessage = "지반스프링정수(Ks) 중 0 값이 있습니다.!";
   static constexpr const char* kWallBelowLayersMessage = "흙막이벽 깊이가 최하단 토층의 깊이를 넘었습니다.!";
@@ -92,8 +94,8 @@ public:
   BOOL ReadStoredResults(LONG g);
 
   // Every analysis of the site in order, in one wait state; Cancel ends the batch after the
-  // current run. The messages of the whole batch are shown once at its end; a site without an
-  // analysis says why.
+  // current run. The messages of the whole batch are shown once at its end (kBatchDoneMessage when
+  // there are none); a site without an analysis says why.
   void RunAll(BOOL bOptimise, int nStepItem);
 
   // Wait texts of the runs made, in order ("해석 %d/%d : %s (%d회)").

@@ -139,11 +139,14 @@ TEST_F(WizardRoad, ASectionPlacedByItsCommandRunsThroughTheEngineAndWritesItsWor
     }
   }
 
-  // "DAVOR 자동실행 (전체)" on the excavation page: both sides analysed, no message.
+  // "DAVOR 자동실행 (전체)" on the excavation page: both sides analysed, no message but its end.
   const std::size_t nBoxes = Boxes().Texts().size();
   CDialogDriver excavation = m_project.Open(kExcavationPage);
   excavation.Click(IDC_FEM_RUN);
-  EXPECT_EQ(Boxes().Texts().size(), nBoxes) << Boxes().Texts().back().str();
+  CString strDone;
+  strDone.Format(CString(CExcavationAnalysisRunner::kBatchDoneMessage), 2);
+  ASSERT_EQ(Boxes().Texts().size(), nBoxes + 1);
+  EXPECT_EQ(Boxes().Texts().back(), strDone);
   for (LONG g = 0; g < 2; ++g)
   {
     SCOPED_TRACE(g);
