@@ -549,11 +549,23 @@ void CInputFemExcavation::OnCellChangedDataSection(NMHDR* pNMHDR, LRESULT* pResu
   if (pResult)
     *pResult = 0;
   const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  CKsarSoilElasticAnalySis* pEdited = GetSiteAt(-1) && pNotify && pNotify->iRow >= 1
+                                          ? GetSiteAt(-1)->GetSoilElasticAnalySis(pNotify->iRow - 1)
+                                          : nullptr;
   if (!GetCurrentInput())
     return;
+  const double dEmbedWas = pEdited ? pEdited->m_dEmbedLength : 0.0;
   SetDataSave();
   if (pNotify && pNotify->iColumn == kColEmbed)
+  {
+    // An embedment that is not below the final excavation level is refused and the old one stays.
+    if (pEdited && !(pEdited->m_dEmbedLength > 0.0))
+    {
+      pEdited->m_dEmbedLength = dEmbedWas;
+      AfxMessageBox(kEmbedNotPositive, MB_OK | MB_ICONWARNING);
+    }
     RefreshVerdicts();
+  }
   SetGridData();
   SetDataInit();
   if (pNotify && pNotify->iColumn == kColCurrent)

@@ -61,6 +61,8 @@ class CInputFemExcavation : public CKsarInputBaseDlg
 
 public:
   static constexpr UINT IDD = 13031;
+  // The refusal of an embedment of 0 or less in the analysis list.
+  static constexpr const char* kEmbedNotPositive = "근입장은 0보다 큰 값을 입력하십시오.";
   // The analysis list's verdict of a side whose inputs changed since its run.
   static constexpr const char* kOutOfDateText = "재해석 필요";
   // The analysis list's name of the embedment check, beside "NG".

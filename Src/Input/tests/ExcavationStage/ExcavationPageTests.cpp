@@ -105,6 +105,32 @@ TEST(ExcavationPage, SixTabsAndTheStageGridFollowsTheDepthFreeCheck)
   EXPECT_DOUBLE_EQ(input.m_arrDepthDig[0], dDig);
 }
 
+// An embedment of 0 or less in the analysis list is refused with its message; the old one stays and
+// is shown again, and a positive one is stored.
+TEST(ExcavationPage, AnEmbedmentOfZeroOrLessIsRefused)
+{
+  CExampleOnPage e;
+  CKsarSoilElasticAnalySis& input = e.fx.Input();
+  const double dWas = input.m_dEmbedLength;
+  const LONG g = e.fx.SideIndex();
+  CGridDriver list = e.page.Grid(IDC_FEM_ANALYSIS_LIST);
+  auto& boxes = static_cast<CRecordingMessageBox&>(*e.boxes.Get());
+  for (const char* pszValue : {"-2000", "0"})
+  {
+    SCOPED_TRACE(pszValue);
+    const std::size_t nBoxes = boxes.Texts().size();
+    list.Edit(static_cast<int>(g) + 1, CInputFemExcavation::kColEmbed, pszValue);
+    EXPECT_DOUBLE_EQ(input.m_dEmbedLength, dWas);
+    ASSERT_EQ(boxes.Texts().size(), nBoxes + 1);
+    EXPECT_EQ(boxes.Texts().back(), CInputFemExcavation::kEmbedNotPositive);
+    CString strShown;
+    strShown.Format("%.0f", dWas);
+    EXPECT_EQ(e.fem.m_GridSection.GetTextMatrix(static_cast<int>(g) + 1, CInputFemExcavation::kColEmbed), strShown);
+  }
+  ASSERT_TRUE(list.Edit(static_cast<int>(g) + 1, CInputFemExcavation::kColEmbed, "3500"));
+  EXPECT_DOUBLE_EQ(input.m_dEmbedLength, 3500.0);
+}
+
 TEST(ExcavationPage, SoilGridShowsTonfValuesInTheProjectUnits)
 {
   for (LONG nUnit : {0, 1})
