@@ -125,7 +125,8 @@ TEST(ExcavationPage, AnEmbedmentOfZeroOrLessIsRefused)
     EXPECT_EQ(boxes.Texts().back(), CInputFemExcavation::kEmbedNotPositive);
     CString strShown;
     strShown.Format("%.0f", dWas);
-    EXPECT_EQ(e.fem.m_GridSection.GetTextMatrix(static_cast<int>(g) + 1, CInputFemExcavation::kColEmbed), strShown);
+    EXPECT_EQ(e.fem.m_GridSection.GetTextMatrix(static_cast<int>(g) + 1, CInputFemExcavation::kColEmbed),
+              strShown);
   }
   ASSERT_TRUE(list.Edit(static_cast<int>(g) + 1, CInputFemExcavation::kColEmbed, "3500"));
   EXPECT_DOUBLE_EQ(input.m_dEmbedLength, 3500.0);

@@ -14,6 +14,7 @@
 #include "StructureLayout/Deck/InputLiningInstrument.h"
 #include "StructureLayout/Deck/InputLiningSteelTally.h"
 #include "StructureLayout/Deck/InputLiningUtility.h"
+#include "StructureLayout/Deck/InputLiningZone.h"
 
 #include "Command/CmdManage.h"
 #include "Commands/EarthWorkSection.h"
@@ -24,6 +25,7 @@
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
+#include "Wall/KsarRetainingWall.h"
 
 #include "FrontEnd/PeerRegistry.h"
 #include "Hosting/WxHostWnd.h"
@@ -46,6 +48,43 @@ CShownPage ShowMenuPage(CInputTestProject& project, UINT nMenuId)
 {
   CKsarInputBaseDlg& page = project.Page(nMenuId);
   return CShownPage(project.Input(), page, page.GetIDD());
+}
+
+// The deck laid over a pit on screen: four walls round a 10 x 8 pit, "복공 전체 설치" pressed on the
+// deck-zone page; the deck is in the model and the page's grid on screen shows its outline.
+TEST(InputPagesGui, TheDeckIsLaidOverAPit)
+{
+  CGuiTestSession::Get();
+  CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+  CInputTestProject project;
+  CKsarObj& site = *project.Root().GetTempObj(0);
+  AddSiteTree(project, site);
+  const CVector corners[] = {CVector(0, 0, 10), CVector(10, 0, 10), CVector(10, 8, 10), CVector(0, 8, 10)};
+  for (int i = 0; i < 4; ++i)
+  {
+    CKsarRetainingWall* pWall = site.AddRetainingWall();
+    CVectorArray upper, lower;
+    upper.Add(corners[i]);
+    upper.Add(corners[(i + 1) % 4]);
+    lower.Add(CVector(corners[i].x, corners[i].y, 0));
+    lower.Add(CVector(corners[(i + 1) % 4].x, corners[(i + 1) % 4].y, 0));
+    pWall->SetArrBasicPosUpper(upper);
+    pWall->SetArrBasicPosLower(lower);
+  }
+  CShownPage shown = ShowMenuPage(project, 12020);
+  ASSERT_TRUE(shown.IsShown());
+  auto& page = static_cast<CInputLiningZone&>(shown.Page());
+  CDialogDriver user(page);
+  ASSERT_TRUE(user.Check(IDC_INPUT_SHOW_DETAIL, 1));
+  ASSERT_TRUE(user.Click(IDC_LININGZONE_CREATE_ALL));
+  CGuiTestSession::Get().Pump(150);
+  ASSERT_EQ(site.m_mapLinning.GetCount(), 1) << "one deck over the pit";
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_EQ(pGrid->GetNumberCols(), 7) << "the names and the five outline points";
+  EXPECT_EQ(pGrid->GetCellValue(0, 2).utf8_string(), "Point 1");
+  EXPECT_EQ(pGrid->GetCellValue(2, 4).utf8_string(), "8.000") << "y of the third point";
+  shown.Capture("input-lining-zone-laid.png");
 }
 
 TEST(InputPagesGui, BearingBeamScreenshot)
