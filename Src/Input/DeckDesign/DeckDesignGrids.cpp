@@ -134,7 +134,9 @@ void CInputFemBokgong::FinishGrid(int nHeaderRows, int nColumns, const std::vect
   if (rows.empty())
   {
     m_Grid.SetRowCount(nHeaderRows + 1);
-    m_Grid.AddCell(nHeaderRows, 0, kNoDeckRowsHint, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+    // Equal texts merge into one cell across the row.
+    for (int c = 0; c < nColumns; ++c)
+      m_Grid.AddCell(nHeaderRows, c, kNoDeckRowsHint, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
     m_Grid.MergeGrid(nHeaderRows, nHeaderRows, 0, nColumns - 1);
   }
   m_nFirstRowHeight = nFirstRowHeight;
