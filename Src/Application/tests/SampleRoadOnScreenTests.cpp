@@ -9,6 +9,7 @@
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 #include "Control/XLControl.h"
+#include "ExcavationStage/ExcavationAnalysisRunner.h"
 #include "ExcavationStage/InputFemExcavation.h"
 #include "Generator/OutDesignReport.h"
 #include "KsarInputStd.h"
@@ -169,6 +170,18 @@ protected:
     return strOut + strCount.str();
   }
 
+  // The messages of the road other than the end of a batch run, which every run shows.
+  std::vector<CString> Complaints() const
+  {
+    const CString strDone(CExcavationAnalysisRunner::kBatchDoneMessage);
+    const CString strStem = strDone.Left(strDone.Find('('));
+    std::vector<CString> texts;
+    for (const CString& text : m_pBoxes->Texts())
+      if (text.Find(strStem) != 0)
+        texts.push_back(text);
+    return texts;
+  }
+
   CRecordingMessageBox* m_pBoxes = new CRecordingMessageBox;
   CScopedMessageBoxService m_boxes{std::unique_ptr<CRecordingMessageBox>(m_pBoxes)};
   ksar::test::TempDir m_dir;
@@ -198,7 +211,7 @@ TEST_P(SampleRoadOnScreen, RunsWritesReopensAndWritesTheSameWorkbooks)
     ASSERT_TRUE(doc.OnSaveDocument(project.c_str()));
   }
   EXPECT_FALSE(first.empty()) << "no design section side was written";
-  for (const CString& text : m_pBoxes->Texts())
+  for (const CString& text : Complaints())
     ADD_FAILURE() << text.str();
 
   // Opened again: the results the run left are read back; nothing runs.
@@ -208,7 +221,7 @@ TEST_P(SampleRoadOnScreen, RunsWritesReopensAndWritesTheSameWorkbooks)
   ASSERT_EQ(second.size(), first.size());
   for (const auto& [label, text] : first)
     EXPECT_EQ(Differences(text, second.at(label)), "") << label;
-  for (const CString& text : m_pBoxes->Texts())
+  for (const CString& text : Complaints())
     ADD_FAILURE() << text.str();
 }
 
