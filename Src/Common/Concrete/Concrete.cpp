@@ -2,6 +2,7 @@
 #include "Concrete/Concrete.h"
 
 #include "Solvers/Tolerance.h"
+#include "Units/MassUnits.h"
 #include "Units/UnitText.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ double GetConcreteEc(double fck, double w, BOOL si, BOOL meanStrength)
   }
 
   const double f = GetValueUnitChange(fck, "kgf/cm²", "MPa", kUnitGravity);
-  const double m = w * 1000.0; // kg/m³
+  const double m = w * kKgPerTon; // kg/m³
   const bool normalWeight = CompareValue(m, 2300.0, "=", kWeightTolerance);
   double ec = 0.0;
   if (meanStrength)

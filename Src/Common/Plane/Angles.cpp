@@ -25,8 +25,9 @@ BOOL NormalizeOneArcAngle(double* pAngle)
     return FALSE;
   }
   // Whole blocks of turns first, so the single-turn loops below run at most a thousand times.
-  for (const double block : {kTwoPi * 100000.0, kTwoPi * 1000.0})
+  for (const double turns : {100000.0, 1000.0})
   {
+    const double block = kTwoPi * turns;
     while (value > block)
       value -= block;
     while (value < -block)

@@ -52,7 +52,7 @@ double GetXyCircularSegmentArea(const CDPoint& p1, const CDPoint& vertex, const 
 {
   const double degrees = AngleAtPointInDegrees(p1, vertex, p3);
   const double r2 = radius * radius;
-  return std::fabs(r2 * kPi * degrees / 360.0 - std::sin(degrees * kPi / 180.0) * r2 * 0.5);
+  return std::fabs(r2 * kPi * degrees / 360.0 - std::sin(ToRadianPiFirst(degrees)) * r2 * 0.5);
 }
 
 double GetXyArcLengthAtPoint(const CDPoint& p1, const CDPoint& vertex, const CDPoint& p3, double radius)

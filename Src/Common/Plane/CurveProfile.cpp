@@ -4,6 +4,7 @@
 
 #include "Plane/LineMatch.h"
 #include "Plane/XyProducts.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -48,11 +49,11 @@ double GetCoshCurveHeight(double l, double s, double k, double x)
   if (!(k > 1.0) || l == 0.0)
     return 0.0;
   // Evaluated in metres.
-  const double span = l / 1000.0;
-  const double fall = s / 1000.0;
-  const double at = x / 1000.0;
+  const double span = l / kMmPerM;
+  const double fall = s / kMmPerM;
+  const double at = x / kMmPerM;
   const double a = std::log(std::sqrt(k * k - 1.0) + k) / std::log(2.7182818284);
-  return -(std::cosh(a * at / (span * 0.5)) - 1.0) * fall / (k - 1.0) * 1000.0;
+  return -(std::cosh(a * at / (span * 0.5)) - 1.0) * fall / (k - 1.0) * kMmPerM;
 }
 
 CDPoint GetCoshCurvePoint(double l, double s, double k, const CDPoint& origin, double x)

@@ -2,11 +2,12 @@
 #include "Plane/StationSplit.h"
 
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 void GetStationSplit(double value, int* pKilometres, double* pMetres)
 {
-  const int kilometres = TruncToInt(value / 1000.0);
-  double metres = value - 1000.0 * kilometres;
+  const int kilometres = TruncToInt(value / kMPerKm);
+  double metres = value - kMPerKm * kilometres;
   if (value < 0.0)
     metres = -metres;
   if (pKilometres != nullptr)

@@ -3,6 +3,7 @@
 #include "Text/NumberText.h"
 
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <cstdint>
@@ -89,7 +90,7 @@ CString GetStringMeter(double value, int decimals, BOOL fromMillimetres)
 {
   if (decimals == -1)
     decimals = fromMillimetres ? 4 : 1;
-  return GetStringDecimal(fromMillimetres ? value / 1000.0 : value, decimals);
+  return GetStringDecimal(fromMillimetres ? value / kMmPerM : value, decimals);
 }
 
 CString GetStringPercent(double ratio, int decimals) { return GetStringDecimal(ratio * 100.0, decimals); }

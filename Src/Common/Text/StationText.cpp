@@ -4,6 +4,7 @@
 
 #include "Text/NumberText.h"
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -43,7 +44,7 @@ CString PaddedMetres(double metres, int decimals)
 // "STA." + sign + kilometres + "K+" + metres, for a station in metres.
 CString PrefixedStation(double metres, int decimals)
 {
-  const StationParts parts = SplitRounded(metres, 1000.0, decimals);
+  const StationParts parts = SplitRounded(metres, kMPerKm, decimals);
   CString text;
   text.Format("STA.%s%dK+", parts.negative ? "-" : " ", parts.kilometres);
   return text + PaddedMetres(parts.metres, decimals);
@@ -61,11 +62,11 @@ int StationDecimals(int decimals, BOOL scaled)
 // three columns and always signs the metres; the plain form signs only negative metres.
 CString MillimetreStation(double value, int decimals, BOOL withPrefix, BOOL scaled, bool spaced)
 {
-  const double metres = (scaled ? value / 1000.0 : value) / 1000.0;
+  const double metres = (scaled ? value / kUmPerMm : value) / kMmPerM;
   decimals = StationDecimals(decimals, scaled);
   if (withPrefix)
     return PrefixedStation(metres, decimals);
-  const StationParts parts = SplitRounded(metres, 1000.0, decimals);
+  const StationParts parts = SplitRounded(metres, kMPerKm, decimals);
   const int kilometres = parts.negative ? -parts.kilometres : parts.kilometres;
   const char* sign = parts.negative ? "-" : spaced ? "+" : "";
   CString text;
@@ -100,14 +101,14 @@ CString GetStringStationMeter(double value, BOOL withPrefix, int decimals)
 void SplitStation(double value, double unit, int& kilometres, double& rest)
 {
   kilometres = unit != 0.0 ? TruncToInt(value / unit) : 0;
-  rest = (value - unit * kilometres) / 1000.0;
+  rest = (value - unit * kilometres) / kMmPerM;
 }
 
 CString GetStringStationNo(double value, double unit, int decimals, BOOL scaled, BOOL withPrefix)
 {
   decimals = StationDecimals(decimals, scaled);
   // Split in the unit of the rest, so that a rest which rounds up to a whole unit carries over.
-  const StationParts parts = SplitRounded(value / 1000.0, unit / 1000.0, decimals);
+  const StationParts parts = SplitRounded(value / kMmPerM, unit / kMmPerM, decimals);
   const int kilometres = parts.negative ? -parts.kilometres : parts.kilometres;
   const double rest = parts.negative ? -parts.metres : parts.metres;
   CString text;

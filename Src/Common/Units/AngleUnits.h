@@ -5,6 +5,8 @@
 
 inline constexpr double kDegreesPerRadian = 57.29577951308232;
 inline constexpr double kRadiansPerDegree = 0.017453292519943295;
+// The factors are pi / 180 and 180 / pi as the compiler rounds them.
+static_assert(kRadiansPerDegree == std::numbers::pi / 180.0 && kDegreesPerRadian == 180.0 / std::numbers::pi);
 
 // An angle in degrees in radians: degrees x 0.017453292519943295.
 constexpr double ToRadian(double degrees) { return degrees * kRadiansPerDegree; }

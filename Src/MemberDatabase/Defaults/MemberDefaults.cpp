@@ -3,6 +3,7 @@
 #include "Defaults/KsarDBTypeDefaults.h"
 
 #include "Catalogue/SectionText.h"
+#include "Units/StressUnits.h"
 
 namespace {
 
@@ -59,13 +60,13 @@ void CKsarDBTypeDefaults::SetAnchorDefault(LONG k)
   anchor->m_nStrandIdx = 0;
   *anchor->m_pWale = *SetCalcData(0, kWaleSection);
   anchor->m_dAngle = k == 3 ? 35.0 : 30.0;
-  // The strand's loads are in N and its area in mm2, so 10 x load / area is in kgf/cm2. Without
+  // The strand's loads are in N and its area in mm2, so load / area is in MPa. Without
   // the strand (no database) the record keeps its built-in strengths.
   const CDBMatWire& wire = *anchor->m_pWire;
   if (wire.m_dArea > 0)
   {
-    anchor->m_dFpy = 10 * wire.m_dProofLoad / wire.m_dArea;
-    anchor->m_dFpu = 10 * wire.m_dTensileLoad / wire.m_dArea;
+    anchor->m_dFpy = kKgfCm2PerMPa * wire.m_dProofLoad / wire.m_dArea;
+    anchor->m_dFpu = kKgfCm2PerMPa * wire.m_dTensileLoad / wire.m_dArea;
   }
 }
 

@@ -10,12 +10,8 @@
 #include "VxEttBeam.h"
 #include "VxManage.h"
 #include "VxRenderWnd.h"
+#include "Units/LengthUnits.h"
 #include "WaitCursor.h"
-
-namespace
-{
-constexpr double kMetreToPreview = 1000.0;
-} // namespace
 
 void CKsarDBDrawStd::Draw3D(int nFlag)
 {
@@ -56,7 +52,7 @@ void CKsarDBDrawStd::Draw3DHBracing()
         continue;
       CString strName;
       strName.Format("브레이싱/지보단수%d/수평브레이싱%d", static_cast<int>(i + 1), 2);
-      m_pManage->AddBeam(-1, i, vStt * kMetreToPreview, vEnd * kMetreToPreview, CDPoint(0, 1), -1, strName);
+      m_pManage->AddBeam(-1, i, vStt * kMmPerM, vEnd * kMmPerM, CDPoint(0, 1), -1, strName);
     }
   }
 }

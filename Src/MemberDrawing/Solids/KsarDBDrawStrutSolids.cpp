@@ -10,6 +10,7 @@
 
 #include "VxEttBeam.h"
 #include "VxManage.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -17,7 +18,6 @@ using namespace KsarDraw;
 
 namespace
 {
-constexpr double kMetreToPreview = 1000.0;
 constexpr COLORREF kStrutGreen = 65280;
 constexpr COLORREF kJackColour = 8391423; // red 255, green 10, blue 128
 
@@ -39,7 +39,7 @@ int CKsarDBDrawStd::Draw3DStrutEtt(LONG n1, LONG n2, DWORD nKind, CKsarStrut* pS
 {
   if (!pStrut || !m_pManage)
     return 0;
-  const CVector a = vStt * kMetreToPreview, b = vEnd * kMetreToPreview;
+  const CVector a = vStt * kMmPerM, b = vEnd * kMmPerM;
   if (nKind == kStrutRolled)
   {
     const INT_PTR nBefore = m_pManage->GetCount(VxEttKind::Beam);

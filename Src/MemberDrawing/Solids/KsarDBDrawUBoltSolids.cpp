@@ -10,12 +10,12 @@
 #include "Arrays/VectorArray.h"
 #include "VxEttBeam.h"
 #include "VxManage.h"
+#include "Units/LengthUnits.h"
 
 using namespace KsarDraw;
 
 namespace
 {
-constexpr double kMetreToPreview = 1000.0;
 // The member kinds of a U-bolt's host: bit 12 a member above its connecting part, bit 8 below.
 constexpr DWORD kHostAbove = 0x1000;
 constexpr DWORD kHostBelow = 0x100;
@@ -47,11 +47,11 @@ int CKsarDBDrawStd::MakeUBoltPillarBeam(CKsarDBUBolt* pUBolt, DWORD nKind, CVect
     return 0;
   const double dRod = EffectiveBoltDiameter(pUBolt->m_pBolt.get());
   for (INT_PTR i = 0; i < n; ++i)
-    ClearUserData(m_pManage->AddCircleBeamBySolid(-1, -1, arrFirst.GetAt(i) * kMetreToPreview,
-                                                  arrSecond.GetAt(i) * kMetreToPreview, dRod, strName));
+    ClearUserData(m_pManage->AddCircleBeamBySolid(-1, -1, arrFirst.GetAt(i) * kMmPerM,
+                                                  arrSecond.GetAt(i) * kMmPerM, dRod, strName));
   if (n < 2)
     return 1;
-  const CVector vFirst = arrFirst.GetAt(0) * kMetreToPreview, vLast = arrFirst.GetAt(n - 1) * kMetreToPreview;
+  const CVector vFirst = arrFirst.GetAt(0) * kMmPerM, vLast = arrFirst.GetAt(n - 1) * kMmPerM;
   const CVector vIn = (vLast - vFirst) * kAngleDrawIn;
   const double dHalf = pUBolt->m_pAngle->m_dH / 2;
   if (nKind & kHostAbove)

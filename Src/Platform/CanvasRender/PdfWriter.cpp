@@ -7,14 +7,10 @@
 #include "PdfPartPainter.h"
 #include "SaveFile.h"
 #include "Skedra/SkedraBase.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <set>
-
-namespace
-{
-constexpr double kPointsPerMm = 72.0 / 25.4;
-} // namespace
 
 struct CPdfWriter::Impl
 {

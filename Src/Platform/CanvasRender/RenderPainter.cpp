@@ -19,7 +19,9 @@ CCanvasPainter::CCanvasPainter(IRenderTarget& target, const CSkedraBase& canvas,
     : m_target(target), m_canvas(canvas), m_view(view), m_options(options), m_fonts(fonts)
 {
   const COLORREF bg = options.background;
-  m_bDarkBackground = (GetRValue(bg) * 299 + GetGValue(bg) * 587 + GetBValue(bg) * 114) / 1000 < 128;
+  // Luma with the weights of ITU-R BT.601 in thousandths.
+  const int luma = GetRValue(bg) * 299 + GetGValue(bg) * 587 + GetBValue(bg) * 114;
+  m_bDarkBackground = luma < 128000;
   // A PDF keeps every path operation it is given (and raster outputs stay as they were painted).
   m_bJoinEnds = target.KeepsEveryPath();
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;

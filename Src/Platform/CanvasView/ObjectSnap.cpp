@@ -4,6 +4,7 @@
 
 #include "Geometry/Explode.h"
 #include "Geometry/Extent.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -37,7 +38,7 @@ double Distance(const CDPoint& p, const CDPoint& q)
 
 CDPoint OnCircle(const CCircleShape& c, double degrees)
 {
-  const double a = degrees * M_PI / 180.0;
+  const double a = ToRadianPiFirst(degrees);
   return {c.c.x + c.r * std::cos(a), c.c.y + c.r * std::sin(a)};
 }
 
@@ -173,7 +174,7 @@ std::optional<CObjectSnapHit> FindObjectSnap(const CSkedraBase& canvas, const CD
     }
     if ((mode & kOsnapNear) && c.r > 0.0)
     {
-      const double a = std::atan2(p.y - c.c.y, p.x - c.c.x) * 180.0 / M_PI;
+      const double a = ToDegreePiLast(std::atan2(p.y - c.c.y, p.x - c.c.x));
       if (IsOnArc(c, a))
         Offer(best, bestDistance, OnCircle(c, a), kOsnapNear, p, tol);
     }

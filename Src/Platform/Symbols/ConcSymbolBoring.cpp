@@ -6,6 +6,7 @@
 #include "SoilNameTable.h"
 #include "SymbolHatchPatterns.h"
 #include "SymbolText.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ void CConcSymbol::DrawBoringSymbol(CSkedraBase* canvas, const CBoringDataEx* lay
     const CBoringData* layer = layers->GetBoringByIndex(i);
     if (layer == nullptr || !std::isfinite(layer->m_dDepth))
       continue;
-    const double bottom = -layer->m_dDepth * 1000.0;
+    const double bottom = -layer->m_dDepth * kMmPerM;
     if (!(bottom < top))
       continue; // a layer that does not reach below the previous one has no band
     canvas->HatchRect(CDPoint(-half, top), CDPoint(half, top), CDPoint(half, bottom), CDPoint(-half, bottom),

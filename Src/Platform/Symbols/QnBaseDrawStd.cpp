@@ -7,9 +7,9 @@
 #include "SymbolHatchPatterns.h"
 #include "SymbolLibrary.h"
 #include "TwinVector.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
-#include <numbers>
 
 CSkedraEntity* CQnBaseDrawStd::InsertMivarBlock(CSkedraBase* canvas, const CString& name,
                                                 const CDPoint& point, double scale, double angle, int,
@@ -78,7 +78,7 @@ double CQnBaseDrawStd::AutoDimCont(CSkedraBase* canvas, const CDPoint& start, co
     total += length;
   }
   if (angle != 0.0)
-    chain.Rotate(angle * std::numbers::pi / 180.0, start.x, start.y);
+    chain.Rotate(ToRadianPiFirst(angle), start.x, start.y);
   *canvas << chain;
   return total;
 }

@@ -5,6 +5,7 @@
 #include "Table/GridSkedraEx.h"
 #include "Text/CommaText.h"
 #include "Rebar/RebarWeight.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -50,7 +51,7 @@ void CQnBaseDrawStd::DrawRebarTable(CSkedraBase* canvas, int, int, const CDPoint
   {
     RowValues v;
     v.dOneBar = r->GetLengthOneBar();
-    v.dTotal = r->m_dEa * v.dOneBar / 1000.0;
+    v.dTotal = r->m_dEa * v.dOneBar / kMmPerM;
     v.dUnit = GetUnitWeightRebar(r->m_dDia);
     v.dWeight = v.dTotal * v.dUnit;
     rows.push_back(v);

@@ -4,7 +4,7 @@
 #include "FileDialog/FileDialogNewEx.h"
 #include "Generation/PlexorStd.h"
 #include "Layer/MeshLayer.h"
-#include "Layer/MeshUnits.h"
+#include "Units/LengthUnits.h"
 #include "Manager/MeshDataStd.h"
 #include "Resources/TesselaResources.h"
 
@@ -98,10 +98,10 @@ void CMeshAlignmentDlg::OnSelchangeComboLine()
   if (m_pRenderWnd)
     m_pRenderWnd->FitArea(15468);
 
-  const double s0 = pLine->GetStationStt() * kMetresPerMillimetre;
-  const double s1 = pLine->GetStationEpLine() * kMetresPerMillimetre;
+  const double s0 = pLine->GetStationStt() * kMPerMm;
+  const double s1 = pLine->GetStationEpLine() * kMPerMm;
   m_strStaStart.Format("%lf", s0);
-  m_strMeshSize.Format("%lf", pLine->GetDrawStep() * kMetresPerMillimetre);
+  m_strMeshSize.Format("%lf", pLine->GetDrawStep() * kMPerMm);
   CString station;
   station.Format("STA.(m) %lf ∼ %lf (%g)", s0, s1, s1 - s0);
   SetDlgItemText(IDC_STATIC_STATION, station.GetString());
@@ -114,10 +114,10 @@ void CMeshAlignmentDlg::CreateMesh(LONG nKind)
   CMeshLayer* pLayer = m_pMeshData->GetMeshLayer(CString());
   if (!IsLineLoaded(m_pLineInfo) || !pLayer)
     return;
-  const double dStart = _ttof(m_strStaStart.GetString()) * kMillimetresPerMetre;
-  const double dLength = _ttof(m_strLength.GetString()) * kMillimetresPerMetre;
-  const double dWidth = _ttof(m_strWidth.GetString()) * kMillimetresPerMetre;
-  const double dSize = _ttof(m_strMeshSize.GetString()) * kMillimetresPerMetre;
+  const double dStart = _ttof(m_strStaStart.GetString()) * kMmPerM;
+  const double dLength = _ttof(m_strLength.GetString()) * kMmPerM;
+  const double dWidth = _ttof(m_strWidth.GetString()) * kMmPerM;
+  const double dSize = _ttof(m_strMeshSize.GetString()) * kMmPerM;
   CMsgBox::SetUseAfxMessageBoxChoice(FALSE);
   try
   {

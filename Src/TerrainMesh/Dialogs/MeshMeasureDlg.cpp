@@ -3,7 +3,7 @@
 
 #include "Dialogs/MeshPreviewDlg.h"
 #include "Layer/MeshLayer.h"
-#include "Layer/MeshUnits.h"
+#include "Units/LengthUnits.h"
 #include "Manager/MeshDataStd.h"
 #include "Resources/TesselaResources.h"
 
@@ -148,7 +148,7 @@ CVxEttFace* CMeshMeasureDlg::GetPlaneFace()
 BOOL CMeshMeasureDlg::DrawPlane(double dSta)
 {
   const CLineInfo& line = *m_pLayer->GetLineInfo();
-  const double dWidth = m_dPlaneWidth * kMillimetresPerMetre;
+  const double dWidth = m_dPlaneWidth * kMmPerM;
   const double dSta2 = std::min(dSta + dWidth, line.GetStationEpLine());
   if (!(dSta2 > dSta))
     return FALSE;
@@ -179,11 +179,11 @@ BOOL CMeshMeasureDlg::DrawPlane(double dSta)
   const CDPoint turns[4] = {{c, s}, {-c, s}, {-c, -s}, {c, -s}};
   CVector corners[4];
   for (int i = 0; i < 4; ++i)
-    corners[i] = R.GetRotateByAxis(P, vDir, turns[i]) * kMetresPerMillimetre;
+    corners[i] = R.GetRotateByAxis(P, vDir, turns[i]) * kMPerMm;
 
   m_vPlaneCentre = P;
   m_vPlaneDirection = vDir;
-  m_plane = {P * kMetresPerMillimetre, vDir, vAxis, vUp};
+  m_plane = {P * kMPerMm, vDir, vAxis, vUp};
   pFace->Clear();
   pFace->SetRectangle(corners[0], corners[1], corners[2], corners[3]);
   pFace->SetDrawColor(1, 1, 0);
@@ -219,7 +219,7 @@ void CMeshMeasureDlg::SetWalkingEye()
 {
   if (!m_pRenderWnd)
     return;
-  const CVector vEye = (m_vPlaneCentre + CVector(0, 0, kEyeHeight)) * kMetresPerMillimetre;
+  const CVector vEye = (m_vPlaneCentre + CVector(0, 0, kEyeHeight)) * kMPerMm;
   m_pRenderWnd->SetEyesDirect(vEye * m_pRenderWnd->GetScaleFactor(), m_vPlaneDirection);
   m_pRenderWnd->SetClippingVolume(1);
 }

@@ -1,7 +1,7 @@
 // The section of the faces and edges of the 3-D scene by the measure dialog's plane.
 #include "Dialogs/MeshSection.h"
 
-#include "Layer/MeshUnits.h"
+#include "Units/LengthUnits.h"
 
 #include "Space/Planes.h"
 #include "VxEttFace.h"
@@ -16,7 +16,7 @@ constexpr double kSameTolerance = 1e-9;
 CDPoint ToPlane(const CMeshCutPlane& plane, const CVector& v)
 {
   const CVector d = v - plane.vCentre;
-  return CDPoint(d.Dot(plane.vAxis) * kMillimetresPerMetre, d.Dot(plane.vUp) * kMillimetresPerMetre);
+  return CDPoint(d.Dot(plane.vAxis) * kMmPerM, d.Dot(plane.vUp) * kMmPerM);
 }
 
 BOOL Crossing(const CMeshCutPlane& plane, const CVector& a, const CVector& b, CVector& out)

@@ -1,7 +1,7 @@
 // The layer and the 3-D entity framework: cells drawn as face entities, layers rebuilt from faces and
 // solids, and the drawing of the layer's alignment.
 #include "Layer/MeshLayer.h"
-#include "Layer/MeshUnits.h"
+#include "Units/LengthUnits.h"
 
 #include "LineInfo.h"
 #include "SmartEntityPiece.h"
@@ -139,7 +139,7 @@ void CMeshLayer::RenderLine(CVxLtEntityItem* pItem)
   {
     CVector p(line.GetXyLine(sta));
     p.z = line.GetElevationPlanEl(sta);
-    return p * kMetresPerMillimetre;
+    return p * kMPerMm;
   };
 
   // The main line at the drawing step, closed by the end point so that it reaches the end station.
@@ -169,7 +169,7 @@ void CMeshLayer::RenderLine(CVxLtEntityItem* pItem)
     line.GetStationMatchVerticalByXy(plan[i], sta);
     CVector p(plan[i]);
     p.z = line.GetElevationPlanEl(sta);
-    ips.Add(p * kMetresPerMillimetre);
+    ips.Add(p * kMPerMm);
   }
   auto* pIpLine = new CVxEttWire(0);
   pIpLine->SetVectorArray(ips);

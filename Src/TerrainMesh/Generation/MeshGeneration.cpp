@@ -10,6 +10,7 @@
 #include "LineInfo.h"
 
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <memory>
@@ -192,7 +193,7 @@ void CMeshLayer::SetNodeConvToM()
   for (CMapPtrToPtr::CPair* p = m_mapNode.PGetFirstAssoc(); p; p = m_mapNode.PGetNextAssoc(p))
   {
     CVector& v = static_cast<CMeshRecNode*>(p->value)->m_vPoint;
-    v = CVector(v.x / 1000.0, v.y / 1000.0, v.z / 1000.0);
+    v = CVector(v.x / kMmPerM, v.y / kMmPerM, v.z / kMmPerM);
   }
 }
 

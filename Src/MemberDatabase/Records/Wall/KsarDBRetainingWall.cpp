@@ -2,6 +2,7 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 
 #include "Archive.h"
+#include "Units/CentimetreUnits.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ double CKsarDBRetainingWall::GetSidePileRadius(LONG nAxis, LONG nUnit) const
     radius = nAxis == 0 ? m_pBeam->m_dRx : m_pBeam->m_dRy;
   else if (m_nSectionKind == 1)
     radius = m_pPipe->m_dR;
-  return nUnit == 1 ? radius * 0.01 : radius;
+  return nUnit == 1 ? radius * kMPerCm : radius;
 }
 
 void CKsarDBRetainingWall::GetSidePileJewon(double& dH, double& dB, double& dT1, double& dT2) const

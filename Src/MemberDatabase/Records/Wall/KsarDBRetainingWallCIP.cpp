@@ -2,6 +2,7 @@
 // CIP pile.
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Units/AngleUnits.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 
 #include <cmath>
@@ -27,9 +28,9 @@ double CKsarDBRetainingWall::GetAreaOrMomentCIP(LONG nKind, double dModulus) con
   // The values per metre divide by the spacing and the diameter.
   if (s == 0.0 || d == 0.0 || ratio == 0.0)
     return 0;
-  const double as = GetSidePileArea(0, 0) * 1e-4;
+  const double as = GetSidePileArea(0, 0) * kM2PerCm2;
   const double ac = std::numbers::pi * d * d / 4 - as;
-  const double is = GetSidePileMoment(0, 0, 0) * 1e-8;
+  const double is = GetSidePileMoment(0, 0, 0) * kM4PerCm4;
   const double ig = std::numbers::pi * d * d * d * d / 64;
   const double steel = nKind == 0 ? as : is;
   const double concrete = nKind == 0 ? ac : ig;

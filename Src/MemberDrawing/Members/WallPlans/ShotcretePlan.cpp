@@ -12,6 +12,7 @@
 
 #include "Arrays/DPointArray.h"
 #include "Skedra/Skedra.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 
 #include <cmath>
@@ -124,7 +125,7 @@ void CKsarDrawDBData::DrawSoilWallShotcretePlan(CSkedra* pDom, const CKsarDBReta
   if (bDetail && bBoard)
   {
     CString label;
-    label.Format("숏크리트(t=%.0fcm)", t / dScale * 0.1);
+    label.Format("숏크리트(t=%.0fcm)", t / dScale * kCmPerMm);
     GiSiArrowExtend(&notes, last.b1.x - frame.s * sp / 2.0, last.b1.y + t / 2.0, leader, label, "", 7, 0);
   }
   FinishWallPlan(pDom, member, &notes, frame, dir, !bDetail);

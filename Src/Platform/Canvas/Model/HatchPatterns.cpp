@@ -4,6 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+// The scale at which a pattern draws at its own spacing.
+constexpr double kReferenceScale = 1000.0;
+} // namespace
+
 double CSkedraHatchPattern::GetBaseSpacing() const
 {
   double base = 0.0;
@@ -66,7 +72,7 @@ double EffectiveHatchFactor(const CSkedraHatchPattern& pattern, double dimScale,
   const double base = pattern.GetBaseSpacing();
   const double lowest = larger / 400.0;
   const double highest = larger / 3.0;
-  double spacing = base * dimScale * std::clamp(scale / 1000.0, 0.25, 4.0);
+  double spacing = base * dimScale * std::clamp(scale / kReferenceScale, 0.25, 4.0);
   if (!std::isfinite(spacing))
     spacing = lowest;
   spacing = std::clamp(spacing, lowest, highest);

@@ -5,6 +5,7 @@
 #include "Draw/GLSurface.h"
 #include "View/CmdRenderWnd.h"
 #include "View/SceneCache.h"
+#include "Units/LengthUnits.h"
 
 #include "VxEntityObj.h"
 
@@ -299,7 +300,8 @@ void CVxGLRenderer::DrawPreview()
   pCache->GetListsToDelete().clear();
   const CVxRenderSettings& s = m_wnd.m_settings;
   glPushMatrix();
-  glScaled(CCmdRenderWnd::kPreviewToModel, CCmdRenderWnd::kPreviewToModel, CCmdRenderWnd::kPreviewToModel);
+  // The preview is in millimetres, the model in metres.
+  glScaled(kMPerMm, kMPerMm, kMPerMm);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   for (const CVxSceneEntry* e : pCache->GetEntries())

@@ -2,16 +2,17 @@
 #include "Camera.h"
 
 #include "VxRenderData.h"
+#include "Units/AngleUnits.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
-constexpr double kDegToRad = std::numbers::pi / 180.0;
 // Relative size below which two directions count as parallel.
 constexpr double kParallelTol = 1e-9;
+// The nearest a perspective near plane comes, as a share of the far distance (depth precision).
+constexpr double kNearShare = 1e-4;
 
 bool IsFinite(double d)
 {
@@ -21,7 +22,7 @@ bool IsFinite(double d)
 
 CVector RotateAbout(const CVector& v, const CVector& axis, double dDeg)
 {
-  const double a = dDeg * kDegToRad;
+  const double a = dDeg * kRadiansPerDegree;
   const double c = std::cos(a);
   const double s = std::sin(a);
   return v * c + axis.Cross(v) * s + axis * (axis.Dot(v) * (1.0 - c));
@@ -85,7 +86,7 @@ double CVxCamera::GetHalfHeight() const
 {
   if (m_bOrtho)
     return m_dHalfHeight;
-  return GetDistance() * std::tan(0.5 * m_dFov * kDegToRad);
+  return GetDistance() * std::tan(0.5 * m_dFov * kRadiansPerDegree);
 }
 
 BOOL CVxCamera::SetHalfHeight(double dHalf)
@@ -97,7 +98,7 @@ BOOL CVxCamera::SetHalfHeight(double dHalf)
     m_dHalfHeight = dHalf;
     return TRUE;
   }
-  const double d = dHalf / std::tan(0.5 * m_dFov * kDegToRad);
+  const double d = dHalf / std::tan(0.5 * m_dFov * kRadiansPerDegree);
   m_vEye = m_vTarget - GetDirection() * d;
   return TRUE;
 }
@@ -115,7 +116,7 @@ void CVxCamera::SetDepthRange(double dNear, double dFar)
   if (!IsFinite(dNear) || !IsFinite(dFar))
     return;
   if (!m_bOrtho)
-    dNear = std::max(dNear, 1e-4 * std::max(dFar, 1.0));
+    dNear = std::max(dNear, kNearShare * std::max(dFar, 1.0));
   if (!(dFar > dNear))
     dFar = dNear + 1.0;
   m_dNear = dNear;
@@ -153,7 +154,7 @@ void CVxCamera::GetProjectionMatrix(double m[16]) const
     m[15] = 1.0;
     return;
   }
-  const double t = 1.0 / std::tan(0.5 * m_dFov * kDegToRad);
+  const double t = 1.0 / std::tan(0.5 * m_dFov * kRadiansPerDegree);
   m[0] = t / aspect;
   m[5] = t;
   m[10] = -(f + n) / (f - n);
@@ -179,7 +180,7 @@ BOOL CVxCamera::Project(const CVector& p, double& sx, double& sy, double& depth)
   {
     if (!(depth > 0.0))
       return FALSE;
-    const double t = std::tan(0.5 * m_dFov * kDegToRad);
+    const double t = std::tan(0.5 * m_dFov * kRadiansPerDegree);
     nx = x / (depth * t * aspect);
     ny = y / (depth * t);
   }
@@ -201,7 +202,7 @@ void CVxCamera::GetRay(double sx, double sy, CVector& vOrigin, CVector& vDir) co
     vDir = f;
     return;
   }
-  const double t = std::tan(0.5 * m_dFov * kDegToRad);
+  const double t = std::tan(0.5 * m_dFov * kRadiansPerDegree);
   vOrigin = m_vEye;
   vDir = (f + s * (nx * t * aspect) + m_vUp * (ny * t)).Normalized();
 }
@@ -210,7 +211,7 @@ double CVxCamera::GetPixelSize(double depth) const
 {
   if (m_bOrtho)
     return 2.0 * m_dHalfHeight / m_nHeight;
-  return 2.0 * std::max(depth, 0.0) * std::tan(0.5 * m_dFov * kDegToRad) / m_nHeight;
+  return 2.0 * std::max(depth, 0.0) * std::tan(0.5 * m_dFov * kRadiansPerDegree) / m_nHeight;
 }
 
 void CVxCamera::Fit(const CCube& box, double margin)
@@ -246,7 +247,7 @@ void CVxCamera::Fit(const CCube& box, double margin)
     return;
   }
   // The bounding sphere inside the narrower half angle, less the margin.
-  const double t = std::tan(0.5 * m_dFov * kDegToRad) * std::min(aspect, 1.0) * (1.0 - 2.0 * margin);
+  const double t = std::tan(0.5 * m_dFov * kRadiansPerDegree) * std::min(aspect, 1.0) * (1.0 - 2.0 * margin);
   const double d = radius / std::sin(std::atan(t));
   m_vTarget = centre;
   m_vEye = centre - f * d;

@@ -101,8 +101,6 @@ public:
   CVxSceneCache* GetSceneCache() const { return m_pCache.get(); }
   // The render data of the preview manager (GetPreviewManage), drawn after the model.
   CVxSceneCache* GetPreviewCache();
-  // The preview is in millimetres, the model in metres.
-  static constexpr double kPreviewToModel = 0.001;
 
   // Camera.
   const CVxCamera& GetCamera() const { return m_camera; }

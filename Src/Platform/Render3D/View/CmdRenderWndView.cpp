@@ -5,16 +5,15 @@
 #include "VxEntityObj.h"
 #include "VxEttManage.h"
 #include "VxRenderData.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace
 {
 // Share of the viewport left free on every side when fitting.
 constexpr double kFitMargin = 0.05;
 constexpr size_t kHistorySize = 10;
-constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 
 struct StandardView
 {
@@ -305,9 +304,9 @@ void CCmdRenderWnd::GetOrthoViewSet(CVxOrthoViewSet& view) const
   // Roll: the up direction's turn from the vertical plane through the view direction.
   const CVector upRef = (f.Cross(UpFor(f))).Cross(f).Normalized();
   view.d[0] = hh;
-  view.d[1] = std::atan2(f.y, f.x) * kRadToDeg;
-  view.d[2] = std::asin(std::clamp(f.z, -1.0, 1.0)) * kRadToDeg;
-  view.d[3] = std::atan2(upRef.Cross(u).Dot(f), upRef.Dot(u)) * kRadToDeg;
+  view.d[1] = std::atan2(f.y, f.x) * kDegreesPerRadian;
+  view.d[2] = std::asin(std::clamp(f.z, -1.0, 1.0)) * kDegreesPerRadian;
+  view.d[3] = std::atan2(upRef.Cross(u).Dot(f), upRef.Dot(u)) * kDegreesPerRadian;
   view.d[4] = 0.0;
   view.vector = t;
   view.nValue = m_nStandardView;
@@ -321,8 +320,8 @@ void CCmdRenderWnd::SetOrthoViewSet(const CVxOrthoViewSet& view)
       return;
   if (!IsFiniteVector(view.vector) || !IsFiniteVector(view.vLast) || !(view.d[0] > 0.0))
     return;
-  const double yaw = view.d[1] / kRadToDeg;
-  const double pitch = view.d[2] / kRadToDeg;
+  const double yaw = view.d[1] / kDegreesPerRadian;
+  const double pitch = view.d[2] / kDegreesPerRadian;
   const CVector f(std::cos(pitch) * std::cos(yaw), std::cos(pitch) * std::sin(yaw), std::sin(pitch));
   CVxCamera next = m_camera;
   next.SetOrtho(TRUE);

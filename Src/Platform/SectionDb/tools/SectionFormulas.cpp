@@ -3,6 +3,8 @@
 #include "SectionFormulas.h"
 
 #include "String.h"
+#include "Units/CentimetreUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr double kSteelWeightPerCm2 = 0.785; // kg/m per cm2 of section at 7850 kg/m3
+// The partner piles of a box wall are weighed at 100 % of the length and then 10 % less each step.
+constexpr double kPartnerLengthStep = 0.1;
 
 // A plane area with its centroid and its second moments about its own centroidal axes (mm units).
 struct Part
@@ -71,14 +75,14 @@ Composite Combine(const std::vector<std::pair<Part, double>>& parts)
 RolledProperties ToDatabaseUnits(double area, double ix, double iy, double zx, double zy)
 {
   RolledProperties p;
-  p.area = area / 100.0;
+  p.area = area / kMm2PerCm2;
   p.weight = p.area * kSteelWeightPerCm2;
-  p.ix = ix / 1e4;
-  p.iy = iy / 1e4;
-  p.rx = std::sqrt(ix / area) / 10.0;
-  p.ry = std::sqrt(iy / area) / 10.0;
-  p.zx = zx / 1e3;
-  p.zy = zy / 1e3;
+  p.ix = ix / kMm4PerCm4;
+  p.iy = iy / kMm4PerCm4;
+  p.rx = std::sqrt(ix / area) / kMmPerCm;
+  p.ry = std::sqrt(iy / area) / kMmPerCm;
+  p.zx = zx / kMm3PerCm3;
+  p.zy = zy / kMm3PerCm3;
   return p;
 }
 
@@ -127,11 +131,11 @@ PipeProperties PipeSectionProperties(double d, double t)
   const double area = std::numbers::pi * (d * d - inner * inner) / 4;
   const double i = std::numbers::pi * (d * d * d * d - inner * inner * inner * inner) / 64;
   PipeProperties p;
-  p.area = area / 100.0;
+  p.area = area / kMm2PerCm2;
   p.weight = p.area * kSteelWeightPerCm2;
-  p.i = i / 1e4;
-  p.z = i / (d / 2) / 1e3;
-  p.r = std::sqrt(i / area) / 10.0;
+  p.i = i / kMm4PerCm4;
+  p.z = i / (d / 2) / kMm3PerCm3;
+  p.r = std::sqrt(i / area) / kMmPerCm;
   return p;
 }
 
@@ -143,7 +147,7 @@ BoxWallProperties BoxWall(const std::vector<BoxPart>& parts, double repeatWidth)
   for (const BoxPart& part : parts)
   {
     const UPile& p = *part.pile;
-    const double e2 = (p.iWall * p.b / 1000.0 - p.i) / p.area;
+    const double e2 = (p.iWall * p.b / kMmPerM - p.i) / p.area;
     if (!(e2 > 0))
       throw std::runtime_error("a U pile's wall and pile moments do not give a centroid offset");
     offset.push_back(part.side * std::sqrt(e2));
@@ -157,16 +161,16 @@ BoxWallProperties BoxWall(const std::vector<BoxPart>& parts, double repeatWidth)
     const UPile& p = *parts[k].pile;
     const double d = offset[k] - yc;
     inertia += p.i + p.area * d * d;
-    reach = std::max({reach, std::fabs(parts[k].side * p.h / 10.0 - yc), std::fabs(yc)});
+    reach = std::max({reach, std::fabs(parts[k].side * p.h / kMmPerCm - yc), std::fabs(yc)});
   }
-  const double perMetre = 1000.0 / repeatWidth;
+  const double perMetre = kMmPerM / repeatWidth;
   BoxWallProperties w;
   w.areaWall = area * perMetre;
   w.iWall = inertia * perMetre;
   w.zWall = w.iWall / reach;
   for (int k = 0; k < 6; ++k)
   {
-    const double ratio = 1.0 - 0.1 * k;
+    const double ratio = 1.0 - kPartnerLengthStep * k;
     double weight = 0;
     for (const BoxPart& part : parts)
       weight += part.pile->weight * (part.partner ? ratio : 1.0);

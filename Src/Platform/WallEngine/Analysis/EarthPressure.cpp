@@ -1,23 +1,14 @@
 // The closed forms of Rankine's and Coulomb's active and passive pressure coefficients, and K0.
 #include "Analysis/EarthPressure.h"
 
+#include "Units/AngleUnits.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
-namespace
-{
-
-double Radians(double degrees)
-{
-  return degrees * std::numbers::pi / 180.0;
-}
-
-} // namespace
 
 CActiveCoefficient GetActiveCoefficient(WallTheory theory, double frictionDeg, double wallFrictionDeg)
 {
-  const double phi = Radians(frictionDeg);
+  const double phi = ToRadianPiFirst(frictionDeg);
   CActiveCoefficient k;
   if (theory == WallTheory::Rankine)
   {
@@ -25,7 +16,7 @@ CActiveCoefficient GetActiveCoefficient(WallTheory theory, double frictionDeg, d
     k.m_dKa = t * t;
     return k;
   }
-  const double delta = Radians(wallFrictionDeg);
+  const double delta = ToRadianPiFirst(wallFrictionDeg);
   const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi) / std::cos(delta));
   const double c = std::cos(phi);
   k.m_dKa = c * c / (std::cos(delta) * (1 + root) * (1 + root));
@@ -40,7 +31,7 @@ double GetActivePressure(const CActiveCoefficient& k, double verticalStress, dou
 
 CActiveCoefficient GetPassiveCoefficient(WallTheory theory, double frictionDeg, double wallFrictionDeg)
 {
-  const double phi = Radians(frictionDeg);
+  const double phi = ToRadianPiFirst(frictionDeg);
   CActiveCoefficient k;
   if (theory == WallTheory::Rankine)
   {
@@ -48,7 +39,7 @@ CActiveCoefficient GetPassiveCoefficient(WallTheory theory, double frictionDeg, 
     k.m_dKa = t * t;
     return k;
   }
-  const double delta = Radians(std::min(wallFrictionDeg, frictionDeg / 2));
+  const double delta = ToRadianPiFirst(std::min(wallFrictionDeg, frictionDeg / 2));
   const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi) / std::cos(delta));
   const double c = std::cos(phi);
   k.m_dKa = c * c / (std::cos(delta) * (1 - root) * (1 - root));
@@ -63,5 +54,5 @@ double GetPassivePressure(const CActiveCoefficient& k, double verticalStress, do
 
 double GetAtRestCoefficient(double frictionDeg)
 {
-  return 1 - std::sin(Radians(frictionDeg));
+  return 1 - std::sin(ToRadianPiFirst(frictionDeg));
 }

@@ -2,9 +2,9 @@
 #include "Analysis/WallSupports.h"
 
 #include "Analysis/WallUnits.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
-#include <numbers>
 
 std::vector<CWallSupport> MakeWallSupports(const CWallDeck& deck, const CWallMesh& mesh, WallMemberKind kind)
 {
@@ -62,7 +62,7 @@ std::vector<CWallSupport> MakeWallSupports(const CWallDeck& deck, const CWallMes
       support.m_dAngle = s.m_dAngle;
     else
       support.m_dAngle = s.m_dAngle == 0 ? 0.0 : 90.0 - s.m_dAngle;
-    support.m_dCos = std::cos(support.m_dAngle * std::numbers::pi / 180.0);
+    support.m_dCos = std::cos(ToRadianPiFirst(support.m_dAngle));
     support.m_dSpacing = s.m_dSpacing;
     support.m_dModulus = s.m_dModulus > 0 ? s.m_dModulus : GetSteelModulus(deck.m_nUnit);
     support.m_dStiffness =

@@ -6,6 +6,10 @@
 #include "Deck/DeckText.h"
 #include "Deck/WallDeckException.h"
 #include "WallEngineErrors.h"
+#include "Units/AngleUnits.h"
+#include "Units/CentimetreUnits.h"
+#include "Units/LengthUnits.h"
+#include "Units/StressUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,13 +25,7 @@ constexpr std::size_t kMaxWarnings = 50;
 constexpr double kLayerGap = 0.005;
 constexpr double kDivision = 0.1;
 constexpr int kDepthsPerLine = 8;
-// Units of the deck's section values: kgf/cm² to tonf/m², cm² and cm⁴ to m² and m⁴, mm to m.
-constexpr double kModulus = 10.0;
-constexpr double kArea = 1e-4;
-constexpr double kInertia = 1e-8;
-constexpr double kMillimetre = 1e-3;
 constexpr double kWaterUnitWeight = 1.0;
-constexpr double kPi = 3.14159265358979323846;
 
 // The cards in the order the deck gives them.
 // clang-format off
@@ -385,9 +383,9 @@ void CExcavReader::ReadSections()
     if (f[0] <= 0 || f[1] <= 0 || f[2] <= 0)
       Fail("HPILE/", "the modulus, area and moment of inertia must be positive");
     WallDeckSection section;
-    section.m_dModulus = f[0] * kModulus;
-    section.m_dArea = f[1] * kArea;
-    section.m_dInertia = f[2] * kInertia;
+    section.m_dModulus = f[0] * kTonfM2PerKgfCm2;
+    section.m_dArea = f[1] * kM2PerCm2;
+    section.m_dInertia = f[2] * kM4PerCm4;
     section.m_nLine = first;
     if (kind == 1 || kind == 2 || kind == 3 || kind == 5)
     {
@@ -399,8 +397,8 @@ void CExcavReader::ReadSections()
         if (e[1] <= 0)
           Fail("HPILE/", "the flange width B (e2) must be positive");
         section.m_dWidth1 = spacing;
-        section.m_dWidth2 = 3.0 * e[1] * kMillimetre;
-        section.m_dWidth3 = e[1] * kMillimetre;
+        section.m_dWidth2 = 3.0 * e[1] * kMPerMm;
+        section.m_dWidth3 = e[1] * kMPerMm;
       }
       else
       {
@@ -444,8 +442,8 @@ void CExcavReader::ReadSupports()
       Fail("ANCHOR/", "an anchor needs a positive area and length and a modulus not negative");
     WallDeckSupport s;
     s.m_nKind = WallMemberKind::Anchor;
-    s.m_dModulus = v[0] * kModulus;
-    s.m_dArea = v[1] * kArea;
+    s.m_dModulus = v[0] * kTonfM2PerKgfCm2;
+    s.m_dArea = v[1] * kM2PerCm2;
     s.m_dLength = v[2];
     s.m_dAngle = v[3];
     s.m_nLine = m_nLine;
@@ -466,8 +464,8 @@ void CExcavReader::ReadSupports()
     WallDeckSupport s;
     s.m_nKind = WallMemberKind::Strut;
     s.m_dAngle = v[0];
-    s.m_dModulus = v[1] * kModulus;
-    s.m_dArea = v[2] * kArea;
+    s.m_dModulus = v[1] * kTonfM2PerKgfCm2;
+    s.m_dArea = v[2] * kM2PerCm2;
     s.m_dLength = v[4];
     s.m_nLine = m_nLine;
     m_deck.m_arrStrut.push_back(s);
@@ -710,7 +708,7 @@ void CExcavReader::Finish()
     for (std::size_t i = 0; i < m_deck.m_arrSoil.size() && z < tip; ++i)
     {
       const WallDeckSoil& soil = m_deck.m_arrSoil[i];
-      const double k0 = 1.0 - std::sin(soil.m_dFriction * kPi / 180.0);
+      const double k0 = 1.0 - std::sin(ToRadianPiFirst(soil.m_dFriction));
       const double bottom =
           i + 1 == m_deck.m_arrSoil.size() ? tip : std::min(tip, m_deck.m_arrLayer[i].m_dDepth);
       points.push_back({z, k0 * sigma});

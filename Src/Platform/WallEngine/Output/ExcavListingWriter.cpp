@@ -7,13 +7,12 @@
 #include "WallEngineErrors.h"
 
 #include "Cp949.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
 namespace
 {
-
-constexpr double kMillimetres = 1000.0;
 
 struct NodeTable
 {
@@ -25,7 +24,7 @@ struct NodeTable
 // clang-format off
 const NodeTable kTables[] = {
   {" 각 절점의 토압 집계표", "earth pressure", [](const CWallNodeResult& n) { return n.m_dEarthPressure; }},
-  {" 각 절점의 변위 집계표", "displacement (mm)", [](const CWallNodeResult& n) { return n.m_dDisplacement * kMillimetres; }},
+  {" 각 절점의 변위 집계표", "displacement (mm)", [](const CWallNodeResult& n) { return n.m_dDisplacement * kMmPerM; }},
   {" 각 절점의 전단력 집계표", "shear force", [](const CWallNodeResult& n) { return n.m_dShear; }},
   {" 각 절점의 모멘트 집계표", "bending moment", [](const CWallNodeResult& n) { return n.m_dMoment; }},
 };

@@ -5,6 +5,7 @@
 #include "Cp949.h"
 #include "Output/OutputText.h"
 #include "String.h"
+#include "Units/LengthUnits.h"
 #include "WallEngineErrors.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 
 namespace
 {
-
-constexpr double kMillimetres = 1000.0;
 
 const char* BottomWord(WallBottom b)
 {
@@ -141,7 +140,7 @@ void WriteSupports(std::string& out, const CWallAnalysis& analysis, const CWallS
           "     %-6s %3d at %7.3f m   member %12.3f %s   per metre %12.3f %s/m   wall moved %.3f mm at "
           "installation",
           GetWallMemberWord(kind), s.m_nNumber, s.m_dDepth, list[k].m_dMemberForce, GetForceUnitName(unit),
-          list[k].m_dForce, GetForceUnitName(unit), list[k].m_dInstallDisplacement * kMillimetres);
+          list[k].m_dForce, GetForceUnitName(unit), list[k].m_dInstallDisplacement * kMmPerM);
       if (list[k].m_bLifted)
         line += kind == WallMemberKind::Anchor ? "   lifted off (no compression in an anchor)"
                                                : "   lifted off (no tension in a strut)";
@@ -202,8 +201,7 @@ void WriteNodes(std::string& out, const CWallStageResult& r, WallUnitSystem unit
     row += number.str();
     AppendOutputField(row, n.m_dDepth, 6, 2, r.m_nIndex, "depth", n.m_dDepth);
     AppendOutputField(row, n.m_dEarthPressure, 8, 3, r.m_nIndex, "earth pressure", n.m_dDepth);
-    AppendOutputField(row, n.m_dDisplacement * kMillimetres, 9, 3, r.m_nIndex, "displacement (mm)",
-                      n.m_dDepth);
+    AppendOutputField(row, n.m_dDisplacement * kMmPerM, 9, 3, r.m_nIndex, "displacement (mm)", n.m_dDepth);
     AppendOutputField(row, n.m_dReaction, 9, 3, r.m_nIndex, "subgrade reaction", n.m_dDepth);
     AppendOutputField(row, 0.0 - n.m_dShear, 9, 3, r.m_nIndex, "shear force", n.m_dDepth);
     AppendOutputField(row, 0.0 - n.m_dMoment, 9, 3, r.m_nIndex, "bending moment", n.m_dDepth);
@@ -260,7 +258,7 @@ void WriteStage(std::string& out, const CWallAnalysis& analysis, const CWallStag
   line.Format(
       "   Largest displacement %.3f mm at %.2f m; moment %.3f at %.2f m to %.3f at %.2f m; shear %.3f at "
       "%.2f m to %.3f at %.2f m",
-      r.m_maxDisplacement.m_dValue * kMillimetres, r.m_maxDisplacement.m_dDepth, r.m_minMoment.m_dValue,
+      r.m_maxDisplacement.m_dValue * kMmPerM, r.m_maxDisplacement.m_dDepth, r.m_minMoment.m_dValue,
       r.m_minMoment.m_dDepth, r.m_maxMoment.m_dValue, r.m_maxMoment.m_dDepth, r.m_minShear.m_dValue,
       r.m_minShear.m_dDepth, r.m_maxShear.m_dValue, r.m_maxShear.m_dDepth);
   AppendOutputLine(out, line.str());
@@ -288,7 +286,7 @@ void WriteWallSettlement(std::string& out, const CWallStageResult& r)
   const CSettlementInfluence& d = s.m_influence;
   line.Format("   Settlement at wall Sw = 3 Vs / D = %.3f mm; deflection area Vs of the final stage %.6f m2, "
               "influence distance D %.3f m",
-              s.m_dWall * kMillimetres, s.m_dArea, d.m_dDistance);
+              s.m_dWall * kMmPerM, s.m_dArea, d.m_dDistance);
   AppendOutputLine(out, line.str());
   line.Format("   D = (H + Hp) tan(45 - phi/2) = %.3f m, Hp = 0.5 B tan(45 + phi/2) (B for phi 0)",
               d.m_dDistance);
@@ -302,7 +300,7 @@ void WriteWallSettlement(std::string& out, const CWallStageResult& r)
   {
     AppendOutputField(distances, s.m_arrDistance[static_cast<std::size_t>(k)], 8, 3, r.m_nIndex,
                       "settlement distance", 0.0);
-    AppendOutputField(values, s.m_arrValue[static_cast<std::size_t>(k)] * kMillimetres, 8, 3, r.m_nIndex,
+    AppendOutputField(values, s.m_arrValue[static_cast<std::size_t>(k)] * kMmPerM, 8, 3, r.m_nIndex,
                       "settlement (mm)", 0.0);
   }
   AppendOutputLine(out, distances);

@@ -4,13 +4,12 @@
 #include "Analysis/WallUnits.h"
 #include "Output/OutputText.h"
 #include "String.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 
 namespace
 {
-
-constexpr double kMillimetres = 1000.0;
 
 void WritePileForce(std::string& out, const std::vector<CWallStageResult>& results)
 {
@@ -23,7 +22,7 @@ void WritePileForce(std::string& out, const std::vector<CWallStageResult>& resul
     number.Format("%3d", r.m_nIndex);
     std::string row = number.str();
     const int stage = r.m_nIndex;
-    AppendOutputField(row, r.m_maxDisplacement.m_dValue * kMillimetres, 9, 3, stage, "displacement (mm)",
+    AppendOutputField(row, r.m_maxDisplacement.m_dValue * kMmPerM, 9, 3, stage, "displacement (mm)",
                       r.m_maxDisplacement.m_dDepth);
     const CWallExtreme* extremes[] = {&r.m_maxMoment, &r.m_minMoment, &r.m_maxShear, &r.m_minShear};
     const char* names[] = {"largest moment", "smallest moment", "largest shear", "smallest shear"};
