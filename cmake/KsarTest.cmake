@@ -5,7 +5,8 @@
 # screen of its own (scripts/own-display), so a window left open by one cannot disturb the next and
 # CTest may run them in parallel. Every other executable is registered one CTest test per test suite
 # (`Suite.*`): a sanitizer build spends most of a short test's time starting the process, and a
-# suite per process keeps a full run affordable on a small machine.
+# suite per process keeps a full run affordable on a small machine. Each headless program is also
+# named in <build>/test-programs/, for the run of every program whole and shuffled (scripts/run-shuffled).
 function(ksar_add_test name)
   if(NOT KSAR_TESTS)
     return()
@@ -19,6 +20,9 @@ function(ksar_add_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}" ${T_PROPERTIES})
     return()
   endif()
+  # The headless programs are listed for scripts/run-shuffled, which runs each whole and shuffled.
+  file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/test-programs/${name}.txt"
+       CONTENT "$<TARGET_FILE:${name}>\n${CMAKE_CURRENT_BINARY_DIR}\n")
   # The suites are listed when CTest starts (and again only after the executable changed).
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
