@@ -1,5 +1,5 @@
 // Every sample taken the road a user takes it, on screen: the project opened, the excavation-stage
-// page shown and its "DAVOR 자동실행 (전체)" pressed, so that every design section side runs through
+// page shown and its "해석 자동실행 (전체)" pressed, so that every design section side runs through
 // the shipped engine; every side's calculation workbook written; the project saved, opened again and
 // its workbooks written once more without a run. No message is shown on the way, every strut, anchor
 // and wale chapter ends in a verdict, and the two workbooks of each side are equal. The page

@@ -67,7 +67,7 @@ public:
   static constexpr const char* kCrossesNoWallMessage =
       "출력단면이 흙막이벽과 만나지 않아 만들지 않았습니다. 흙막이벽을 가로지르도록 두 점을 선택하십시오.";
   static constexpr const char* kAddedMessage     =
-      "%d개의 출력단면이 추가 되었습니다.  [GroupTree/GeneralAll] 에서 확인할 수 있습니다.";
+      "%d개의 출력단면이 추가 되었습니다.  그룹트리의 [출력단면]에서 확인할 수 있습니다.";
   // clang-format on
 
   CInputFemSection01();

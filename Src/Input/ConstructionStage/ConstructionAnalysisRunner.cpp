@@ -238,7 +238,7 @@ ExcavationRunResult CConstructionAnalysisRunner::LoadOutput(LONG g, CString& str
     return ExcavationRunResult::DeckRefused;
   }
   CFileDialogRequest request;
-  request.filters = {{"Davor Output File(*.out)", {"*.out"}}, {"모든파일 (*.*)", {"*.*"}}};
+  request.filters = {{"해석 결과 파일 (*.out)", {"*.out"}}, {"모든파일 (*.*)", {"*.*"}}};
   request.strDefaultExt = "out";
   request.bHideReadOnly = TRUE;
   request.bFileMustExist = TRUE;

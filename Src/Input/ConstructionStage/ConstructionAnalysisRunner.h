@@ -31,11 +31,11 @@ public:
   // The ▶ cell: RunOnce, then the checks of the analysis (CalculateAll(0)) on a read; the messages
   // (the failure, the deck's notes, zero subgrade moduli) are shown once.
   ExcavationRunResult RunFromList(LONG g);
-  // "DAVOR 자동실행": every analysis of the site in one wait state, each section's construction
+  // "해석 자동실행": every analysis of the site in one wait state, each section's construction
   // models made anew first; Cancel ends the batch after the current run; the messages of the
   // batch are shown once at its end.
   void RunAll();
-  // "DAVOR INPUT 생성": the section's construction models made anew, then the deck written.
+  // "해석 입력 생성": the section's construction models made anew, then the deck written.
   ExcavationRunResult WriteInputDeck(LONG g, CString& strDeck, CString& strMessage);
   // "Output 불러들이기": a listing the user picks read into the construction-stage model, the
   // forces refilled and the checks run. Nothing is read on Cancel.

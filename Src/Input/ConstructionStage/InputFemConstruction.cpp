@@ -119,9 +119,9 @@ void RegisterTemplate()
     const char* pszCaption;
     int cx;
   } buttons[] = {{IDC_CONS_PREVIEW, "미리보기", 35},
-                 {IDC_CONS_RUN_ALL, "DAVOR 자동실행", 55},
-                 {IDC_CONS_INPUT_FILE, "DAVOR INPUT 생성", 60},
-                 {IDC_CONS_OUTPUT_FILE, "DAVOR OUTPUT 보기", 65},
+                 {IDC_CONS_RUN_ALL, "해석 자동실행", 55},
+                 {IDC_CONS_INPUT_FILE, "해석 입력 생성", 60},
+                 {IDC_CONS_OUTPUT_FILE, "해석 결과 보기", 65},
                  {IDC_CONS_LOAD_OUTPUT, "Output 불러들이기", 60},
                  {IDC_CONS_SUMMARY, "해석결과 요약보기", 60},
                  {IDC_CONS_ADD, "", 45},

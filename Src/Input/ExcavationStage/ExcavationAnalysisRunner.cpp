@@ -315,7 +315,7 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadOutput(LONG g, CString& strMe
   if (!WriteDeck(g, t, CTDM_Manager::kSolverDavor, strDeck, strMessage))
     return ExcavationRunResult::DeckRefused;
   CFileDialogRequest request;
-  request.filters = {{"Davor Output File(*.out)", {"*.out"}}, {"모든파일 (*.*)", {"*.*"}}};
+  request.filters = {{"해석 결과 파일 (*.out)", {"*.out"}}, {"모든파일 (*.*)", {"*.*"}}};
   request.strDefaultExt = "out";
   request.bHideReadOnly = TRUE;
   request.bFileMustExist = TRUE;

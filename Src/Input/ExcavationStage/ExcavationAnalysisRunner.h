@@ -74,7 +74,7 @@ public:
   // that is no listing of the deck gives NotRead with its message and the model without results.
   ExcavationRunResult LoadOutput(LONG g, CString& strMessage);
 
-  // "EXCAVE OUTPUT 읽기" of analysis g: the deck written, the listing the user picks (Cancel: the
+  // "해석 결과 읽기 (EXCAV)" of analysis g: the deck written, the listing the user picks (Cancel: the
   // deck's own listing) read into the model and the forces refilled; the record's EXCAV result path
   // is the pick, empty on Cancel. strListing receives the path read.
   ExcavationRunResult LoadExcavListing(LONG g, CString& strListing, CString& strMessage);

@@ -149,9 +149,9 @@ void RegisterTemplate()
     DialogItemKind kind;
     const char* pszCaption;
     int cx;
-  } buttons[] = {{IDC_FEM_RUN, DialogItemKind::PushButton, "DAVOR 자동실행 (전체)", 80},
-                 {IDC_FEM_INPUT_FILE, DialogItemKind::PushButton, "DAVOR INPUT 생성", 70},
-                 {IDC_FEM_OUTPUT_FILE, DialogItemKind::PushButton, "DAVOR OUTPUT 보기", 75},
+  } buttons[] = {{IDC_FEM_RUN, DialogItemKind::PushButton, "해석 자동실행 (전체)", 80},
+                 {IDC_FEM_INPUT_FILE, DialogItemKind::PushButton, "해석 입력 생성", 70},
+                 {IDC_FEM_OUTPUT_FILE, DialogItemKind::PushButton, "해석 결과 보기", 75},
                  {IDC_FEM_LOAD_OUTPUT, DialogItemKind::PushButton, "Output불러들이기", 65},
                  {IDC_FEM_SUMMARY, DialogItemKind::PushButton, "해석결과 요약보기", 70}};
   for (const auto& b : buttons)
@@ -351,9 +351,9 @@ void CInputFemExcavation::SetCaptions()
 {
   const CKsarDataStd* pRoot = GetDataStd();
   const BOOL bExcav = pRoot && pRoot->m_nAnalysisProgram == CTDM_Manager::kSolverExcav;
-  SetDlgItemText(IDC_FEM_RUN, bExcav ? "EXCAVE 실행" : "DAVOR 자동실행 (전체)");
-  SetDlgItemText(IDC_FEM_INPUT_FILE, bExcav ? "EXCAVE INPUT 생성" : "DAVOR INPUT 생성");
-  SetDlgItemText(IDC_FEM_OUTPUT_FILE, bExcav ? "EXCAVE OUTPUT 읽기" : "DAVOR OUTPUT 보기");
+  SetDlgItemText(IDC_FEM_RUN, bExcav ? "해석 실행 (EXCAV)" : "해석 자동실행 (전체)");
+  SetDlgItemText(IDC_FEM_INPUT_FILE, bExcav ? "해석 입력 생성 (EXCAV)" : "해석 입력 생성");
+  SetDlgItemText(IDC_FEM_OUTPUT_FILE, bExcav ? "해석 결과 읽기 (EXCAV)" : "해석 결과 보기");
   if (CWnd* pCheck = GetDlgItem(IDC_FEM_RUN_DAVOR))
     pCheck->ShowWindow(bExcav ? SW_HIDE : SW_SHOW);
 }

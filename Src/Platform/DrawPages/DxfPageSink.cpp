@@ -55,8 +55,15 @@ void CDxfPageSink::Page(const CString&, LONG sequence, const CString& title, con
     m_sheets.push_back(std::move(sheet));
     return;
   }
+  // The project, the number and the sheet stay apart: "<prefix>_<nnn> <title>", without the
+  // underscore after a prefix that ends in a separator of its own.
+  const CString strTitle = SanitizeTitle(title);
+  const int nLast =
+      m_strPrefix.IsEmpty() ? 0 : static_cast<unsigned char>(m_strPrefix[m_strPrefix.GetLength() - 1]);
+  const bool bSeparated = nLast == 0 || nLast == '-' || nLast == '_' || nLast == ' ';
   CString stem;
-  stem.Format("%s%03d%s", m_strPrefix.GetString(), sequence, SanitizeTitle(title).GetString());
+  stem.Format("%s%s%03d%s%s", m_strPrefix.GetString(), bSeparated ? "" : "_", sequence,
+              strTitle.IsEmpty() ? "" : " ", strTitle.GetString());
   const CString path = MakeUniquePath(stem);
   DxfWrite(canvas, path, m_options);
   m_files.push_back(path);

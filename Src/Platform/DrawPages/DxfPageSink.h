@@ -1,4 +1,4 @@
-// CDxfPageSink: exported sheets as DXF files: one file per sheet (prefix + "%03d" sequence + the title,
+// CDxfPageSink: exported sheets as DXF files: one file per sheet ("<prefix>_<%03d sequence> <title>",
 // made safe and unique), or one file with all sheets side by side.
 #pragma once
 

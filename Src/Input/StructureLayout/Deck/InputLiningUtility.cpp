@@ -522,7 +522,7 @@ void CInputLiningUtility::CheckBMData(int bShowMessage)
   if (bShowMessage)
   {
     CString strMessage;
-    strMessage.Format("%d 토공단면이 추가 되었습니다.  [GroupTree/GeneralAll] 에서 확인할 수 있습니다.",
+    strMessage.Format("%d 토공단면이 추가 되었습니다.  그룹트리의 [토공단면]에서 확인할 수 있습니다.",
                       static_cast<int>(n));
     AfxMessageBox(strMessage, MB_OK);
   }

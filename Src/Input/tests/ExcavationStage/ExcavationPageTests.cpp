@@ -31,8 +31,8 @@ TEST(ExcavationPage, CaptionsFollowTheAnalysisProgram)
     BOOL bDavorCheck;
   };
   const Case cases[] = {
-      {"DAVOR", 0, "DAVOR 자동실행 (전체)", "DAVOR INPUT 생성", "DAVOR OUTPUT 보기", TRUE},
-      {"EXCAV", 1, "EXCAVE 실행", "EXCAVE INPUT 생성", "EXCAVE OUTPUT 읽기", FALSE},
+      {"DAVOR", 0, "해석 자동실행 (전체)", "해석 입력 생성", "해석 결과 보기", TRUE},
+      {"EXCAV", 1, "해석 실행 (EXCAV)", "해석 입력 생성 (EXCAV)", "해석 결과 읽기 (EXCAV)", FALSE},
   };
   for (const Case& c : cases)
   {

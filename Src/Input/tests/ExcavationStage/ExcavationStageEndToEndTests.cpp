@@ -1,7 +1,7 @@
 // The excavation-stage page end to end on the example section of a saved project, with the shipped
-// engine found through the stored program folders: "DAVOR 자동실행 (전체)" with the embedment
-// optimisation, then the result summary on the checks it ran; and the EXCAV path ("EXCAVE 실행",
-// "EXCAVE OUTPUT 읽기") agreeing with the DAVOR path of the same project; and a section synced across
+// engine found through the stored program folders: "해석 자동실행 (전체)" with the embedment
+// optimisation, then the result summary on the checks it ran; and the EXCAV path ("해석 실행 (EXCAV)",
+// "해석 결과 읽기 (EXCAV)") agreeing with the DAVOR path of the same project; and a section synced across
 // two analysable walls, both of its sides run, each from its own deck and results.
 #include "ExcavationStage/InputFemExcavation.h"
 
@@ -429,7 +429,7 @@ TEST_F(ExcavPathEndToEnd, ExcavRunAndPickedListingAgreeWithTheDavorRun)
           << "quantity " << q << ": EXCAV " << scale[q] * excav.dNode[q] << ", DAVOR " << davor.dNode[q];
     }
 
-    // "EXCAVE OUTPUT 읽기": the picked listing is read and named; Cancel reads the deck's own.
+    // "해석 결과 읽기 (EXCAV)": the picked listing is read and named; Cancel reads the deck's own.
     const fs::path kept = m_dir.Path() / (nUnit ? "kept-si.OUT" : "kept.OUT");
     fs::copy_file(listing.str(), kept, fs::copy_options::overwrite_existing);
     auto dialogs = std::make_unique<CScriptedFileDialogs>();

@@ -139,7 +139,7 @@ TEST_F(WizardRoad, ASectionPlacedByItsCommandRunsThroughTheEngineAndWritesItsWor
     }
   }
 
-  // "DAVOR 자동실행 (전체)" on the excavation page: both sides analysed, no message but its end.
+  // "해석 자동실행 (전체)" on the excavation page: both sides analysed, no message but its end.
   const std::size_t nBoxes = Boxes().Texts().size();
   CDialogDriver excavation = m_project.Open(kExcavationPage);
   excavation.Click(IDC_FEM_RUN);

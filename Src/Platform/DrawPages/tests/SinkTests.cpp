@@ -80,7 +80,15 @@ TEST(PageSinks, DxfFilesAreNamedSanitisedUniqueAndReadable)
 
   ASSERT_EQ(sink.GetFiles().size(), 5U);
   const std::string fourth = std::filesystem::path(sink.GetFiles()[3].GetString()).filename().string();
-  EXPECT_EQ(fourth, "KS-004단면_상세_도 1.dxf");
+  EXPECT_EQ(fourth, "KS-004 단면_상세_도 1.dxf");
+  // A project name as the prefix is kept apart from the number: "pit25x18_003 1단 평면도".
+  CDxfPageSink named(dir.Path().string().c_str(), "pit25x18", FALSE);
+  named.Begin(CPageSetInfo());
+  named.Page("k", 3, "1단 평면도", page, 1.0, 1.0, 1.0);
+  named.End();
+  ASSERT_EQ(named.GetFiles().size(), 1U);
+  EXPECT_EQ(std::filesystem::path(named.GetFiles()[0].GetString()).filename().string(),
+            "pit25x18_003 1단 평면도.dxf");
   ASSERT_EQ(again.GetFiles().size(), 2U);
   EXPECT_NE(again.GetFiles()[0], again.GetFiles()[1]);
   for (const CString& file : sink.GetFiles())

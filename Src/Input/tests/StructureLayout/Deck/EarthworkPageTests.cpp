@@ -267,7 +267,7 @@ TEST_F(EarthworkPage, TheQuantityCheckCompletesWhatIsMissingThroughTheSitesQuant
   EXPECT_EQ(steps, (std::vector<CString>{"수량 데이터 생성 중...[1/2]", "수량 데이터 생성 중...[2/2]"}));
   EXPECT_EQ(
       Boxes().Texts(),
-      std::vector<CString>{"2 토공단면이 추가 되었습니다.  [GroupTree/GeneralAll] 에서 확인할 수 있습니다."});
+      std::vector<CString>{"2 토공단면이 추가 되었습니다.  그룹트리의 [토공단면]에서 확인할 수 있습니다."});
   // Sections with their areas and bottom lengths need nothing more.
   for (LONG i = 0; i < Site().GetTogongSize(); ++i)
     if (Site().GetTogong(i)->GetEarthWorkAreaSize() == 0)
