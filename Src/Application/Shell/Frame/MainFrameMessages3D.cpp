@@ -134,7 +134,8 @@ LRESULT CMainFrameMessages::OnLayerTreeNotify(const CBusMessage& msg)
       pView3D->SetCullingPlane(pItem);
     break;
   case LtNotifyCode::Modified:
-    pDoc->SetModifiedFlag(pRecord->dwWord1 ? TRUE : FALSE);
+    // The object tree's layer switches show and hide what the views draw: looking is not an edit,
+    // so the project is not marked modified (a save still keeps them).
     break;
   case LtNotifyCode::Erase:
   {

@@ -2,11 +2,36 @@
 #include "SceneCache.h"
 
 #include "Command/GroundSurfaces.h"
+#include "Command/SectionPlanes.h"
 #include "VxEntityObj.h"
 #include "VxEttManage.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
+
+namespace
+{
+// Every drawn point of the data with its height kept between dLow and dHigh: a vertical plane's
+// corners come to the band, so the plane is cut to it.
+void ClampHeights(CVxRenderData& data, double dLow, double dHigh)
+{
+  const auto clamp = [&](CVector& v) { v.z = std::clamp(v.z, dLow, dHigh); };
+  for (CVxRenderTriangle& t : data.m_triangles)
+    for (CVector* p : {&t.a, &t.b, &t.c})
+      clamp(*p);
+  for (std::vector<CVector>& strip : data.m_strips)
+    for (CVector& v : strip)
+      clamp(v);
+  for (CVxRenderLine& l : data.m_lines)
+  {
+    clamp(l.a);
+    clamp(l.b);
+  }
+  for (CVector& v : data.m_points)
+    clamp(v);
+}
+} // namespace
 
 std::shared_ptr<CVxSceneCache> CVxSceneCache::ForManage(CVxEttManage* pManage)
 {
@@ -60,14 +85,7 @@ BOOL CVxSceneCache::Refresh()
       if (!slot)
         slot = std::make_unique<CVxSceneEntry>();
       slot->pEtt = pEtt;
-      pEtt->GetRenderData(slot->data);
-      if (IsGroundSurfaceKind(pEtt->GetEttKind()))
-        slot->data.m_dTrans = std::min(slot->data.m_dTrans, kGroundSurfaceOpacity);
-      // A spread-out view draws (and picks) the entity shifted.
-      if (pEtt->GetDisplayOffset().GetLength() > 0.0)
-        slot->data.Translate(pEtt->GetDisplayOffset());
-      slot->bExtent = slot->data.GetExtent(slot->vMin, slot->vMax);
-      slot->bListStale = TRUE;
+      LoadEntry(*slot);
       pEtt->CreateCallList();
       slot->nStamp = pEtt->GetCallListStamp();
       slot->bDataStale = FALSE;
@@ -76,6 +94,33 @@ BOOL CVxSceneCache::Refresh()
     slot->bSelectable = pEtt->IsSelectableInTree();
     m_nNonFinite += slot->data.m_nNonFinite;
     m_order.push_back(slot.get());
+  }
+  // The section planes stand over the members' height: when it changed, they are cut again.
+  double dLow = std::numeric_limits<double>::infinity(), dHigh = -dLow;
+  for (const CVxSceneEntry* pEntry : m_order)
+  {
+    const VxEttKind kind = pEntry->pEtt->GetEttKind();
+    if (pEntry->bExtent && !IsGroundSurfaceKind(kind) && !IsSectionPlaneKind(kind))
+    {
+      dLow = std::min(dLow, pEntry->vMin.z);
+      dHigh = std::max(dHigh, pEntry->vMax.z);
+    }
+  }
+  if (dLow <= dHigh)
+  {
+    dLow -= kSectionPlaneMargin;
+    dHigh += kSectionPlaneMargin;
+  }
+  if (dLow != m_dPlaneLow || dHigh != m_dPlaneHigh)
+  {
+    m_dPlaneLow = dLow;
+    m_dPlaneHigh = dHigh;
+    for (CVxSceneEntry* pEntry : m_order)
+      if (IsSectionPlaneKind(pEntry->pEtt->GetEttKind()))
+      {
+        LoadEntry(*pEntry);
+        bChanged = TRUE;
+      }
   }
   for (auto it = m_entries.begin(); it != m_entries.end();)
   {
@@ -90,6 +135,26 @@ BOOL CVxSceneCache::Refresh()
     bChanged = TRUE;
   }
   return bChanged;
+}
+
+void CVxSceneCache::LoadEntry(CVxSceneEntry& entry) const
+{
+  const CVxEntityObj& ett = *entry.pEtt;
+  ett.GetRenderData(entry.data);
+  const VxEttKind kind = ett.GetEttKind();
+  if (IsGroundSurfaceKind(kind))
+    entry.data.m_dTrans = std::min(entry.data.m_dTrans, kGroundSurfaceOpacity);
+  if (IsSectionPlaneKind(kind))
+  {
+    entry.data.m_dTrans = std::min(entry.data.m_dTrans, kSectionPlaneOpacity);
+    if (m_dPlaneLow <= m_dPlaneHigh)
+      ClampHeights(entry.data, m_dPlaneLow, m_dPlaneHigh);
+  }
+  // A spread-out view draws (and picks) the entity shifted.
+  if (ett.GetDisplayOffset().GetLength() > 0.0)
+    entry.data.Translate(ett.GetDisplayOffset());
+  entry.bExtent = entry.data.GetExtent(entry.vMin, entry.vMax);
+  entry.bListStale = TRUE;
 }
 
 void CVxSceneCache::InvalidateAll()

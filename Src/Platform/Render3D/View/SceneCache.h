@@ -39,8 +39,9 @@ public:
 
   // Brings the cache up to the manager: entities shown in the tree are entered, entities whose display
   // list was marked stale (or that are new) get new render data and CreateCallList, entries of
-  // entities gone or hidden are dropped (their list numbers queued for deletion). Returns whether
-  // anything changed.
+  // entities gone or hidden are dropped (their list numbers queued for deletion). Ground surfaces and
+  // section planes are made translucent, the section planes cut to the height of the other entities
+  // (a margin above and below), again whenever that height changes. Returns whether anything changed.
   BOOL Refresh();
   // Marks every entry stale, so everything is rebuilt at the next Refresh ("Regen"). The entities
   // are not touched: some may have gone since the last Refresh.
@@ -62,10 +63,16 @@ public:
   int GetNonFiniteCount() const { return m_nNonFinite; }
 
 private:
+  // The entry's render data from its entity, with the looks of its kind, shifted as the entity is shown.
+  void LoadEntry(CVxSceneEntry& entry) const;
+
   CVxEttManage* m_pManage;
   std::map<CString, std::unique_ptr<CVxSceneEntry>> m_entries;
   std::vector<CVxSceneEntry*> m_order;
   std::vector<unsigned> m_listsToDelete;
   int m_nNonFinite = 0;
   unsigned m_nContextGeneration = 0;
+  // The height band the section planes are cut to (m); empty (low above high) without other entities.
+  double m_dPlaneLow = 1.0;
+  double m_dPlaneHigh = 0.0;
 };
