@@ -4,7 +4,8 @@
 // levels, the wales and the supports), then the side piles on the side-pile page, the middle piles
 // under the struts on the middle-pile page, the road deck on the deck pages (where the sample has
 // one), the design sections across the pit on the analysis-section page, the deck's design data on
-// the deck design page and the earthwork sections on the earthwork page. Keys follow a fixed
+// the deck design page, the earthwork sections on the earthwork page and every side's recommended
+// construction sequence on the construction-stage page. Keys follow a fixed
 // sequence, so the files are the same on every build. Last, every side's excavation analysis runs
 // through the bundled engine (from the resource folder's davor/), its deck and listing left beside the
 // sample, so that the sample opens with its results.
@@ -16,6 +17,8 @@
 #include "Command/OrbentStd.h"
 
 #include "AnalysisSection/InputFemSection01.h"
+#include "ConstructionStage/ConstructionStageEdits.h"
+#include "ConstructionStage/InputFemConstruction.h"
 #include "Commands/DesignSectionAction.h"
 #include "Commands/EarthWorkSection.h"
 #include "ExcavationStage/ExcavationRunEverySide.h"
@@ -30,6 +33,8 @@
 #include "Root/KsarDataStd.h"
 #include "Script/DialogDriver.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Construction/ConstructionRecords.h"
+#include "Construction/KsarAnaysisConstruction.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Site/KsarObj.h"
@@ -66,6 +71,7 @@ constexpr UINT kWalePage = 12014;
 constexpr UINT kMidPilePage = 12017;
 constexpr UINT kEarthworkPage = 12042;
 constexpr UINT kSectionPage = 12050;
+constexpr UINT kConstructionPage = 12053;
 // The pages the quick input's Apply marks done.
 constexpr UINT kFirstWorkflowPage = 12001;
 constexpr UINT kLastQuickInputPage = 12015;
@@ -348,6 +354,39 @@ BOOL AnalyseSample(CKsarDoc& doc, const CString& strPath, const CRecordingMessag
   return bAll;
 }
 
+// Every analysed side's construction sequence, as a designer enters it on the construction-stage
+// page: its "권고안" for all sides (answered Yes) gives the supports' stands; the permanent box is a
+// base slab 0.8 m thick on the excavation bottom and a 0.6 m wall from there to 1 m below the ground,
+// entered in the structure dialog; the recommended steps then build it up as the supports come out.
+BOOL RecommendConstructionStages(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sample)
+{
+  auto* pPage = OpenPage<CInputFemConstruction>(input, kConstructionPage);
+  if (!pPage)
+    return FALSE;
+  pPage->ApplyRecommended(TRUE, kScopeAll);
+  for (LONG n = 0; site.GetAnalysisSoilInfoByAna(n); ++n)
+  {
+    CKsarAnaysisConstruction* pModel = site.GetConstructionByEla(n);
+    if (!pModel)
+      return FALSE;
+    CConstructionSlab& slab = *pModel->AddSlab(-1);
+    slab.m_dDepth = sample.dDepth;
+    slab.m_dThick = 0.8;
+    CConstructionWall& wall = *pModel->AddWall(-1);
+    wall.m_dDepthTop = 1.0;
+    wall.m_dDepthBottom = sample.dDepth;
+    wall.m_dThick = 0.6;
+  }
+  pPage->ApplyRecommended(TRUE, kScopeStep);
+  for (LONG n = 0; site.GetAnalysisSoilInfoByAna(n); ++n)
+  {
+    const CKsarAnaysisConstruction* pModel = site.GetConstructionByEla(n);
+    if (!pModel || pModel->GetStepSize() == 0 || pModel->GetStandSize() == 0)
+      return FALSE;
+  }
+  return TRUE;
+}
+
 // The sample made in a fresh document, analysed and saved under strPath; FALSE when a step failed.
 BOOL WriteSample(const CSampleSite& sample, const CString& strPath, const CRecordingMessageBox& box)
 {
@@ -380,9 +419,15 @@ BOOL WriteSample(const CSampleSite& sample, const CString& strPath, const CRecor
     return FALSE;
   EnterSoilLayers(site, sample);
   pInput->HideDialog();
-  pInput->OnChangeRender(nullptr);
   if (!AnalyseSample(doc, strPath, box))
     return FALSE;
+  if (!RecommendConstructionStages(*pInput, site, sample))
+  {
+    std::cerr << "KsarMakeSamples: " << site.GetName().GetString() << ": no construction sequence\n";
+    return FALSE;
+  }
+  pInput->HideDialog();
+  pInput->OnChangeRender(nullptr);
   doc.SetModifiedFlag(FALSE);
   return doc.OnSaveDocument(strPath);
 }

@@ -6,6 +6,7 @@
 #include "General/GeneralScales.h"
 #include "Pages/BlockPlacement.h"
 #include "Pages/KsarPageInfo.h"
+#include "Pages/SheetFit.h"
 #include "Set/KsarOutDrawStd.h"
 
 #include "Construction/ConstructionRecords.h"
@@ -18,6 +19,7 @@
 #include "Sections/KsarDrawGen.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
+#include "ZorazBorder.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,6 +38,10 @@ constexpr LONG kFirstBlockId = 10401;
 // The list's text height and its distances above the figure (paper mm).
 constexpr double kListTextHeight = 10.0;
 constexpr double kListRise = 10.0, kListGap = 5.0;
+
+// The blocks keep this gap (paper mm) to the frame, the title block and the sheet title's bubble.
+constexpr double kFrameGap = 3.0;
+constexpr double kTitleBubbleDrop = 10.0;
 
 // The largest number of orders of the model's steps.
 LONG LargestOrderCount(const CKsarAnaysisConstruction& model)
@@ -114,12 +120,51 @@ void CKsarPageGeneral::DrawConstructionSheet(CSkedra& sheet, const CKsarPageInfo
     return;
   CKsarOutDrawStd& set = *GetSet();
   const double S = m_dSheetScale;
-  const double s = GetScaleByKind(kScaleKindConOrder);
+  const double s0 = GetScaleByKind(kScaleKindConOrder);
+  // The step blocks fill the first row up to half the model's steps and orders, then a second row.
+  const LONG nHalf = pSection->GetDanmyun()->GetTotalStepAndOrder(pSite->GetAnalysisSoilInfoIndex(k)) / 2;
+  LONG nSteps = 0;
+  for (LONG i = 0; i < pModel->GetStepSize(); ++i)
+    nSteps += pModel->GetStep(i) ? 1 : 0;
+  const LONG nFirstRow = nHalf > 0 ? std::min(nSteps, nHalf) : nSteps;
+  const LONG nSecondRow = nSteps - nFirstRow;
+  // The blocks' grid in paper mm at the blocks' scale c: as wide as the first figure, and a row as high
+  // as the first block with its list, so the lists of the second row stay clear of the figures above.
+  const auto grid = [&](double c)
+  {
+    CSkedra block = NewPieceCanvas(sheet, c);
+    const CDRect e = DrawConstructionStage(&block, k, -1, -1, 1);
+    block.SetCalcExtRect();
+    const CDRect whole = block.GetExtRect();
+    return CDPoint((e.right - e.left) / c, (whole.bottom - whole.top) / c);
+  };
+  // The blocks' scale: the configured one when the rows fit inside the frame, below the sheet title
+  // and clear of the title block, else the first larger standard scale at which they do.
+  const double W = SheetWidth(), H = SheetHeight();
+  const double s =
+      StepUpToFit(s0,
+                  [&](double c)
+                  {
+                    const CDPoint g = grid(c);
+                    const double right = W - kZorazFrameMargin - kFrameGap;
+                    const double firstRight = kFirstX + g.x + (nFirstRow > 0 ? kFirstGap - kBlockGap : 0.0) +
+                                              static_cast<double>(nFirstRow) * (kBlockGap + g.x);
+                    if (kFirstY + g.y > H - kTitleDrop - kTitleBubbleDrop || firstRight > right)
+                      return false;
+                    if (nSecondRow == 0)
+                      return true;
+                    const double bottom = kFirstY - kRowGap - g.y;
+                    const double secondRight =
+                        kFirstX + static_cast<double>(nSecondRow) * (kBlockGap + g.x) - kBlockGap;
+                    const double limit =
+                        bottom < kZorazTitleBlockTop + kFrameGap ? kZorazTitleBlockLeft - kFrameGap : right;
+                    return bottom >= kZorazFrameMargin + kFrameGap && secondRight <= limit;
+                  });
   CString title;
   title.Format("시공순서도-%s", pInput->m_strName.GetString());
   CSkedra titleCanvas = NewPieceCanvas(sheet, S);
-  PlaceSheetTitle(set, sheet, titleCanvas, title, s, 1,
-                  CDPoint(SheetWidth() / 2.0, SheetHeight() - kTitleDrop), S, kTitleId, "시공순서도");
+  PlaceSheetTitle(set, sheet, titleCanvas, title, s, 1, CDPoint(W / 2.0, H - kTitleDrop), S, kTitleId,
+                  "시공순서도");
 
   CSkedra first = NewPieceCanvas(sheet, s);
   const CDRect e0 = DrawConstructionStage(&first, k, -1, -1, 1);
@@ -127,13 +172,9 @@ void CKsarPageGeneral::DrawConstructionSheet(CSkedra& sheet, const CKsarPageInfo
   name.Format("%d. 굴착완료", 1);
   const CDRect placed =
       PlaceSheetPiece(set, sheet, first, s, S, CDPoint(kFirstX, kFirstY), kFirstBlockId, name);
-  // The blocks' grid in paper mm: as wide as the first figure, and a row as high as the first block
-  // with its list, so the lists of the second row stay clear of the figures above them.
   const double w0 = (e0.right - e0.left) / s;
   const double h0 = (placed.bottom - placed.top) / S;
 
-  // The step blocks fill the first row up to half the model's steps and orders, then a second row.
-  const LONG nHalf = pSection->GetDanmyun()->GetTotalStepAndOrder(pSite->GetAnalysisSoilInfoIndex(k)) / 2;
   double x = kFirstX + kFirstGap + w0;
   double y = kFirstY;
   LONG id = kFirstBlockId + 1;

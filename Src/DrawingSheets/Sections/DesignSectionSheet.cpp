@@ -27,6 +27,8 @@ constexpr DWORD kSectionTable      = 1u << 5;
 constexpr LONG  kStandStrut        = 0;
 constexpr LONG  kStandAnchor       = 2;
 // A section of this many supports or more puts the anchor table 100 mm higher.
+// The anchor table's gap above the title block (paper mm).
+constexpr double kTableAboveTitleBlock = 3.0;
 constexpr INT_PTR kTallSectionSupports = 5;
 // The key plan's room (paper mm): at most this wide, from this gap above the section up to the frame,
 // and never less than the smallest height given here.
@@ -92,7 +94,7 @@ void CKsarPageDanmyun::DrawDesignSectionSheet(CSkedra& sheet, LONG nSec)
     const CDRect placed = PlaceMovedPiece(set, sheet, figure, CDPoint(50.0 * S, 200.0 * S), 20000, "단면도");
     dFigureTop = placed.bottom / S;
     CString title;
-    title.Format("%s-%s", site.GetName().GetString(), pSection->GetName().GetString());
+    title.Format("%s-%s", site.GetName().GetString(), pSection->m_strSectionName.GetString());
     CSkedra titleCanvas = NewPieceCanvas(sheet, S);
     PlaceSheetTitle(set, sheet, titleCanvas, title, S, 1, CDPoint(W / 2.0, H - 50.0), S, 21000,
                     "단면도 제목");
@@ -164,10 +166,15 @@ void CKsarPageDanmyun::DrawDesignAnchorTable(CSkedra& sheet, LONG nSec)
   set.DrawGenDanAnchorTable(&table, m_nTemp, nSec, 0, 0, CDPoint(0.0, 0.0), 1, CString(), nullptr, 1);
   table.SetCalcExtRect();
   const double w = Width(table.GetExtRect()) / t;
+  const CDRect e = table.GetExtRect();
+  const double h = (e.bottom - e.top) / t;
   const CKsarDanmyun* pDanmyun = site.GetDesingSec(nSec)->GetDanmyun();
   const BOOL bTall = pDanmyun && pDanmyun->GetDanmyunStandSize() >= kTallSectionSupports;
-  PlaceSheetPiece(set, sheet, table, t, S, CDPoint(W - 20.0 - w, bTall ? 230.0 : 130.0), 33000, "어스앵커 제원표");
+  // The table hangs from its top; one of many anchors that would reach the title block is raised,
+  // with its title, until it keeps its gap above it.
+  const double top = std::max(bTall ? 230.0 : 130.0, kZorazTitleBlockTop + kTableAboveTitleBlock + h);
+  PlaceSheetPiece(set, sheet, table, t, S, CDPoint(W - 20.0 - w, top), 33000, "어스앵커 제원표");
   CSkedra title = NewPieceCanvas(sheet, S);
-  PlaceSheetTitle(set, sheet, title, "어스앵커 작업제원표", -1.0, 1, CDPoint(W - 20.0 - w / 2.0, bTall ? 250.0 : 150.0),
+  PlaceSheetTitle(set, sheet, title, "어스앵커 작업제원표", -1.0, 1, CDPoint(W - 20.0 - w / 2.0, top + 20.0),
                   S, 22000, "어스앵커 제원표 제목");
 }

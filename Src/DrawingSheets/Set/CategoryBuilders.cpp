@@ -245,7 +245,7 @@ void CKsarOutDrawStd::MakeCategoryDanmyun(LONG, LONG nCategory)
       const CKsarMapSoilAnalysis* pSection = pSite->GetDesingSec(s);
       if (!pSection || !pSection->IsOutSkedra())
         continue;
-      CKsarPageInfo* pInfo = AddPageInfo(i, nCategory, nSub++, pSection->GetName(), -1);
+      CKsarPageInfo* pInfo = AddPageInfo(i, nCategory, nSub++, pSection->m_strSectionName, -1);
       pInfo->m_nIndex = s;
       pInfo->m_strKey = pSection->GetKeyDataEarthWork();
     }

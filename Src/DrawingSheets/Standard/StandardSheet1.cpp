@@ -176,7 +176,7 @@ SStandardSections CKsarPagePyojun::PlanStandardSections(CSkedra& parent, CSkedra
     CSkedra section = NewPieceCanvas(parent, S);
     g.section = Paper(DrawStandardSection(&section, i), S);
     // The title 10 mm above the section, or higher as far as its lowest ink needs to stay clear of it.
-    const SPaperArea T = TitleExtent(set, parent, pSection->GetName(), GetScalePyojun(2), S);
+    const SPaperArea T = TitleExtent(set, parent, pSection->m_strSectionName, GetScalePyojun(2), S);
     const double cx = (g.section.left + g.section.right) / 2.0;
     g.dTitleY = g.section.top + std::max(kTitleAbove, kPieceClear - T.bottom);
     g.title = {T.left + cx, T.right + cx, T.bottom + g.dTitleY, T.top + g.dTitleY};
@@ -214,7 +214,7 @@ void CKsarPagePyojun::PlaceStandardSections(CSkedra& dom, SStandardSections& sec
       continue;
     const SSectionGroup& g = sections.groups[k];
     const LONG i = g.nSection;
-    const CString name = pSite->GetDesingSec(i)->GetName();
+    const CString name = pSite->GetDesingSec(i)->m_strSectionName;
     PlaceMovedPiece(set, dom, sections.sections[k], CDPoint(p.lowerLeft.x * S, p.lowerLeft.y * S), 21000 + i,
                     name);
     CSkedra title = NewPieceCanvas(dom, S);

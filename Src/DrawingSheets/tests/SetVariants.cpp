@@ -28,7 +28,7 @@ constexpr DWORD kSectionSheets = 0x1 | 0x2000;                              // d
 void AddDrawnSection(CKsarObj& site, const char* szName)
 {
   CKsarMapSoilAnalysis* pSection = site.AddDesignSec();
-  pSection->SetName(szName);
+  pSection->m_strSectionName = szName;
   pSection->GetDanmyun()->m_nSideIndex[0] = 0;
 }
 } // namespace

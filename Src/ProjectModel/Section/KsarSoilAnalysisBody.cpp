@@ -143,7 +143,10 @@ void CKsarSoilAnalysisBody::MakeConTDM()
 
 LONG CKsarSoilAnalysisBody::IsOutSkedra() const
 {
-  if (m_pDanmyun->m_nSideIndex[0] < 0 && m_pDanmyun->m_nSideIndex[1] < 0)
+  // A section without sides is not drawn. The section page records its sides, the walls it meets,
+  // and sets no side index; a section given side indices only counts as sided as well.
+  if (m_pDanmyun->GetAnalysisSoilInfoSize() == 0 && m_pDanmyun->m_nSideIndex[0] < 0 &&
+      m_pDanmyun->m_nSideIndex[1] < 0)
     return 0;
   return m_bOutSkedra;
 }

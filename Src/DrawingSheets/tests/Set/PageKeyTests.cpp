@@ -73,7 +73,7 @@ TEST(DrawingSetPageKeys, EveryPageKeyIsUnique)
     for (int k = 0; k < 2; ++k)
     {
       CKsarMapSoilAnalysis* pSection = h.project.Site(s)->AddDesignSec();
-      pSection->SetName("A-A"); // equal names
+      pSection->m_strSectionName = "A-A"; // equal names
       pSection->GetDanmyun()->m_nSideIndex[0] = 0;
     }
     h.Option(s).m_dwSection = 0x1;

@@ -24,7 +24,7 @@ void MakeTwoSiteSet(CDrawingSetHarness& h)
     for (LONG step : {2, 0, 1})
       pSite->AddDataSppStep("")->SetStep(step);
     CKsarMapSoilAnalysis* pSection = pSite->AddDesignSec();
-    pSection->SetName(s == 0 ? "A-A" : "B-B");
+    pSection->m_strSectionName = s == 0 ? "A-A" : "B-B";
     pSection->GetDanmyun()->m_nSideIndex[0] = 0; // an analysed side: the section is drawn
     h.Option(s).m_dwGeneral = 0x1;
     h.Option(s).m_dwSection = 0x1;

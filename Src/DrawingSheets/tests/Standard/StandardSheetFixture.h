@@ -40,7 +40,7 @@ inline std::unique_ptr<CStandardSet> MakeStandardSet(std::initializer_list<doubl
   fx->section = AddDrawingSection(h.project, 0);
   AddDrawingSectionMembers(h.project, 0, fx->section);
   fx->section.pSection->GetDanmyun()->m_nSideIndex[0] = 0;
-  fx->section.pSection->SetName("A-A");
+  fx->section.pSection->m_strSectionName = "A-A";
   COutDrawingOptionData& opt = fx->Option();
   opt.m_dwStandard = 0xFFFFFFFF;
   opt.m_arrPlanLevel.RemoveAll();
@@ -54,7 +54,7 @@ inline std::unique_ptr<CStandardSet> MakeStandardSet(std::initializer_list<doubl
 inline void AddSectionLike(CStandardSet& fx, const char* szName)
 {
   CKsarMapSoilAnalysis* pSection = fx.Site().AddDesignSec();
-  pSection->SetName(szName);
+  pSection->m_strSectionName = szName;
   CKsarDanmyun& from = *fx.section.pSection->GetDanmyun();
   CKsarDanmyun& to = *pSection->GetDanmyun();
   to.m_vOrigin = from.m_vOrigin;

@@ -51,7 +51,7 @@ void AddDrawingSetSite(CTinyProject& project, LONG nSite)
   if (section.pSection)
     section.pSection->GetDanmyun()->m_nSideIndex[0] = 0;
   CKsarMapSoilAnalysis* pSecond = pSite->AddDesignSec();
-  pSecond->SetName("B-B");
+  pSecond->m_strSectionName = "B-B";
   pSecond->GetDanmyun()->m_nSideIndex[0] = 0;
   AddDrawingEarthwork(project, nSite, section);
   AddDrawnScene(project.Root(), nSite);

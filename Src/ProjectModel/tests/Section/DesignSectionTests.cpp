@@ -267,6 +267,14 @@ TEST_F(DesignSection, TestsAndNames)
   section.m_bBokgongAnalysis = 0;
   EXPECT_EQ(section.IsBokgongOutAnalysis(), 0);
 
+  // A section the section page makes records its sides (the walls it meets) and no side index: it
+  // is drawn, unless its drawing flag is off.
+  CKsarMapSoilAnalysis placed;
+  placed.GetDanmyun()->AddAnalysisSoilInfo(-1);
+  EXPECT_EQ(placed.IsOutSkedra(), 1);
+  placed.m_bOutSkedra = 0;
+  EXPECT_EQ(placed.IsOutSkedra(), 0);
+
   // Sides 0 and 2 have inputs, side 1 has none: numbers 1 and 2.
   section.m_strSectionName = "S";
   for (int i = 0; i < 3; ++i)
