@@ -13,6 +13,7 @@
 #include "CommandNames/CommandNameTable.h"
 #include "Dialog/FileDialog.h"
 #include "DialogGate.h"
+#include "Host/WxAssertHandler.h"
 #include "Document/KsarDoc.h"
 #include "Import/HvxImport.h"
 #include "Import/KsxImport.h"
@@ -105,6 +106,7 @@ bool CKsarApp::OnInit()
 
 void CKsarApp::RunStartupSteps()
 {
+  InstallToolkitAssertHandler();
   // The toolkit's debug lines only when asked for.
   if (const char* pszDebug = std::getenv("KSAR_DEBUG"); !pszDebug || !*pszDebug)
     wxLog::SetLogLevel(wxLOG_Info);

@@ -15,10 +15,11 @@
 #include "DialogGate.h"
 #include "EnvRegist.h"
 #include "KsarMessages.h"
+#include "Resources/Menu.h"
 #include "SkedraGLView.h"
 
-#include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -63,6 +64,9 @@ CKsarView::CKsarView(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
   // A print run from the command line waits for nobody.
   m_pCore->m_bAskSettingsFirst = wxGetApp().IsPrintRun() ? FALSE : TRUE;
   m_pCore->runToolkitPrint = [this](BOOL bPreview) { RunToolkitPrint(bPreview != FALSE); };
+  // The context menu is tracked over the view by the dialog layer's front end.
+  m_pCore->trackMenu = [this](CMenu& menu, CPoint pt) -> UINT
+  { return static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD, pt.x, pt.y, m_pHost.get())); };
   Bind(wxEVT_SIZE,
        [this](wxSizeEvent& event)
        {
@@ -108,18 +112,21 @@ void CKsarView::OnActivateView()
 void CKsarView::RunToolkitPrint(bool bPreview)
 {
   m_pCore->SetPrinting(TRUE);
+  // On a page of its own paper a sheet keeps its scale; on another paper the printout fits it
+  // whole, and the status pane says at which scale.
+  wxPrintDialogData data(wxGetApp().GetPrintData());
   if (bPreview)
   {
-    wxPrintDialogData data(wxGetApp().GetPrintData());
-    auto* pPreview = new CSheetPreview(new CSheetPrintout(*m_pCore), new CSheetPrintout(*m_pCore), &data);
+    auto* pShown = new CSheetPrintout(*m_pCore);
+    auto* pPreview = new CSheetPreview(pShown, new CSheetPrintout(*m_pCore), &data);
     if (!pPreview->IsOk())
     {
       delete pPreview;
       m_pCore->SetPrinting(FALSE);
       return;
     }
-    auto* pFrame =
-        new wxPreviewFrame(pPreview, &m_frame, "인쇄 미리보기", wxDefaultPosition, wxSize(1000, 760));
+    auto* pFrame = new wxPreviewFrame(pPreview, &m_frame, wxString::FromUTF8("인쇄 미리보기"),
+                                      wxDefaultPosition, wxSize(1000, 760));
     pFrame->Bind(wxEVT_CLOSE_WINDOW,
                  [this](wxCloseEvent& event)
                  {
@@ -129,49 +136,31 @@ void CKsarView::RunToolkitPrint(bool bPreview)
     pFrame->Centre();
     pFrame->Initialize();
     pFrame->Show();
+    ShowPrintFits(pShown->GetFits());
     return;
   }
-  wxPrintDialogData data(wxGetApp().GetPrintData());
   wxPrinter printer(&data);
   CSheetPrintout printout(*m_pCore);
   // The toolkit's print dialog runs a loop of its own, outside the program's modal runs: marked as
   // one, a session end waits for it instead of closing the frame (and this view) under it.
   const CModalRunScope run("dialog:인쇄", {});
   if (printer.Print(this, &printout, true))
+  {
     wxGetApp().GetPrintData() = printer.GetPrintDialogData().GetPrintData();
+    ShowPrintFits(printout.GetFits());
+  }
   m_pCore->SetPrinting(FALSE);
+}
+
+void CKsarView::ShowPrintFits(const std::vector<CPrintFit>& fits)
+{
+  const CString strText = DescribePrintFits(fits);
+  if (!strText.IsEmpty())
+    SendMessage(GetMainWindow(), WM_KSAR_SET_STATUS_MESSAGE, 0, 0, strText);
 }
 
 void CKsarView::OnContextMenu(wxContextMenuEvent& event)
 {
-  if (!m_pCore->WantsContextMenu())
-    return;
-  // The zoom and snap commands of the view.
-  wxMenu menu;
-  menu.Append(50015, "전체 보기\tA");
-  menu.Append(50016, "창 확대\tW");
-  menu.Append(50017, "이전 보기\tP");
-  menu.Append(50019, "확대\tI");
-  menu.Append(50021, "축소\tO");
-  menu.Append(1238, "이동\tM");
-  menu.AppendSeparator();
-  menu.AppendCheckItem(50038, "끝점");
-  menu.AppendCheckItem(50039, "중간점");
-  menu.AppendCheckItem(50041, "중심점");
-  menu.AppendCheckItem(50044, "수직점");
-  menu.AppendCheckItem(50046, "근접점");
-  menu.AppendCheckItem(50040, "사분점");
-  menu.AppendCheckItem(50045, "교차점");
-  menu.AppendSeparator();
-  menu.Append(50061, "거리 재기");
-  menu.Append(50062, "객체 정보\tT");
-  for (wxMenuItem* pItem : menu.GetMenuItems())
-    if (pItem->IsCheckable())
-    {
-      CCommandUpdate update;
-      m_pCore->OnUpdateCommand(static_cast<UINT>(pItem->GetId()), update);
-      pItem->Check(update.nCheck == 1);
-    }
-  menu.Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_pCore->OnCommand(static_cast<UINT>(e.GetId())); });
-  PopupMenu(&menu, ScreenToClient(event.GetPosition()));
+  const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
+  m_pCore->ShowContextMenu(CPoint(at.x, at.y));
 }

@@ -5,7 +5,9 @@
 #include "Views/KsarViewBase.h"
 
 #include <memory>
+#include <vector>
 
+struct CPrintFit;
 class CKsarViewCore;
 class CMainFrame;
 class CSkedraGLView;
@@ -27,6 +29,8 @@ public:
 private:
   // The toolkit's print dialog (GTK's, which also prints to a PDF file) or its preview.
   void RunToolkitPrint(bool bPreview);
+  // The scale the printed or previewed sheets came out at, in the status message pane.
+  void ShowPrintFits(const std::vector<CPrintFit>& fits);
   void OnContextMenu(wxContextMenuEvent& event);
 
   CMainFrame& m_frame;

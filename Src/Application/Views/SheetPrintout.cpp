@@ -1,16 +1,23 @@
-// The printout: each page's device is mapped onto the plan's paper and the sheet rendered on it.
+// The printout: each sheet's paper placed on the printer's page by the toolkit's own page mapping,
+// whole, and rendered there; a page of the sheet's own paper size takes the sheet at its scale.
 #include "Views/SheetPrintout.h"
 
 #include "Frame/ProgramInfo.h"
 #include "View2D/KsarViewCore.h"
+#include "View2D/PrintFit.h"
 
 #include "CanvasRenderCairo.h"
 
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
-#include <algorithm>
 #include <memory>
+
+namespace
+{
+// Logical units per paper mm of the mapping the toolkit is asked for.
+constexpr double kLogicalPerMm = 10.0;
+} // namespace
 
 // The print job is named as the user knows the program.
 CSheetPrintout::CSheetPrintout(CKsarViewCore& core)
@@ -21,6 +28,7 @@ CSheetPrintout::CSheetPrintout(CKsarViewCore& core)
 void CSheetPrintout::OnPreparePrinting()
 {
   m_job = m_core.MakePrintJob();
+  m_fits.assign(m_job.sheets.size(), CPrintFit());
 }
 
 bool CSheetPrintout::HasPage(int nPage)
@@ -41,13 +49,33 @@ bool CSheetPrintout::OnPrintPage(int nPage)
   wxDC* pDC = GetDC();
   if (!pDC || !HasPage(nPage))
     return false;
-  const CPrintJob::CSheet& sheet = m_job.sheets[static_cast<std::size_t>(nPage - 1)];
-  // The whole paper in device units.
-  int nDeviceWidth = 0, nDeviceHeight = 0;
-  pDC->GetSize(&nDeviceWidth, &nDeviceHeight);
-  if (nDeviceWidth <= 0 || nDeviceHeight <= 0 || sheet.plan.dPaperWidthMm <= 0.0 ||
-      sheet.plan.dPaperHeightMm <= 0.0)
+  const std::size_t nSheet = static_cast<std::size_t>(nPage - 1);
+  const CPrintJob::CSheet& sheet = m_job.sheets[nSheet];
+  const double dPaperW = sheet.plan.dPaperWidthMm, dPaperH = sheet.plan.dPaperHeightMm;
+  int nPageWmm = 0, nPageHmm = 0;
+  GetPageSizeMM(&nPageWmm, &nPageHmm);
+  if (dPaperW <= 0.0 || dPaperH <= 0.0 || nPageWmm <= 0 || nPageHmm <= 0)
     return false;
+  // The toolkit maps the sheet's paper onto the page: the whole paper at 1:1 on a page of its size,
+  // else fitted into the printable area, so nothing falls into the printer's margins. Its mapping
+  // is read back in device units, in which the sheet is rendered.
+  const bool bOwnPaper = IsSameSheetPaper(dPaperW, dPaperH, nPageWmm, nPageHmm);
+  const wxSize logical(static_cast<int>(dPaperW * kLogicalPerMm), static_cast<int>(dPaperH * kLogicalPerMm));
+  if (bOwnPaper)
+    FitThisSizeToPaper(logical);
+  else
+    FitThisSizeToPage(logical);
+  const double dX0 = pDC->LogicalToDeviceX(0), dY0 = pDC->LogicalToDeviceY(0);
+  const double dDevicePerMm = (pDC->LogicalToDeviceX(logical.x) - dX0) / dPaperW;
+  if (!(dDevicePerMm > 0.0))
+    return false;
+  // The printer's device units per mm of its own page: the reduction the sheet was printed at.
+  int nDeviceW = 0, nDeviceH = 0;
+  pDC->GetSize(&nDeviceW, &nDeviceH);
+  const double dPrinterPerMm = static_cast<double>(nDeviceW) / nPageWmm;
+  m_fits[nSheet] =
+      MakePrintFit(sheet.plan, bOwnPaper ? 1.0 : dDevicePerMm / dPrinterPerMm, nPageWmm, nPageHmm);
+
   std::unique_ptr<wxGraphicsContext> owned;
   wxGraphicsContext* pGC = pDC->GetGraphicsContext();
   if (!pGC)
@@ -58,16 +86,14 @@ bool CSheetPrintout::OnPrintPage(int nPage)
   auto* cr = pGC ? static_cast<cairo_t*>(pGC->GetNativeContext()) : nullptr;
   if (!cr)
     return false;
-  // The sheet's paper fitted whole onto the printer's paper.
-  const double dDevicePerMm =
-      std::min(nDeviceWidth / sheet.plan.dPaperWidthMm, nDeviceHeight / sheet.plan.dPaperHeightMm);
+  // The paper's lower-left corner on the device; drawing y runs up, the device's down.
   const CDRect paper = sheet.plan.GetPaperView();
   CRenderViewTransform transform;
   transform.dScale = sheet.plan.dScale * dDevicePerMm;
-  transform.dOriginX = paper.left;
-  transform.dOriginY = paper.bottom;
+  transform.dOriginX = paper.left - dX0 / transform.dScale;
+  transform.dOriginY = paper.bottom + dY0 / transform.dScale;
   transform.dDeviceUnitsPerMm = dDevicePerMm;
-  // The transform is in device units: whatever scale the preview put on the context is set aside.
+  // The transform is in device units: whatever scale the page mapping put on the context is set aside.
   pGC->PushState();
   pGC->SetTransform(pGC->CreateMatrix());
   RenderToCairo(cr, sheet.canvas, transform, m_job.options);

@@ -4,6 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+// A sheet this much larger than the printable area (a rounding of the paper's size) still prints at
+// its exact scale.
+constexpr double kExactFitTolerance = 1e-6;
+} // namespace
+
 CDRect CPrintPlanPage::GetPaperView() const
 {
   return CDRect(-dOffsetXMm / dScale, -dOffsetYMm / dScale, (dPaperWidthMm - dOffsetXMm) / dScale,
@@ -42,9 +49,12 @@ std::vector<CPrintPlanPage> MakePrintPlan(const std::vector<CPrintPageInput>& pa
     entry.dPaperHeightMm = entry.bLandscape ? shortSide : longSide;
     const double printWidth = entry.dPaperWidthMm - settings.dMarginLeftMm - settings.dMarginRightMm;
     const double printHeight = entry.dPaperHeightMm - settings.dMarginTopMm - settings.dMarginBottomMm;
+    const double dFit = std::min(printWidth / width, printHeight / height);
+    // At exact scale a sheet larger than the printable area is fitted whole instead of clipped.
     const bool exact = settings.eFit == EPrintFit::ExactScale && std::isfinite(page.dSheetScale) &&
-                       page.dSheetScale > 0.0;
-    entry.dScale = exact ? 1.0 / page.dSheetScale : std::min(printWidth / width, printHeight / height);
+                       page.dSheetScale > 0.0 && 1.0 / page.dSheetScale <= dFit * (1.0 + kExactFitTolerance);
+    entry.dScale = exact ? 1.0 / page.dSheetScale : dFit;
+    entry.bFitted = exact ? FALSE : TRUE;
     entry.dOffsetXMm = settings.dMarginLeftMm + (printWidth - width * entry.dScale) / 2.0 - e.left * entry.dScale;
     entry.dOffsetYMm = settings.dMarginBottomMm + (printHeight - height * entry.dScale) / 2.0 - e.top * entry.dScale;
     plan.push_back(entry);

@@ -28,11 +28,13 @@ struct CPrintPlanPage
   double dScale = 1.0;
   double dOffsetXMm = 0.0;
   double dOffsetYMm = 0.0;
+  // TRUE when the sheet was scaled to the printable area: asked for, or at exact scale too large.
+  BOOL bFitted = FALSE;
   // The drawing area that covers the whole paper (extent order).
   CDRect GetPaperView() const;
 };
 
-// One plan entry per page. Exact scale prints 1 : S (a sheet larger than the printable area is
-// clipped); fit scales the sheet into the printable area. The sheet is centred in the printable area.
-// Pages with an empty or non-finite extent are left out.
+// One plan entry per page. Exact scale prints 1 : S, and a sheet larger than the printable area
+// whole, fitted into it (nothing is clipped); fit scales the sheet into the printable area. The sheet is
+// centred in the printable area. Pages with an empty or non-finite extent are left out.
 std::vector<CPrintPlanPage> MakePrintPlan(const std::vector<CPrintPageInput>& pages, const CPrintSettings& settings);

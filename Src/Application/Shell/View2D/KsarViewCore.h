@@ -21,6 +21,7 @@
 class CDrawingSetLink;
 class CInputPageLink;
 class CKsarDoc;
+class CMenu;
 class IFrameSurface;
 
 class CKsarViewCore : public ICommandView
@@ -72,8 +73,9 @@ public:
   // plan of the option object's print settings.
   CPrintJob MakePrintJob();
   // Writes the sheets in sequence order (without a drawing set, the view's canvas as one page) as one
-  // PDF at the print plan's paper sizes; FALSE with the reason in strError.
-  BOOL WritePrintPdf(const CString& strPath, CString& strError);
+  // PDF at the print plan's paper sizes; FALSE with the reason in strError. pStrScale, when given,
+  // gets the scale the sheets were printed at (DescribePrintFits).
+  BOOL WritePrintPdf(const CString& strPath, CString& strError, CString* pStrScale = nullptr);
   // Print direct: the PDF handed to the default printer through "lp" when there is one, else kept as
   // "<project name>.pdf" beside the project file (the work folder for an untitled project) and named
   // in the status message pane (and in the outcome, when given). TRUE when printed or written.
@@ -87,6 +89,15 @@ public:
 
   // The last right release may open the context menu: a click without a drag while no tool runs.
   BOOL WantsContextMenu() const { return m_bRightClickMenu && m_pCanvas->IsToolFree(); }
+  // The context menu (ViewContextMenu.cpp): the zoom commands, the snaps ticked as the canvas has
+  // them, the distance and object-information tools.
+  void BuildContextMenu(CMenu& menu);
+  // Tracks the context menu at the screen point when the last right release wants one, then runs
+  // the chosen command.
+  void ShowContextMenu(CPoint ptScreen);
+  // Tracks a menu at a screen point and returns the chosen command, 0 for none; installed by the
+  // wx view.
+  std::function<UINT(CMenu& menu, CPoint ptScreen)> trackMenu;
 
   // --- alignment export ---------------------------------------------------------------------------
   // Exports the project's alignment of the index to the outside alignment program (1206 for index 0,

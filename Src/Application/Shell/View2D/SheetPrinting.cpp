@@ -1,6 +1,7 @@
 // Printing of the 2-D view through a PDF: the sheets in sequence order on the print plan's papers,
 // handed to the print spooler when a default printer exists, else kept beside the project.
 #include "View2D/KsarViewCore.h"
+#include "View2D/PrintFit.h"
 
 #include "Document/KsarDoc.h"
 #include "EntryLinks/DrawingSetLink.h"
@@ -17,6 +18,7 @@
 #include "ProgramFolders.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -111,7 +113,7 @@ CPrintJob CKsarViewCore::MakePrintJob()
   return job;
 }
 
-BOOL CKsarViewCore::WritePrintPdf(const CString& strPath, CString& strError)
+BOOL CKsarViewCore::WritePrintPdf(const CString& strPath, CString& strError, CString* pStrScale)
 {
   const CPrintJob job = MakePrintJob();
   if (job.sheets.empty())
@@ -132,6 +134,14 @@ BOOL CKsarViewCore::WritePrintPdf(const CString& strPath, CString& strError)
   {
     strError = e.GetMessageText();
     return FALSE;
+  }
+  if (pStrScale)
+  {
+    std::vector<CPrintFit> fits;
+    for (const CPrintJob::CSheet& sheet : job.sheets)
+      fits.push_back(MakePrintFit(sheet.plan, 1.0, static_cast<int>(std::lround(sheet.plan.dPaperWidthMm)),
+                                  static_cast<int>(std::lround(sheet.plan.dPaperHeightMm))));
+    *pStrScale = DescribePrintFits(fits);
   }
   return TRUE;
 }
@@ -168,22 +178,22 @@ BOOL CKsarViewCore::PrintDirect(CString* pstrOutcome)
     const CString strName = strProject.IsEmpty() ? m_doc.GetTitle() : BaseName(strProject);
     strPdf = strFolder + "/" + (strName.IsEmpty() ? CString(kProgramDisplayName) : strName) + ".pdf";
   }
-  CString strError;
-  if (!WritePrintPdf(strPdf, strError))
+  CString strError, strScale;
+  if (!WritePrintPdf(strPdf, strError, &strScale))
   {
     tell("인쇄하지 못했습니다: " + strError);
     return FALSE;
   }
   if (!bPrinter)
   {
-    tell("프린터가 없어 PDF 파일로 저장했습니다: " + strPdf);
+    tell("프린터가 없어 PDF 파일로 저장했습니다: " + strPdf + " - " + strScale);
     return TRUE;
   }
   strLog.Format("%s/lp-%d.log", GetUserStateFolder().GetString(), static_cast<int>(getpid()));
   const BOOL bPrinted = RunSpooler({strLp, strPdf}, strLog);
   std::remove(strLog.GetString());
   std::remove(strPdf.GetString());
-  tell(bPrinted ? CString("기본 프린터로 인쇄했습니다.") : CString("인쇄 작업을 보내지 못했습니다."));
+  tell(bPrinted ? "기본 프린터로 인쇄했습니다. " + strScale : CString("인쇄 작업을 보내지 못했습니다."));
   return bPrinted;
 }
 

@@ -15,6 +15,7 @@
 #include "EntryLinks/InputStdLink.h"
 #include "Frame/FrameSurface.h"
 #include "KsarMessages.h"
+#include "Frame/CommandMenu.h"
 #include "Resources/Menu.h"
 #include "Resources/MenuTemplate.h"
 #include "View/CmdRenderWnd.h"
@@ -26,25 +27,22 @@
 namespace
 {
 
-struct CMenuRow
-{
-  UINT nId; // 0: a separator
-  const char* pszText;
-};
+// The standard view the first view takes (CCmdRenderWnd::SetStandardView).
+constexpr int kIsometricView = 6;
 
 // clang-format off
-constexpr CMenuRow kViewMenu[] = {
+constexpr CCommandMenuRow kViewMenu[] = {
     {32863, "전체 줌"}, {32865, "확대"}, {32866, "축소"}, {32990, "전체 오브젝트로 화면 맞춤"}, {0, nullptr},
     {32849, "회전 기준점 설정-선택한 오브젝트 기준(정사형뷰모드)(&R)"}, {0, nullptr}, {33229, "중단(&I)"},
 };
-constexpr CMenuRow kSelectionMenu[] = {
+constexpr CCommandMenuRow kSelectionMenu[] = {
     {5525, "선택한 오브젝트의 위치 확인(&E)"}, {5499, "선택한 오브젝트로 전체 줌(&F)"},
     {5554, "선택한 오브젝트 재 생성(&C)"}, {5556, "선택 해제"},
     {5559, "선택한 오브젝트에서  평면 오브젝트 유효평면전환"}, {5560, "선택한 오브젝트 기본오브젝트 색상으로 전환"},
     {5579, "선택한 오브젝트 참조키 설정"}, {5580, "선택한 오브젝트 세부설정 이동"}, {0, nullptr},
     {5575, "다음 선택 오브젝트"}, {5576, "이전 선택 오브젝트"}, {0, nullptr},
 };
-constexpr CMenuRow kOsnapMenu[] = {
+constexpr CCommandMenuRow kOsnapMenu[] = {
     {5510, "끝점"}, {5511, "중간점"}, {5514, "중심점"}, {5515, "수직점"}, {5516, "근접점"}, {5512, "교차점"},
     {5570, "노드"}, {5522, "선과 면"}, {5523, "면 교차점"}, {5524, "핵심점"}, {5555, "핵심선"}, {5581, "면에 수직"},
 };
@@ -247,7 +245,9 @@ void CKsarView3DCore::OnSize(int cx, int cy)
   m_wnd.SetSize(cx, cy);
   if (m_bZoomOnFirstSize && cx > 0)
   {
-    m_wnd.ZoomAll(1);
+    // The first view looks at the whole model from above at an angle, so the walls and supports
+    // stand in sight instead of under the ground's plane.
+    m_wnd.SetStandardView(kIsometricView);
     m_bZoomOnFirstSize = FALSE;
   }
 }
@@ -264,30 +264,12 @@ UINT CKsarView3DCore::GetContextMenuId(BOOL bShift) const
 void CKsarView3DCore::BuildContextMenu(UINT nMenuId, CMenu& menu)
 {
   menu.CreatePopupMenu();
-  auto append = [&](std::span<const CMenuRow> rows)
-  {
-    for (const CMenuRow& row : rows)
-    {
-      if (!row.nId)
-      {
-        menu.AppendMenu(MF_SEPARATOR);
-        continue;
-      }
-      menu.AppendMenu(MF_STRING, row.nId, row.pszText);
-      CCommandUpdate update;
-      OnUpdateCommand(row.nId, update);
-      if (!update.bEnable)
-        menu.EnableMenuItem(row.nId, MF_GRAYED);
-      if (update.nCheck == 1)
-        menu.CheckMenuItem(row.nId, MF_CHECKED);
-    }
-  };
   if (nMenuId == kView3DMenuOsnap)
-    append(kOsnapMenu);
+    AppendCommandRows(menu, kOsnapMenu, *this);
   else if (nMenuId == kView3DMenuSelection)
-    append(kSelectionMenu);
+    AppendCommandRows(menu, kSelectionMenu, *this);
   if (nMenuId != kView3DMenuOsnap)
-    append(kViewMenu);
+    AppendCommandRows(menu, kViewMenu, *this);
 }
 
 void CKsarView3DCore::ShowContextMenu(CPoint ptScreen, BOOL bShift)

@@ -61,6 +61,11 @@ TEST(Printing, TheSheetsBecomeOnePdfPageEachAtTheirPaperWithTheirTitles)
   const std::string second = RunTool("pdftotext", {"-f", "2", "-l", "2", path, "-"});
   EXPECT_NE(first.find("평면도 1"), std::string::npos) << first;
   EXPECT_NE(second.find("TALL SECTION"), std::string::npos) << second;
+  // The tall sheet, 400 x 1000 mm at 1/100, is taller than the upright A1's 841 mm: fitted whole,
+  // not clipped, at min(594 / 40000, 841 / 100000) = 0.00841 mm per unit, 1/118.9.
+  CString strScale;
+  ASSERT_TRUE(rig.Core().WritePrintPdf(path.c_str(), error, &strScale)) << error.GetString();
+  EXPECT_EQ(strScale, "인쇄 축척 1/100 ~ 1/119 (841 x 594 mm 용지, 도면 전체를 용지에 맞춤)");
 }
 
 TEST(Printing, WithoutADrawingSetTheViewsCanvasIsTheOnePage)
@@ -86,6 +91,8 @@ TEST(Printing, PrintDirectWithoutASpoolerKeepsThePdfBesideTheProjectAndNamesIt)
   const std::filesystem::path pdf = dir.Path() / "현장A.pdf";
   EXPECT_TRUE(std::filesystem::exists(pdf));
   ASSERT_FALSE(rig.surface.m_messages.empty());
-  EXPECT_EQ(rig.surface.m_messages.back(),
-            CString("프린터가 없어 PDF 파일로 저장했습니다: ") + pdf.string().c_str());
+  // The message names the file and the scale: both A1 sheets at their 1/100 on A1.
+  EXPECT_EQ(rig.surface.m_messages.back(), CString("프린터가 없어 PDF 파일로 저장했습니다: ") +
+                                               pdf.string().c_str() +
+                                               " - 인쇄 축척 1/100 (841 x 594 mm 용지, 도면 축척 그대로)");
 }

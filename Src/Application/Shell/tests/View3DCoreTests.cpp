@@ -311,6 +311,7 @@ TEST(View3DInput, MovesKeysAndTheFirstSizeFollowTheViewRules)
   EXPECT_TRUE(rig.Core().IsZoomOnFirstSize()) << "a sizing without width keeps the first zoom";
   rig.Core().OnSize(400, 300);
   EXPECT_FALSE(rig.Core().IsZoomOnFirstSize());
+  EXPECT_EQ(rig.wnd.GetStandardView(), 6) << "the first view is the isometric one, the members in sight";
 
   // The wheel and the middle button pause the hover highlight until a paint or the release.
   rig.Core().OnMouseWheel();

@@ -2,10 +2,13 @@
 #include "Dialog/FilePrompt.h"
 
 #include "Dialog/FileDialogFilter.h"
+#include "FileDialogStart.h"
 
 #include "File.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
+
+#include <utility>
 
 CFilePrompt::CFilePrompt(BOOL bOpenFileDialog, LPCTSTR defExt, LPCTSTR fileName, DWORD flags, LPCTSTR filter)
     : m_bOpen(bOpenFileDialog), m_strDefExt(NormaliseDefaultExtension(defExt)), m_strFileName(fileName),
@@ -32,7 +35,8 @@ int CFilePrompt::RunPrompt()
   request.bMultipleSelection = (m_ofn.Flags & OFN_ALLOWMULTISELECT) != 0;
 
   CFileDialogResult result;
-  if (!GetFileDialogService().ShowFileDialog(request, result) || result.paths.empty())
+  if (!GetFileDialogService().ShowFileDialog(WithBareInitialFile(std::move(request)), result) ||
+      result.paths.empty())
     return IDCANCEL;
   m_paths.clear();
   for (const CString& path : result.paths)

@@ -1,9 +1,11 @@
-// The print plan: an A1 sheet at exact scale, the same fitted to A3, orientation and margins.
+// The print plan: an A1 sheet at exact scale, the same fitted to A3 (asked for, or too large at exact
+// scale), orientation and margins.
 #include "PrintPlan.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -27,7 +29,8 @@ TEST(PrintPlan, ExactScaleAndFitToA3)
     {"A1 at exact scale",      EPrintPaper::A1, EPrintFit::ExactScale, 0.0, 841.0, 594.0, 1.0 / s},
     {"A3 fitted",              EPrintPaper::A3, EPrintFit::FitToPaper, 0.0, 420.0, 297.0, std::min(420.0 / 84100.0, 297.0 / 59400.0)},
     {"A3 fitted with margins", EPrintPaper::A3, EPrintFit::FitToPaper, 10.0, 420.0, 297.0, std::min(400.0 / 84100.0, 277.0 / 59400.0)},
-    {"A3 at exact scale",      EPrintPaper::A3, EPrintFit::ExactScale, 0.0, 420.0, 297.0, 1.0 / s},
+    {"A1 at exact scale on A3: fitted whole, not clipped", EPrintPaper::A3, EPrintFit::ExactScale, 0.0, 420.0, 297.0, std::min(420.0 / 84100.0, 297.0 / 59400.0)},
+    {"A1 at exact scale on A0",  EPrintPaper::A0, EPrintFit::ExactScale, 0.0, 1189.0, 841.0, 1.0 / s},
   };
   // clang-format on
   for (const Case& c : cases)
@@ -45,6 +48,7 @@ TEST(PrintPlan, ExactScaleAndFitToA3)
     EXPECT_EQ(p.dPaperWidthMm, c.paperW);
     EXPECT_EQ(p.dPaperHeightMm, c.paperH);
     EXPECT_NEAR(p.dScale, c.scale, tol);
+    EXPECT_EQ(p.bFitted, std::abs(c.scale - 1.0 / s) > tol ? TRUE : FALSE);
     // The sheet is centred: its centre lands on the paper's centre (margins are equal).
     const double cx = 841.0 * s / 2.0 * p.dScale + p.dOffsetXMm;
     const double cy = 594.0 * s / 2.0 * p.dScale + p.dOffsetYMm;

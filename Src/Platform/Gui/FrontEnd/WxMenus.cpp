@@ -39,6 +39,9 @@ public:
         target.AppendSeparator();
         continue;
       }
+      // An item without a text is not shown: the toolkit takes an empty label for a stock item's.
+      if (entry.strText.IsEmpty())
+        continue;
       const bool enabled = (entry.nFlags & (MF_GRAYED | MF_DISABLED)) == 0;
       if ((entry.nFlags & MF_POPUP) && entry.pPopup && entry.pPopup->m_hMenu)
       {

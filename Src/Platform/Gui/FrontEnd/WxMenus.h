@@ -15,8 +15,9 @@ class wxWindow;
 using CWxMenuIdMap = std::map<int, UINT>;
 
 // The toolkit menu of a dialog-layer menu: command ids, texts with their & mnemonics, separators,
-// checked and disabled items, nested pop-ups. Commands below 32767 keep their ids; the others get
-// free ids, recorded in pIds (when given) with their commands.
+// checked and disabled items, nested pop-ups; an item or pop-up without a text is left out. Commands
+// below 32767 keep their ids; the others get free ids, recorded in pIds (when given) with their
+// commands.
 std::unique_ptr<wxMenu> MakeWxMenu(const CMenu& menu, CWxMenuIdMap* pIds = nullptr);
 
 // Shows the menu over the window at a screen point (the mouse pointer when the point is

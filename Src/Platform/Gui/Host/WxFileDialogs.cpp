@@ -3,6 +3,7 @@
 #include "Host/PromptParent.h"
 
 #include "Dialog/FileDialogFilter.h"
+#include "FileDialogStart.h"
 #include "FileDialogWildcard.h"
 
 #include "DialogGate.h"
@@ -28,8 +29,9 @@ int RunPrompt(wxDialog& dialog, const wxString& title)
 }
 } // namespace
 
-BOOL CWxFileDialogs::ShowFileDialog(const CFileDialogRequest& request, CFileDialogResult& result)
+BOOL CWxFileDialogs::ShowFileDialog(const CFileDialogRequest& asked, CFileDialogResult& result)
 {
+  const CFileDialogRequest request = WithBareInitialFile(asked);
   const bool open = request.kind != FileDialogKind::Save;
   long style = open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (open && request.bMultipleSelection)

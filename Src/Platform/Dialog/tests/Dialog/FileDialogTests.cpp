@@ -126,6 +126,40 @@ TEST_F(PlatformDialogFilePrompt, TheRequestCarriesTheSettingsOfThePrompt)
   EXPECT_TRUE(o.filters.empty());
 }
 
+// A name the caller gives with its folder opens the prompt in that folder with the bare name, the
+// folder the caller set aside: the save of a workbook proposed beside the project file.
+TEST_F(PlatformDialogFilePrompt, ANameGivenWithItsFolderOpensThePromptInThatFolder)
+{
+  CWinApp app("Ksar");
+  app.WriteProfileString("Afx Directory", "Work Directory", "/home/user/Ksar");
+  const struct
+  {
+    const char* szCase;
+    const char* szFile;
+    const char* szInitialDir;
+    const char* szFolder;
+    const char* szName;
+  } cases[] = {
+      {"a bare name in the work folder", "수량산출서.xlsx", nullptr, "/home/user/Ksar", "수량산출서.xlsx"},
+      {"a bare name in the folder asked", "a.xlsx", "/data", "/data", "a.xlsx"},
+      {"a name with its folder", "/work/현장/수량산출서.xlsx", nullptr, "/work/현장", "수량산출서.xlsx"},
+      {"its folder before the folder asked", "/work/a.xlsx", "/data", "/work", "a.xlsx"},
+      {"a name at the root", "/a.xlsx", nullptr, "/", "a.xlsx"},
+      {"a folder without a name", "/work/", nullptr, "/work", ""},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szCase);
+    m_dialogs.AddCancel();
+    CFileDialog save(FALSE, ".xlsx", c.szFile, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Excel|*.xlsx||");
+    save.m_ofn.lpstrInitialDir = c.szInitialDir;
+    EXPECT_EQ(save.DoModal(), IDCANCEL);
+    ASSERT_FALSE(m_dialogs.Requests().empty());
+    EXPECT_EQ(m_dialogs.Requests().back().strInitialFolder, c.szFolder);
+    EXPECT_EQ(m_dialogs.Requests().back().strInitialFile, c.szName);
+  }
+}
+
 TEST_F(PlatformDialogFilePrompt, CancelKeepsEverything)
 {
   m_dialogs.AddCancel();

@@ -3,6 +3,7 @@
 // shown, title); a cancelled prompt, or one ended without a name, leaves the caller's result as it was.
 #include "GuiTestSession.h"
 #include "TempDir.h"
+#include "ToolkitAssertions.h"
 
 #include "Host/WxFileDialogs.h"
 
@@ -11,6 +12,8 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
+
+#include <filesystem>
 
 namespace
 {
@@ -25,6 +28,8 @@ public:
   wxString m_wildcard;
   int m_nShownType = -1;
   wxString m_title;
+  wxString m_folder;
+  wxString m_file;
 
 protected:
   int Enter(wxDialog* pDialog) override
@@ -35,6 +40,9 @@ protected:
       m_wildcard = pPrompt->GetWildcard();
       m_nShownType = pPrompt->GetFilterIndex();
       m_title = pPrompt->GetMessage(); // the prompt's title
+      m_folder = pPrompt->GetDirectory();
+      if (!pPrompt->HasFlag(wxFD_MULTIPLE)) // the toolkit asks for the names of a multiple prompt
+        m_file = pPrompt->GetFilename();
     }
     if (auto* pPrompt = dynamic_cast<wxDirDialog*>(pDialog))
       m_title = pPrompt->GetMessage();
@@ -156,5 +164,37 @@ TEST_F(PlatformGuiFileDialogs, PromptsWithoutATitleOfTheirOwnTakeTheProgramsTitl
     CAnswerPrompts cancel(wxID_CANCEL);
     EXPECT_FALSE(m_prompts.BrowseForFolder(c.szTitle, m_dir.Path().string().c_str(), folder));
     EXPECT_EQ(cancel.m_title, wxString::FromUTF8(c.szShown));
+  }
+}
+
+// A prompt opens in a folder with a bare file name, as the toolkit takes them: a name given with its
+// folder (the quantity workbook's proposed path) opens in that folder, with no toolkit assertion.
+TEST_F(PlatformGuiFileDialogs, APromptGivenANameWithItsFolderOpensInThatFolderWithTheBareName)
+{
+  const std::string here = m_dir.Path().string();
+  std::filesystem::create_directories(m_dir.Path() / "project");
+  const std::string project = (m_dir.Path() / "project").string();
+  const struct
+  {
+    const char* szCase;
+    std::string folder, file, expectedFolder, expectedFile;
+  } cases[] = {
+      {"a bare name stays in the request's folder", here, "단면도.dxf", here, "단면도.dxf"},
+      {"a name with its folder opens there", here, project + "/현장 수량산출서.xlsx", project,
+       "현장 수량산출서.xlsx"},
+      {"a name with its folder and no folder asked", "", project + "/a.xlsx", project, "a.xlsx"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szCase);
+    const CFailOnToolkitAssertion assertions;
+    CFileDialogRequest request = SaveRequest(m_dir);
+    request.strInitialFolder = c.folder.c_str();
+    request.strInitialFile = c.file.c_str();
+    CFileDialogResult result;
+    CAnswerPrompts cancel(wxID_CANCEL);
+    EXPECT_FALSE(m_prompts.ShowFileDialog(request, result));
+    EXPECT_EQ(cancel.m_folder, wxString::FromUTF8(c.expectedFolder));
+    EXPECT_EQ(cancel.m_file, wxString::FromUTF8(c.expectedFile));
   }
 }
