@@ -79,7 +79,8 @@ public:
   void SetDefaultElastic(LONG nSide);
 
   // ---- tests ----------------------------------------------------------------------------------
-  // 0 when both side indices of the cross-section are negative, else the drawing output flag.
+  // 0 when the cross-section has no side (no side record and both side indices negative), else the
+  // drawing output flag.
   LONG IsOutSkedra() const;
   // 1 when the side's analysis flag is set and the cross-section has that side, else 0.
   LONG IsLeftOutAnalysis() const;
