@@ -321,7 +321,7 @@ void CMainFrame::LoadLayout()
   m_mgr.GetPane("workspace").Show();
   m_mgr.GetPane(PaneName(kPaneCommandLine)).Show().CaptionVisible(false).CloseButton(false);
   m_mgr.GetPane(PaneName(kPaneInput)).Hide();
-  m_pNavBar->SelectItem(static_cast<UINT>(GetShellSettingInt(SHORTCUT_BAR_ITEM, SHORTCUT_BAR_ITEM_DEFAULT)));
+  SelectNavigationItem(static_cast<UINT>(GetShellSettingInt(SHORTCUT_BAR_ITEM, SHORTCUT_BAR_ITEM_DEFAULT)));
   m_mgr.Update();
 }
 
@@ -690,10 +690,7 @@ void CMainFrame::SelectNavigationItemAt(int nPosition)
   const std::vector<UINT>& ids = CNavigationBar::GetItemIds();
   if (nPosition < 0 || static_cast<std::size_t>(nPosition) >= ids.size())
     return;
-  const UINT nId = ids[static_cast<std::size_t>(nPosition)];
-  m_pNavBar->SelectItem(nId);
-  // The pane's title follows the shown item, as after a click on it.
-  SetPaneTitle(kNavigationPaneId, CNavigationBar::GetItemCaption(nId));
+  SelectNavigationItem(ids[static_cast<std::size_t>(nPosition)]);
 }
 
 void CMainFrame::UserSelectNavigationItem(UINT nItemId)
@@ -703,7 +700,9 @@ void CMainFrame::UserSelectNavigationItem(UINT nItemId)
 
 void CMainFrame::SelectNavigationItem(UINT nItemId)
 {
-  m_pNavBar->SelectItem(nItemId);
+  // The pane's title follows the shown item, as after a click on it.
+  if (m_pNavBar->SelectItem(nItemId))
+    SetPaneTitle(kNavigationPaneId, CNavigationBar::GetItemCaption(nItemId));
 }
 
 void CMainFrame::RedrawNavigation()
