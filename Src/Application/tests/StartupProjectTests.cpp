@@ -444,7 +444,7 @@ TEST_F(StartupProject, GroundSurfacesAreTranslucentAndUntickingTheirLayersHidesT
   ASSERT_NO_FATAL_FAILURE(state = RunSteps("13025", "GroundShown"));
   const CScreenshotStats shown = ReadScreenshot(m_strShot.c_str());
   ASSERT_NO_FATAL_FAILURE(state = RunSteps("13025,o원지반면,o굴착지반면,o지반정보", "GroundHidden"));
-  EXPECT_EQ(state["modified"], "1") << "the layers' states are the project's";
+  EXPECT_EQ(state["modified"], "0") << "the layer switches are view settings: looking is no edit";
   const CScreenshotStats hidden = ReadScreenshot(m_strShot.c_str());
   const CRect view = RectOf(state["view3d"]);
   ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
@@ -492,7 +492,7 @@ TEST_F(StartupProject, UntickingASitesMemberGroupHidesItsMembersAndTickingShowsT
     const std::string strOff = std::string("13025,o") + pszGroup;
     const std::string strHidden = std::string(pszShot) + "Hidden";
     ASSERT_NO_FATAL_FAILURE(state = RunSteps(strOff, strHidden));
-    EXPECT_EQ(state["modified"], "1") << "the group's state is the project's, as every layer's";
+    EXPECT_EQ(state["modified"], "0") << "the group's switch is a view setting, as every layer's";
     const CScreenshotStats hidden = ReadScreenshot(m_strShot.c_str());
     ASSERT_EQ(hidden.nWidth, shown.nWidth);
     EXPECT_GE(changed(hidden), 0.005) << "the group's members leave the view";
@@ -637,9 +637,10 @@ TEST_F(StartupProject, TheExcavationPagesResultDiagramFillsThe2DView)
 
 // The output tab's drawing-page controls. The first sample's drawing set has one site and six
 // categories (조감도, 표지목차, 일반도, 단면도, 상세도, 재료표); sheet 1 (표지) is in 표지목차. Choosing
-// 단면도 shows its first sheet, 9 (after the general sheets, among them one plan per strut level, three,
-// and the middle-pile table), the page edit following; typing 2 in the edit shows sheet 2, in 표지목차
-// again.
+// 단면도 shows its first sheet, 11 (after the cover, the list and the eight general sheets: one plan
+// per strut level, three, the longitudinal section, the pile and middle-pile tables and a
+// construction sequence per analysed side, two), the page edit following; typing 2 in the edit shows
+// sheet 2, in 표지목차 again.
 TEST_F(StartupProject, TheRibbonsPageControlsChooseTheSheet)
 {
   UseFirstSample(true);
@@ -649,7 +650,7 @@ TEST_F(StartupProject, TheRibbonsPageControlsChooseTheSheet)
   const CScreenshotStats firstShot = ReadScreenshot(m_strShot.c_str());
 
   ASSERT_NO_FATAL_FAILURE(state = RunSteps("n50065,4793,f50154=3", "SheetCategory"));
-  EXPECT_EQ(state["pagecontrols"], "9|0/1|3/6");
+  EXPECT_EQ(state["pagecontrols"], "11|0/1|3/6");
   const CRect view = RectOf(state["view2d"]);
   ASSERT_GT(view.Height(), 100);
   const CScreenshotStats chosenShot = ReadScreenshot(m_strShot.c_str());
