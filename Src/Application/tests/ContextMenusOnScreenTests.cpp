@@ -94,8 +94,12 @@ TEST(ContextMenusOnScreen, EveryMenuOfTheViewsOpensWithoutAToolkitAssertion)
     m.build(menu);
     EXPECT_GT(CountItems(menu), 0);
     for (const CMenuEntry& entry : menu.m_hMenu->entries)
+    {
       if (!(entry.nFlags & MF_SEPARATOR))
+      {
         EXPECT_FALSE(entry.strText.IsEmpty()) << "item " << entry.nID << " has no text";
+      }
+    }
     EXPECT_EQ(ShowAndDismiss(menu, host, *pFrame), 0u) << "Esc chooses nothing";
     CGuiTestSession::Get().Pump(50);
     EXPECT_EQ(assertions.GetCount(), 0);
