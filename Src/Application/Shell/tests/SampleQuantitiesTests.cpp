@@ -94,7 +94,7 @@ std::string Trim(const std::string& s)
 // "sample | group | code | unit | class | expected | hand calculation", the class "*" for any,
 // "=<member class>[~<section>]" for the steel lines of one member class (in one section), "@<soil>[/<depth
 // band>]" for the earthwork lines of one soil (and band) or "~<section>" for the work items that name that
-// section (in specification line 1 or 4, or as their section text); '#' starts a comment line.
+// section (in the record's size line 1 or 4, or as its section text); '#' starts a comment line.
 std::vector<CHandCount> ReadHandCounts(const std::string& path)
 {
   std::vector<CHandCount> out;
