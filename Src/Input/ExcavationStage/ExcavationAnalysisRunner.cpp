@@ -16,6 +16,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Section/SideSoilLayers.h"
 #include "Site/KsarObj.h"
 
 #include "ChildProcess.h"
@@ -137,9 +138,19 @@ BOOL CExcavationAnalysisRunner::AreResultsOutOfDate(LONG g)
   CTarget t;
   CString strWhy;
   const CString strDeck = m_deckPathOf(g);
+  if (!FindTarget(g, t, strWhy))
+    return FALSE;
+  const BOOL bExcav = GetSolver() == CTDM_Manager::kSolverExcav;
+  const BOOL bResults =
+      bExcav ? !t.pInput->m_strText34.IsEmpty() : !strDeck.IsEmpty() && CAnalysisRun::HasListing(strDeck);
+  if (!bResults)
+    return FALSE;
+  // The side keeps its own copy of the ground's layers until 단면 설정 takes them again: a boring
+  // edited since leaves the same deck, so the copy is compared with the ground itself.
+  if (IsGroundChangedSince(g))
+    return TRUE;
   // EXCAV's listings are read as they were picked and are not compared.
-  if (GetSolver() == CTDM_Manager::kSolverExcav || !FindTarget(g, t, strWhy) || strDeck.IsEmpty() ||
-      !CAnalysisRun::HasListing(strDeck))
+  if (bExcav)
     return FALSE;
   constexpr std::size_t kMaxDeckBytes = 64u << 20;
   std::string ran;
@@ -162,6 +173,13 @@ BOOL CExcavationAnalysisRunner::AreResultsOutOfDate(LONG g)
   {
   }
   return !bRead || now != ran;
+}
+
+BOOL CExcavationAnalysisRunner::IsGroundChangedSince(LONG g) const
+{
+  CTarget t;
+  CString strWhy;
+  return FindTarget(g, t, strWhy) && IsSoilLayerTableBehindGround(*t.pSite, *t.pSide, *t.pInput);
 }
 
 BOOL CExcavationAnalysisRunner::ReadStoredResults(LONG g)

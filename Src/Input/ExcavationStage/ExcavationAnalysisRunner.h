@@ -82,11 +82,15 @@ public:
   // The checks of analysis g on its read results (those of a reopened project read first);
   // FALSE, and nothing run, while its model has none.
   BOOL RunChecks(LONG g);
-  // TRUE when the results of analysis g belong to inputs that changed since its last run: the deck
-  // the current inputs give differs from the deck beside its listing (or none can be written).
-  // FALSE under EXCAV, without a listing beside the deck, or where nothing can be written to compare. The
-  // model's results in memory are dropped by the comparison; RunChecks reads them again.
+  // TRUE when the results of analysis g belong to inputs that changed since its last run: the
+  // ground at the side no longer gives the layers its input holds (IsGroundChangedSince), or the
+  // deck the current inputs give differs from the deck beside its listing (or none can be written).
+  // FALSE without results, where nothing can be written to compare, and under EXCAV but for the
+  // ground. The model's results in memory are dropped by the comparison; RunChecks reads them again.
   BOOL AreResultsOutOfDate(LONG g);
+  // TRUE when the ground model was edited since the input of analysis g took its layers: a layer's
+  // soil, N, φ or depth, or their number, differs. 단면 설정 takes them again.
+  BOOL IsGroundChangedSince(LONG g) const;
   // The results of analysis g as the project was left: TRUE when its model holds results, read
   // now when they are not in memory (a reopened project) from the listing of its last run
   // (EXCAV: the listing picked). A listing that cannot be read leaves the model without results;

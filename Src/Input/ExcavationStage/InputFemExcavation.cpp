@@ -441,6 +441,7 @@ void CInputFemExcavation::RefreshVerdicts()
   m_arrGoverning.clear();
   m_arrChecked.clear();
   m_arrOutOfDate.clear();
+  m_arrGroundChanged.clear();
   if (!GetDataStd() || !GetCurrentSite())
     return;
   CExcavationAnalysisRunner runner = MakeRunner();
@@ -450,6 +451,7 @@ void CInputFemExcavation::RefreshVerdicts()
     const BOOL bOutOfDate = runner.AreResultsOutOfDate(g);
     const BOOL bChecked = !bOutOfDate && runner.RunChecks(g);
     m_arrOutOfDate.push_back(bOutOfDate);
+    m_arrGroundChanged.push_back(bOutOfDate && runner.IsGroundChangedSince(g));
     m_arrChecked.push_back(bChecked);
     m_arrGoverning.push_back(bChecked ? GetGoverningCheck(*m_pCalc) : CGoverningCheck{});
   }
@@ -462,7 +464,7 @@ CString CInputFemExcavation::GetVerdictText(LONG g, const CKsarSoilElasticAnalyS
   const BOOL bChecked = i < m_arrChecked.size() && m_arrChecked[i];
   // A side is judged only on results of its current inputs.
   if (i < m_arrOutOfDate.size() && m_arrOutOfDate[i])
-    return kOutOfDateText;
+    return i < m_arrGroundChanged.size() && m_arrGroundChanged[i] ? kGroundChangedText : kOutOfDateText;
   if (!bChecked)
     return CString();
   // A failing side names its governing check; EXCAV has no embedment check of its own.

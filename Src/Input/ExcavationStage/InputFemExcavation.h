@@ -65,6 +65,9 @@ public:
   static constexpr const char* kEmbedNotPositive = "근입장은 0보다 큰 값을 입력하십시오.";
   // The analysis list's verdict of a side whose inputs changed since its run.
   static constexpr const char* kOutOfDateText = "재해석 필요";
+  // The same where the ground was edited since the side took its layers: a run alone reads the
+  // side's old layers, 단면 설정 takes the new ones.
+  static constexpr const char* kGroundChangedText = "재해석 필요\n지반정보 변경: 단면 설정";
   // The analysis list's name of the embedment check, beside "NG".
   static constexpr const char* kEmbedmentCheckName = "근입장";
   // Rows of the analysis list whose verdict names a check: three lines high.
@@ -224,11 +227,13 @@ private:
   void RefreshVerdicts();
   // The analysis list's verdict of analysis g: "OK", or "NG" over the member and the check that
   // govern a side whose checks ran (one line each; "근입장" when only the embedment fails); EXCAV
-  // shows only a failing check. Nothing without results, kOutOfDateText for results of changed inputs.
+  // shows only a failing check. Nothing without results, kOutOfDateText for results of changed inputs
+  // (kGroundChangedText where the ground changed).
   CString GetVerdictText(LONG g, const CKsarSoilElasticAnalySis& input, BOOL bExcav) const;
   std::vector<CGoverningCheck> m_arrGoverning; // per analysis: its governing failing check, or empty
   std::vector<BOOL> m_arrChecked;              // per analysis: its checks ran on its results
   std::vector<BOOL> m_arrOutOfDate;            // per analysis: its results are of changed inputs
+  std::vector<BOOL> m_arrGroundChanged;        // per analysis: the ground changed since it took its layers
   // Opens a file in the editor or the viewer; a missing file is reported.
   void OpenFile(const CString& strPath);
 

@@ -12,6 +12,7 @@
 #include "BoringSoilValues.h"
 #include "SoilNameTable.h"
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -19,9 +20,23 @@ namespace
 constexpr double kGammaTDefault = 2.0;   // tonf/m³, for a layer without a unit weight
 constexpr double kGammaSubDefault = 1.1; // tonf/m³, for a layer without a submerged unit weight
 
+// Depths are stored in m and φ in degrees, each from a typed number: a millimetre or a thousandth
+// of a degree is a change.
+constexpr double kSameValue = 1e-6;
+
 double ColumnValue(const CDoubleArray& arr, INT_PTR i)
 {
   return i < arr.GetSize() ? arr[i] : 0.0;
+}
+
+BOOL SameList(const CDoubleArray& a, const CDoubleArray& b)
+{
+  if (a.GetSize() != b.GetSize())
+    return FALSE;
+  for (INT_PTR i = 0; i < a.GetSize(); ++i)
+    if (std::fabs(a[i] - b[i]) > kSameValue)
+      return FALSE;
+  return TRUE;
 }
 } // namespace
 
@@ -69,4 +84,19 @@ BOOL SetSoilLayersFromGround(const CKsarObj& site, const CKsarAnalysisSoilInfo& 
     input.m_arrBearing.Add(ColumnValue(pColumn->m_dArrBearing, i));
   }
   return TRUE;
+}
+
+BOOL IsSoilLayerTableBehindGround(const CKsarObj& site, const CKsarAnalysisSoilInfo& side,
+                                  const CKsarSoilElasticAnalySis& input)
+{
+  CKsarSoilElasticAnalySis ground;
+  if (!SetSoilLayersFromGround(site, side, ground))
+    return FALSE;
+  if (ground.m_arrSoilName.GetSize() != input.m_arrSoilName.GetSize())
+    return TRUE;
+  for (INT_PTR i = 0; i < ground.m_arrSoilName.GetSize(); ++i)
+    if (ground.m_arrSoilName[i] != input.m_arrSoilName[i])
+      return TRUE;
+  return !SameList(ground.m_arrN, input.m_arrN) || !SameList(ground.m_arrPhi, input.m_arrPhi) ||
+         !SameList(ground.m_arrDepth, input.m_arrDepth);
 }

@@ -21,6 +21,21 @@
 #include "TempDir.h"
 
 #include "Deck/KsarCalcBokgong.h"
+#include "Fixture/GroundFixture.h"
+#include "Ground/KsarGeologicColSec.h"
+#include "Ground/KsarGeologicColSecGroup.h"
+#include "Ground/KsarGroundInfoStratumCell.h"
+#include "Ground/KsarGroundInfoWaterCell.h"
+#include "Records/Strut/KsarDBStrut.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/SideSoilLayers.h"
+#include "Sections/DBMatBeam.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Arrays/VectorArray.h"
+#include "BoringData.h"
+#include "BoringSoilValues.h"
 #include "Driver/KsarCalcStd.h"
 #include "Ground/KsarCalcSettle.h"
 #include "Model/TDM_Manager.h"
@@ -43,6 +58,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -375,6 +391,93 @@ TEST_F(ExcavationStageEndToEnd, TheVerdictFollowsTheResultsOfTheCurrentInputs)
   ForgetAnalysisResults(Model());
   reopen();
   EXPECT_EQ(verdict(), CString()) << "no results, no OK";
+}
+
+// The site's inputs the run reads: the side's layers taken from a ground model under it, then an
+// edit of the boring (before 단면 설정 takes it again), of the ground water or of a strut's section
+// gives "재해석 필요"; put back, the verdict returns.
+TEST_F(ExcavationStageEndToEnd, AnEditOfTheSitesInputsMarksTheSideOutOfDate)
+{
+  const CGroundModelKeys keys = AddGroundModel(fx.Root());
+  for (const CString& strKey : keys.strColSec)
+  {
+    CBoringDataEx& boring = *fx.Root().GetGeoColSec(strKey)->GetBoringDataEx();
+    boring.m_dELTop = 10.0;
+    CBoringData& fill = *boring.GetBoringByIndex(0);
+    fill.m_nNValue = 10;
+    fill.m_dDepth = 3.0;
+    fill.m_dFrictionAngle = 28.0;
+    fill.m_dSoilValue[static_cast<int>(EBoringSoilValue::GammaT)] = 1.8;
+    fill.m_dSoilValue[static_cast<int>(EBoringSoilValue::Ks)] = 1500.0;
+  }
+  CVectorArray shape;
+  fx.Root().GetGeoColSecGroup(keys.strGroup)->GetDefaultShapeArray(shape, keys.strStratumCell);
+  fx.Root().GetStratumCell(keys.strStratumCell)->SetVecArrShape(shape);
+  // The ground water 6 m below the wall top (el. 4 m).
+  CKsarGroundInfoWaterCell& water = *fx.Root().GetWaterCell(keys.strWaterCell);
+  auto setWater = [&](double z)
+  {
+    CVectorArray points;
+    water.GetVecArrShape(points);
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+      points[i].z = z;
+    water.SetVecArrShape(points);
+  };
+  setWater(4.0);
+  fx.Side().m_vPos = CVector(2.0, 2.0, 0.0);
+  ASSERT_TRUE(SetSoilLayersFromGround(fx.Site(), fx.Side(), Input()));
+
+  CDialogDriver page = OpenPage();
+  ASSERT_TRUE(page.Click(IDC_FEM_RUN));
+  ASSERT_EQ(Model().m_bResult, 1) << LastBox().str();
+  auto verdict = [&]
+  {
+    project.Open(12060);
+    OpenPage();
+    return m_pPage->m_GridSection.GetTextMatrix(1, CInputFemExcavation::kColCheck);
+  };
+  const CString strRan = verdict();
+  ASSERT_FALSE(strRan.IsEmpty());
+  ASSERT_NE(strRan, CInputFemExcavation::kOutOfDateText);
+
+  CKsarDBStrut& strut = *[&]
+  {
+    const CKsarDanmyunStand& stand = *fx.Danmyun().GetDanmyunStand(0);
+    return fx.Site().GetDataSppStepKey(stand.GetStepKey())->GetDataStrut(stand.GetKey())->GetDBStrut();
+  }();
+  auto eachFill = [&](LONG nAdd, double dAdd)
+  {
+    for (const CString& strKey : keys.strColSec)
+    {
+      CBoringData& fill = *fx.Root().GetGeoColSec(strKey)->GetBoringDataEx()->GetBoringByIndex(0);
+      fill.m_nNValue += nAdd;
+      fill.m_dFrictionAngle += dAdd;
+    }
+  };
+  struct Case
+  {
+    const char* name;
+    std::function<void(int)> change; // +1 changes, -1 puts back
+    const char* szOutOfDate;
+  };
+  const Case cases[] = {
+      {"N of the boring's layer", [&](int d) { eachFill(5 * d, 0.0); },
+       CInputFemExcavation::kGroundChangedText},
+      {"φ of the boring's layer", [&](int d) { eachFill(0, 4.0 * d); },
+       CInputFemExcavation::kGroundChangedText},
+      {"the strut's section area", [&](int d) { strut.GetBeam(0)->m_dArea += 20.0 * d; },
+       CInputFemExcavation::kOutOfDateText},
+      {"the ground water level", [&](int d) { setWater(d > 0 ? 3.0 : 4.0); },
+       CInputFemExcavation::kOutOfDateText},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    c.change(+1);
+    EXPECT_EQ(verdict(), c.szOutOfDate);
+    c.change(-1);
+    EXPECT_EQ(verdict(), strRan) << "the inputs of the run again";
+  }
 }
 
 TEST_F(ExcavationStageEndToEnd, SummaryIsRefusedWithoutResults)
