@@ -9,7 +9,10 @@
 
 #include "BoringData.h"
 #include "BoringSoilValues.h"
+#include "Command/Actions/CmdActHelpers.h"
+#include "Command/CmdHistory.h"
 #include "Command/CmdManage.h"
+#include "Commands/ModifyMembers.h"
 #include "Commands/GroundEntities.h"
 #include "Commands/InputCommands.h"
 #include "Dialog/DataExchange.h"
@@ -427,7 +430,11 @@ void CInputGroundBoringLog::SetDataDefault()
 
 void CInputGroundBoringLog::RebuildCurrentEntity() const
 {
-  CKsarGeologicColSec* pColumn = m_pHost ? m_pHost->GetCurGeoColSec() : nullptr;
+  RebuildColumnEntity(m_pHost ? m_pHost->GetCurGeoColSec() : nullptr);
+}
+
+void CInputGroundBoringLog::RebuildColumnEntity(CKsarGeologicColSec* pColumn) const
+{
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
   if (auto* pEtt = pColumn && pManage
                        ? dynamic_cast<CSmartBeamGeologicColSec*>(pManage->GetEtt(pColumn->GetKeyEtt()))
@@ -437,6 +444,30 @@ void CInputGroundBoringLog::RebuildCurrentEntity() const
     pEtt->RecreateCallList(-1);
   }
   RedrawAll();
+}
+
+void CInputGroundBoringLog::AddEditToHistory(CKsarGeologicColSec& column, std::vector<BYTE> before)
+{
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  CKsarDataStd* pData = GetDataStd();
+  std::vector<BYTE> after = StoreMemberBytes(column);
+  if (!pManage || !pData || after == before)
+    return;
+  // The column is found again by its key: undo and redo act on the column the project holds then,
+  // and the log shows it when it is the one on screen.
+  auto restore = [this, pData, strKey = column.GetKey()](const std::vector<BYTE>& bytes)
+  {
+    CKsarGeologicColSec* pColumn = pData->GetGeoColSec(strKey);
+    if (!pColumn || !LoadMemberBytes(*pColumn, bytes))
+      return;
+    RebuildColumnEntity(pColumn);
+    RefreshHost();
+  };
+  auto pStep = std::make_unique<CCmdHistoryStep>(kEditStepName);
+  AddUndoableChange(
+      *pStep, [restore, before = std::move(before)] { restore(before); },
+      [restore, after = std::move(after)] { restore(after); });
+  pManage->GetHistory().AddStep(std::move(pStep));
 }
 
 void CInputGroundBoringLog::OnButtonApply()
@@ -471,6 +502,7 @@ void CInputGroundBoringLog::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
   const CBoringData* pLayer =
       pColumn && pColumn->GetBoringDataEx() ? pColumn->GetBoringDataEx()->GetBoringByIndex(nLayer) : nullptr;
   const LONG nOldN = pLayer ? pLayer->m_nNValue : 0;
+  std::vector<BYTE> before = pColumn ? StoreMemberBytes(*pColumn) : std::vector<BYTE>();
   SetDataSave();
   if (strHeader == "N" && pColumn && pLayer)
   {
@@ -479,6 +511,9 @@ void CInputGroundBoringLog::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
   }
   else if (strHeader == "보링 명칭")
     RefreshHost();
+  // One undo step per edit that changed the column (a refused entry changed nothing).
+  if (pColumn)
+    AddEditToHistory(*pColumn, std::move(before));
   if (pResult)
     *pResult = 0;
 }

@@ -65,6 +65,8 @@ class CInputGroundBoringLog : public CInputGroundChild
 public:
   static constexpr UINT IDD = 14821;
   static constexpr const char* kDepthOutOfOrder = "지층 하단 깊이는 0보다 크고 위 지층보다 깊어야 합니다.";
+  // The undo step of a cell edit.
+  static constexpr const char* kEditStepName = "주상도 수정";
   static constexpr int kColumns = 13;
   CInputGroundBoringLog();
   ~CInputGroundBoringLog() override;
@@ -80,6 +82,8 @@ public:
   void SetDataDefault() override;
   void OnButtonApply() override;
   void OnButtonDefault() override;
+  // The edit stored (φ following a new N on its own layer), then kept as one undo step of the
+  // command history: undo puts the column back as it was, in the model, the 3-D view and the log.
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
 
   // The header texts in the root's unit system.
@@ -99,6 +103,9 @@ public:
 
 private:
   void RebuildCurrentEntity() const;
+  void RebuildColumnEntity(CKsarGeologicColSec* pColumn) const;
+  // An undo step from the column's stored bytes before the edit to its bytes now; none when equal.
+  void AddEditToHistory(CKsarGeologicColSec& column, std::vector<BYTE> before);
   std::vector<CRow> m_rows;
   std::unique_ptr<CDlgBoringPattern> m_pPatternPopup;
 };

@@ -7,6 +7,7 @@
 #include "StructureLayout/GroundInfo/StratumWalk.h"
 
 #include "BoringData.h"
+#include "Command/CmdHistory.h"
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 #include "Commands/GroundEntities.h"
@@ -374,6 +375,42 @@ TEST_F(GroundInfoPage, ALayerBottomOutOfOrderIsRefused)
   EXPECT_EQ(Grid(Page().m_boringLog).GetTextMatrix(1, 4), "3.000") << "the log shows the stored depth";
   ASSERT_TRUE(log.Edit(1, 4, "4.5"));
   EXPECT_DOUBLE_EQ(boring.GetBoringByIndex(0)->m_dDepth, 4.5) << "a depth in order is stored";
+}
+
+// Each stored edit of the log is one step of the command history, as Ctrl+Z (13017) and Ctrl+Y
+// (13018) run it: undo puts the old value back in the column and on the log, redo the new one; a
+// refused entry adds no step.
+TEST_F(GroundInfoPage, UndoAndRedoOfABoringLogEdit)
+{
+  SelectTab(CInputLayoutGroundInfo::kTabBoring);
+  Page().m_strKeyColSec = m_colA;
+  Page().SetGridData();
+  Page().SetDataInit();
+  CGridDriver log = CDialogDriver(Page().m_boringLog).Grid(IDC_INPUT_GRID);
+  // Found again each time: undo and redo load the column's stored bytes into it.
+  auto layer = [&](INT_PTR i) { return Column(m_colA).GetBoringDataEx()->GetBoringByIndex(i); };
+  auto shown = [&](int r, int c) { return Grid(Page().m_boringLog).GetTextMatrix(r, c); };
+  const std::size_t nSteps = Manage().GetHistory().GetUndoCount();
+  const LONG nOldN = layer(1)->m_nNValue;
+  const CString strOldN = shown(2, 3);
+
+  ASSERT_TRUE(log.Edit(1, 4, "4.5"));
+  ASSERT_TRUE(log.Edit(2, 3, "25"));
+  log.Edit(1, 4, "-4");
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), nSteps + 2) << "the refused depth adds no step";
+  EXPECT_EQ(Manage().GetHistory().GetUndoStep()->GetName(), CInputGroundBoringLog::kEditStepName);
+
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(layer(1)->m_nNValue, nOldN) << "the N as it was";
+  EXPECT_EQ(shown(2, 3), strOldN);
+  EXPECT_DOUBLE_EQ(layer(0)->m_dDepth, 4.5) << "the earlier edit stays";
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_DOUBLE_EQ(layer(0)->m_dDepth, 3.0);
+  EXPECT_EQ(shown(1, 4), "3.000") << "the log shows the depth put back";
+
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  EXPECT_DOUBLE_EQ(layer(0)->m_dDepth, 4.5);
+  EXPECT_EQ(shown(1, 4), "4.500");
 }
 
 TEST_F(GroundInfoPage, AThreeDSelectionBeatsTheColumnCombo)
