@@ -163,9 +163,7 @@ BOOL CKsarView3DCore::OnMouseMove(CPoint pt)
 
 CString CKsarView3DCore::FormatPointerPosition(const CVector& vModel)
 {
-  CString strText;
-  strText.Format("X = %.3f m, Y = %.3f m", vModel.x, vModel.y);
-  return strText;
+  return FormatPlanPoint(vModel);
 }
 
 void CKsarView3DCore::OnMouseWheel()

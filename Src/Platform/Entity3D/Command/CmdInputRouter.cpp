@@ -30,6 +30,13 @@ BOOL ReadNumber(const char*& p, double& d)
 
 } // namespace
 
+CString FormatPlanPoint(const CVector& vModel)
+{
+  CString strText;
+  strText.Format("X = %.3f m, Y = %.3f m", vModel.x, vModel.y);
+  return strText;
+}
+
 BOOL ParseTypedNumber(const CString& strText, double& dValue)
 {
   CString strTrim = strText;
@@ -199,6 +206,8 @@ BOOL CCmdInputRouter::OnCommandText(const CString& strText)
     return FALSE;
   m_vLastPick = pt;
   m_bHaveLastPick = TRUE;
+  // The point as read, so that a number typed in another unit shows at once.
+  CCmdActBase::ShowStatusText(FormatPlanPoint(pt));
   pAction->OnPickPoint(pt);
   EndIfFinished();
   return TRUE;

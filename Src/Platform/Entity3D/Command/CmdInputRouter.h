@@ -19,6 +19,9 @@ BOOL ParseTypedPoint(const CString& strText, const CVector* pBase, CVector& pt);
 BOOL ParseTypedNumber(const CString& strText, double& dValue);
 // The command log's line for a typed text that is not the number or coordinate asked for.
 inline constexpr const char* kTypedNotNumber = "숫자를 입력하십시오.";
+// The plan coordinates of a model point as the status line and the command log show them, in the
+// model's metres: "X = 12.346 m, Y = -0.500 m".
+CString FormatPlanPoint(const CVector& vModel);
 
 class CCmdInputRouter : public IVxCmdInput
 {
@@ -42,8 +45,9 @@ public:
   // The running action's picks and pointer while it takes picks.
   void GetRubberBand(CVectorArray& pts) const override;
 
-  // A text for the running action: it takes it, or a typed point becomes a pick; an empty text is
-  // Return. FALSE when no action runs or nothing took the text.
+  // A text for the running action: it takes it, or a typed point (in metres) becomes a pick and the
+  // command log shows the point it was read as; an empty text is Return. FALSE when no action runs
+  // or nothing took the text.
   BOOL OnCommandText(const CString& strText);
 
   // The snap of pt under the mode among the manager's entities (FindObjectSnap, with the last pick

@@ -168,8 +168,12 @@ TEST_F(ViewActions, DistanceWritesTheDistanceAndItsComponents)
 {
   Start(kViewActionDist, "Dist");
   ASSERT_TRUE(m_router.OnCommandText("1,2,3"));
-  ASSERT_TRUE(m_router.OnCommandText("@3,4,0"));
+  // Each typed point is logged as it was read, in metres: a number meant as millimetres shows.
   ASSERT_FALSE(m_log.empty());
+  EXPECT_EQ(m_log.back(), "X = 1.000 m, Y = 2.000 m");
+  ASSERT_TRUE(m_router.OnCommandText("@3,4,0"));
+  ASSERT_GE(m_log.size(), 2u);
+  EXPECT_EQ(m_log[m_log.size() - 2], "X = 4.000 m, Y = 6.000 m") << "a relative point as its sum";
   EXPECT_EQ(m_log.back(), "거리 = 5.000 (dx 3.000, dy 4.000, dz 0.000)");
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
   EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 0u) << "a measurement changes nothing";
