@@ -17,6 +17,8 @@
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Construction/ConstructionDefaults.h"
+#include "Construction/ConstructionRecords.h"
 #include "Construction/ConstructionStep.h"
 #include "Construction/KsarAnaysisConstruction.h"
 #include "Controls/ControlExchange.h"
@@ -29,6 +31,9 @@
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Window/MessageMap.h"
@@ -293,9 +298,35 @@ void CInputFemConstruction::InitTabCtrl()
   m_ctlTab.SetCurSel(m_nTab);
 }
 
+int CInputFemConstruction::GetShownSupportType() const
+{
+  // The kind of the model's first support, else of the cross-section's first support stand; the
+  // raker only where the side has no support to show.
+  constexpr int kNoSupport = static_cast<int>(ConstructionStandKind::Raker);
+  const auto shown = [](LONG nKind)
+  {
+    if (nKind == static_cast<LONG>(ConstructionStandKind::StrutOld))
+      nKind = static_cast<LONG>(ConstructionStandKind::Strut);
+    return nKind >= 0 && nKind < static_cast<LONG>(std::size(kSupportTypes)) ? static_cast<int>(nKind) : -1;
+  };
+  if (const CKsarAnaysisConstruction* pModel = GetCurrentModel())
+    for (LONG i = 0; i < pModel->GetStandSize(); ++i)
+      if (const CConstructionStand* pStand = pModel->GetStand(i); pStand && shown(pStand->m_nType) >= 0)
+        return shown(pStand->m_nType);
+  const CKsarObj* pSite = GetCurrentSite();
+  const CKsarMapSoilAnalysis* pSection =
+      pSite && pSite->GetSoilElasticAnalySis(m_nAnalysis) ? pSite->GetAnalysisByElas(m_nAnalysis) : nullptr;
+  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  for (INT_PTR i = 0; pDanmyun && i < pDanmyun->GetDanmyunStandSize(); ++i)
+    if (const CKsarDanmyunStand* pStand = pDanmyun->GetDanmyunStand(static_cast<LONG>(i)))
+      if (const int nShown = shown(GetConstructionStandKind(pStand->GetType())); nShown >= 0)
+        return nShown;
+  return kNoSupport;
+}
+
 void CInputFemConstruction::LoadSideControls()
 {
-  m_cbSupportType.SetCurSel(3);
+  m_cbSupportType.SetCurSel(GetShownSupportType());
   FillKindCombo();
   const CKsarAnaysisConstruction* pModel = GetCurrentModel();
   m_bPeckExcavation = pModel && pModel->m_nPeckExcav ? 1 : 0;

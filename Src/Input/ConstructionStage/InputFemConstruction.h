@@ -157,6 +157,8 @@ private:
   void SetButtonCaptions();
   void LayoutForTab();
   void LoadSideControls();
+  // The support type combo's entry for the current side: the kind of its first support.
+  int GetShownSupportType() const;
   void FillKindCombo();
   void FillStepCombo();
   void Refresh();

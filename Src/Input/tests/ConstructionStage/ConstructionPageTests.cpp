@@ -96,8 +96,8 @@ TEST_F(ConstructionPageTest, CaptionsAndControlsFollowTheTab)
     EXPECT_EQ(page.Item(IDC_CONS_STEP_ADD)->IsWindowVisible(), c.bSteps);
     EXPECT_EQ(page.Item(IDC_CONS_LEVEL_FORM)->IsWindowVisible(), c.bLevelForm);
   }
-  // The support type starts at the raker.
-  EXPECT_EQ(Page().m_cbSupportType.GetCurSel(), 3);
+  // The support type shows the kind the side's supports are: the example's are struts.
+  EXPECT_EQ(Page().m_cbSupportType.GetCurSel(), 0);
 }
 
 TEST_F(ConstructionPageTest, SideListAndSupportNumbersPerFamily)
