@@ -2,6 +2,7 @@
 #include "AnalysisRun.h"
 
 #include "DavorConfig.h"
+#include "EngineFault.h"
 
 #include "ChildProcess.h"
 #include "Cp949.h"
@@ -198,8 +199,14 @@ AnalysisRunOutcome CAnalysisRun::Run(const CAnalysisProgram& program, const CStr
   m_nExitCode = child.GetExitCode();
   if (m_nExitCode != 0)
   {
-    strMessage.Format("해석이 실패했습니다 (종료 코드 %d).\n%s", m_nExitCode,
-                      ReadLogHead(start.strLogPath, 5).GetString());
+    // A fault the pages can cause is said in their terms, the engine's own words below it; the
+    // whole text stays in the log beside the deck.
+    const CString strEngine = WithoutDeckPath(ReadLogHead(start.strLogPath, 5), strDeckPath);
+    const CString strFault = DescribeEngineFault(strEngine, strDeckPath);
+    if (strFault.IsEmpty())
+      strMessage.Format("해석이 실패했습니다 (종료 코드 %d).\n%s", m_nExitCode, strEngine.GetString());
+    else
+      strMessage.Format("%s\n\n%s\n%s", strFault.GetString(), kEngineWordsHeading, strEngine.GetString());
     return Finish(AnalysisRunOutcome::Failed, strMessage);
   }
   CString strMissing;

@@ -57,6 +57,8 @@ public:
 
   // The message of a cancelled run.
   static constexpr const char* kCancelledMessage = "해석을 취소했습니다.";
+  // The heading of the engine's own words under a fault said in the user's terms.
+  static constexpr const char* kEngineWordsHeading = "해석 프로그램의 메시지:";
 
 private:
   AnalysisRunOutcome Finish(AnalysisRunOutcome nOutcome, const CString& strMessage);

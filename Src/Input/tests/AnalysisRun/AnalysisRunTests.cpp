@@ -141,8 +141,10 @@ TEST_F(AnalysisRunTest, OutcomesAndMessages)
       {"exit 1 shows the engine's reason from the log",
        "exit\n1\nsxr: deck: line 9: DIVISION must be positive", TRUE, AnalysisRunOutcome::Failed,
        "해석이 실패했습니다 (종료 코드 1).\nsxr: deck: line 9: DIVISION must be positive"},
-      {"exit 4", "exit\n4\nsxr: stage 2: the wall is not held", FALSE, AnalysisRunOutcome::Failed,
-       "해석이 실패했습니다 (종료 코드 4).\nsxr: stage 2: the wall is not held"},
+      {"exit 4: a known fault in the user's terms, the engine's words below",
+       "exit\n4\nsxr: stage 2: the wall is not held", FALSE, AnalysisRunOutcome::Failed,
+       "2단계에서 벽체가 지지되지 않습니다: 벽체 주변 지반이 한계 상태라 하중을 받지 못합니다.\n지보재를 "
+       "추가하거나 근입장을 늘리십시오.\n\n해석 프로그램의 메시지:\nsxr: stage 2: the wall is not held"},
       {"killed by a signal", "killself", TRUE, AnalysisRunOutcome::Killed,
        "해석 프로그램이 비정상 종료되었습니다 (신호 9)."},
       {"exit 0 without results: stale files are not taken for them", "nothing", TRUE,
