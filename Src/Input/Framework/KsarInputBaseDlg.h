@@ -64,6 +64,8 @@ public:
   double GetDefaultScale() const { return m_dDefaultScale; }
   double GetScaleStep() const { return m_dScaleStep; }
   BOOL IsShowDetail() const { return m_bShowDetail; }
+  // The "상세입력 보기" state, kept with the project; a window made afterwards opens with it.
+  void SetShowDetail(BOOL bShow) { m_bShowDetail = bShow ? TRUE : FALSE; }
   BOOL IsDefaultClicked() const { return m_bDefaultClicked; }
   // TRUE once LoadPage ran since the window was created.
   BOOL IsLoaded() const { return m_bLoaded; }

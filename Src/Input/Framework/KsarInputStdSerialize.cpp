@@ -1,5 +1,5 @@
 // The input state of the project file: saved menu id, two flags, the pages' used flags by IDD,
-// the setup-notice flag and the input-tree texts.
+// the setup-notice flag, the input-tree texts and the pages that show their detail.
 #include "KsarInputStd.h"
 
 #include "KsarInputBaseDlg.h"
@@ -7,16 +7,19 @@
 #include "Archive.h"
 #include "Exceptions.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace
 {
-constexpr int kInputStateVersion = 1;
+constexpr int kInputStateVersion = 2;
 constexpr std::size_t kBytesPerPagePair = 8;
+constexpr std::size_t kBytesPerPageId = 4;
 } // namespace
 
 // clang-format off
+// 2  IDDs of the pages that show their detail ("상세입력 보기")
 // 1  setup-notice flag
 // 0  saved menu id, comment-bar flag, support-detail flag, (IDD, used flag) pairs, input-tree texts
 // clang-format on
@@ -33,6 +36,13 @@ void CKsarInputStd::Serialize(CArchive& ar)
       ar << pPage->GetIDD() << static_cast<int>(pPage->IsUsedFlag());
     ar << static_cast<int>(m_bWarningMsgSetup);
     m_arrInputTreeItemStr.Serialize(ar);
+    std::vector<UINT> detailed;
+    for (const CKsarInputBaseDlg* pPage : m_arrDlg)
+      if (pPage->IsShowDetail())
+        detailed.push_back(pPage->GetIDD());
+    ar << static_cast<int>(detailed.size());
+    for (UINT nIDD : detailed)
+      ar << nIDD;
     return;
   }
 
@@ -59,6 +69,13 @@ void CKsarInputStd::Serialize(CArchive& ar)
     ar >> nNotice;
   CStringArray texts;
   texts.Serialize(ar);
+  std::vector<UINT> detailed;
+  if (nVersion > 1)
+  {
+    detailed.resize(static_cast<std::size_t>(ar.ReadObjectCount(kBytesPerPageId)));
+    for (UINT& nIDD : detailed)
+      ar >> nIDD;
+  }
 
   // Everything was read: take it over.
   m_nSaveMenuID = nSaveMenuID;
@@ -69,6 +86,10 @@ void CKsarInputStd::Serialize(CArchive& ar)
       pPage->SetUsedFlag(nUsed ? TRUE : FALSE);
   m_bWarningMsgSetup = nNotice ? TRUE : FALSE;
   m_arrInputTreeItemStr.Copy(texts);
+  // A page not listed keeps the state a new manager gives it (some pages always show their detail).
+  for (CKsarInputBaseDlg* pPage : m_arrDlg)
+    if (std::find(detailed.begin(), detailed.end(), pPage->GetIDD()) != detailed.end())
+      pPage->SetShowDetail(TRUE);
   if (m_nSaveMenuID >= kInputMenuFirst && m_nSaveMenuID <= kInputMenuLast)
     m_nCurrentInputMenuID = m_nSaveMenuID;
   else if (m_nSaveMenuID >= kSetupMenuFirst && m_nSaveMenuID <= kSetupMenuLast)

@@ -1,7 +1,7 @@
 // The round-trip audit of the input state: every setting the user leaves in it (the page to reopen,
-// the two bar and branch switches, the pages opened, the setup notice, the input-tree texts) comes
-// back from a store and a load into a fresh manager; the links, the pages' working state and the
-// session's choices are on the reviewed list of fields not stored.
+// the two bar and branch switches, the pages opened, the setup notice, the input-tree texts, the
+// pages showing their detail) comes back from a store and a load into a fresh manager; the links,
+// the pages' working state and the session's choices are on the reviewed list of fields not stored.
 #include "KsarInputStd.h"
 
 #include "KsarInputBaseDlg.h"
@@ -53,6 +53,16 @@ TEST(InputStateAudit, EverySettingTheUserLeaves)
           {
             for (INT_PTR i = 0; i < a.GetDialogSize(); ++i)
               if (a.GetDialogAt(i)->IsUsedFlag() != b.GetDialogAt(i)->IsUsedFlag())
+                return false;
+            return true;
+          })
+      .Stored(
+          "m_arrDlg (each page's show-detail flag)",
+          [](Audited& r) { r.GetDialogByMenuID(12010)->SetShowDetail(TRUE); },
+          [](const Audited& a, const Audited& b)
+          {
+            for (INT_PTR i = 0; i < a.GetDialogSize(); ++i)
+              if (a.GetDialogAt(i)->IsShowDetail() != b.GetDialogAt(i)->IsShowDetail())
                 return false;
             return true;
           })

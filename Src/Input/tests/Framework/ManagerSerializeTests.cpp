@@ -18,10 +18,11 @@ using ksar::test::Stored;
 using ksar::test::StreamBytes;
 
 // The record as the manager writes it, built field by field: version, saved menu id, comment-bar
-// flag, support-detail flag, the (IDD, used) pairs, the setup-notice flag (version 1) and the
-// input-tree texts (MFC's 16-bit count, then each text).
+// flag, support-detail flag, the (IDD, used) pairs, the setup-notice flag (version 1), the
+// input-tree texts (MFC's 16-bit count, then each text) and the IDDs of the pages showing their
+// detail (version 2: a count, then each).
 StreamBytes Record(int nVersion, UINT nSaved, const std::vector<std::pair<UINT, int>>& pairs, int nNotice,
-                   const std::vector<CString>& texts)
+                   const std::vector<CString>& texts, const std::vector<UINT>& detailed = {})
 {
   StreamBytes b;
   b.Ints({nVersion, static_cast<LONG>(nSaved), 1, 0, static_cast<LONG>(pairs.size())});
@@ -32,6 +33,12 @@ StreamBytes Record(int nVersion, UINT nSaved, const std::vector<std::pair<UINT, 
   b.Add(ksar::test::MakeBytes({static_cast<int>(texts.size()), 0}));
   for (const CString& t : texts)
     b.Str(t);
+  if (nVersion > 1)
+  {
+    b.Int(static_cast<LONG>(detailed.size()));
+    for (UINT nIDD : detailed)
+      b.Int(static_cast<LONG>(nIDD));
+  }
   return b;
 }
 
@@ -50,7 +57,13 @@ TEST(InputManagerSerialize, AFreshManagerStoresTheDocumentedRecord)
   ASSERT_EQ(pairs.size(), 59u);
   EXPECT_EQ(pairs.front(), (std::pair<UINT, int>{13006, 1}));
   EXPECT_EQ(pairs[27], (std::pair<UINT, int>{13001, 0}));
-  EXPECT_EQ(Stored(input), Record(1, 0, pairs, 1, {}).bytes());
+  // The pages that always show their detail are listed from the start.
+  std::vector<UINT> detailed;
+  for (INT_PTR i = 0; i < input.GetDialogSize(); ++i)
+    if (input.GetDialogAt(i)->IsShowDetail())
+      detailed.push_back(input.GetDialogAt(i)->GetIDD());
+  EXPECT_EQ(detailed.size(), 5u);
+  EXPECT_EQ(Stored(input), Record(2, 0, pairs, 1, {}, detailed).bytes());
 }
 
 TEST(InputManagerSerialize, LoadThenStoreGivesTheSameBytes)
@@ -62,6 +75,7 @@ TEST(InputManagerSerialize, LoadThenStoreGivesTheSameBytes)
   source.SetWarningMsgSetup(FALSE);
   source.GetDialogByMenuID(12004)->SetUsedFlag(TRUE);
   source.GetDialogByMenuID(12063)->SetUsedFlag(FALSE);
+  source.GetDialogByMenuID(12010)->SetShowDetail(TRUE);
   CStringArray texts;
   texts.Add("입력 - 기초자료 설정");
   texts.Add("입력 - 현황 입력");
@@ -78,6 +92,8 @@ TEST(InputManagerSerialize, LoadThenStoreGivesTheSameBytes)
   EXPECT_TRUE(loaded.IsEnableDialog(12004));
   EXPECT_FALSE(loaded.IsEnableDialog(12063));
   EXPECT_EQ(loaded.GetArrInputTreeItemStr().GetSize(), 2);
+  EXPECT_TRUE(loaded.GetDialogByMenuID(12010)->IsShowDetail()) << "상세입력 보기 comes back";
+  EXPECT_FALSE(loaded.GetDialogByMenuID(12013)->IsShowDetail());
 }
 
 TEST(InputManagerSerialize, OlderRecordsAndUnknownPagesLoad)
@@ -121,7 +137,7 @@ TEST(InputManagerSerialize, DamagedRecordsAreRefusedAndChangeNothing)
   // clang-format off
   struct Case { const char* name; Bytes bytes; const char* pszInMessage; };
   const Case cases[] = {
-      {"a newer version", Record(2, 12001, {}, 1, {}), "버전 2"},
+      {"a newer version", Record(3, 12001, {}, 1, {}), "버전 3"},
       {"a negative version", Record(-1, 12001, {}, 1, {}), "버전 -1"},
       {"a negative page count", StreamBytes().Ints({1, 12001, 1, 0, -1}).bytes(), ""},
       {"a page count beyond the bytes left", StreamBytes().Ints({1, 12001, 1, 0, 1000000, 13001, 1}).bytes(), ""},
