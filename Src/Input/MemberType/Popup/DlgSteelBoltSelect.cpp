@@ -223,7 +223,10 @@ void CDlgSteelBoltSelect::ApplyToCatalogue(CKsarDBDefault& db)
 {
   const LONG nID = m_nChosenID;
   if (m_nSelectKind == 0)
+  {
     db.SetDataAddHBeam(nID, m_nSubKind, IsPipeListed() ? 1 : 0, 0);
+    m_strChosenName = db.ReadNameOfID(IsPipeListed() ? "HighSteelPile" : "HSteel", nID, "Field2");
+  }
   else if (m_nSelectKind == 1 && m_nSubKind == 9)
     CKsarDBDefault::AddComboName(db.m_sArrBogeoliAngle, m_ticks.GetTickedText(2));
   else if (m_nSelectKind == 1)
@@ -265,6 +268,7 @@ void CDlgSteelBoltSelect::ApplyToCatalogue(CKsarDBDefault& db)
 void CDlgSteelBoltSelect::OnOK()
 {
   CKsarDBDefault* pDB = CatalogueOf(m_pStd);
+  m_strChosenName.Empty();
   if (m_ticks.GetTickedRow() >= kTickFirstRow && pDB)
   {
     m_nChosenID = m_ticks.GetTickedId();

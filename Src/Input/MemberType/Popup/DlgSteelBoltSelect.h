@@ -42,6 +42,7 @@ public:
   CKsarInputStd* m_pStd = nullptr;
   int m_nSelectKind = 0; // 0 H or pipe, 1 angle or channel, 2 bolt, 3 H looked up by name
   int m_nChosenID = 0;   // out: the ticked row's id
+  CString m_strChosenName; // out after OK: the name of the H section or pipe kind 0 listed, else empty
   int m_nSubKind = 0;    // which list or record OK writes
   int m_nTypeIndex = 0;  // the bolted joint (sub-kind 8) or U-bolt type (10) whose bolt is set
   CString m_strCaption;

@@ -26,6 +26,8 @@ namespace
 {
 // clang-format off
 constexpr int kMemberColumns = 18;
+// The steel combo of the strut and knee-brace rows and the button of its section popup.
+constexpr int kColSteel = 1, kColSteelButton = 2;
 const char* const kMemberTitles[kMemberColumns] = {
     "구분", "강종", "강종", "강종", "화타쐐기", "스티프너 Plate", "스티프너 Plate", "배치간격(m)", "각 도",
     "접합부 전단보강", "접합부 전단보강", "버팀보간격(mm)", "Beam Piece", "Beam Piece", "밀림방지앵글",
@@ -309,7 +311,18 @@ void CInputDefStrut::OnCellChangedData(NMHDR* pNMHDR, LRESULT*)
   if (!pRec || !pNotify)
     return;
   m_Grid.UpdateData(TRUE);
-  ApplyMemberRule(*pRec, pNotify->iRow, pNotify->iColumn);
+  // A section picked in the popup of a steel button is the row's steel at once, as if chosen in
+  // the combo beside it.
+  int nCol = pNotify->iColumn;
+  if (nCol == kColSteelButton && (pNotify->iRow == 1 || pNotify->iRow == 2) &&
+      !m_dlgSteelBoltSelect.m_strChosenName.IsEmpty())
+  {
+    nCol = kColSteel;
+    m_Grid.SetTextMatrix(pNotify->iRow, nCol, m_dlgSteelBoltSelect.m_strChosenName);
+    m_dlgSteelBoltSelect.m_strChosenName.Empty();
+    m_Grid.UpdateData(TRUE);
+  }
+  ApplyMemberRule(*pRec, pNotify->iRow, nCol);
   SetDataSave();
   SetDataInit();
   DrawInputSkedraView(TRUE);

@@ -13,6 +13,8 @@
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Connection/KsarDBJoint.h"
+#include "Records/Strut/KsarDBStrut.h"
+#include "Sections/DBMatBeam.h"
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatBolt.h"
 #include "Skedra/Skedra.h"
@@ -275,6 +277,14 @@ TEST(SteelBoltSelectOnStrutPage, TheButtonsPrepareThePopupForTheirCells)
                             });
   ASSERT_TRUE(user.Grid(IDC_INPUT_GRID).Click(1, 2));
   EXPECT_EQ(Count(db.m_sArrStrut, strName), 1);
+  // One action: the picked section is the strut's at once, in the type and in its combo.
+  const CKsarDBStrut& strut = *db.GetStrut(0);
+  EXPECT_EQ(strut.m_bPipe ? strut.m_pPipe->m_strName : strut.GetBeam(0)->m_strName, strName);
+  EXPECT_EQ(page.m_Grid.GetTextMatrix(1, 1), strName);
+  // A Cancel leaves the section as it is.
+  CScopedModalScript cancel(CDlgSteelBoltSelect::IDD, [](CDialogDriver& dlg) { dlg.Cancel(); });
+  ASSERT_TRUE(user.Grid(IDC_INPUT_GRID).Click(1, 2));
+  EXPECT_EQ(page.m_Grid.GetTextMatrix(1, 1), strName);
 }
 
 TEST(SteelBoltSelectOnWedgePage, TheBoltButtonListsBoltsAndAppendsTheTickedOne)
