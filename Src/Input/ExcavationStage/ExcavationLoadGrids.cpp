@@ -268,19 +268,28 @@ void CInputFemExcavation::LayoutLoadPicture()
   pGrid->GetWindowRect(&rcGrid);
   ScreenToClient(&rcGrid);
   constexpr int kTableHeight = kLoadRows * 20 + 4;
+  constexpr int kPictureGap = 6;
+  constexpr int kPictureMinHeight = 60; // less than this shows no picture
   const BOOL bLoad = m_nTab == kTabLoad && GetCurrentInput();
+  // The table and its picture stay inside the grid's own area, above the buttons: on a short pane
+  // the table keeps the area (it scrolls) and the picture gets what is left, or is not shown.
   if (bLoad && m_nGridFullHeight == 0)
   {
     m_nGridFullHeight = rcGrid.Height();
-    pGrid->MoveWindow(rcGrid.left, rcGrid.top, rcGrid.Width(), kTableHeight);
-    pPicture->MoveWindow(rcGrid.left, rcGrid.top + kTableHeight + 6, kLoadPictureWidth, kLoadPictureHeight);
+    rcGrid.bottom = rcGrid.top + std::min(kTableHeight, m_nGridFullHeight);
+    pGrid->MoveWindow(rcGrid.left, rcGrid.top, rcGrid.Width(), rcGrid.Height());
   }
-  else if (!bLoad && m_nGridFullHeight > 0)
+  const int nPicture = std::min(kLoadPictureHeight, m_nGridFullHeight - rcGrid.Height() - kPictureGap);
+  const BOOL bPicture = bLoad && nPicture >= kPictureMinHeight;
+  if (bPicture)
+    pPicture->MoveWindow(rcGrid.left, rcGrid.bottom + kPictureGap,
+                         std::min(kLoadPictureWidth, rcGrid.Width()), nPicture);
+  if (!bLoad && m_nGridFullHeight > 0)
   {
     pGrid->MoveWindow(rcGrid.left, rcGrid.top, rcGrid.Width(), m_nGridFullHeight);
     m_nGridFullHeight = 0;
   }
-  pPicture->ShowWindow(bLoad ? SW_SHOW : SW_HIDE);
+  pPicture->ShowWindow(bPicture ? SW_SHOW : SW_HIDE);
   if (bLoad)
   {
     // The picture follows the focused row, the first load row when none has the focus.

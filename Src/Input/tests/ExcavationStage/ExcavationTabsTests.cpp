@@ -298,6 +298,21 @@ TEST(ExcavationTabs, ResizeKeepsTheLoadTableAboveItsPicture)
   // Another tab gets the grid's full height at the new size.
   ASSERT_TRUE(e.page->SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabSupport));
   EXPECT_GT(rectOf(IDC_INPUT_GRID).Height(), rcTable.Height() + 150);
+
+  // A short pane: the table and its picture stay above the buttons (the picture goes when there is
+  // no room for it).
+  ASSERT_TRUE(e.page->SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabLoad));
+  for (int nShorter : {150, 260})
+  {
+    SCOPED_TRACE(nShorter);
+    e.fem->SetWindowPos(nullptr, 0, 0, rcPage.Width(), rcPage.Height() - nShorter, SWP_NOMOVE | SWP_NOZORDER);
+    const int nButtons = rectOf(IDC_FEM_RUN).top;
+    EXPECT_LE(rectOf(IDC_INPUT_GRID).bottom, nButtons) << "the table is not over the buttons";
+    if (e.page->Item(IDC_FEM_LOAD_PICTURE)->IsWindowVisible())
+    {
+      EXPECT_LE(rectOf(IDC_FEM_LOAD_PICTURE).bottom, nButtons) << "nor is its picture";
+    }
+  }
 }
 
 TEST(ExcavationTabs, SoilNailSpacingIsTheNailsOwn)
