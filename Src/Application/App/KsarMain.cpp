@@ -272,6 +272,10 @@ wxIMPLEMENT_APP_NO_MAIN(CKsarApp);
 
 int main(int argc, char** argv)
 {
+  // Grids and lists show their scroll bars: the toolkit's overlay bars appear only under the
+  // pointer, so a grid wider than its place looked cut off. A user's own choice is kept. Set before
+  // any thread starts and before the toolkit reads it.
+  setenv("GTK_OVERLAY_SCROLLING", "0", 0);
   // Blocked before the toolkit starts its own threads, so only the waiting thread receives them.
   sigset_t end;
   sigemptyset(&end);
