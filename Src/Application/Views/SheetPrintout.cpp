@@ -57,8 +57,8 @@ bool CSheetPrintout::OnPrintPage(int nPage)
   if (dPaperW <= 0.0 || dPaperH <= 0.0 || nPageWmm <= 0 || nPageHmm <= 0)
     return false;
   // The toolkit maps the sheet's paper onto the page: the whole paper at 1:1 on a page of its size,
-  // else fitted into the printable area, so nothing falls into the printer's margins. Its mapping
-  // is read back in device units, in which the sheet is rendered.
+  // else fitted whole onto the page. Its mapping is read back in device units, in which the sheet is
+  // rendered from the page's upper-left corner.
   const bool bOwnPaper = IsSameSheetPaper(dPaperW, dPaperH, nPageWmm, nPageHmm);
   const wxSize logical(static_cast<int>(dPaperW * kLogicalPerMm), static_cast<int>(dPaperH * kLogicalPerMm));
   if (bOwnPaper)
@@ -76,6 +76,11 @@ bool CSheetPrintout::OnPrintPage(int nPage)
   m_fits[nSheet] =
       MakePrintFit(sheet.plan, bOwnPaper ? 1.0 : dDevicePerMm / dPrinterPerMm, nPageWmm, nPageHmm);
 
+  // The sheet is rendered in device units: the page mapping is taken off the DC first, as a
+  // printer's graphics context takes the DC's mapping over when it is made.
+  pDC->SetUserScale(1.0, 1.0);
+  pDC->SetLogicalOrigin(0, 0);
+  pDC->SetDeviceOrigin(0, 0);
   std::unique_ptr<wxGraphicsContext> owned;
   wxGraphicsContext* pGC = pDC->GetGraphicsContext();
   if (!pGC)
@@ -96,6 +101,8 @@ bool CSheetPrintout::OnPrintPage(int nPage)
   // The transform is in device units: whatever scale the page mapping put on the context is set aside.
   pGC->PushState();
   pGC->SetTransform(pGC->CreateMatrix());
+  if (!IsPreview())
+    AnchorAtSurfaceCorner(cr);
   RenderToCairo(cr, sheet.canvas, transform, m_job.options);
   pGC->PopState();
   return true;

@@ -22,6 +22,8 @@ public:
 
   // How each sheet printed so far came out on the page (an unprinted sheet's fit is empty).
   const std::vector<CPrintFit>& GetFits() const { return m_fits; }
+  // The sheets being printed, made when printing is prepared (empty before).
+  const CPrintJob& GetJob() const { return m_job; }
 
 private:
   CKsarViewCore& m_core;

@@ -124,6 +124,17 @@ void RenderToCairo(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTran
   cairo_restore(cr);
 }
 
+void AnchorAtSurfaceCorner(cairo_t* cr)
+{
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr, &matrix);
+  if (matrix.xy != 0.0 || matrix.yx != 0.0)
+    return;
+  matrix.x0 = 0.0;
+  matrix.y0 = 0.0;
+  cairo_set_matrix(cr, &matrix);
+}
+
 namespace
 {
 // The canvas painted on a new image surface of the layout's size (the caller destroys it); with

@@ -1,4 +1,4 @@
-// The cairo entry point of the canvas renderer, for the Gui's drawing views.
+// The cairo entry points of the canvas renderer, for the Gui's drawing views and the printout.
 #pragma once
 
 #include "RenderOptions.h"
@@ -13,3 +13,9 @@ class CSkedraBase;
 // makes its own).
 void RenderToCairo(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTransform& view,
                    const CRenderOptions& options, CRenderFonts* fonts = nullptr);
+
+// Counts the context's user space from its surface's upper-left corner, keeping its scale, unless
+// the context is rotated. A print surface is the paper, so the toolkit's printer units then start at
+// the paper's corner: it places their origin by page margins that it reads unrotated on a page
+// across, several mm off.
+void AnchorAtSurfaceCorner(cairo_t* cr);
