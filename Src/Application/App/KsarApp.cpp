@@ -421,5 +421,8 @@ void CKsarApp::OnPrintSetup()
   // The toolkit's own loop, as the print dialog's: a session end must not close the frame under it.
   const CModalRunScope run("dialog:인쇄 설정", {});
   if (dialog.ShowModal() == wxID_OK)
+  {
     *m_pPageSetup = dialog.GetPageSetupDialogData();
+    m_bPaperChosen = TRUE;
+  }
 }

@@ -48,6 +48,10 @@ public:
   // The paper, orientation and printer of this run's printing and preview: what 인쇄 설정 and the
   // last print dialog chose; landscape until then, as the sheets are drawn.
   wxPrintData& GetPrintData();
+  // Whether the user chose the paper (인쇄 설정, or another paper than offered in the print
+  // dialog); until then print and preview offer the sheet's own paper.
+  BOOL IsPaperChosen() const { return m_bPaperChosen; }
+  void SetPaperChosen() { m_bPaperChosen = TRUE; }
   // The end of the session: writes the recovery copy of a modified project, whatever runs (the
   // caller has stopped the workers that hold the project), and counts the project as unmodified, so
   // closing asks nothing. TRUE when nothing was due or the copy was written; FALSE when it could not
@@ -68,6 +72,7 @@ private:
   BOOL m_bPrintRun = FALSE;
   CVersionCheck m_versionCheck;
   std::unique_ptr<wxPageSetupDialogData> m_pPageSetup; // the page set-up chosen in this run
+  BOOL m_bPaperChosen = FALSE;
 };
 
 wxDECLARE_APP(CKsarApp);

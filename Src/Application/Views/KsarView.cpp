@@ -113,8 +113,13 @@ void CKsarView::RunToolkitPrint(bool bPreview)
 {
   m_pCore->SetPrinting(TRUE);
   // On a page of its own paper a sheet keeps its scale; on another paper the printout fits it
-  // whole, and the status pane says at which scale.
+  // whole, and the status pane says at which scale. The sheet's own paper is offered until the user
+  // chooses another one.
   wxPrintDialogData data(wxGetApp().GetPrintData());
+  const CPrintPlanPage sheet = m_pCore->GetCurrentSheetPaper();
+  const bool bOffered = !wxGetApp().IsPaperChosen() && sheet.dPaperWidthMm > 0.0 && sheet.dPaperHeightMm > 0.0;
+  if (bOffered)
+    OfferSheetPaper(data.GetPrintData(), sheet);
   if (bPreview)
   {
     auto* pShown = new CSheetPrintout(*m_pCore);
@@ -147,6 +152,8 @@ void CKsarView::RunToolkitPrint(bool bPreview)
   if (printer.Print(this, &printout, true))
   {
     wxGetApp().GetPrintData() = printer.GetPrintDialogData().GetPrintData();
+    if (bOffered && !IsSheetPaperOf(wxGetApp().GetPrintData(), sheet))
+      wxGetApp().SetPaperChosen();
     ShowPrintFits(printout.GetFits());
   }
   m_pCore->SetPrinting(FALSE);

@@ -10,7 +10,10 @@
 
 #include <wx/dc.h>
 #include <wx/graphics.h>
+#include <wx/paper.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace
@@ -18,6 +21,28 @@ namespace
 // Logical units per paper mm of the mapping the toolkit is asked for.
 constexpr double kLogicalPerMm = 10.0;
 } // namespace
+
+void OfferSheetPaper(wxPrintData& data, const CPrintPlanPage& sheet)
+{
+  const double dShort = std::min(sheet.dPaperWidthMm, sheet.dPaperHeightMm);
+  const double dLong = std::max(sheet.dPaperWidthMm, sheet.dPaperHeightMm);
+  // The paper table holds portrait sizes in tenths of a mm.
+  const wxSize tenths(static_cast<int>(std::lround(dShort * 10.0)), static_cast<int>(std::lround(dLong * 10.0)));
+  const wxPaperSize id = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->GetSize(tenths) : wxPAPER_NONE;
+  data.SetPaperId(id);
+  if (id == wxPAPER_NONE)
+    data.SetPaperSize(wxSize(static_cast<int>(std::lround(dShort)), static_cast<int>(std::lround(dLong))));
+  data.SetOrientation(sheet.dPaperWidthMm > sheet.dPaperHeightMm ? wxLANDSCAPE : wxPORTRAIT);
+}
+
+bool IsSheetPaperOf(const wxPrintData& data, const CPrintPlanPage& sheet)
+{
+  wxSize size = data.GetPaperSize(); // mm; the paper table's size when the id names one
+  if (const wxPrintPaperType* pType =
+          wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(data.GetPaperId()) : nullptr)
+    size = pType->GetSizeMM();
+  return size.x > 0 && size.y > 0 && IsSameSheetPaper(sheet.dPaperWidthMm, sheet.dPaperHeightMm, size.x, size.y);
+}
 
 // The print job is named as the user knows the program.
 CSheetPrintout::CSheetPrintout(CKsarViewCore& core)

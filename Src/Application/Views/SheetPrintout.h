@@ -9,6 +9,13 @@
 #include <wx/print.h>
 
 class CKsarViewCore;
+struct CPrintPlanPage;
+
+// The sheet's own paper offered to the print dialog or the preview: the plan entry's paper size
+// (the standard paper of that size, else a paper of its own size) and orientation.
+void OfferSheetPaper(wxPrintData& data, const CPrintPlanPage& sheet);
+// Whether the print data's paper is the sheet's own, in either orientation, within 2 mm.
+bool IsSheetPaperOf(const wxPrintData& data, const CPrintPlanPage& sheet);
 
 class CSheetPrintout : public wxPrintout
 {

@@ -72,6 +72,9 @@ public:
   // The sheets in sequence order (without a drawing set, the view's canvas as one page) on the print
   // plan of the option object's print settings.
   CPrintJob MakePrintJob();
+  // The paper the current sheet prints on (its print plan entry; without a drawing set, the view's
+  // canvas); paper sizes 0 when there is nothing to print.
+  CPrintPlanPage GetCurrentSheetPaper();
   // Writes the sheets in sequence order (without a drawing set, the view's canvas as one page) as one
   // PDF at the print plan's paper sizes; FALSE with the reason in strError. pStrScale, when given,
   // gets the scale the sheets were printed at (DescribePrintFits).

@@ -65,6 +65,11 @@ CString ReadText(const CString& strPath)
   return CString(text.str().c_str());
 }
 
+CPrintSettings PrintSettingsOf(const CKsarDoc& doc)
+{
+  return doc.m_pOptionStd ? doc.m_pOptionStd->GetPrintSettings() : CPrintSettings();
+}
+
 // The file name without its folder and extension.
 CString BaseName(const CString& strPath)
 {
@@ -97,8 +102,7 @@ CPrintJob CKsarViewCore::MakePrintJob()
     sheets.push_back({1, canvas});
     inputs.push_back({1, canvas.GetExtRect(), dScale});
   }
-  const CPrintSettings settings =
-      m_doc.m_pOptionStd ? m_doc.m_pOptionStd->GetPrintSettings() : CPrintSettings();
+  const CPrintSettings settings = PrintSettingsOf(m_doc);
   CPrintJob job;
   job.options = MakePaperRenderOptions(settings);
   job.options.pHatchPatterns = m_pCanvas->GetHatchPatterns();
@@ -111,6 +115,26 @@ CPrintJob CKsarViewCore::MakePrintJob()
         break;
       }
   return job;
+}
+
+CPrintPlanPage CKsarViewCore::GetCurrentSheetPaper()
+{
+  std::vector<CPrintPageInput> inputs;
+  CDrawStd* pDraw = Drawings().GetDrawStd();
+  if (pDraw && pDraw->GetTotalPage() > 0)
+  {
+    CSkedra sheet(m_pCanvas->GetSkedra());
+    CDrawnPageInfo info;
+    if (pDraw->DrawPageTo(pDraw->m_nCurPage, sheet, 0, &info))
+      inputs.push_back({pDraw->m_nCurPage, sheet.GetExtRect(), info.dSheetScale});
+  }
+  else
+  {
+    const CSkedra& canvas = *m_pCanvas->GetSkedra();
+    inputs.push_back({1, canvas.GetExtRect(), canvas.GetScaleDim() > 0.0 ? canvas.GetScaleDim() : 1.0});
+  }
+  const std::vector<CPrintPlanPage> plan = MakePrintPlan(inputs, PrintSettingsOf(m_doc));
+  return plan.empty() ? CPrintPlanPage{} : plan.front();
 }
 
 BOOL CKsarViewCore::WritePrintPdf(const CString& strPath, CString& strError, CString* pStrScale)
