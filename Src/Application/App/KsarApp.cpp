@@ -22,6 +22,7 @@
 #include "ProgramFolders.h"
 #include "ProjectFile/AutoSave.h"
 #include "Startup/CommandLine.h"
+#include "Startup/CrashReport.h"
 #include "Startup/ShellFolders.h"
 #include "Startup/ShellSettings.h"
 #include "Startup/VersionSchedule.h"
@@ -42,7 +43,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <iostream>
 
 namespace
@@ -224,17 +224,7 @@ void CKsarApp::OnUnhandledException()
 void CKsarApp::ReportFault(const char* pszWhat)
 {
   std::cerr << kFaultMessage << ' ' << pszWhat << std::endl;
-  const CString strFolder = GetUserStateFolder();
-  if (!strFolder.IsEmpty() && CreateDirectoryTree(strFolder))
-  {
-    char stamp[32] = {};
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::ofstream report((strFolder + "/crash-" + stamp + ".txt").GetString());
-    report << kProgramDisplayName << ' ' << kProgramVersion << '\n' << pszWhat << '\n';
-  }
+  WriteCrashReport(GetUserStateFolder(), pszWhat, std::time(nullptr));
   if (AreDialogsAllowed())
     wxMessageBox(wxString::FromUTF8(kFaultMessage) + "\n" + wxString::FromUTF8(pszWhat),
                  wxString::FromUTF8(kProgramDisplayName), wxOK | wxICON_ERROR);

@@ -117,7 +117,8 @@ void CKsarView::RunToolkitPrint(bool bPreview)
   // chooses another one.
   wxPrintDialogData data(wxGetApp().GetPrintData());
   const CPrintPlanPage sheet = m_pCore->GetCurrentSheetPaper();
-  const bool bOffered = !wxGetApp().IsPaperChosen() && sheet.dPaperWidthMm > 0.0 && sheet.dPaperHeightMm > 0.0;
+  const bool bOffered =
+      !wxGetApp().IsPaperChosen() && sheet.dPaperWidthMm > 0.0 && sheet.dPaperHeightMm > 0.0;
   if (bOffered)
     OfferSheetPaper(data.GetPrintData(), sheet);
   if (bPreview)

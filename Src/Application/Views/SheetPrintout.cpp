@@ -27,7 +27,8 @@ void OfferSheetPaper(wxPrintData& data, const CPrintPlanPage& sheet)
   const double dShort = std::min(sheet.dPaperWidthMm, sheet.dPaperHeightMm);
   const double dLong = std::max(sheet.dPaperWidthMm, sheet.dPaperHeightMm);
   // The paper table holds portrait sizes in tenths of a mm.
-  const wxSize tenths(static_cast<int>(std::lround(dShort * 10.0)), static_cast<int>(std::lround(dLong * 10.0)));
+  const wxSize tenths(static_cast<int>(std::lround(dShort * 10.0)),
+                      static_cast<int>(std::lround(dLong * 10.0)));
   const wxPaperSize id = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->GetSize(tenths) : wxPAPER_NONE;
   data.SetPaperId(id);
   if (id == wxPAPER_NONE)
@@ -41,7 +42,8 @@ bool IsSheetPaperOf(const wxPrintData& data, const CPrintPlanPage& sheet)
   if (const wxPrintPaperType* pType =
           wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(data.GetPaperId()) : nullptr)
     size = pType->GetSizeMM();
-  return size.x > 0 && size.y > 0 && IsSameSheetPaper(sheet.dPaperWidthMm, sheet.dPaperHeightMm, size.x, size.y);
+  return size.x > 0 && size.y > 0 &&
+         IsSameSheetPaper(sheet.dPaperWidthMm, sheet.dPaperHeightMm, size.x, size.y);
 }
 
 // The print job is named as the user knows the program.

@@ -4,24 +4,17 @@
 #include "GuiTestSession.h"
 #include "ToolkitAssertions.h"
 
-#include "RecordingFrameSurface.h"
+#include "ExtraRenderWindowRig.h"
 
 #include "View2D/KsarViewCore.h"
-#include "View3D/KsarRenderWnd.h"
-#include "View3D/KsarView3DCore.h"
 
-#include "Command/CmdManage.h"
-#include "Command/OrbentStd.h"
 #include "Document/KsarDoc.h"
-#include "Hosting/WxHostWnd.h"
 #include "MessageBox.h"
 #include "Resources/Menu.h"
-#include "View/CmdRenderWnd.h"
 #include "Wx/GLCanvas.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
-#include <wx/panel.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -58,21 +51,11 @@ TEST(ContextMenusOnScreen, EveryMenuOfTheViewsOpensWithoutAToolkitAssertion)
   CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
   CKsarDoc doc;
   doc.OnNewDocument();
-  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "menus", wxPoint(40, 40), wxSize(500, 400));
-  auto* pPanel = new wxPanel(pFrame);
-  pFrame->Show();
-  CGuiTestSession::Get().Pump(200);
-  CWxHostWnd host;
-  ASSERT_TRUE(host.Attach(pPanel));
-  CRecordingSurface surface;
-  surface.m_pDoc = &doc;
-  CKsarViewCore view2D(doc, surface);
-  CCmdRenderWnd renderWnd;
-  renderWnd.SetVxManage(doc.m_pOrbentStd->GetCmdManage());
-  CKsarView3DCore view3D(doc, surface, renderWnd);
-  view3D.SetExtraRenderWndParent(&host);
-  view3D.OpenRenderWnd(0, "뷰 1");
-  CKsarRenderWnd& extra = view3D.GetExtraRenderWnd(0);
+  ksar::test::CExtraRenderWindowRig rig(doc, "menus", wxPoint(40, 40), wxSize(500, 400));
+  ASSERT_TRUE(rig.IsReady());
+  CKsarViewCore view2D(doc, rig.surface);
+  CKsarView3DCore& view3D = rig.View3D();
+  CKsarRenderWnd& extra = rig.Extra();
 
   const struct
   {
@@ -100,14 +83,10 @@ TEST(ContextMenusOnScreen, EveryMenuOfTheViewsOpensWithoutAToolkitAssertion)
         EXPECT_FALSE(entry.strText.IsEmpty()) << "item " << entry.nID << " has no text";
       }
     }
-    EXPECT_EQ(ShowAndDismiss(menu, host, *pFrame), 0u) << "Esc chooses nothing";
+    EXPECT_EQ(ShowAndDismiss(menu, rig.host, *rig.pFrame), 0u) << "Esc chooses nothing";
     CGuiTestSession::Get().Pump(50);
     EXPECT_EQ(assertions.GetCount(), 0);
   }
-  extra.DestroyWindow();
-  host.DestroyWindow();
-  pFrame->Destroy();
-  CGuiTestSession::Get().Pump(50);
 }
 
 } // namespace

@@ -155,8 +155,7 @@ TEST(SamplePrintToFileOnScreen, EverySheetOfTheSetPrintsWholeOnA4)
   const std::regex tags(strPageTag + "|" + strWordTag);
   // The words of each page, in points from the page's upper-left corner.
   std::vector<std::vector<std::pair<CPageBox, std::string>>> pageWords;
-  for (std::sregex_iterator it(words.begin(), words.end(), tags), end;
-       it != end; ++it)
+  for (std::sregex_iterator it(words.begin(), words.end(), tags), end; it != end; ++it)
   {
     const std::smatch& m = *it;
     if (m[1].matched)
@@ -166,7 +165,8 @@ TEST(SamplePrintToFileOnScreen, EverySheetOfTheSetPrintsWholeOnA4)
       pageWords.emplace_back();
     }
     else if (!pageWords.empty())
-      pageWords.back().push_back({{std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6])}, m[7]});
+      pageWords.back().push_back(
+          {{std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6])}, m[7]});
   }
   ASSERT_EQ(pageWords.size(), job.sheets.size());
 
@@ -174,7 +174,8 @@ TEST(SamplePrintToFileOnScreen, EverySheetOfTheSetPrintsWholeOnA4)
   for (std::size_t n = 0; n < job.sheets.size(); ++n)
   {
     const CPrintFit& fit = printout.GetFits()[n];
-    SCOPED_TRACE("sheet " + std::to_string(n + 1) + " (page " + std::to_string(job.sheets[n].plan.nPage) + ")");
+    SCOPED_TRACE("sheet " + std::to_string(n + 1) + " (page " + std::to_string(job.sheets[n].plan.nPage) +
+                 ")");
     EXPECT_EQ(fit.nPageWidthMm, 297);
     EXPECT_EQ(fit.nPageHeightMm, 210);
     // Reduced whole from its paper: A1 (841 x 594 mm) fits A4 across at min(297 / 841, 210 / 594).

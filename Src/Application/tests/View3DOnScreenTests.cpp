@@ -4,7 +4,7 @@
 #include "GuiTestSession.h"
 #include "Screenshot.h"
 
-#include "RecordingFrameSurface.h"
+#include "ExtraRenderWindowRig.h"
 
 #include "View3D/CullingPlaneDlg.h"
 #include "View3D/KsarRenderWnd.h"
@@ -65,21 +65,11 @@ TEST(View3DOnScreen, AnExtraRenderWindowShowsTheModelAndTheGridItsSelection)
     CVxEntityObj* pSurface = orbent.MakeSurface(ground, {{0, 1, 2}, {0, 2, 3}}, kOrbentSurfaceNatural);
     ASSERT_NE(pSurface, nullptr);
 
-    auto* pFrame = new wxFrame(nullptr, wxID_ANY, "test frame", wxPoint(20, 20), wxSize(320, 420));
-    auto* pPanel = new wxPanel(pFrame);
-    pFrame->Show();
-    CGuiTestSession::Get().Pump(200);
-    CWxHostWnd host;
-    ASSERT_TRUE(host.Attach(pPanel));
-
-    CRecordingSurface surface;
-    surface.m_pDoc = &doc;
-    CCmdRenderWnd viewWnd;
-    viewWnd.SetVxManage(orbent.GetCmdManage());
-    CKsarView3DCore core(doc, surface, viewWnd);
-    core.SetExtraRenderWndParent(&host);
-    core.OpenRenderWnd(0, "뷰 1");
-    CKsarRenderWnd& extra = core.GetExtraRenderWnd(0);
+    ksar::test::CExtraRenderWindowRig rig(doc, "test frame", wxPoint(20, 20), wxSize(320, 420));
+    ASSERT_TRUE(rig.IsReady());
+    CWxHostWnd& host = rig.host;
+    CKsarView3DCore& core = rig.View3D();
+    CKsarRenderWnd& extra = rig.Extra();
     ASSERT_NE(extra.GetSafeHwnd(), nullptr);
     extra.MoveWindow(380, 20, 480, 400);
     ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(extra));
@@ -153,10 +143,6 @@ TEST(View3DOnScreen, AnExtraRenderWindowShowsTheModelAndTheGridItsSelection)
     ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(cull));
     EXPECT_GT(CaptureWindow(cull, ShotPath("culling-plane-dialog.png")).dInkFraction, 0.03);
     grid.DestroyWindow();
-    extra.DestroyWindow();
-    host.DestroyWindow();
-    pFrame->Destroy();
-    CGuiTestSession::Get().Pump(50);
   }
   SetGuidTestSequence(false);
 }

@@ -24,8 +24,7 @@ struct CToplevelList
 };
 
 // A function of the loaded print framework; throws when the process has none of that name.
-template <class F>
-F Lookup(const char* pszName)
+template <class F> F Lookup(const char* pszName)
 {
   if (void* p = dlsym(RTLD_DEFAULT, pszName))
     return reinterpret_cast<F>(p);
