@@ -189,11 +189,6 @@ void CKsarApp::RunStartupSteps()
                                                                   : cmdInfo.strFileName.GetString());
   wxCommandEvent initial(wxEVT_MENU, 13000); // nothing handles it
   m_pMainFrame->GetEventHandler()->ProcessEvent(initial);
-  if (CKsarDoc* pDoc = GetDocument())
-  {
-    OpenViewFrame(KsarViewKind::View2D, *pDoc, TRUE);
-    OpenViewFrame(KsarViewKind::View3D, *pDoc, TRUE);
-  }
   RunVersionSchedule(m_versionCheck, GetLocalToday());
   ScheduleReadyFile(*m_pMainFrame);
 }
@@ -260,6 +255,9 @@ CKsarDoc* CKsarApp::OpenDocumentFile(LPCTSTR pszPathName)
     if (nSlash > 0)
       SetWorkDirectory(strFolder.Left(nSlash));
   }
+  // The project's two views, as at start-up: the 2-D view made and drawn behind the 3-D view.
+  OpenViewFrame(KsarViewKind::View3D, *pDoc, TRUE);
+  OpenViewFrame(KsarViewKind::View2D, *pDoc, TRUE);
   OpenViewFrame(KsarViewKind::View3D, *pDoc, TRUE);
   m_pMainFrame->UpdateTitle();
   return pDoc;

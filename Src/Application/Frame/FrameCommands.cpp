@@ -426,6 +426,16 @@ void CMainFrame::RunTestStep(const wxString& strStep)
       HoverAt(point);
     return;
   }
+  // "s<pane>:<dx>:<dy>": the sash between a docked pane and the workspace dragged by the offset.
+  if (strStep.StartsWith("s", &strRest))
+  {
+    const wxArrayString parts = wxSplit(strRest, ':');
+    int nX = 0, nY = 0;
+    if (parts.size() == 3 && parts[1].ToInt(&nX) && parts[2].ToInt(&nY))
+      if (const wxPoint point = GetPaneSashPoint(m_mgr, parts[0]); point != wxDefaultPosition)
+        DragBy(point, wxPoint(nX, nY));
+    return;
+  }
   if (strStep.StartsWith("g", &strRest))
   {
     const wxArrayString parts = wxSplit(strRest, ':');

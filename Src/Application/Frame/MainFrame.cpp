@@ -413,6 +413,13 @@ void CMainFrame::CloseAllViewPages()
     AttachInputPage(nullptr);
   if (CKsarDoc* pDoc = m_app.GetDocument())
     pDoc->GetInputLink().HideDialog();
+  // The input pane showed the project's page: without it the pane would stay as an empty grey box
+  // over the next project's views.
+  if (wxAuiPaneInfo& input = m_mgr.GetPane(PaneName(kPaneInput)); input.IsOk() && input.IsShown())
+  {
+    input.Hide();
+    m_mgr.Update();
+  }
   // Docked pages go back to the tabs first, so they close with the others.
   if (m_pDocking)
     m_pDocking->UndockAll();

@@ -35,6 +35,32 @@ wxPoint GetPaneCaptionPoint(wxAuiManager& mgr, const wxString& strPane)
   return pane.window->GetScreenPosition() + wxPoint(24, -nCaption / 2 - 1);
 }
 
+wxPoint GetPaneSashPoint(wxAuiManager& mgr, const wxString& strPane)
+{
+  const wxAuiPaneInfo& pane = mgr.GetPane(strPane);
+  if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked() || !pane.window)
+    return wxDefaultPosition;
+  // The sash runs along the pane's side that faces the workspace, beyond its border (and, above a
+  // pane docked at the bottom, beyond its caption).
+  wxAuiDockArt* pArt = mgr.GetArtProvider();
+  const int nOut = pArt->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE) + pArt->GetMetric(wxAUI_DOCKART_SASH_SIZE) / 2;
+  const int nCaption = pane.HasCaption() ? pArt->GetMetric(wxAUI_DOCKART_CAPTION_SIZE) : 0;
+  const wxRect r = pane.window->GetScreenRect();
+  switch (pane.dock_direction)
+  {
+  case wxAUI_DOCK_LEFT:
+    return wxPoint(r.GetRight() + 1 + nOut, r.y + r.height / 2);
+  case wxAUI_DOCK_RIGHT:
+    return wxPoint(r.x - 1 - nOut, r.y + r.height / 2);
+  case wxAUI_DOCK_TOP:
+    return wxPoint(r.x + r.width / 2, r.GetBottom() + 1 + nOut);
+  case wxAUI_DOCK_BOTTOM:
+    return wxPoint(r.x + r.width / 2, r.y - nCaption - 1 - nOut);
+  default:
+    return wxDefaultPosition;
+  }
+}
+
 void HoverAt(const wxPoint& point)
 {
   wxUIActionSimulator pointer;

@@ -1,4 +1,4 @@
-// Test steps that work a pane's caption with the pointer as a user does: the clicks and moves go
+// Test steps that work a pane's caption or sash with the pointer as a user does: the clicks and moves go
 // through the X server (its test input extension), so the handlers of a real click take them.
 #pragma once
 
@@ -10,6 +10,10 @@ class wxAuiManager;
 // A point on the caption of the manager's pane (docked or floating), in screen coordinates;
 // wxDefaultPosition when the pane is not shown.
 wxPoint GetPaneCaptionPoint(wxAuiManager& mgr, const wxString& strPane);
+
+// A point on the sash between the manager's docked pane and the workspace, in screen coordinates;
+// wxDefaultPosition when the pane is not shown docked.
+wxPoint GetPaneSashPoint(wxAuiManager& mgr, const wxString& strPane);
 
 // The pointer moved to the point in small steps, resting there as a user who reads a tip.
 void HoverAt(const wxPoint& point);

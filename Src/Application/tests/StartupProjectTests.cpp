@@ -756,4 +756,31 @@ TEST_F(StartupProject, ThePrintPreviewShowsTheSheetOnLandscapePaper)
   EXPECT_GE(DrawnFraction(screen, paper), 0.01) << "the sheet is drawn on the paper";
 }
 
+// Another project opened from the recent files while a page shows in the input pane: the pane closes
+// with the page instead of staying as an empty grey box, the 3-D view shows the new project's model
+// over the whole workspace, and the navigation pane keeps the width the user dragged it to.
+TEST_F(StartupProject, OpeningAnotherProjectShowsItsViewsAndKeepsThePaneWidths)
+{
+  const std::filesystem::path second = m_home.Path() / "현장 자료" / "Sample2.nvk";
+  std::filesystem::copy_file(std::filesystem::path(KSAR_PROGRAM_PATH).parent_path() / "../share/ksar/Sample/Sample2.nvk",
+                             second);
+  std::ofstream(m_home.Path() / ".config/Quorin/ksar.ini", std::ios::app)
+      << "\n[Recent File List]\nFile1=" << second.string() << "\n";
+  // The navigation pane's sash dragged 80 pixels to the right, the basic-data page opened, then the
+  // second recent file (the start put the opened project first).
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps("s102:80:0,12001,57617", "OpenAnother"));
+  EXPECT_EQ(state["title"], "Norvik - Sample2.nvk");
+  EXPECT_EQ(state["tabs"], "3D View|2D View");
+  EXPECT_EQ(state["pane.103"], "closed") << "the input pane goes with the page it showed";
+  EXPECT_EQ(RectOf(state["navpane"]).Width(), 250 + 80) << state["navpane"];
+  const CRect view = RectOf(state["view3d"]);
+  const CRect start = RectOf(state["navpane"]);
+  EXPECT_GE(view.Height(), 600) << "the 3-D view has the workspace: " << state["view3d"];
+  EXPECT_GT(view.left, start.right);
+  const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
+  ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
+  EXPECT_GE(DrawnFraction(screen, view), 0.002) << "the new project's model is drawn";
+}
+
 } // namespace
