@@ -426,23 +426,19 @@ void CMainFrame::RunTestStep(const wxString& strStep)
       HoverAt(point);
     return;
   }
-  // "s<pane>:<dx>:<dy>": the sash between a docked pane and the workspace dragged by the offset.
-  if (strStep.StartsWith("s", &strRest))
+  // "g<pane>:<dx>:<dy>": the pane's caption dragged by the offset; "s<pane>:<dx>:<dy>": the sash
+  // between a docked pane and the workspace.
+  if (strStep.StartsWith("g", &strRest) || strStep.StartsWith("s", &strRest))
   {
     const wxArrayString parts = wxSplit(strRest, ':');
     int nX = 0, nY = 0;
     if (parts.size() == 3 && parts[1].ToInt(&nX) && parts[2].ToInt(&nY))
-      if (const wxPoint point = GetPaneSashPoint(m_mgr, parts[0]); point != wxDefaultPosition)
+    {
+      const wxPoint point =
+          strStep[0] == 's' ? GetPaneSashPoint(m_mgr, parts[0]) : GetPaneCaptionPoint(m_mgr, parts[0]);
+      if (point != wxDefaultPosition)
         DragBy(point, wxPoint(nX, nY));
-    return;
-  }
-  if (strStep.StartsWith("g", &strRest))
-  {
-    const wxArrayString parts = wxSplit(strRest, ':');
-    int nX = 0, nY = 0;
-    if (parts.size() == 3 && parts[1].ToInt(&nX) && parts[2].ToInt(&nY))
-      if (const wxPoint point = GetPaneCaptionPoint(m_mgr, parts[0]); point != wxDefaultPosition)
-        DragBy(point, wxPoint(nX, nY));
+    }
     return;
   }
   if (strStep.StartsWith("n", &strRest) && strRest.ToInt(&nId))

@@ -43,7 +43,8 @@ wxPoint GetPaneSashPoint(wxAuiManager& mgr, const wxString& strPane)
   // The sash runs along the pane's side that faces the workspace, beyond its border (and, above a
   // pane docked at the bottom, beyond its caption).
   wxAuiDockArt* pArt = mgr.GetArtProvider();
-  const int nOut = pArt->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE) + pArt->GetMetric(wxAUI_DOCKART_SASH_SIZE) / 2;
+  const int nOut =
+      pArt->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE) + pArt->GetMetric(wxAUI_DOCKART_SASH_SIZE) / 2;
   const int nCaption = pane.HasCaption() ? pArt->GetMetric(wxAUI_DOCKART_CAPTION_SIZE) : 0;
   const wxRect r = pane.window->GetScreenRect();
   switch (pane.dock_direction)

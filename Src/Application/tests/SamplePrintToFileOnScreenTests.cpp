@@ -25,6 +25,7 @@
 #include <wx/frame.h>
 #include <wx/print.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -42,6 +43,21 @@ constexpr int kDpi = 100;
 // A4 across, in points as poppler reports it.
 constexpr double kA4WidthPt = 841.89, kA4HeightPt = 595.28;
 constexpr double kPtPerMm = 72.0 / kMmPerInch;
+
+// A number written by a tool, read locale-free; 0 when it is none.
+double Number(const std::string& text)
+{
+  double d = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), d);
+  return d;
+}
+
+CString Count(std::size_t n)
+{
+  CString text;
+  text.Format("%d", static_cast<int>(n));
+  return text;
+}
 
 // A grey page of pdftoppm's PGM output.
 struct CGreyPage
@@ -65,8 +81,8 @@ CGreyPage ReadPgm(const fs::path& file)
   CGreyPage page;
   if (std::regex_search(data, header, std::regex(R"(^P5\s+(\d+)\s+(\d+)\s+\d+\s)")))
   {
-    page.nWidth = std::stoi(header[1]);
-    page.nHeight = std::stoi(header[2]);
+    page.nWidth = static_cast<int>(Number(header[1]));
+    page.nHeight = static_cast<int>(Number(header[2]));
     page.pixels = data.substr(static_cast<std::size_t>(header.length(0)));
   }
   return page;
@@ -145,8 +161,10 @@ TEST(SamplePrintToFileOnScreen, EverySheetOfTheSetPrintsWholeOnA4)
   ASSERT_TRUE(fs::exists(pdf));
 
   const std::string info = RunTool("pdfinfo", {"-l", "9999", pdf.string()});
-  EXPECT_NE(info.find("Pages:           " + std::to_string(job.sheets.size())), std::string::npos) << info;
-  RunTool("pdftoppm", {"-gray", "-r", std::to_string(kDpi), pdf.string(), (dir.Path() / "page").string()});
+  EXPECT_NE(info.find(std::string("Pages:           ") + Count(job.sheets.size()).GetString()),
+            std::string::npos)
+      << info;
+  RunTool("pdftoppm", {"-gray", "-r", Count(kDpi).GetString(), pdf.string(), (dir.Path() / "page").string()});
   RunTool("pdftoppm", {"-png", "-r", "40", pdf.string(), ShotPath("sample-print-a4").GetString()});
   const std::string words = RunTool("pdftotext", {"-bbox", pdf.string(), "-"});
   const std::string strPageTag = R"re(<page width="([\d.]+)" height="([\d.]+)">)re";
@@ -160,13 +178,12 @@ TEST(SamplePrintToFileOnScreen, EverySheetOfTheSetPrintsWholeOnA4)
     const std::smatch& m = *it;
     if (m[1].matched)
     {
-      EXPECT_NEAR(std::stod(m[1]), kA4WidthPt, 0.5);
-      EXPECT_NEAR(std::stod(m[2]), kA4HeightPt, 0.5);
+      EXPECT_NEAR(Number(m[1]), kA4WidthPt, 0.5);
+      EXPECT_NEAR(Number(m[2]), kA4HeightPt, 0.5);
       pageWords.emplace_back();
     }
     else if (!pageWords.empty())
-      pageWords.back().push_back(
-          {{std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6])}, m[7]});
+      pageWords.back().push_back({{Number(m[3]), Number(m[4]), Number(m[5]), Number(m[6])}, m[7]});
   }
   ASSERT_EQ(pageWords.size(), job.sheets.size());
 
@@ -174,8 +191,7 @@ TEST(SamplePrintToFileOnScreen, EverySheetOfTheSetPrintsWholeOnA4)
   for (std::size_t n = 0; n < job.sheets.size(); ++n)
   {
     const CPrintFit& fit = printout.GetFits()[n];
-    SCOPED_TRACE("sheet " + std::to_string(n + 1) + " (page " + std::to_string(job.sheets[n].plan.nPage) +
-                 ")");
+    SCOPED_TRACE(("sheet " + Count(n + 1)).GetString());
     EXPECT_EQ(fit.nPageWidthMm, 297);
     EXPECT_EQ(fit.nPageHeightMm, 210);
     // Reduced whole from its paper: A1 (841 x 594 mm) fits A4 across at min(297 / 841, 210 / 594).
@@ -186,10 +202,14 @@ TEST(SamplePrintToFileOnScreen, EverySheetOfTheSetPrintsWholeOnA4)
     EXPECT_LE(box.right, 297.5);
     EXPECT_LE(box.bottom, 210.5);
 
-    char szName[32];
-    std::snprintf(szName, sizeof szName, "page-%0*zu.pgm", job.sheets.size() >= 10 ? 2 : 1, n + 1);
-    const CGreyPage page = ReadPgm(dir.Path() / szName);
-    ASSERT_GT(page.nWidth, 0) << szName;
+    // pdftoppm numbers the pages with as many digits as the last one has.
+    CString strName;
+    if (job.sheets.size() >= 10)
+      strName.Format("page-%02d.pgm", static_cast<int>(n + 1));
+    else
+      strName.Format("page-%d.pgm", static_cast<int>(n + 1));
+    const CGreyPage page = ReadPgm(dir.Path() / strName.GetString());
+    ASSERT_GT(page.nWidth, 0) << strName.GetString();
     const auto px = [&](double mm) { return static_cast<int>(std::lround(mm * dPxPerMm)); };
     // The sheet's outer lines where the printout placed them: on each side a line dark over most of
     // its length within 5 mm inside the drawn extent (the trim line on the paper's edge, else the

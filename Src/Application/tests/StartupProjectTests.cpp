@@ -762,8 +762,8 @@ TEST_F(StartupProject, ThePrintPreviewShowsTheSheetOnLandscapePaper)
 TEST_F(StartupProject, OpeningAnotherProjectShowsItsViewsAndKeepsThePaneWidths)
 {
   const std::filesystem::path second = m_home.Path() / "현장 자료" / "Sample2.nvk";
-  std::filesystem::copy_file(std::filesystem::path(KSAR_PROGRAM_PATH).parent_path() / "../share/ksar/Sample/Sample2.nvk",
-                             second);
+  std::filesystem::copy_file(
+      std::filesystem::path(KSAR_PROGRAM_PATH).parent_path() / "../share/ksar/Sample/Sample2.nvk", second);
   std::ofstream(m_home.Path() / ".config/Quorin/ksar.ini", std::ios::app)
       << "\n[Recent File List]\nFile1=" << second.string() << "\n";
   // The navigation pane's sash dragged 80 pixels to the right, the basic-data page opened, then the

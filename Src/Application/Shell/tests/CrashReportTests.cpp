@@ -25,10 +25,12 @@ TEST(CrashReport, IsWrittenIntoAStateFolderThatIsMadeFirst)
   when.tm_min = 2;
   when.tm_sec = 3;
   when.tm_isdst = -1;
-  const CString strPath = WriteCrashReport(folder.string().c_str(), "the main frame could not be created", std::mktime(&when));
+  const CString strPath =
+      WriteCrashReport(folder.string().c_str(), "the main frame could not be created", std::mktime(&when));
   EXPECT_EQ(std::string(strPath.GetString()), (folder / "crash-20261231-010203.txt").string());
   EXPECT_EQ(ksar::test::ReadAll((folder / "crash-20261231-010203.txt").string()),
-            std::string(kProgramDisplayName) + " " + kProgramVersion + "\nthe main frame could not be created\n");
+            std::string(kProgramDisplayName) + " " + kProgramVersion +
+                "\nthe main frame could not be created\n");
 }
 
 TEST(CrashReport, WritesNothingWithoutAFolder)
