@@ -1,7 +1,9 @@
 // KsarMakeSamples: writes the four sample projects "Sample1.nvk" ... "Sample4.nvk" into a folder,
-// each made as a user makes it: the site list page's quick-input generation from a record (the
-// ground surfaces, the outline faces, the geological columns and strata, the walls, the support
-// levels, the wales and the supports), then the side piles on the side-pile page, the middle piles
+// each made as a user makes it: the raker blocks on the raker-pile type page (where the sample has
+// rakers), the site list page's quick-input generation from a record (the ground surfaces, the
+// outline faces, the geological columns and strata, the walls, the support levels, the wales and
+// the supports), the far boring's log (where the ground changes along the site), then the side
+// piles on the side-pile page, the middle piles
 // under the struts on the middle-pile page, the road deck on the deck pages (where the sample has
 // one), the design sections across the pit on the analysis-section page, the deck's design data on
 // the deck design page, the earthwork sections on the earthwork page and every side's recommended
@@ -21,6 +23,7 @@
 #include "ConstructionStage/InputFemConstruction.h"
 #include "Commands/DesignSectionAction.h"
 #include "Commands/EarthWorkSection.h"
+#include "Commands/GroundEntities.h"
 #include "ExcavationStage/ExcavationRunEverySide.h"
 #include "QuantityEntry.h"
 #include "Samples/SampleDeck.h"
@@ -34,8 +37,10 @@
 #include "Script/DialogDriver.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Construction/ConstructionRecords.h"
+#include "Ground/KsarGeologicColSec.h"
 #include "Construction/KsarAnaysisConstruction.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Section/SideSoilLayers.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Site/KsarObj.h"
 #include "Member/SmartContainers.h"
@@ -47,6 +52,7 @@
 #include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
 #include "Records/Anchor/KsarDBAnchor.h"
+#include "Records/Raker/KsarDBRaker.h"
 #include "StructureLayout/InputLayoutWale.h"
 #include "Records/Strut/KsarDBStrut.h"
 
@@ -58,6 +64,7 @@
 
 #include <iostream>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace
@@ -75,6 +82,35 @@ constexpr UINT kConstructionPage = 12053;
 // The pages the quick input's Apply marks done.
 constexpr UINT kFirstWorkflowPage = 12001;
 constexpr UINT kLastQuickInputPage = 12015;
+
+// The boring at the pit's far end logged again with the sample's layers there, as the boring-log
+// page's Apply stores them (same layers, new depths and values), and the ground drawn again: the
+// column and the stratum and water cells between the borings follow the new depths.
+BOOL EnterFarBoring(CKsarInputStd& input, const CSampleSite& sample)
+{
+  if (sample.farBoring.empty())
+    return TRUE;
+  CKsarDataStd* pRoot = input.GetDataStd();
+  CCmdManage* pManage = input.GetManage();
+  if (!pRoot || !pManage)
+    return FALSE;
+  int nLogged = 0;
+  for (CKsarGeologicColSec& column : SmartItems<CKsarGeologicColSec>(pRoot->m_mapGeoColSec))
+    if (column.m_dY > 0.0 && column.GetSizeBoring() == static_cast<LONG>(sample.farBoring.size()))
+    {
+      samples::FillQuickInputColumn(column, sample.farBoring);
+      ++nLogged;
+    }
+  CPtrList list;
+  pManage->GetRootItem()->GetListEntitiesBelow(list);
+  for (POSITION pos = list.GetHeadPosition(); pos;)
+    if (auto* pEtt = dynamic_cast<CSmartGroundEntity*>(static_cast<CVxEntityObj*>(list.GetNext(pos))))
+    {
+      pEtt->Make();
+      pEtt->RecreateCallList(-1);
+    }
+  return nLogged == 1;
+}
 
 // Every wall's side piles get the sample's section, spacing and embedment, entered in the per-wall
 // table and applied to the walls in 3-D; its wall type the same spacing and the lagging thickness.
@@ -110,6 +146,22 @@ CKsarDBDefault* TypeCatalogue(CKsarInputStd& input)
 {
   CKsarDBDataStd* pDBStd = input.GetDBDataStd();
   return pDBStd ? pDBStd->m_pDBDefault.get() : nullptr;
+}
+
+// The raker blocks' width as the raker-pile type page stores it, the type named by its width and
+// height as the catalogue names its types, before the quick input lays the rakers out on their blocks.
+BOOL SetRakerBlocks(CKsarInputStd& input, const CSampleSite& sample)
+{
+  if (sample.dRakerBlockWidth <= 0.0)
+    return TRUE;
+  CKsarDBDefault* pDB = TypeCatalogue(input);
+  CKsarDBRakerPile* pType = pDB ? pDB->GetRakerPile(0) : nullptr;
+  if (!pType)
+    return FALSE;
+  pType->m_dBlockWidth = sample.dRakerBlockWidth;
+  pType->m_strName.Format("%.1f x %.1f", pType->m_dBlockWidth, pType->m_dBlockHeight);
+  pDB->SetDataSaveRakerPile(0);
+  return TRUE;
 }
 
 // The struts' section as the strut type page stores it: the type the quick input gave the struts
@@ -263,40 +315,40 @@ BOOL PlaceDesignSections(CKsarInputStd& input, CKsarObj& site, const CSampleSite
 }
 
 // Every analysed side's ground constants, as the user enters them on the excavation-stage page's
-// ground tab from the borings: the layers down from the wall top at the ground surface. The skin
-// friction is the one the side's supports bear on: a grouted anchor body's on an anchored wall
-// (with the strands' bond stress in the grout), a pile's elsewhere. The anchors' lock-off forces
-// go on the support tab.
-void EnterSoilLayers(CKsarObj& site, const CSampleSite& sample)
+// ground tab: its ground button takes the layers of the borings at the side (the depths where the
+// strata between the borings pass the side), then the user types each layer's name and the skin
+// friction the side's supports bear on: a grouted anchor body's on an anchored wall (with the
+// strands' bond stress in the grout), a pile's elsewhere, and where rakers stand on blocks the
+// blocks' ultimate bearing. The anchors' lock-off forces go on the support tab. FALSE when a side's
+// ground has other layers than the sample's.
+BOOL EnterSoilLayers(CKsarObj& site, const CSampleSite& sample)
 {
   const BOOL bAnchored = sample.anchors.empty() ? FALSE : TRUE;
+  const BOOL bRakers = samples::HasSampleRakers(sample);
+  const std::span<const samples::CSampleLayer> layers = samples::GetSampleLayers();
   for (LONG g = 0; CKsarSoilElasticAnalySis* pInput = site.GetSoilElasticAnalySis(g); ++g)
   {
     CKsarSoilElasticAnalySis& in = *pInput;
-    for (CDoubleArray* p : {&in.m_arrN, &in.m_arrDepth, &in.m_arrGammaT, &in.m_arrGammaSub, &in.m_arrCohesion,
-                            &in.m_arrPhi, &in.m_arrKs, &in.m_arrFriction, &in.m_arrBond})
-      p->RemoveAll();
-    in.m_arrSoilName.RemoveAll();
-    in.m_arrLayerChange.RemoveAll();
-    for (const samples::CSampleLayer& layer : samples::GetSampleLayers())
+    const CKsarAnalysisSoilInfo* pSide =
+        site.GetAnalysisByElas(g) ? site.GetAnalysisSoilInfoByAna(g) : nullptr;
+    if (!pSide || !SetSoilLayersFromGround(site, *pSide, in) ||
+        in.m_arrDepth.GetSize() != static_cast<INT_PTR>(layers.size()))
+      return FALSE;
+    for (INT_PTR i = 0; i < in.m_arrDepth.GetSize(); ++i)
     {
-      in.m_arrSoilName.Add(layer.pszName);
-      in.m_arrN.Add(static_cast<double>(layer.nNValue));
-      in.m_arrDepth.Add(layer.dDepth);
-      in.m_arrGammaT.Add(layer.dGammaT);
-      in.m_arrGammaSub.Add(layer.dGammaSub);
-      in.m_arrCohesion.Add(layer.dCohesion);
-      in.m_arrPhi.Add(layer.dPhi);
-      in.m_arrKs.Add(layer.dKs);
-      in.m_arrFriction.Add(bAnchored ? layer.dAnchorFriction : layer.dFriction);
-      in.m_arrBond.Add(bAnchored ? samples::kAnchorBondStress : 0.0);
-      in.m_arrLayerChange.Add("");
+      const samples::CSampleLayer& layer = layers[static_cast<std::size_t>(i)];
+      in.m_arrSoilName[i] = layer.pszName;
+      in.m_arrFriction[i] = bAnchored ? layer.dAnchorFriction : layer.dFriction;
+      in.m_arrBond[i] = bAnchored ? samples::kAnchorBondStress : 0.0;
+      if (bRakers)
+        in.m_arrBearing[i] = layer.dBlockBearing;
     }
     CDoubleArray& prestress = in.m_arrSupportValue[samples::kAnchor][1];
     prestress.RemoveAll();
     for (const samples::CSampleAnchor& anchor : sample.anchors)
       prestress.Add(anchor.dPrestress);
   }
+  return TRUE;
 }
 
 // Earthwork sections across the pit at both its ends, where an estimator puts them: the pit's
@@ -403,6 +455,8 @@ BOOL WriteSample(const CSampleSite& sample, const CString& strPath, const CRecor
   pInput->m_nCurTempObj = 0;
 
   root.m_strProject[0] = sample.pszProject;
+  if (!SetRakerBlocks(*pInput, sample))
+    return FALSE;
   CKsarObj* pSite = samples::GenerateQuickInputSite(*pInput, sample);
   if (!pSite)
     return FALSE;
@@ -410,14 +464,19 @@ BOOL WriteSample(const CSampleSite& sample, const CString& strPath, const CRecor
   // What the page's Apply does after the generation.
   pInput->SetUseFlagRange(kFirstWorkflowPage, kLastQuickInputPage);
   pInput->OpenWorkflowPages();
-  if (!SetSidePiles(*pInput, site, sample) || !SetStruts(*pInput, site, sample) ||
-      !SetAnchors(*pInput, site, sample) || !SetWales(*pInput, sample) ||
+  if (!EnterFarBoring(*pInput, sample) || !SetSidePiles(*pInput, site, sample) ||
+      !SetStruts(*pInput, site, sample) || !SetAnchors(*pInput, site, sample) || !SetWales(*pInput, sample) ||
       !PlaceMiddlePiles(*pInput, site, sample) ||
       !samples::PlaceSampleDeck(*pInput, doc.m_pOrbentStd->GetCmdInput(), site, sample) ||
       !PlaceDesignSections(*pInput, site, sample) || !samples::DesignSampleDeck(*pInput, site, sample) ||
       !PlaceEarthworkSections(*pInput, sample))
     return FALSE;
-  EnterSoilLayers(site, sample);
+  if (!EnterSoilLayers(site, sample))
+  {
+    std::cerr << "KsarMakeSamples: " << site.GetName().GetString()
+              << ": a side's ground is not the sample's\n";
+    return FALSE;
+  }
   pInput->HideDialog();
   if (!AnalyseSample(doc, strPath, box))
     return FALSE;

@@ -28,21 +28,38 @@ constexpr UINT kSiteListPage = 12007;
 // degrees, Ks in tonf/m³: 2 000 tonf/m³ = 20 MN/m³), the skin friction of a pile and the ultimate
 // skin friction of a pressure-grouted anchor body (tonf/m²: sand of N 12 about 0.10 MPa, weathered
 // soil of N 35 0.25 MPa, weathered rock 0.6 MPa and soft rock 1.0 MPa, the lower ends of the
-// published ranges).
+// published ranges). The weathered soil, where the anchored wall's raker blocks stand, carries a
+// block of 4.0 x 1.5 m on its short side B = 1.5 m under the water (γ' 1.0 tonf/m³, c 1.0 tonf/m²,
+// φ 32°: Nc 35.49, Nγ 22.02, no embedment taken): qu = 1.0 x 35.49 + 0.5 x 1.0 x 1.5 x 22.02 =
+// 52.0 tonf/m², Qu = 52.0 x 6.0 = 312 tonf, entered as 300 tonf.
 const CSampleLayer kLayers[] = {
-    {"실트질 모래", 2, 12, 5.0, 1.8, 0.9, 0.0, 28.0, 1500.0, 2.0, 10.0}, // loose to medium
-    {"풍화토", 15, 35, 10.0, 1.9, 1.0, 1.0, 32.0, 3000.0, 4.0, 25.0},    // dense
-    {"풍화암", 8, 50, 16.0, 2.0, 1.0, 3.0, 33.0, 6000.0, 8.0, 60.0},     // N 50/10
+    {"실트질 모래", 2, 12, 5.0, 1.8, 0.9, 0.0, 28.0, 1500.0, 2.0, 10.0},     // loose to medium
+    {"풍화토", 15, 35, 10.0, 1.9, 1.0, 1.0, 32.0, 3000.0, 4.0, 25.0, 300.0}, // dense
+    {"풍화암", 8, 50, 16.0, 2.0, 1.0, 3.0, 33.0, 6000.0, 8.0, 60.0},         // N 50/10
+    {"연암", 9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 15000.0, 15.0, 100.0},
+};
+
+// The underpass's boring at its north end (y = +41 m) finds the silty sand of a buried channel 9 m
+// deep, where the south boring (y = -41 m) found 5 m: the weathered soil below thins to 1 m over the
+// same rock surface 10 m down, and the weathered rock reaches 21 m instead of 16 m; the same soils with
+// the same values. Between the borings the strata slope, so that the two design sections stand in
+// different ground. The side piles (to 15 m) and middle piles (to 11.5 m) are drilled through the
+// same soil and rock lengths at both ends.
+const CSampleLayer kLayersNorth[] = {
+    {"실트질 모래", 2, 12, 9.0, 1.8, 0.9, 0.0, 28.0, 1500.0, 2.0, 10.0},
+    {"풍화토", 15, 35, 10.0, 1.9, 1.0, 1.0, 32.0, 3000.0, 4.0, 25.0},
+    {"풍화암", 8, 50, 21.0, 2.0, 1.0, 3.0, 33.0, 6000.0, 8.0, 60.0},
     {"연암", 9, 50, 40.0, 2.3, 1.3, 10.0, 35.0, 15000.0, 15.0, 100.0},
 };
 
 // The first level 1.0 m (1.5 m for the anchors) below the ground, so that the first excavation
 // leaves a short cantilever, and the levels below 2.5-3.5 m apart down to 1.5-3 m above the bottom.
 // Side piles at the 2.0 m the quick input lays them at (H-300; H-350 on the anchored wall, whose
-// 2 m first cantilever in loose sand would move the H-300 past its allowable; H-400x408 in the 20 m
-// pit, whose 21 mm web takes the shear under the water) with 10 cm lagging (12 cm in the 10 m pit,
-// 15 cm in the 20 m pit); embedment about half the excavation depth in soil, less where the toe
-// stands in rock. Struts longer than 30 flange widths of their H-300 (9 m) get middle piles, so that
+// 2 m first cantilever in loose sand would move the H-300 past its allowable, and in the 10 m
+// underpass, whose northern section in 8 m of loose sand moves an H-300 22.2 mm against the 20 mm
+// allowed; H-400x408 in the 20 m pit, whose 21 mm web takes the shear under the water) with 10 cm lagging (12
+// cm in the 10 m pit, 15 cm in the 20 m pit); embedment about half the excavation depth in soil, less where
+// the toe stands in rock. Struts longer than 30 flange widths of their H-300 (9 m) get middle piles, so that
 // no span between supports passes that: one pile in the middle of the 15.45 m struts of the 16 m
 // pit, two along the 19.45 m of the 20 m pit, and three along the 21.45 m of the 22 m pit, whose
 // heavily loaded struts buckle on shorter spans. The 20 m pit's wales are double H-400s: a single
@@ -54,6 +71,10 @@ const CSampleLayer kLayers[] = {
 // The middle piles of the 8 m pit reach 4 m below its bottom, as its side piles do, so that their
 // tips stand in the weathered rock at 12 m (the page's 1.5 m would stop them in the weathered soil
 // 1.5 m under the excavated bottom).
+// The anchored wall's lowest level is a raker level: its anchors would reach under the neighbour's
+// foundations, so the rakers stand on blocks cast on the excavated floor. Their blocks are 4.0 m
+// wide along the rakers: the 1.5 m of the raker-pile type would overturn under a raker's 530 kN at
+// 45° (safety 0.97 against the 2.0 required).
 // The 22 m pit's struts are H-350x350x12x19: on H-300x305x15x15 the weak-axis slenderness of
 // 106.4 gives 0.9 × 1,800,000 / (6,700 + 106.4²) = 89.9 MPa and a combined ratio of 1.08.
 constexpr const char* kSidePileH300 = "H-300x300x10x15";
@@ -85,7 +106,7 @@ const CSampleSite kSites[] = {
      9.0,
      30.0,
      12.0,
-     {{1.5, kAnchor}, {2.5, kAnchor}, {2.5, kAnchor}},
+     {{1.5, kAnchor}, {2.5, kAnchor}, {2.5, kRaker}},
      "H-350x350x12x19",
      2000.0,
      0.10,
@@ -93,9 +114,13 @@ const CSampleSite kSites[] = {
      0.0,
      {0.0},
      4,
-     {{8000.0, 12000.0, 30.0}, {7000.0, 8000.0, 30.0}, {6000.0, 8000.0, 30.0}},
+     {{8000.0, 12000.0, 30.0}, {7000.0, 8000.0, 30.0}},
      1,
-     nullptr},
+     nullptr,
+     nullptr,
+     0.0,
+     {},
+     4.0},
     {"Sample3",
      "지하차도",
      "지하차도 본선",
@@ -104,7 +129,7 @@ const CSampleSite kSites[] = {
      80.0,
      20.0,
      {{1.0, kStrut}, {2.5, kStrut}, {2.5, kStrut}, {2.5, kStrut}},
-     kSidePileH300,
+     "H-350x350x12x19",
      2000.0,
      0.12,
      5000.0,
@@ -113,7 +138,10 @@ const CSampleSite kSites[] = {
      0,
      {},
      1,
-     nullptr},
+     nullptr,
+     nullptr,
+     0.0,
+     kLayersNorth},
     {"Sample4",
      "지하철",
      "지하철 정거장",
@@ -145,6 +173,14 @@ std::span<const CSampleLayer> GetSampleLayers()
 std::span<const CSampleSite> GetSampleSites()
 {
   return kSites;
+}
+
+BOOL HasSampleRakers(const CSampleSite& sample)
+{
+  for (const CSampleLevel& level : sample.levels)
+    if (level.nKind == kRaker)
+      return TRUE;
+  return FALSE;
 }
 
 void FillQuickInputColumn(CKsarGeologicColSec& column, std::span<const CSampleLayer> layers)

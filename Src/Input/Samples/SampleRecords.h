@@ -19,6 +19,7 @@ namespace samples
 // Support kinds of a level in the quick-input record.
 constexpr LONG kStrut = 0;
 constexpr LONG kAnchor = 1;
+constexpr LONG kRaker = 2;
 // Site kinds of the record.
 constexpr LONG kOneSided = 0;
 constexpr LONG kTwoSided = 1;
@@ -43,6 +44,7 @@ struct CSampleLayer
   double dKs;
   double dFriction;       // skin friction of a pile (tonf/m²)
   double dAnchorFriction; // ultimate skin friction of a grouted anchor body (tonf/m²)
+  double dBlockBearing = 0.0; // ultimate bearing of a raker block standing on the layer (tonf)
 };
 
 // The earth anchors of one anchor level, as the anchor table of the support page holds them.
@@ -75,6 +77,10 @@ struct CSampleSite
   const char* pszWale;                // every wale's section; nullptr: as the quick input made them
   const char* pszStrut = nullptr;     // the struts' section; nullptr: the quick input's
   double dMidPileEmbed = 0.0;         // of the middle piles below the excavation bottom (mm); 0: the page's
+  // The layers of the boring at the pit's far end (plan y > 0), the quick input's column there
+  // logged again; empty: the same ground as at the near end.
+  std::span<const CSampleLayer> farBoring = {};
+  double dRakerBlockWidth = 0.0; // of the raker blocks along the rakers (m); 0: the raker-pile type's
 };
 
 // The allowable bond stress between the strands and the grout of an anchor (tonf/m²).
@@ -86,6 +92,9 @@ constexpr double kWaterDepth = 3.0;
 
 // The ground of the samples, from the surface down.
 std::span<const CSampleLayer> GetSampleLayers();
+
+// TRUE when one of the sample's levels is a raker level.
+BOOL HasSampleRakers(const CSampleSite& sample);
 
 // The four samples in their file order.
 std::span<const CSampleSite> GetSampleSites();

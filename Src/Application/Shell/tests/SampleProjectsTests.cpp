@@ -27,14 +27,19 @@
 #include "Member/SmartContainers.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Raker/KsarDBRaker.h"
 #include "Samples/SampleDeck.h"
 #include "Samples/SampleRecords.h"
 #include "Section/KsarDanmyun.h"
+#include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/DeckPileBracing.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 
 #include "BoringData.h"
@@ -49,7 +54,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -98,7 +105,12 @@ TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
     for (LONG k = 0; k < static_cast<LONG>(c.levels.size()); ++k)
     {
       const CKsarSppStep& level = *site.GetDataSppStep(k);
-      EXPECT_GT(bAnchors ? level.GetSizeDataEarthAnchor() : level.GetSizeDataStrut(), 0) << "level " << k;
+      const LONG nKind = c.levels[static_cast<std::size_t>(k)].nKind;
+      EXPECT_GT(nKind == samples::kAnchor  ? level.GetSizeDataEarthAnchor()
+                : nKind == samples::kRaker ? level.GetSizeDataRaker()
+                                           : level.GetSizeDataStrut(),
+                0)
+          << "level " << k;
     }
     EXPECT_GT(root.GetGeoColSecCount(), 0);
     // The quick-input record passes the check the site list page makes on Next, Prev and Apply, and
@@ -116,6 +128,7 @@ TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
     EXPECT_GT(CountDrawn(manage, kEttKindWallSegment), 0);
     EXPECT_GT(CountDrawn(manage, kEttKindWale), 0);
     EXPECT_GT(CountDrawn(manage, bAnchors ? kEttKindEarthAnchor : kEttKindStrut), 0);
+    EXPECT_EQ(CountDrawn(manage, kEttKindRaker) > 0, samples::HasSampleRakers(c) != FALSE);
     // Stored, opened and stored again, the project keeps its bytes.
     const std::string strOnce = dir.File("once.nvk");
     const std::string strTwice = dir.File("twice.nvk");
@@ -218,8 +231,10 @@ TEST(SampleProjects, EverySideOpensWithItsAnalysisResultsAndWritesItsWorkbook)
     SCOPED_TRACE(c.pszProject);
     ASSERT_LT(nSample, std::size(sides));
     const LONG nSides = sides[nSample++];
-    // Earth anchors (kind 1) where the first level is anchored, else struts (kind 0).
-    const int nKind = c.levels.front().nKind == samples::kAnchor ? 1 : 0;
+    // The support kinds of the sample's levels: struts (0), earth anchors (1), rakers (2).
+    std::set<LONG> kinds;
+    for (const samples::CSampleLevel& level : c.levels)
+      kinds.insert(level.nKind);
     CKsarDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument((std::string(KSAR_SAMPLE_DIR) + "/" + c.pszFile + ".nvk").c_str()));
     CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
@@ -230,10 +245,13 @@ TEST(SampleProjects, EverySideOpensWithItsAnalysisResultsAndWritesItsWorkbook)
     {
       SCOPED_TRACE(g);
       EXPECT_TRUE(runner.ReadStoredResults(g)) << "the listing of the side's run reads back";
-      const CDoubleArray& forces = pInput->m_arrSupportValue[nKind][0];
-      ASSERT_GT(forces.GetSize(), 0);
-      for (INT_PTR k = 0; k < forces.GetSize(); ++k)
-        EXPECT_GT(std::fabs(forces[k]), 0.0) << "support " << k;
+      for (const LONG nKind : kinds)
+      {
+        const CDoubleArray& forces = pInput->m_arrSupportValue[nKind][0];
+        ASSERT_GT(forces.GetSize(), 0) << "kind " << nKind;
+        for (INT_PTR k = 0; k < forces.GetSize(); ++k)
+          EXPECT_GT(std::fabs(forces[k]), 0.0) << "kind " << nKind << ", support " << k;
+      }
     }
     EXPECT_EQ(g, nSides);
 
@@ -275,4 +293,80 @@ TEST(SampleProjects, EverySideOpensWithItsAnalysisResultsAndWritesItsWorkbook)
       EXPECT_EQ(bearings.GetSize() > 0, (samples::HasSampleDeck(c) != FALSE));
     }
   }
+}
+
+// The underpass's ground changes along its 80 m: its south boring (y = -41) logs the layers' bottoms
+// at 5, 10, 16 and 40 m, its north boring (y = +41) at 9, 10, 21 and 40 m, and the strata slope
+// straight between them. Each design section takes the ground where it crosses: at y = -20, 21/82 of
+// the way north, the sand to 5 + 4 x 21/82 = 6.024 m and the weathered rock to 16 + 5 x 21/82 =
+// 17.280 m; at y = +20, 61/82 of the way, 5 + 4 x 61/82 = 7.976 and 16 + 5 x 61/82 = 19.720 m; the
+// weathered soil to 10 m and the soft rock to 40 m at both. In the deeper loose sand the northern
+// section's walls carry more: its struts' forces differ from the southern section's.
+TEST(SampleProjects, TheUnderpassSectionsStandInTheGroundOfTheirBorings)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  CKsarDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument((std::string(KSAR_SAMPLE_DIR) + "/Sample3.nvk").c_str()));
+  CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
+  CExcavationAnalysisRunner runner = MakeSiteExcavationRunner(*doc.m_pInputStd, 0, *doc.m_pCalcStd);
+  const std::map<double, std::vector<double>> depths = {{-20.0, {6.024, 10.0, 17.280, 40.0}},
+                                                        {20.0, {7.976, 10.0, 19.720, 40.0}}};
+  std::map<double, std::vector<double>> forces;
+  LONG g = 0;
+  for (; const CKsarSoilElasticAnalySis* pInput = site.GetSoilElasticAnalySis(g); ++g)
+  {
+    SCOPED_TRACE(g);
+    const CKsarAnalysisSoilInfo* pSide = site.GetAnalysisSoilInfoByAna(g);
+    ASSERT_NE(pSide, nullptr);
+    const double y = std::round(pSide->m_vPos.y);
+    ASSERT_EQ(depths.count(y), 1u) << "a side of the sections at y = -20 and +20";
+    const std::vector<double>& expected = depths.at(y);
+    ASSERT_EQ(pInput->m_arrDepth.GetSize(), static_cast<INT_PTR>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      EXPECT_NEAR(pInput->m_arrDepth[static_cast<INT_PTR>(i)], expected[i], 0.0005) << "layer " << i;
+    ASSERT_TRUE(runner.ReadStoredResults(g));
+    const CDoubleArray& struts = pInput->m_arrSupportValue[samples::kStrut][0];
+    std::vector<double>& mine = forces[y];
+    if (mine.empty())
+      for (INT_PTR k = 0; k < struts.GetSize(); ++k)
+        mine.push_back(struts[k]);
+  }
+  EXPECT_EQ(g, 4);
+  ASSERT_EQ(forces.size(), 2u);
+  const std::vector<double>& south = forces.at(-20.0);
+  const std::vector<double>& north = forces.at(20.0);
+  ASSERT_EQ(south.size(), north.size());
+  ASSERT_FALSE(south.empty());
+  double dLargest = 0.0;
+  for (std::size_t k = 0; k < south.size(); ++k)
+    dLargest = std::max(dLargest, std::fabs(north[k] - south[k]));
+  EXPECT_GT(dLargest, 0.01 * std::fabs(south.back())) << "the sections' strut forces differ";
+}
+
+// The anchored wall's lowest level is a raker level: at the raker type's 2.5 m along the 30 m wale,
+// 30 / 2.5 + 1 = 13 rakers, each from the wale's centre line at the level's el. 3.5 at 45° down to
+// its foot half the 1.5 m high block below the floor at el. 1.0, el. 0.25: 3.25 x √2 = 4.596 m long,
+// not the layout's fixed 10 m that would end 4.4 m under the floor. Each has its block, on the
+// raker-pile type the designer widened to 4.0 m.
+TEST(SampleProjects, TheAnchoredWallsRakersStandOnTheirBlocksOnTheFloor)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  CKsarDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument((std::string(KSAR_SAMPLE_DIR) + "/Sample2.nvk").c_str()));
+  const CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
+  ASSERT_EQ(site.GetSizeDataSppStep(), 3);
+  const CKsarSppStep& level = *site.GetDataSppStep(2);
+  EXPECT_EQ(level.GetSizeDataRaker(), 13);
+  EXPECT_EQ(level.GetSizeDataRakerBase(), 13);
+  for (const CKsarRaker& raker : SmartItems<const CKsarRaker>(level.m_mapRaker))
+  {
+    SCOPED_TRACE(raker.GetName().GetString());
+    EXPECT_NEAR(raker.GetPositionStt().z, 3.5, 1e-6);
+    EXPECT_NEAR(raker.GetPositionEnd().z, 0.25, 1e-6);
+    EXPECT_NEAR((raker.GetPositionEnd() - raker.GetPositionStt()).GetLength(), 3.25 * std::sqrt(2.0), 1e-6);
+  }
+  const CKsarDBRakerPile* pBlock = doc.m_pDataStd->m_pDBDataStd->m_pDBDefault->GetRakerPile(0);
+  ASSERT_NE(pBlock, nullptr);
+  EXPECT_DOUBLE_EQ(pBlock->m_dBlockWidth, 4.0);
+  EXPECT_EQ(pBlock->m_strName, "4.0 x 1.5");
 }

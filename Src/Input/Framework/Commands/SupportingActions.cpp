@@ -18,6 +18,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarWale.h"
+#include "Wall/KsarRetainingWall.h"
 #include "Values/TwVector.h"
 #include "VxLtEntityItem.h"
 
@@ -195,9 +196,24 @@ void CCmdActSupportingRaker::CreateDataAndEtt(LONG nIdxDB, const CString& strWal
         CString strGroup;
         site.SetDefaultRaker(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup, 0);
       });
-  CKsarSppStep* pStep = made.empty() ? nullptr : GetSite()->GetDataSppStepKey(strStepKey);
+  CKsarObj* pSite = GetSite();
+  CKsarSppStep* pStep = made.empty() ? nullptr : pSite->GetDataSppStepKey(strStepKey);
+  const CKsarRetainingWall* pWall = pStep ? pSite->GetRetainingWall(strWallKey) : nullptr;
+  CVector a;
+  CVector b;
+  CDPoint cutStt;
+  CDPoint cutEnd;
+  const BOOL bWale = pWall && pWall->GetVPosWale(strStepKey, strWaleKey, 2, a, b, cutStt, cutEnd, 0, 0);
   for (const auto& [pRaker, pEtt] : made)
   {
+    // Each raker stands on its block on the excavation floor, as one placed on the wale does; the
+    // layout's rakers reach a fixed length along their inclination, past the floor in a shallow pit.
+    if (bWale)
+    {
+      const double dDist = (pRaker->GetPositionStt() - a).Dot((b - a).Normalized());
+      pSite->SetDefaultRakerByDist(dDist, strWallKey, strStepKey, strWaleKey, pRaker->GetKey(),
+                                   pRaker->GetIdxBaseDB());
+    }
     CKsarRakerBase* pBase = pStep->AddDataRakerBase(0);
     pBase->SetGroupName(pRaker->GetGroupName());
     auto* pBaseEtt = new CSmartBeamRakerBase;
