@@ -35,6 +35,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/DeckPileBracing.h"
@@ -369,4 +370,19 @@ TEST(SampleProjects, TheAnchoredWallsRakersStandOnTheirBlocksOnTheFloor)
   ASSERT_NE(pBlock, nullptr);
   EXPECT_DOUBLE_EQ(pBlock->m_dBlockWidth, 4.0);
   EXPECT_EQ(pBlock->m_strName, "4.0 x 1.5");
+  // The design section meets the raker at the wall's middle with the same geometry: 3.25 m across
+  // (the figure's reach) at 45°.
+  const CKsarDanmyun& section = *site.GetDesingSec(0)->GetDanmyun();
+  int nRakers = 0;
+  for (LONG i = 0; i < section.GetDanmyunStandSize(); ++i)
+  {
+    const CKsarDanmyunStand& stand = *section.GetDanmyunStand(i);
+    if (stand.GetType() != static_cast<LONG>(EDanmyunStandType::Raker))
+      continue;
+    ++nRakers;
+    EXPECT_NEAR(stand.GetWidth(), 3250.0, 1e-6);
+    EXPECT_NEAR(stand.GetAngle(), 45.0, 1e-9);
+    EXPECT_NEAR(stand.GetVPosEnd().z, 0.25, 1e-6);
+  }
+  EXPECT_EQ(nRakers, 1);
 }

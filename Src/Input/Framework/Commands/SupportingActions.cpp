@@ -193,27 +193,27 @@ void CCmdActSupportingRaker::CreateDataAndEtt(LONG nIdxDB, const CString& strWal
       strStepKey, strWaleKey, &CKsarSppStep::m_mapRaker,
       [&](CKsarObj& site)
       {
+        CKsarSppStep& step = *site.GetDataSppStepKey(strStepKey);
+        const std::set<CString> before = KeysOf(step.m_mapRaker);
         CString strGroup;
         site.SetDefaultRaker(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup, 0);
+        // Each raker stands on its block on the excavation floor, as one placed on the wale does;
+        // the layout's rakers reach a fixed length along their inclination, past the floor of a
+        // shallow pit. Their entities are made from the feet.
+        const CKsarRetainingWall* pWall = site.GetRetainingWall(strWallKey);
+        CVector a;
+        CVector b;
+        CDPoint cutStt;
+        CDPoint cutEnd;
+        if (!pWall || !pWall->GetVPosWale(strStepKey, strWaleKey, 2, a, b, cutStt, cutEnd, 0, 0))
+          return;
+        for (CKsarRaker* pRaker : NewMembers<CKsarRaker>(step.m_mapRaker, before))
+          site.SetDefaultRakerByDist((pRaker->GetPositionStt() - a).Dot((b - a).Normalized()), strWallKey,
+                                     strStepKey, strWaleKey, pRaker->GetKey(), pRaker->GetIdxBaseDB());
       });
-  CKsarObj* pSite = GetSite();
-  CKsarSppStep* pStep = made.empty() ? nullptr : pSite->GetDataSppStepKey(strStepKey);
-  const CKsarRetainingWall* pWall = pStep ? pSite->GetRetainingWall(strWallKey) : nullptr;
-  CVector a;
-  CVector b;
-  CDPoint cutStt;
-  CDPoint cutEnd;
-  const BOOL bWale = pWall && pWall->GetVPosWale(strStepKey, strWaleKey, 2, a, b, cutStt, cutEnd, 0, 0);
+  CKsarSppStep* pStep = made.empty() ? nullptr : GetSite()->GetDataSppStepKey(strStepKey);
   for (const auto& [pRaker, pEtt] : made)
   {
-    // Each raker stands on its block on the excavation floor, as one placed on the wale does; the
-    // layout's rakers reach a fixed length along their inclination, past the floor in a shallow pit.
-    if (bWale)
-    {
-      const double dDist = (pRaker->GetPositionStt() - a).Dot((b - a).Normalized());
-      pSite->SetDefaultRakerByDist(dDist, strWallKey, strStepKey, strWaleKey, pRaker->GetKey(),
-                                   pRaker->GetIdxBaseDB());
-    }
     CKsarRakerBase* pBase = pStep->AddDataRakerBase(0);
     pBase->SetGroupName(pRaker->GetGroupName());
     auto* pBaseEtt = new CSmartBeamRakerBase;
