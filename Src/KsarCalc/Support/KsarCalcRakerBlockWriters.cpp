@@ -130,7 +130,8 @@ void CKsarCalcRakerBlock::WriteCalcConW_RakerPile(CXLFormatText* pText, LONG /*a
     text.AddFormatText("$h$m+01=$m+01$me3%s$m+04×$m+01$me1$f3%.3f$m+02×$m+01$me1$f3%.3f$m+02$n", strA, m_in.dLength,
                        m_dGammaC);
   }
-  text.AddFormatText("$h$m+01=$m+01$me1$f3%.3f$m+02%s$n", m_dWeight, unit.m_strForce);
+  // Three cells, as the forces of the overturning check: a block's weight reaches hundreds of kN.
+  text.AddFormatText("$h$m+01=$m+01$me2$f3%.3f$m+03%s$n", m_dWeight, unit.m_strForce);
 }
 
 void CKsarCalcRakerBlock::WriteCalcPp_RakerPile(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/, LONG d) const
@@ -284,7 +285,8 @@ void CKsarCalcRakerBlock::WriteCalcJewondo_RakerPile(CXLFormatText* pText, LONG 
   text.AddFormatText("$hA점을 중심으로$n");
   text.AddFormatText("$h(%d) 저항모멘트(Mr)$m+05$c=$m+01$cPv$m+01$c×$m+01$me1$f3%.3f$m+02$c＋$m+01$cW$m+01$c×$m+01$me1$f3%.3f$m+02$c＋$m+01$cPp$m+01$c×$m+01$me1$f3%.3f$m+02$n",
                      1, m_dArmV, B / 2, H / 3);
-  text.AddFormatText("$h$m+05$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$f3%.3f$m+02$c＋$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$n",
+  text.AddFormatText("$h$m+05$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$f3%.3f$m+02"
+                     "$c＋$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f3%.3f$m+02$n",
                      m_dPv, m_dArmV, m_dWeight, B / 2);
   text.AddFormatText("$h$m+06$c＋$m+01$me2$f3%.3f$m+03$c×$m+01$me1$f3%.3f$m+02$n", m_dPp, H / 3);
   text.AddFormatText("$h$m+05$c=$m+01$me2$f3%.3f$m+03%s$n", m_dMr, unit.m_strMoment);
@@ -313,9 +315,12 @@ void CKsarCalcRakerBlock::WriteCalcGigi_RakerPile(CXLFormatText* pText, LONG /*a
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$h(%d) 최대축방향력(Pmax)        =$m+08$me2$c$f3%.3f$m+03%s$n", 1, m_dPmax, unit.m_strForce);
   text.AddFormatText("$h(%d) 안  전   율 (Fs  )        =$m+08$me1$f2%.2f$m+02$n", 2, dFactor);
-  text.AddFormatText("$h(%d) 극한지지력  (Qu)          =$m+08$me1$f3%.3f$m+02%s$n", 3, m_dQu, unit.m_strForce);
-  text.AddFormatText("$h(%d) 허용지지력  (Qua)         =$m+08$me1$f3%.3f$m+02 /$m+01$c$f1%.1f$m+01$n", 4, m_dQu, dFactor);
-  text.AddFormatText("$h                              =$m+08$me1$f3%.3f$m+02%s$n", m_dQua, unit.m_strForce);
+  // The bearing forces take three cells as Pmax does: an ultimate bearing reaches thousands of kN.
+  text.AddFormatText("$h(%d) 극한지지력  (Qu)          =$m+08$me2$f3%.3f$m+03%s$n", 3, m_dQu,
+                     unit.m_strForce);
+  text.AddFormatText("$h(%d) 허용지지력  (Qua)         =$m+08$me2$f3%.3f$m+03 /$m+01$c$f1%.1f$m+01$n", 4,
+                     m_dQu, dFactor);
+  text.AddFormatText("$h                              =$m+08$me2$f3%.3f$m+03%s$n", m_dQua, unit.m_strForce);
   if (!m_strReason.IsEmpty())
     text.AddFormatText("$h%s$n", m_strReason);
   if (m_bChecked && !m_strBearingReason.IsEmpty())
