@@ -42,20 +42,6 @@ int KindOfStandType(LONG nStandType)
   return -1;
 }
 
-// The analysed wall's digging data of analysis g, or FALSE when a part is missing.
-BOOL GetDigging(CKsarObj& site, LONG g, CDPointArray& arrDigging)
-{
-  const CKsarMapSoilAnalysis* pSection = site.GetAnalysisByElas(g);
-  const CKsarAnalysisSoilInfo* pSide = site.GetAnalysisSoilInfoByAna(g);
-  const CKsarSoilElasticAnalySis* pInput = site.GetSoilElasticAnalySis(g);
-  if (!pSection || !pSide || !pInput || !site.GetRetainingWall(pSide->GetGUID()))
-    return FALSE;
-  CStringArray arrNames;
-  pSection->GetDanmyun()->GetDiggingDataAtRtWall(pSide->GetGUID(), arrDigging, pInput->m_dEmbedLength,
-                                                 arrNames);
-  return TRUE;
-}
-
 // How many supports of each kind meet the wall (the deck counts as a strut when the model carries it).
 std::array<INT_PTR, CKsarSoilElasticAnalySis::kSupportKinds> CountSupports(const CKsarDanmyun& section,
                                                                            const CDPointArray& arrDigging)
@@ -86,13 +72,26 @@ void FitByPosition(CDoubleArray& arr, INT_PTR n)
 }
 } // namespace
 
+BOOL CInputFemExcavation::GetSupportPoints(CKsarObj& site, LONG g, CDPointArray& arrDigging)
+{
+  const CKsarMapSoilAnalysis* pSection = site.GetAnalysisByElas(g);
+  const CKsarAnalysisSoilInfo* pSide = site.GetAnalysisSoilInfoByAna(g);
+  const CKsarSoilElasticAnalySis* pInput = site.GetSoilElasticAnalySis(g);
+  if (!pSection || !pSide || !pInput || !site.GetRetainingWall(pSide->GetGUID()))
+    return FALSE;
+  CStringArray arrNames;
+  pSection->GetDanmyun()->GetDiggingDataAtRtWall(pSide->GetGUID(), arrDigging, pInput->m_dEmbedLength,
+                                                 arrNames);
+  return TRUE;
+}
+
 void CInputFemExcavation::SetDataDefaultSupports(LONG nSite, LONG nAnalysis)
 {
   CKsarObj* pSite = GetSiteAt(nSite);
   const LONG g = nAnalysis < 0 ? m_nCurAnalysis : nAnalysis;
   CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(g) : nullptr;
   CDPointArray arrDigging;
-  if (!pInput || !GetDigging(*pSite, g, arrDigging))
+  if (!pInput || !GetSupportPoints(*pSite, g, arrDigging))
     return;
   const CKsarDanmyun& section = *pSite->GetAnalysisByElas(g)->GetDanmyun();
   const CTDM_Manager* pModel = pSite->GetSoilTDMManager(g, FALSE);
@@ -120,7 +119,7 @@ void CInputFemExcavation::SetGridDataSupport()
   CKsarSoilElasticAnalySis* pInput = GetCurrentInput();
   const CKsarDataStd* pRoot = GetDataStd();
   CDPointArray arrDigging;
-  if (!pInput || !pRoot || !GetDigging(*pSite, m_nCurAnalysis, arrDigging))
+  if (!pInput || !pRoot || !GetSupportPoints(*pSite, m_nCurAnalysis, arrDigging))
   {
     m_Grid.SetGridDefault(1, 1, 1, 0);
     return;

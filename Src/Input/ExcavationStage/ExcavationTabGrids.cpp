@@ -2,12 +2,12 @@
 // tabs: the layouts, their bindings and edit rules.
 #include "ExcavationStage/InputFemExcavation.h"
 
+#include "Arrays/DPointArray.h"
 #include "Grid/GridCell.h"
 #include "Grid/GridNotify.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarSoilElasticAnalySis.h"
-#include "Section/StageDepthDefaults.h"
 #include "Site/KsarObj.h"
 #include "Units/LengthUnits.h"
 
@@ -69,6 +69,10 @@ void CInputFemExcavation::SetGridDataStage()
   // The depth list follows the support list; a shorter one would leave cells unbound.
   while (pInput->m_arrDepthDig.GetSize() < n)
     pInput->m_arrDepthDig.Add(0.0);
+  // The supports are analysed at their members' levels: the row shows those, whatever the stage
+  // list kept from its defaults, and only the excavation depths are the page's to change.
+  CDPointArray arrSupports;
+  GetSupportPoints(*pSite, m_nCurAnalysis, arrSupports);
   m_Grid.SetGridDefault(3, n + 2, 1, 1);
   const UINT nAttr = m_bDepthFree ? 0 : GRID_ATTR_READONLY;
   Header(m_Grid, 0, 0, "구 분");
@@ -79,8 +83,10 @@ void CInputFemExcavation::SetGridDataStage()
     CString strStage;
     strStage.Format("%d", i + 1);
     Header(m_Grid, 0, i + 1, strStage);
-    m_Grid.AddCell(1, i + 1, &pInput->m_arrDepthSupport[i], GRID_FORMAT_DEFAULT, nAttr);
-    m_Grid.SetCellDec(0);
+    CString strSupport;
+    if (i < arrSupports.GetSize())
+      strSupport.Format("%.0f", arrSupports[i].y);
+    Header(m_Grid, 1, i + 1, strSupport);
     m_Grid.AddCell(2, i + 1, &pInput->m_arrDepthDig[i], GRID_FORMAT_DEFAULT, nAttr);
     m_Grid.SetCellDec(0);
   }
@@ -191,13 +197,7 @@ void CInputFemExcavation::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
   else if (m_nTab == kTabSupport)
     SaveSupportDesignValues();
   else if (m_nTab == kTabStage)
-  {
     pInput->m_nValue8 = 1; // the stages were edited by hand
-    // Without depth-free stages a moved support digs 500 mm below itself.
-    if (!m_bDepthFree && pNotify && pNotify->iRow == 1)
-      for (INT_PTR i = 0; i < pInput->m_arrDepthSupport.GetSize() && i < pInput->m_arrDepthDig.GetSize(); ++i)
-        pInput->m_arrDepthDig[i] = pInput->m_arrDepthSupport[i] + kDigBelowSupport;
-  }
   // An input the analysis reads changed: the list judges the sides again.
   RefreshVerdicts();
   SetGridData();

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class CDPointArray;
 class CDlgRailLoadHandbook;
 class CDlgRailLoadRoadbed;
 class CKsarCalcStd;
@@ -213,6 +214,9 @@ private:
   int m_nGridFullHeight = 0; // pixels, while the load tab has shortened the grid
   // Design variables the user typed on the support tab go into their stands.
   void SaveSupportDesignValues();
+  // The supports on the analysed wall of analysis g in digging order (x the stand index, -1 the
+  // deck; y the depth in mm, as the analysis reads it), or FALSE when a part is missing.
+  static BOOL GetSupportPoints(CKsarObj& site, LONG g, CDPointArray& arrDigging);
   // The input of the current analysis when it has its design section, else null.
   CKsarSoilElasticAnalySis* GetCurrentInput() const;
   // A site by index (-1 the current one).

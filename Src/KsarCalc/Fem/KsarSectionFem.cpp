@@ -15,6 +15,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Section/StageDepthDefaults.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 
@@ -119,13 +120,35 @@ BOOL CKsarSectionFem::Prepare(CSide& side, int nMode)
     side.dWaterLevel = pBoring->m_dELWater;
   }
 
-  // The side's wall ends follow its side pile as laid out, as the input's defaults take them, so
-  // the model and the checks read one wall.
+  // The side's wall top follows its side pile as laid out, as the input's defaults take it; its
+  // tip is the input's final excavation and embedment, so the model and the checks read one wall.
   CDPoint ptTop, ptBottom;
   side.pDanmyun->GetSoilWallPos(side.nSideNumber, ptTop, ptBottom);
   side.dDatumShift = side.pInfo->m_ptWallTop.y - side.pInfo->m_dGroundLevel;
-  side.dHeight = GetAnalysedWallLength(*side.pInfo);
   side.arrDigging = GetSupportChain(*side.pDanmyun, *side.pInfo, *side.pInput);
+  // The stage list must match the support levels the excavation reaches: its defaults are taken
+  // again (the rest of the input, soil constants included, stays the user's), before the wall's
+  // tip is read from them.
+  INT_PTR nReached = 0;
+  while (nReached < side.arrDigging.GetSize() &&
+         side.arrDigging[nReached].y <= side.pInput->m_dDepthFinal + side.dDatumShift)
+    ++nReached;
+  if (nReached > 0 && side.pInput->m_arrDepthSupport.GetSize() < nReached)
+  {
+    SetDefaultStageDepths(site, *side.pDanmyun, side.nSideNumber, *side.pInfo, *side.pInput);
+    AddMessage("지보 단수가 바뀌어 해석 입력의 굴착 단계를 기본값으로 다시 정했습니다.");
+  }
+  // The wall is analysed down to the final excavation and the embedment below it, as the
+  // excavation-stage page shows them: without either there is no wall to analyse.
+  if (!(side.pInput->m_dDepthFinal > 0.0) || !(side.pInput->m_dEmbedLength > 0.0))
+  {
+    CString text;
+    text.Format("설계 단면 해석 입력의 최종 굴착깊이(%.0f mm)와 근입장(%.0f mm)은 0보다 커야 합니다.",
+                side.pInput->m_dDepthFinal, side.pInput->m_dEmbedLength);
+    AddMessage(text);
+    return FALSE;
+  }
+  side.dHeight = GetAnalysedWallLength(*side.pInfo, *side.pInput);
   side.pDeckGirder = FindDeckStrutGirder(*side.pDanmyun, side.arrDigging);
 
   CTDM_Manager& model = *side.pModel;

@@ -190,8 +190,10 @@ void CKsarSectionFem::MakeStepData_Construct(const CSide& side, CKsarAnaysisCons
                                              CTDM_Manager* pModel, const CRecordNumbers& slabs,
                                              const CRecordNumbers& walls)
 {
-  const double dFinal = side.pInput->m_dDepthFinal * kMPerMm;
   const double dShift = side.dDatumShift * kMPerMm;
+  // The final excavation of the input is below the ground at the side; the deck's depths are below
+  // the wall top.
+  const double dFinal = side.pInput->m_dDepthFinal * kMPerMm + dShift;
   const CStepData_DAVOR* pFirst = pModel->m_arrStepDAVOR.GetSize() > 0
                                       ? static_cast<const CStepData_DAVOR*>(pModel->m_arrStepDAVOR[0])
                                       : nullptr;

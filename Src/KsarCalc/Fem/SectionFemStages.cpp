@@ -200,10 +200,12 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
       nMode == 1 ? site.GetConstructionByEla(side.nSection) : nullptr;
   const CElasticInputView view(in);
   const CDPointArray& digging = side.arrDigging;
+  // The page's depths are below the ground at the side, the deck's below the wall top.
+  const double dShift = side.dDatumShift * kMPerMm;
   // Supports below the final excavation stand in the embedded part: the excavation never reaches
   // them, so they get no stages (the input's defaults leave them out as well). They come last.
   INT_PTR n = 0;
-  while (n < digging.GetSize() && digging[n].y <= in.m_dDepthFinal)
+  while (n < digging.GetSize() && digging[n].y <= in.m_dDepthFinal + side.dDatumShift)
     ++n;
   for (INT_PTR i = n; i < digging.GetSize(); ++i)
   {
@@ -212,14 +214,8 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
                 static_cast<int>(i + 1));
     AddMessage(text);
   }
-  if (n > 0 && in.m_arrDepthSupport.GetSize() < n)
-  {
-    // The stage list must match the support levels.
-    side.pSection->SetDefaultElastic(side.nSideNumber);
-    AddMessage("지보 단수가 바뀌어 해석 입력의 굴착 단계를 기본값으로 다시 정했습니다.");
-  }
   const CDoubleArray& depths = in.m_arrDepthDig;
-  const double dFinal = in.m_dDepthFinal * kMPerMm;
+  const double dFinal = in.m_dDepthFinal * kMPerMm + dShift;
 
   // The earth-pressure theory chosen on the excavation-stage page: the deck knows Rankine and
   // Coulomb, and takes Coulomb for any choice but Rankine. The Peck stage when the construction
@@ -236,12 +232,12 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
 
   auto pFirst = std::make_unique<CStepData_DAVOR>();
   CStepData_DAVOR& first = *pFirst;
-  const double d1 = depths.GetSize() > 0 ? depths[0] * kMPerMm : dFinal;
+  const double d1 = depths.GetSize() > 0 ? depths[0] * kMPerMm + dShift : dFinal;
   first.m_nStep = 1;
   first.m_strTitle.Format("1단계 굴착 : %.3f m", d1);
   first.m_nTheory = nTheory;
   // The site keeps the wall friction as a percentage of φ; the deck takes the angle δ in degrees.
-  const double dPhi = MeanFriction(in, side.dDatumShift * kMPerMm, side.dHeight * kMPerMm);
+  const double dPhi = MeanFriction(in, dShift, side.dHeight * kMPerMm);
   first.m_dTheory3 = RoundHalfUp(site.m_dWallFrictionRatio * 0.01 * dPhi, 0);
   // The settlement's influence distance takes the width of the pit in front of the wall.
   const double dWidth = GetSettlementWidth(*side.pDanmyun, *side.pInfo, *side.pWall,
@@ -259,7 +255,7 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   first.m_dExcavation = d1;
   pModel->m_arrStepDAVOR.Add(pFirst.release());
 
-  const double w = side.dBoringTop - side.dWaterLevel + side.dDatumShift * kMPerMm;
+  const double w = side.dBoringTop - side.dWaterLevel + dShift;
   LONG nStrut = 1, nAnchor = 1, nNext = 2;
   bool bEnded = false;
   for (INT_PTR j = 1; j <= n && !bEnded; ++j)
@@ -301,7 +297,7 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
     }
     else if (j < depths.GetSize())
     {
-      d = depths[j] * kMPerMm;
+      d = depths[j] * kMPerMm + dShift;
       pDig->m_strTitle.Format("%d 단계 굴착 : %.3f m", static_cast<int>(j + 1), d);
     }
     else

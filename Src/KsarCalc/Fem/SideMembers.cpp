@@ -65,9 +65,14 @@ double GetLargestSupportGap(const CDPointArray& chain, double dFinal)
   return dGap * kMPerMm;
 }
 
-double GetAnalysedWallLength(const CKsarAnalysisSoilInfo& side)
+double GetAnalysedToeDepth(const CKsarSoilElasticAnalySis& input)
 {
-  return side.m_ptWallTop.y - side.m_ptWallBottom.y;
+  return input.m_dDepthFinal + input.m_dEmbedLength;
+}
+
+double GetAnalysedWallLength(const CKsarAnalysisSoilInfo& side, const CKsarSoilElasticAnalySis& input)
+{
+  return side.m_ptWallTop.y - side.m_dGroundLevel + GetAnalysedToeDepth(input);
 }
 
 double GetSideAnchorFailureLength(const CKsarAnalysisSoilInfo& side, const CKsarSoilElasticAnalySis& input,
@@ -78,7 +83,7 @@ double GetSideAnchorFailureLength(const CKsarAnalysisSoilInfo& side, const CKsar
   std::vector<CFailureLayer> layers;
   for (INT_PTR i = 0; i < input.GetSizeSoilLayer(); ++i)
     layers.push_back({-(input.m_arrDepth[i] + dShift), input.m_arrPhi[i]});
-  const CDPointArray outline = GetFailureZoneOutline(layers, 0.0, -GetAnalysedWallLength(side) * kMPerMm);
+  const CDPointArray outline = GetFailureZoneOutline(layers, 0.0, -GetAnalysedWallLength(side, input) * kMPerMm);
   return GetAnchorFailureLength(outline, -dDepth, dAngle);
 }
 

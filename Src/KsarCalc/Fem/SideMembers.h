@@ -30,8 +30,12 @@ double GetFinalExcavationDepth(const CKsarAnalysisSoilInfo& side, const CKsarSoi
 // chain's supports alone.
 double GetLargestSupportGap(const CDPointArray& chain, double dFinal);
 
+// The analysed wall's tip, mm below the ground at the side: the final excavation depth and the
+// embedment below it, as the excavation-stage page gives them (the laid-out wall only gives their
+// defaults).
+double GetAnalysedToeDepth(const CKsarSoilElasticAnalySis& input);
 // The analysed wall from the side's wall top to its tip, embedment included (mm).
-double GetAnalysedWallLength(const CKsarAnalysisSoilInfo& side);
+double GetAnalysedWallLength(const CKsarAnalysisSoilInfo& side, const CKsarSoilElasticAnalySis& input);
 
 // Failure-plane length (mm) of an anchor of the analysed side: the failure zone of the input's
 // soil layers behind the analysed wall, from its tip to its top, met by the anchor from its depth

@@ -6,6 +6,7 @@
 #include "Ground/LayerKinds.h"
 #include "Ground/SideColumn.h"
 #include "Fem/ElasticInputView.h"
+#include "Fem/SideMembers.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
 
@@ -89,8 +90,8 @@ void CKsarCalcBoiling::CalculateAll()
   // The water in the pit: the level entered, else the final excavation level (the pit kept dry).
   const double dWaterIn = pInput->m_nGroundWater == kWaterTyped ? pInput->m_dGroundWater : dGround - dH;
   const double dGammaSub = nSand < pInput->m_arrGammaSub.GetSize() ? pInput->m_arrGammaSub[nSand] : 0.0;
-  // The toe is the wall's tip: the side record's bottom point.
-  const double dToe = pSide->m_ptWallBottom.y * kMPerMm;
+  // The toe is the analysed wall's tip.
+  const double dToe = (pSide->m_dGroundLevel - GetAnalysedToeDepth(*pInput)) * kMPerMm;
   const BOOL bSand = m_bSand, bWater = m_bWater;
   const double dRequired = m_dRequired;
   CalculateFrom(pBoring->m_dELWater, dWaterIn, dToe, pInput->m_dEmbedLength * kMPerMm, dGammaSub);

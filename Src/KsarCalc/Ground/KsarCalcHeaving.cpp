@@ -6,6 +6,7 @@
 #include "Ground/ExcavationWidth.h"
 #include "Ground/LayerKinds.h"
 #include "Fem/ElasticInputView.h"
+#include "Fem/SideMembers.h"
 #include "Text/CalcJudge.h"
 
 #include "Root/KsarDataStd.h"
@@ -103,8 +104,8 @@ void CKsarCalcHeaving::CalculateAll()
   data.m_dSurcharge = view.GetRoadSurcharge();
   data.m_bLength = view.IsExcavationLength();
   data.m_dLength = view.GetExcavationLength();
-  // The toe is the wall's tip: the side record's bottom point, as a depth below the side's ground.
-  data.m_dToe = (pSide->m_dGroundLevel - pSide->m_ptWallBottom.y) * kMPerMm;
+  // The toe is the analysed wall's tip, as a depth below the side's ground.
+  data.m_dToe = GetAnalysedToeDepth(*pInput) * kMPerMm;
   CalculateFrom(layers, data);
 }
 

@@ -158,7 +158,7 @@ void CKsarCalcSidePile::CalculateAll()
                              strEntered.GetString());
     }
     in.dCtc = pSide->GetCtcSidePile() != 0 ? pSide->GetCtcSidePile() : pWall->GetCtcSidePile(m_strSidePileKey);
-    in.dLength = GetAnalysedWallLength(*pSide) * kMPerMm;
+    in.dLength = GetAnalysedWallLength(*pSide, *pInput) * kMPerMm;
   }
   m_nSectionId = in.section.m_nID;
 

@@ -6,6 +6,7 @@
 #include "Concrete/Factor.h"
 #include "Concrete/RectBeam.h"
 #include "Driver/KsarCalcStd.h"
+#include "Fem/SideMembers.h"
 #include "Text/CalcUnitTexts.h"
 #include "Text/NoResultLine.h"
 #include "Wall/WallBitRange.h"
@@ -17,6 +18,7 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Concrete/Concrete.h"
 #include "Units/LengthUnits.h"
@@ -77,7 +79,9 @@ void CKsarCalcSlurryWall::CalculateAll()
   const CWallBitLinks links = FindWallBitLinks(m_pCalcStd, m_strBitKey);
   const CKsarAnalysisSoilInfo* pSide = links.pSide;
   const CKsarDBRetainingWall* pRecord = links.pRecord;
-  if (!pRecord || !m_pCalcStd->GetResultManager())
+  const CKsarSoilElasticAnalySis* pInput =
+      links.pSite ? links.pSite->GetSoilElasticAnalySis(m_pCalcStd->m_nSection) : nullptr;
+  if (!pRecord || !pInput || !m_pCalcStd->GetResultManager())
     return;
   CKsarDataStd* pRoot = m_pCalcStd->m_pDataStd;
   const CKsarDBSlurryWall& slurry = *pRecord->m_pSlurryWall;
@@ -88,8 +92,8 @@ void CKsarCalcSlurryWall::CalculateAll()
     return;
   }
 
-  // The wall from its top to its tip: the side's own height, embedment included.
-  m_dHeight = (pSide->m_ptWallTop.y - pSide->m_ptWallBottom.y) * kMPerMm;
+  // The analysed wall from its top to its tip, embedment included.
+  m_dHeight = GetAnalysedWallLength(*pSide, *pInput) * kMPerMm;
   m_dFck = pRoot->GetValueUnitKg_Cm2(slurry.m_dFck);
   m_dFy = pRoot->GetValueUnitKg_Cm2(slurry.m_dFy);
   *m_pFactor = CFactor(slurry.m_dFy, slurry.m_dFck);

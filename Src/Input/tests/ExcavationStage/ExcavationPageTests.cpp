@@ -91,18 +91,33 @@ TEST(ExcavationPage, SixTabsAndTheStageGridFollowsTheDepthFreeCheck)
   CGridDriver grid = e.page.Grid(IDC_INPUT_GRID);
   EXPECT_EQ(e.fem.m_Grid.GetColumnCount(), n + 2);
   EXPECT_EQ(e.fem.m_Grid.GetTextMatrix(0, n + 1), "최종");
-  EXPECT_FALSE(e.fem.m_Grid.IsCellEditable(1, 1)) << "read-only without the depth-free check";
-  EXPECT_FALSE(grid.Edit(1, 1, "1234"));
+  EXPECT_FALSE(e.fem.m_Grid.IsCellEditable(2, 1)) << "read-only without the depth-free check";
+  EXPECT_FALSE(grid.Edit(2, 1, "1234"));
 
   ASSERT_TRUE(e.page.Check(IDC_FEM_DEPTH_FREE, 1));
-  ASSERT_TRUE(e.fem.m_Grid.IsCellEditable(1, 1));
-  const double dDig = input.m_arrDepthDig[0];
-  ASSERT_TRUE(grid.Edit(1, 1, "1234"));
-  EXPECT_DOUBLE_EQ(input.m_arrDepthSupport[0], 1234.0);
-  EXPECT_DOUBLE_EQ(input.m_arrDepthDig[0], dDig) << "a depth-free stage keeps its depth";
+  ASSERT_TRUE(e.fem.m_Grid.IsCellEditable(2, 1));
+  EXPECT_FALSE(e.fem.m_Grid.IsCellEditable(1, 1)) << "a support stays at its member's level";
+  ASSERT_TRUE(grid.Edit(2, 1, "2345"));
+  EXPECT_DOUBLE_EQ(input.m_arrDepthDig[0], 2345.0);
   EXPECT_EQ(input.m_nValue8, 1) << "the stages were edited";
   EXPECT_FALSE(grid.Edit(2, 1, "abc")) << "a text that is not a number is refused";
-  EXPECT_DOUBLE_EQ(input.m_arrDepthDig[0], dDig);
+  EXPECT_DOUBLE_EQ(input.m_arrDepthDig[0], 2345.0);
+}
+
+// The support row shows the levels the analysis installs the supports at: the example's struts at
+// EL. 8.0, 5.5 and 3.0 m under a ground at EL. 10 m are 2000, 4500 and 7000 mm down, also when the
+// stage list kept other positions from an earlier layout.
+TEST(ExcavationPage, TheSupportRowShowsTheAnalysedLevels)
+{
+  CExampleOnPage e;
+  CKsarSoilElasticAnalySis& input = e.fx.Input();
+  ASSERT_EQ(input.m_arrDepthSupport.GetSize(), 3);
+  input.m_arrDepthSupport[0] = 1234.0;
+  e.fem.SetGridData();
+  e.fem.SetDataInit();
+  const char* expected[] = {"2000", "4500", "7000"};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(e.fem.m_Grid.GetTextMatrix(1, i + 1), expected[i]) << i;
 }
 
 // An embedment of 0 or less in the analysis list is refused with its message; the old one stays and

@@ -10,6 +10,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Section/StageDepthDefaults.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
@@ -87,8 +88,14 @@ TEST(SectionFemGolden, DecksOfTheExampleSection)
        }},
       {"water below the wall's tip", "section_davor_water_below_tip.dat", 0, 0,
        [](CCalcSection& fx) { fx.SetWaterAt(-1.0); }},
+      // The stages taken again for the lower ground, as the page's defaults give them: the depths
+      // below the ground are 1 m less, the deck's below the wall top the same.
       {"wall top 1 m above the ground", "section_davor_top_above_ground.dat", 0, 0,
-       [](CCalcSection& fx) { fx.Side().m_dGroundLevel = 9000.0; }},
+       [](CCalcSection& fx)
+       {
+         fx.Side().m_dGroundLevel = 9000.0;
+         SetDefaultStageDepths(fx.Site(), fx.Danmyun(), 0, fx.Side(), fx.Input());
+       }},
       {"construction stages with a 20 m slab at 7 m", "section_davor_construction.dat", 0, 1,
        [](CCalcSection& fx)
        {

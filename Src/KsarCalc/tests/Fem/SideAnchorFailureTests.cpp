@@ -18,19 +18,22 @@ struct CLayer
   double dPhi;   // degrees
 };
 
-// A side whose wall runs 10 m from its top to its tip, its top 0.5 m above the ground.
+// A side whose wall top is 0.5 m above the ground.
 CKsarAnalysisSoilInfo Side()
 {
   CKsarAnalysisSoilInfo side;
   side.m_ptWallTop = CDPoint(0.0, 20500.0);
-  side.m_ptWallBottom = CDPoint(0.0, 10500.0);
   side.m_dGroundLevel = 20000.0;
   return side;
 }
 
+// Its input: 7.0 m dug below the ground and 2.5 m embedded, so the wall runs 0.5 + 7.0 + 2.5 = 10 m
+// from its top to its tip.
 CKsarSoilElasticAnalySis Input(const std::vector<CLayer>& layers)
 {
   CKsarSoilElasticAnalySis input;
+  input.m_dDepthFinal = 7000.0;
+  input.m_dEmbedLength = 2500.0;
   for (const CLayer& layer : layers)
   {
     input.m_arrSoilName.Add("사질토");

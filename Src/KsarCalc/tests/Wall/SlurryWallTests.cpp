@@ -156,7 +156,8 @@ TEST(CalcSlurryWall, NumberOfRanges)
   {
     SCOPED_TRACE(c.name);
     CSlurryCase s(0, c.division);
-    s.fx.Side().m_ptWallBottom.y = s.fx.Side().m_ptWallTop.y - c.height * 1000;
+    // The analysed wall: the example's 7.5 m excavation and the rest of the height embedded.
+    s.fx.Input().m_dEmbedLength = c.height * 1000 - s.fx.Input().m_dDepthFinal;
     s.check.CalculateAll();
     ASSERT_EQ(s.check.m_arrMoment.GetSize(), c.ranges);
     for (INT_PTR i = 0; i < c.ranges; ++i)
