@@ -10,10 +10,13 @@
 #include "Commands/OutputSectionPiece.h"
 #include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarLinning.h"
+#include "Deck/KsarMainGirder.h"
 #include "Plane/LineMatch.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
+#include "Sections/DBMatBeam.h"
+#include "Units/LengthUnits.h"
 #include "VxLtEntityItem.h"
 #include "Wall/KsarRetainingWall.h"
 
@@ -44,6 +47,33 @@ std::vector<CSmartMemberEntity*> DeckEntitiesOfKind(const CKsarObj& site, VxEttK
         pEtt && pEtt->GetEttKind() == kind)
       out.push_back(pEtt);
   return out;
+}
+
+// Whether the section line runs along one of the girders, within half its flange of the girder's
+// axis over part of its length: there it lies in the seam between two rows of boards, meeting none,
+// yet cuts the deck the girder carries.
+bool RunsAlongAGirder(const std::vector<CSmartMemberEntity*>& girders, const CVector& c0, const CVector& c2)
+{
+  const CDPoint a = PlanOf(c0);
+  const CDPoint d = PlanOf(c2) - a;
+  const double dLength = d.GetLength();
+  if (dLength <= 0.0)
+    return false;
+  const CDPoint u = d / dLength;
+  for (const CSmartMemberEntity* pEtt : girders)
+  {
+    const auto* pGirder = dynamic_cast<const CSmartBeamMainGirder*>(pEtt);
+    const CDBMatBeam* pBeam =
+        pGirder && pGirder->GetMainGirder() ? pGirder->GetMainGirder()->GetBeam() : nullptr;
+    const double dHalf = pBeam ? pBeam->m_dB * 0.5 * kMPerMm : 0.0;
+    const CDPoint s = PlanOf(pEtt->GetPositionStt()) - a;
+    const CDPoint e = PlanOf(pEtt->GetPositionEnd()) - a;
+    const double ts = s.x * u.x + s.y * u.y, te = e.x * u.x + e.y * u.y;
+    const double ns = std::fabs(s.x * u.y - s.y * u.x), ne = std::fabs(e.x * u.y - e.y * u.x);
+    if (ns <= dHalf && ne <= dHalf && std::max(ts, te) > 0.0 && std::min(ts, te) < dLength)
+      return true;
+  }
+  return false;
 }
 
 // One bearing beam crossing the section line: its key, crossing point, cardinal point, flag point.
@@ -102,10 +132,10 @@ void CInputFemSection01::SyncAnalysisBokgong(CSmartPieceOutputSec* pPiece, CKsar
   const CVector c0 = m_arrSectionCorner[0];
   const CVector c2 = m_arrSectionCorner[2];
   const CVector cLast = m_arrSectionCorner[m_arrSectionCorner.GetSize() - 1];
-  if (!pSite->IsMeetLinningBoardAtDanmyeon(c0, c2))
-    return;
   const std::vector<CSmartMemberEntity*> bearings = DeckEntitiesOfKind(*pSite, kEttKindBearingBeam);
   const std::vector<CSmartMemberEntity*> girders = DeckEntitiesOfKind(*pSite, kEttKindMainGirder);
+  if (!pSite->IsMeetLinningBoardAtDanmyeon(c0, c2) && !RunsAlongAGirder(girders, c0, c2))
+    return;
   int nNumber = 1;
   for (CSmartMemberEntity* pZoneEtt : DeckEntitiesOfKind(*pSite, kEttKindDeckZone))
   {

@@ -83,7 +83,8 @@ double GetSideAnchorFailureLength(const CKsarAnalysisSoilInfo& side, const CKsar
   std::vector<CFailureLayer> layers;
   for (INT_PTR i = 0; i < input.GetSizeSoilLayer(); ++i)
     layers.push_back({-(input.m_arrDepth[i] + dShift), input.m_arrPhi[i]});
-  const CDPointArray outline = GetFailureZoneOutline(layers, 0.0, -GetAnalysedWallLength(side, input) * kMPerMm);
+  const CDPointArray outline =
+      GetFailureZoneOutline(layers, 0.0, -GetAnalysedWallLength(side, input) * kMPerMm);
   return GetAnchorFailureLength(outline, -dDepth, dAngle);
 }
 

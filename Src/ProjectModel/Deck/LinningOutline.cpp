@@ -88,6 +88,10 @@ void CKsarLinning::SetOutlineFromPolygon(const CVectorArray& polygon)
   if (polygon.GetSize() == 0)
     return;
   const double dTop = GetTopElevation(polygon);
+  // A deck without a bearing elevation of its own bears at the outline's top, the walls' top, less
+  // the beams' offset: beams laid by hand then stand where the recommended ones do.
+  if (m_d.m_dBearingElev == 0.0)
+    m_d.m_dBearingElev = dTop * kMmPerM - m_d.m_dBearingOffsetFrTop;
   for (INT_PTR i = 0; i <= polygon.GetSize(); ++i)
   {
     const CVector& v = polygon[i < polygon.GetSize() ? i : 0];

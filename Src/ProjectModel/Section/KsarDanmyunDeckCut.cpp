@@ -44,12 +44,25 @@ struct CutBearing
   CDPoint x;
   CDPoint dir;
   double z = 0.0;
+  double dHalfWidth = 0.0; // half the beam's flange (m)
 };
+
+// Whether the girder from gs to ge rests on the bearing beam: it meets the beam's axis, or ends on
+// its flange (a girder laid to the beam's reference line at one of its edges stops short of the axis).
+bool RestsOn(const CVector& gs, const CVector& ge, const CutBearing& bearing)
+{
+  CDPoint u = Plan(ge) - Plan(gs);
+  u = u.GetLength() > 0.0 ? u.GetUnitVector() * bearing.dHalfWidth : u;
+  return GetXyMatchSegAndSeg(Plan(gs) - u, Plan(ge) + u, Plan(bearing.a), Plan(bearing.b), nullptr,
+                             kSegTolerance);
+}
 
 bool CutBearingBeam(const CKsarBearingBeam* pBeam, const CDPoint& p1, const CDPoint& p2, CutBearing& out)
 {
   if (!pBeam || !pBeam->GetBeamPosStt(out.a) || !pBeam->GetBeamPosEnd(out.b))
     return false;
+  const CDBMatBeam* pSection = pBeam->GetBeam();
+  out.dHalfWidth = pSection ? pSection->m_dB * 0.5 * kMPerMm : 0.0;
   if (!GetXyMatchSegAndSeg(p1, p2, Plan(out.a), Plan(out.b), &out.x, kSegTolerance))
     return false;
   out.dir = (Plan(out.b) - Plan(out.a)).GetUnitVector();
@@ -140,9 +153,8 @@ void CKsarDanmyun::GetCrossSectionMainGrider(const CString& strDeckKey, const CV
       for (CKsarMainGirder& girder : SmartItems<CKsarMainGirder>(pDeck->GetMapMainGirder()))
       {
         CVector gs, ge;
-        if (!girder.GetBeamPosStt(gs) || !girder.GetBeamPosEnd(ge) ||
-            !GetXyMatchSegAndSeg(Plan(gs), Plan(ge), Plan(bj.a), Plan(bj.b), nullptr, kSegTolerance) ||
-            !GetXyMatchSegAndSeg(Plan(gs), Plan(ge), Plan(bi.a), Plan(bi.b), nullptr, kSegTolerance))
+        if (!girder.GetBeamPosStt(gs) || !girder.GetBeamPosEnd(ge) || !RestsOn(gs, ge, bj) ||
+            !RestsOn(gs, ge, bi))
           continue;
         candidates.push_back(&girder);
         distances.push_back(DistToLine(girder.GetPositionStt(), vP1, uCut));

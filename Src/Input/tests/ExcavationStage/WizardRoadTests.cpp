@@ -16,6 +16,17 @@
 #include "Driver/KsarCalcStd.h"
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcStrut.h"
+#include "Deck/KsarCalcBearingBeam.h"
+#include "Deck/KsarCalcBokgongMid.h"
+#include "Deck/KsarCalcJuHyeung.h"
+#include "Deck/KsarLinning.h"
+#include "DeckDesign/InputFemBokgong.h"
+#include "StructureLayout/Deck/InputLiningBearingBeam.h"
+#include "StructureLayout/Deck/InputLiningDeckMembers.h"
+#include "StructureLayout/Deck/InputLiningMainGirder.h"
+#include "StructureLayout/Deck/InputLiningZone.h"
+#include "Command/MemberEttKinds.h"
+#include "Command/CmdManage.h"
 #include "Generator/OutDesignReport.h"
 #include "Model/TDM_Manager.h"
 #include "Root/KsarDataStd.h"
@@ -24,6 +35,7 @@
 #include "Resources/TemplateLayout.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
@@ -45,6 +57,8 @@ namespace
 constexpr UINT kSiteListPage = 12007;
 constexpr UINT kSectionPage = 12050;
 constexpr UINT kExcavationPage = 12052;
+constexpr UINT kDeckZonePage = 12020, kBearingBeamPage = 12021, kGirderPage = 12022, kDeckPilePage = 12025;
+constexpr UINT kDeckDesignPage = 12051;
 
 class WizardRoad : public ::testing::Test
 {
@@ -96,6 +110,44 @@ protected:
     EXPECT_TRUE(input.OnCommandText("-9,0"));
     EXPECT_TRUE(input.OnCommandText("9,0"));
     page.Click(IDC_BUTTON_APPLY);
+  }
+
+  // A pick of the 3-D view's prompt on the entity at the point, as a click there gives it.
+  void Pick(CVxEntityObj& ett, const CVector& at)
+  {
+    CCmdInputRouter& input = m_project.Orbent().GetCmdInput();
+    input.OnPickPoint(at, 0);
+    input.OnPickEntity(&ett, 0);
+  }
+  void Return() { m_project.Orbent().GetCmdInput().OnKey(0x0D); }
+
+  // The calculation workbook of the first side written through calc, as the output dialog writes
+  // it, into xl (a workbook of its own when null); a message of the report fails the test.
+  void WriteWorkbook(CKsarCalcStd& calc, CXLControl* pXl = nullptr)
+  {
+    calc.m_pDBDataStd = &m_project.Project().Catalogue();
+    CKsarOutDesignStd report;
+    report.m_pDataStd = &m_project.Root();
+    report.m_pDBDataStd = &m_project.Project().Catalogue();
+    report.m_pCalcStd = &calc;
+    report.m_pDoc = &m_project.Document();
+    report.m_nTmpObj = 0;
+    CXLControl own;
+    CXLControl& xl = pXl ? *pXl : own;
+    xl.NewXL();
+    ASSERT_EQ(report.m_pReport->MakeDesignReport(&xl, report.GetAnalysis(0), 0),
+              EDesignReportResult::Written);
+    for (INT_PTR i = 0; i < report.m_pReport->GetMessages().GetSize(); ++i)
+      ADD_FAILURE() << report.m_pReport->GetMessages()[i].str();
+  }
+  std::vector<CVxEntityObj*> EntitiesOf(VxEttKind kind)
+  {
+    CPtrArray etts;
+    m_project.Input().GetManage()->GetEttsOfKind(kind, etts);
+    std::vector<CVxEntityObj*> out;
+    for (INT_PTR i = 0; i < etts.GetSize(); ++i)
+      out.push_back(static_cast<CVxEntityObj*>(etts[i]));
+    return out;
   }
 
   ksar::test::TempDir m_dir;
@@ -167,18 +219,8 @@ TEST_F(WizardRoad, ASectionPlacedByItsCommandRunsThroughTheEngineAndWritesItsWor
 
   // The calculation workbook of the first side, written from the results as the output dialog does.
   CKsarCalcStd calc(&m_project.Root(), &Site(), nullptr, 0, 0);
-  calc.m_pDBDataStd = &m_project.Project().Catalogue();
-  CKsarOutDesignStd report;
-  report.m_pDataStd = &m_project.Root();
-  report.m_pDBDataStd = &m_project.Project().Catalogue();
-  report.m_pCalcStd = &calc;
-  report.m_pDoc = &m_project.Document();
-  report.m_nTmpObj = 0;
   CXLControl xl;
-  xl.NewXL();
-  ASSERT_EQ(report.m_pReport->MakeDesignReport(&xl, report.GetAnalysis(0), 0), EDesignReportResult::Written);
-  for (INT_PTR i = 0; i < report.m_pReport->GetMessages().GetSize(); ++i)
-    ADD_FAILURE() << report.m_pReport->GetMessages()[i].str();
+  WriteWorkbook(calc, &xl);
   // Each strut the section cuts is checked with the layout of the pit: its force from the run, the
   // plan angle of struts square to the wales, the spacing of the struts 2.5 m apart along the
   // walls, and the clear span 12 m - 2 × 0.125 m (half the H-250 side piles) - 2 × 0.3 m (the
@@ -199,6 +241,100 @@ TEST_F(WizardRoad, ASectionPlacedByItsCommandRunsThroughTheEngineAndWritesItsWor
   const std::string strBook = m_dir.File("작은 현장_계산서.xlsx");
   xl.SaveAs(strBook.c_str());
   EXPECT_GT(std::filesystem::file_size(strBook), 0u);
+}
+
+// The deck road of a project whose wizard made none: "복공 전체 설치" lays the zone over the pit,
+// the bearing beams' recommendation puts a beam along each wall and one more is laid by hand along
+// the pit's centre line, girders run between the three beams picked in the view, middle piles stand
+// under the centre beam picked at four points, and the section placed afterwards carries the deck;
+// its excavation runs, the deck design page calculates, and the calculation workbook judges the
+// girders, the bearing beams and the deck middle piles.
+TEST_F(WizardRoad, ADeckLaidThroughThePagesIsCheckedInTheWorkbook)
+{
+  BuildSiteByWizard();
+  ASSERT_EQ(Site().m_mapLinning.GetCount(), 0) << "the wizard made no deck";
+  CDialogDriver zone = m_project.Open(kDeckZonePage);
+  ASSERT_TRUE(zone.Click(IDC_LININGZONE_CREATE_ALL));
+  ASSERT_EQ(Site().m_mapLinning.GetCount(), 1);
+  CKsarLinning& deck = *static_cast<CKsarLinning*>(Site().m_mapLinning.PGetFirstAssoc()->value);
+
+  Boxes().AddAnswer(IDYES);
+  CDialogDriver beams = m_project.Open(kBearingBeamPage);
+  ASSERT_TRUE(beams.Click(IDC_BUTTON_DEFAULT));
+  ASSERT_EQ(deck.GetBearingSize(), 2) << "a beam along each wall";
+  ASSERT_TRUE(beams.Click(IDC_BEARING_MANUAL));
+  CCmdInputRouter& input = m_project.Orbent().GetCmdInput();
+  EXPECT_TRUE(input.OnCommandText("0,-10"));
+  EXPECT_TRUE(input.OnCommandText("0,10"));
+  const std::vector<CVxEntityObj*> beamEtts = EntitiesOf(kEttKindBearingBeam);
+  ASSERT_EQ(beamEtts.size(), 3u) << "and one along the centre line";
+  ASSERT_EQ(deck.GetBearingSize(), 3);
+
+  CDialogDriver girders = m_project.Open(kGirderPage);
+  ASSERT_TRUE(girders.Click(IDC_GIRDER_ACTION_BB));
+  for (CVxEntityObj* pBeam : beamEtts)
+    Pick(*pBeam, (pBeam->GetPositionStt() + pBeam->GetPositionEnd()) * 0.5);
+  Return();
+  ASSERT_GT(deck.GetMainGirderSize(), 0) << "girders between the beams";
+
+  CVxEntityObj* pCentre = nullptr;
+  for (CVxEntityObj* pBeam : beamEtts)
+    if (std::fabs(pBeam->GetPositionStt().x) < 1.0)
+      pCentre = pBeam;
+  ASSERT_NE(pCentre, nullptr);
+  m_project.Open(kDeckPilePage);
+  m_project.Input().GetDialogAs<CInputLiningMidPile>(kDeckPilePage)->ExecuteActionAA();
+  for (double y : {-6.0, -2.0, 2.0, 6.0})
+    Pick(*pCentre, CVector(pCentre->GetPositionStt().x + 0.3, y, pCentre->GetPositionStt().z));
+  Return();
+  ASSERT_EQ(deck.GetMidPileSize(), 4) << "four piles under the centre beam";
+
+  PlaceSectionByCommand();
+  ASSERT_EQ(Site().GetDesignSecSize(), 1);
+  // The section runs along the girders at the pit's centre line, between two rows of boards: it
+  // carries the deck with the two girder spans, from the wall beams at x = -5.875 m and 5.875 m to
+  // the centre beam's reference line at 0, 5.875 m each.
+  const CKsarDanmyun& danmyun = *Site().GetDesingSec(0)->GetDanmyun();
+  ASSERT_EQ(danmyun.GetRegularLinningSize(), 1) << "the section carries the deck";
+  const CKsarDanmyunRegularLinning& record = *danmyun.GetRegularLinning(0);
+  ASSERT_EQ(record.m_arrMainGirderKey.GetSize(), 2);
+  for (INT_PTR i = 0; i < 2; ++i)
+    EXPECT_NEAR((record.m_arrMainGirderEnd[i] - record.m_arrMainGirderStt[i]).GetLength(), 5.875, 1e-6);
+  EXPECT_EQ(record.m_arrMidPileKey.GetSize(), 1) << "the centre beam's pile nearest the section";
+  CDialogDriver excavation = m_project.Open(kExcavationPage);
+  excavation.Click(IDC_FEM_RUN);
+  ASSERT_EQ(Site().GetSoilTDMManager(0, FALSE)->m_bResult, 1);
+
+  Boxes().AddAnswer(IDYES);
+  CDialogDriver design = m_project.Open(kDeckDesignPage);
+  ASSERT_TRUE(design.Click(IDC_DECK_RECOMMEND));
+  ASSERT_TRUE(design.Click(IDC_DECK_CALC_ALL));
+
+  CKsarCalcStd calc(&m_project.Root(), &Site(), nullptr, 0, 0);
+  WriteWorkbook(calc);
+  // Each check computed and judged: a verdict and no reason why it could not be.
+  const auto judged = [](const CString& strVerdict) { return strVerdict == "OK" || strVerdict == "NG"; };
+  ASSERT_EQ(calc.m_arrCalcJuHyeung.GetSize(), 2);
+  for (INT_PTR i = 0; i < calc.m_arrCalcJuHyeung.GetSize(); ++i)
+  {
+    const auto& girder = *static_cast<CKsarCalcJuHyeung*>(calc.m_arrCalcJuHyeung[i]);
+    EXPECT_TRUE(girder.m_strReason.IsEmpty()) << girder.m_strReason.str();
+    EXPECT_TRUE(judged(girder.m_strResult)) << girder.m_strResult.str();
+  }
+  ASSERT_GT(calc.m_arrCalcBearingBeam.GetSize(), 0);
+  for (INT_PTR i = 0; i < calc.m_arrCalcBearingBeam.GetSize(); ++i)
+  {
+    const auto& bearing = *static_cast<CKsarCalcBearingBeam*>(calc.m_arrCalcBearingBeam[i]);
+    EXPECT_TRUE(bearing.m_strReason.IsEmpty()) << bearing.m_strReason.str();
+    EXPECT_FALSE(bearing.GetVerdicts().empty());
+  }
+  ASSERT_GT(calc.m_arrCalcBokgongMid.GetSize(), 0);
+  for (INT_PTR i = 0; i < calc.m_arrCalcBokgongMid.GetSize(); ++i)
+  {
+    const auto& pile = *static_cast<CKsarCalcBokgongMid*>(calc.m_arrCalcBokgongMid[i]);
+    EXPECT_TRUE(pile.m_strReason.IsEmpty()) << pile.m_strReason.str();
+    EXPECT_TRUE(judged(pile.m_strResult)) << pile.m_strResult.str();
+  }
 }
 
 } // namespace

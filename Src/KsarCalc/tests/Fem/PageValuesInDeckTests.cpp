@@ -67,12 +67,14 @@ TEST(PageValuesInDeck, EachPageEditMovesItsDeckLineByTheHandAmount)
       {"embedment 2.5 -> 1.0 m: the wall ends 8.5 m below the top",
        [](CKsarSoilElasticAnalySis& in) { in.m_dEmbedLength = 1000.0; },
        {{"VWALL", 0, 1, 10.0, 8.5}}},
-      {"second excavation 5.0 -> 5.6 m", [](CKsarSoilElasticAnalySis& in) { in.m_arrDepthDig[1] = 5600.0; },
+      {"second excavation 5.0 -> 5.6 m",
+       [](CKsarSoilElasticAnalySis& in) { in.m_arrDepthDig[1] = 5600.0; },
        {{"EXCAVATION", 1, 0, 5.0, 5.6}}},
       {"final excavation 7.5 -> 8.0 m: the last stage digs 0.5 m deeper and the tip follows",
        [](CKsarSoilElasticAnalySis& in) { in.m_dDepthFinal = 8000.0; },
        {{"EXCAVATION", 3, 0, 7.5, 8.0}, {"VWALL", 0, 1, 10.0, 10.5}}},
-      {"road surcharge 1.0 -> 2.5 tonf/m2", [](CKsarSoilElasticAnalySis& in) { in.m_dLoad[0] = 2.5; },
+      {"road surcharge 1.0 -> 2.5 tonf/m2",
+       [](CKsarSoilElasticAnalySis& in) { in.m_dLoad[0] = 2.5; },
        {{"SURCHARGE", 0, 0, 1.0, 2.5}}},
   };
   for (const CPageEdit& e : edits)

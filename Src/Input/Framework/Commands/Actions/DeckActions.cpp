@@ -341,6 +341,22 @@ void LayBoardsOnGirders(CCmdManage& manage, CKsarObj& site, CKsarLinning& deck, 
   }
 }
 
+// The bearing beams of one deck ordered across the first one's line (by the plan distance of each
+// beam's middle from it), so that neighbouring beams follow each other whatever order they came in.
+void SortBeamsAcross(std::vector<CKsarBearingBeam*>& beams)
+{
+  if (beams.empty())
+    return;
+  const CVector base = beams.front()->GetRefStt();
+  const CVector along = beams.front()->GetRefEnd() - base;
+  const CVector across = CVector(-along.y, along.x, 0.0).Normalized();
+  const auto offset = [&](const CKsarBearingBeam* p)
+  { return ((p->GetRefStt() + p->GetRefEnd()) * 0.5 - base).Dot(across); };
+  std::stable_sort(beams.begin(), beams.end(),
+                   [&](const CKsarBearingBeam* a, const CKsarBearingBeam* b)
+                   { return offset(a) < offset(b); });
+}
+
 // Main girders of the catalogue type at its spacing between each neighbouring pair of the deck's
 // beams (in their order), in one new group, with their entities under the deck's girder item, and
 // the deck plates on each bay's girders.
@@ -412,9 +428,11 @@ BOOL CCmdActGirdersBetween::OnReturn()
   CKsarLinning* pDeck = site.GetLining(m_beams.front()->GetKeyLinning());
   if (!pDeck)
     return FALSE;
+  // Girders span between beams that neighbour one another in plan, not in the order picked.
   std::vector<CKsarBearingBeam*> beams;
   for (CSmartBeamBearing* pEtt : m_beams)
     beams.push_back(pEtt->GetBearingBeam());
+  SortBeamsAcross(beams);
   for (CSmartMemberEntity* pEtt :
        PlaceGirdersBetween(Manage(), site, *pDeck, beams, pDeck->GetIdxMainGirder()))
     FileInStep(*pEtt);
@@ -692,8 +710,7 @@ void CCmdActPieceBracket::TakeEntity(CSmartMemberEntity& ett, const CVector& ptO
 
 namespace
 {
-// The selected bearing beams of one deck, ordered across the first one's line (by the plan
-// distance of each beam's middle from it), so that neighbouring beams follow each other.
+// The selected bearing beams of one deck, ordered across (SortBeamsAcross).
 struct CDeckBeams
 {
   CKsarObj* pSite = nullptr;
@@ -718,16 +735,7 @@ std::vector<CDeckBeams> SelectedBeamsByDeck(const CPtrArray& targets)
     it->beams.push_back(pBeam);
   }
   for (CDeckBeams& d : decks)
-  {
-    const CVector base = d.beams.front()->GetRefStt();
-    const CVector along = d.beams.front()->GetRefEnd() - base;
-    const CVector across = CVector(-along.y, along.x, 0.0).Normalized();
-    const auto offset = [&](const CKsarBearingBeam* p)
-    { return ((p->GetRefStt() + p->GetRefEnd()) * 0.5 - base).Dot(across); };
-    std::stable_sort(d.beams.begin(), d.beams.end(),
-                     [&](const CKsarBearingBeam* a, const CKsarBearingBeam* b)
-                     { return offset(a) < offset(b); });
-  }
+    SortBeamsAcross(d.beams);
   return decks;
 }
 

@@ -303,6 +303,28 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAnd
 
 namespace
 {
+// Beams picked out of their plan order (the far one, the near one, the middle one) still give a
+// girder per bay between neighbours: four in each of the two 4 m bays, none across both.
+TEST_F(BearingBeamAction, GirdersFollowThePlanOrderOfTheBeamsNotThePickOrder)
+{
+  CKsarDBMainGirder* pType = GetDBDefaultOfTemp(&Site())->GetJuhyeung(m_pDeck->GetIdxMainGirder());
+  ASSERT_NE(pType, nullptr);
+  pType->m_dGirderSpace = 1000.0;
+  const std::vector<CVxEntityObj*> beams = PlaceBeams({2.0, 6.0, 10.0});
+  Start(kCmdActionGirdersBetween, "MainGirder_BB");
+  for (CVxEntityObj* pBeam : {beams[2], beams[0], beams[1]})
+    Click(*pBeam, pBeam->GetPositionStt() * 0.5 + pBeam->GetPositionEnd() * 0.5);
+  Return();
+  EXPECT_EQ(m_pDeck->GetMainGirderSize(), 8);
+  CPtrArray girders;
+  Manage().GetEttsOfKind(kEttKindMainGirder, girders);
+  for (INT_PTR i = 0; i < girders.GetSize(); ++i)
+  {
+    const auto* pEtt = static_cast<CVxEntityObj*>(girders[i]);
+    EXPECT_NEAR(std::fabs(pEtt->GetPositionEnd().x - pEtt->GetPositionStt().x), 4.0, 0.5) << "one bay";
+  }
+}
+
 TEST_F(BearingBeamAction, OneGirderRunsFromThePlacePickedOnTheFirstBeamSquareToTheSecond)
 {
   const std::vector<CVxEntityObj*> beams = PlaceBeams({2.0, 6.0});
