@@ -1,0 +1,236 @@
+// The road of a new small project through the pages, shared by the road tests and their display
+// test: the quick-input wizard of the site list page, a design section placed by the section page's
+// command, the deck laid through the deck pages, and the calculation workbook of the results.
+#pragma once
+
+#include "InputTestProject.h"
+
+#include "AnalysisSection/InputFemSection01.h"
+#include "ExcavationStage/ExcavationAnalysisRunner.h"
+#include "ExcavationStage/InputFemExcavation.h"
+#include "ProjectSetup/InputBaseComposition.h"
+#include "Samples/SampleRecords.h"
+
+#include "Command/CmdInputRouter.h"
+#include "Command/CmdManage.h"
+#include "Driver/KsarCalcStd.h"
+#include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcStrut.h"
+#include "Deck/KsarCalcBearingBeam.h"
+#include "Deck/KsarCalcBokgongMid.h"
+#include "Deck/KsarCalcJuHyeung.h"
+#include "Deck/KsarLinning.h"
+#include "DeckDesign/InputFemBokgong.h"
+#include "StructureLayout/Deck/InputLiningBearingBeam.h"
+#include "StructureLayout/Deck/InputLiningDeckMembers.h"
+#include "StructureLayout/Deck/InputLiningMainGirder.h"
+#include "StructureLayout/Deck/InputLiningZone.h"
+#include "Command/MemberEttKinds.h"
+#include "Command/CmdManage.h"
+#include "Generator/OutDesignReport.h"
+#include "Model/TDM_Manager.h"
+#include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
+#include "Root/KsarOutDesignStd.h"
+#include "Resources/TemplateLayout.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include "MessageBox.h"
+#include "ProgramFolders.h"
+#include "TempDir.h"
+#include "Control/XLControl.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <vector>
+#include <memory>
+#include <span>
+
+inline constexpr UINT kSiteListPage = 12007;
+inline constexpr UINT kSectionPage = 12050;
+inline constexpr UINT kExcavationPage = 12052;
+inline constexpr UINT kDeckZonePage = 12020, kBearingBeamPage = 12021, kGirderPage = 12022,
+                      kDeckPilePage = 12025;
+inline constexpr UINT kDeckDesignPage = 12051;
+
+class CWizardRoad
+{
+public:
+  CWizardRoad()
+  {
+    SetResourceFolder(KSAR_BUILD_RESOURCE_DIR);
+    m_project.WireModelToCommands();
+    m_project.Document().m_strPath = m_dir.File("작은 현장.nvk").c_str();
+  }
+  ~CWizardRoad() { SetResourceFolder(nullptr); }
+  CWizardRoad(const CWizardRoad&) = delete;
+  CWizardRoad& operator=(const CWizardRoad&) = delete;
+
+  CKsarObj& Site() { return *m_project.Root().GetTempObj(0); }
+  CRecordingMessageBox& Boxes() { return *m_pBoxes; }
+
+  // The site list page makes the project's first site when it first opens; then its wizard: a
+  // two-sided pit 8 m deep, 12 m wide and 20 m long from a ground at EL. 10 m, two strut levels
+  // 2 m and 3 m apart, the samples' four layers and their water 3 m down; then Apply.
+  void BuildSiteByWizard()
+  {
+    CDialogDriver list = m_project.Open(kSiteListPage);
+    ASSERT_EQ(m_project.Root().GetTempObjSize(), 1);
+    ASSERT_TRUE(list.Check(IDC_COMPOSITION_WIZARD, 1));
+    CKsarEasyBaseTempConst& record = *Site().GetEasyBaseTempConst();
+    record.m_nTempType = 1; // two walls facing each other
+    record.m_nTypeRetWall = 0;
+    record.m_dELTop = 10.0;
+    record.m_dDepth = 8.0;
+    record.m_dLength = 20.0;
+    record.m_dWidth = 12.0;
+    record.m_xyArrSppStep.RemoveAll();
+    record.m_xyArrSppStep.Add(CDPoint(2.0, 0));
+    record.m_xyArrSppStep.Add(CDPoint(3.0, 0));
+    record.m_bWater = 1;
+    record.m_dDepthWater = samples::kWaterDepth;
+    samples::FillQuickInputColumn(*record.GetGeoColSec(), samples::GetSampleLayers());
+    // The wizard's grids show the record as typed; Apply reads them back and generates.
+    m_project.Page(kSiteListPage).SetDataInit();
+    list.Click(IDC_BUTTON_APPLY);
+  }
+
+  // The section page's own command, its two points typed at the 3-D view's prompt across the pit
+  // (the walls stand at x = -6 m and x = +6 m), then Apply.
+  void PlaceSectionByCommand()
+  {
+    CDialogDriver page = m_project.Open(kSectionPage);
+    m_project.Input().GetDialogAs<CInputFemSection01>(kSectionPage)->ExecuteActionAA();
+    CCmdInputRouter& input = m_project.Orbent().GetCmdInput();
+    EXPECT_TRUE(input.OnCommandText("-9,0"));
+    EXPECT_TRUE(input.OnCommandText("9,0"));
+    page.Click(IDC_BUTTON_APPLY);
+  }
+
+  // A pick of the 3-D view's prompt on the entity at the point, as a click there gives it.
+  void Pick(CVxEntityObj& ett, const CVector& at)
+  {
+    CCmdInputRouter& input = m_project.Orbent().GetCmdInput();
+    input.OnPickPoint(at, 0);
+    input.OnPickEntity(&ett, 0);
+  }
+  void Return() { m_project.Orbent().GetCmdInput().OnKey(0x0D); }
+
+  // The deck over the wizard's pit as a user lays it: "복공 전체 설치" on the deck-zone page, the
+  // bearing-beam page's recommendation (a beam along each wall) and one beam more typed along the
+  // pit's centre line, girders by "권고안(BB)" between the three beams picked, and deck middle piles
+  // under the centre beam picked at y = -6, -2, 2 and 6 m. pick(entity, point) is the user's click
+  // on the entity at the point; Return ends each picking prompt.
+  void LayDeckWithMiddlePiles(const std::function<void(CVxEntityObj&, const CVector&)>& pick)
+  {
+    CDialogDriver zone = m_project.Open(kDeckZonePage);
+    ASSERT_TRUE(zone.Click(IDC_LININGZONE_CREATE_ALL));
+    ASSERT_EQ(Site().m_mapLinning.GetCount(), 1);
+    CKsarLinning& deck = Deck();
+
+    Boxes().AddAnswer(IDYES);
+    CDialogDriver beams = m_project.Open(kBearingBeamPage);
+    ASSERT_TRUE(beams.Click(IDC_BUTTON_DEFAULT));
+    ASSERT_EQ(deck.GetBearingSize(), 2) << "a beam along each wall";
+    ASSERT_TRUE(beams.Click(IDC_BEARING_MANUAL));
+    CCmdInputRouter& input = m_project.Orbent().GetCmdInput();
+    EXPECT_TRUE(input.OnCommandText("0,-10"));
+    EXPECT_TRUE(input.OnCommandText("0,10"));
+    const std::vector<CVxEntityObj*> beamEtts = EntitiesOf(kEttKindBearingBeam);
+    ASSERT_EQ(beamEtts.size(), 3u) << "and one along the centre line";
+
+    CDialogDriver girders = m_project.Open(kGirderPage);
+    ASSERT_TRUE(girders.Click(IDC_GIRDER_ACTION_BB));
+    for (CVxEntityObj* pBeam : beamEtts)
+      pick(*pBeam, pBeam->GetPositionStt() * 0.7 + pBeam->GetPositionEnd() * 0.3);
+    Return();
+    ASSERT_GT(deck.GetMainGirderSize(), 0) << "girders between the beams";
+
+    CVxEntityObj* pCentre = nullptr;
+    for (CVxEntityObj* pBeam : beamEtts)
+      if (std::fabs(pBeam->GetPositionStt().x) < 1.0)
+        pCentre = pBeam;
+    ASSERT_NE(pCentre, nullptr);
+    m_project.Open(kDeckPilePage);
+    m_project.Input().GetDialogAs<CInputLiningMidPile>(kDeckPilePage)->ExecuteActionAA();
+    // On the beam's flange, right of its axis.
+    for (double y : {-6.0, -2.0, 2.0, 6.0})
+      pick(*pCentre, CVector(pCentre->GetPositionStt().x + 0.07, y, pCentre->GetPositionStt().z));
+    Return();
+    ASSERT_EQ(deck.GetMidPileSize(), 4) << "four piles under the centre beam";
+  }
+  CKsarLinning& Deck() { return *static_cast<CKsarLinning*>(Site().m_mapLinning.PGetFirstAssoc()->value); }
+
+  // Each deck check the driver ran computed and judged: a verdict and no reason why it could not be.
+  static void ExpectDeckChecksJudged(const CKsarCalcStd& calc)
+  {
+    const auto judged = [](const CString& strVerdict) { return strVerdict == "OK" || strVerdict == "NG"; };
+    ASSERT_EQ(calc.m_arrCalcJuHyeung.GetSize(), 2);
+    for (INT_PTR i = 0; i < calc.m_arrCalcJuHyeung.GetSize(); ++i)
+    {
+      const auto& girder = *static_cast<CKsarCalcJuHyeung*>(calc.m_arrCalcJuHyeung[i]);
+      EXPECT_TRUE(girder.m_strReason.IsEmpty()) << girder.m_strReason.str();
+      EXPECT_TRUE(judged(girder.m_strResult)) << girder.m_strResult.str();
+    }
+    ASSERT_GT(calc.m_arrCalcBearingBeam.GetSize(), 0);
+    for (INT_PTR i = 0; i < calc.m_arrCalcBearingBeam.GetSize(); ++i)
+    {
+      const auto& bearing = *static_cast<CKsarCalcBearingBeam*>(calc.m_arrCalcBearingBeam[i]);
+      EXPECT_TRUE(bearing.m_strReason.IsEmpty()) << bearing.m_strReason.str();
+      EXPECT_FALSE(bearing.GetVerdicts().empty());
+    }
+    ASSERT_GT(calc.m_arrCalcBokgongMid.GetSize(), 0);
+    for (INT_PTR i = 0; i < calc.m_arrCalcBokgongMid.GetSize(); ++i)
+    {
+      const auto& pile = *static_cast<CKsarCalcBokgongMid*>(calc.m_arrCalcBokgongMid[i]);
+      EXPECT_TRUE(pile.m_strReason.IsEmpty()) << pile.m_strReason.str();
+      EXPECT_TRUE(judged(pile.m_strResult)) << pile.m_strResult.str();
+    }
+  }
+
+  // The calculation workbook of the first side written through calc, as the output dialog writes
+  // it, into xl (a workbook of its own when null); a message of the report fails the test.
+  void WriteWorkbook(CKsarCalcStd& calc, CXLControl* pXl = nullptr)
+  {
+    calc.m_pDBDataStd = &m_project.Project().Catalogue();
+    CKsarOutDesignStd report;
+    report.m_pDataStd = &m_project.Root();
+    report.m_pDBDataStd = &m_project.Project().Catalogue();
+    report.m_pCalcStd = &calc;
+    report.m_pDoc = &m_project.Document();
+    report.m_nTmpObj = 0;
+    CXLControl own;
+    CXLControl& xl = pXl ? *pXl : own;
+    xl.NewXL();
+    ASSERT_EQ(report.m_pReport->MakeDesignReport(&xl, report.GetAnalysis(0), 0),
+              EDesignReportResult::Written);
+    for (INT_PTR i = 0; i < report.m_pReport->GetMessages().GetSize(); ++i)
+      ADD_FAILURE() << report.m_pReport->GetMessages()[i].str();
+  }
+  std::vector<CVxEntityObj*> EntitiesOf(VxEttKind kind)
+  {
+    CPtrArray etts;
+    m_project.Input().GetManage()->GetEttsOfKind(kind, etts);
+    std::vector<CVxEntityObj*> out;
+    for (INT_PTR i = 0; i < etts.GetSize(); ++i)
+      out.push_back(static_cast<CVxEntityObj*>(etts[i]));
+    return out;
+  }
+
+  CInputTestProject& Project() { return m_project; }
+
+protected:
+  ksar::test::TempDir m_dir;
+  CRecordingMessageBox* m_pBoxes = new CRecordingMessageBox;
+  CScopedMessageBoxService m_boxes{std::unique_ptr<CRecordingMessageBox>(m_pBoxes)};
+  CInputTestProject m_project{0};
+};

@@ -1,0 +1,57 @@
+// The road from a quick-input project without a deck to a checked deck, on screen: the pages driven
+// through their controls, the girders and the deck middle piles placed by clicks of the toolkit in
+// the 3-D view realised in plan, the deck design page shown, calculated and captured.
+#include "../ExcavationStage/WizardRoad.h"
+
+#include "RealisedView.h"
+#include "ShownPage.h"
+
+#include <gtest/gtest.h>
+
+using ksar::test::Click;
+using ksar::test::CRealisedView;
+
+TEST(DeckRoadGui, FromAQuickInputWithoutADeckToACheckedDeck)
+{
+  CGuiTestSession::Get();
+  CWizardRoad road;
+  CInputTestProject& project = road.Project();
+  road.BuildSiteByWizard();
+  ASSERT_EQ(road.Site().m_mapLinning.GetCount(), 0) << "the wizard made no deck";
+  CRealisedView view(*project.Input().GetManage(), project, 0);
+  ASSERT_TRUE(view.bReady);
+  // A click where the member is seen: the prompt takes the member of its kind under the pointer.
+  road.LayDeckWithMiddlePiles(
+      [&](CVxEntityObj&, const CVector& at)
+      {
+        view.Wnd().ZoomAll(0);
+        Click(*view.pCanvas, view.ScreenOf(at));
+      });
+  if (HasFatalFailure())
+    return;
+  const CRgbaImage plan = view.Capture();
+  WriteRgbaPng(plan.m_nWidth, plan.m_nHeight, plan.m_pixels.data(),
+               CGuiTestSession::Get().GetScreenshotFolder() + "/deck-road-plan.png");
+
+  road.PlaceSectionByCommand();
+  ASSERT_EQ(road.Site().GetDesignSecSize(), 1);
+  ASSERT_EQ(road.Site().GetDesingSec(0)->GetDanmyun()->GetRegularLinningSize(), 1)
+      << "the section carries the deck";
+  CDialogDriver excavation = project.Open(kExcavationPage);
+  excavation.Click(IDC_FEM_RUN);
+  ASSERT_EQ(road.Site().GetSoilTDMManager(0, FALSE)->m_bResult, 1);
+
+  CKsarInputBaseDlg& designPage = project.Page(kDeckDesignPage);
+  CShownPage design(project.Input(), designPage, designPage.GetIDD());
+  ASSERT_TRUE(design.IsShown());
+  CDialogDriver user(designPage);
+  road.Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(user.Click(IDC_DECK_RECOMMEND));
+  ASSERT_TRUE(user.Click(IDC_DECK_CALC_ALL));
+  CGuiTestSession::Get().Pump(150);
+  design.Capture("deck-road-design.png");
+
+  CKsarCalcStd calc(&project.Root(), &road.Site(), nullptr, 0, 0);
+  road.WriteWorkbook(calc);
+  CWizardRoad::ExpectDeckChecksJudged(calc);
+}
