@@ -177,6 +177,18 @@ TEST_F(ExcavationRunnerTest, RefusalsComeBeforeAnyFileIsWritten)
   }
 }
 
+// An embedment of 0 or less kept in the input (an older file, a value set before the page refused
+// it) is what the list shows: the run names it instead of analysing another wall, and writes nothing.
+TEST_F(ExcavationRunnerTest, AStoredEmbedmentOfZeroOrLessIsNamedAndNothingRuns)
+{
+  Input().m_dEmbedLength = -2000.0;
+  CString message;
+  EXPECT_EQ(Runner().RunOnce(fx.SideIndex(), "", message), ExcavationRunResult::DeckRefused);
+  EXPECT_NE(message.Find("근입장(-2000 mm)"), -1) << message.str();
+  EXPECT_TRUE(fs::is_empty(Folder()));
+  EXPECT_FALSE(Model().m_bResult);
+}
+
 TEST_F(ExcavationRunnerTest, PickedResultsAreReadForTheirAnalysisOnly)
 {
   // A listing of this deck made by the shipped engine, kept aside.

@@ -6,6 +6,8 @@
 
 #include "Section/KsarSoilElasticAnalySis.h"
 
+#include "Numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,7 +34,7 @@ std::vector<double> CardNumbers(const std::string& deck, const std::string& card
       continue;
     std::vector<double> numbers;
     for (std::string word; words >> word;)
-      numbers.push_back(std::stod(word));
+      numbers.push_back(_ttof(word.c_str()));
     return numbers;
   }
   return {};
