@@ -380,11 +380,11 @@ private:
 
   struct CData
   {
-    double m_dBearingOffsetFrTop = 0.0;
-    double m_dBearingElev = 0.0;
-    double m_dMGirderProtrusionStt = 0.0;
-    double m_dMGirderProtrusionEnd = 0.0;
-    double m_dGirderBracingIntervalFrStt = 0.0;
+    double m_dBearingOffsetFrTop = 0.0;         // mm below the excavation face's top
+    double m_dBearingElev = 0.0;                // mm: the bearing beams' elevation
+    double m_dMGirderProtrusionStt = 0.0;       // mm
+    double m_dMGirderProtrusionEnd = 0.0;       // mm
+    double m_dGirderBracingIntervalFrStt = 0.0; // mm from the girder's start
     BOOL m_bUse = 1;
     int m_nValue17 = 0;
     CDPointArray m_arrOutline;
