@@ -401,9 +401,9 @@ private:
     double m_dTopAboveGround = 0.0;
     double m_dValue31 = 2.8;
     int m_nValue32[3] = {};
-    double m_dLoadVehicle = 0.0;
-    double m_dLoadAdd = 0.0;
-    double m_dWeightRatio = 0.0;
+    double m_dLoadVehicle = 0.0; // tonf
+    double m_dLoadAdd = 0.0;     // tonf
+    double m_dWeightRatio = 0.0; // the share of the total weight the deck plate check takes
     double m_dImpact = 0.0;
     double m_dWeightTotal = 0.0;
     int m_nValue38 = 1;
