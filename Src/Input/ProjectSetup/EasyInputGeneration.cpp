@@ -118,8 +118,7 @@ public:
       : m_input(input), m_rec(record), m_pSite(&site), m_pData(&data), m_pManage(&manage), m_pOrbent(&orbent),
         m_progress(progress), m_commitAndCutback(std::move(commitAndCutback)), m_dLength(record.m_dLength),
         m_dTop(record.m_dELTop), m_dBottom(record.m_dELTop - record.m_dDepth),
-        m_dSizeX(GetEasyInputGroundSides(record).x), m_dSizeY(GetEasyInputGroundSides(record).y),
-        m_bPier(record.m_nTempType == kEasySitePier)
+        m_dSize(GetEasyInputGroundSide(record)), m_bPier(record.m_nTempType == kEasySitePier)
   {
     while (m_nSite < data.GetTempObjSize() && data.GetTempObj(m_nSite) != &site)
       ++m_nSite;
@@ -176,9 +175,8 @@ private:
   const double m_dLength;
   const double m_dTop;
   const double m_dBottom;
-  // The plan sides of the ground surfaces along x and y (GetEasyInputGroundSides).
-  const double m_dSizeX;
-  const double m_dSizeY;
+  // The side of the ground squares (GetEasyInputGroundSide).
+  const double m_dSize;
   const BOOL m_bPier;
   LONG m_nSite = 0;
   // The excavation-wall faces of the site.
@@ -203,8 +201,7 @@ void CEasyInputRun::MakeGroundSurfaces()
       continue;
     CMeshLayer layer;
     // The second surface would be refused for the same reason: one message is enough.
-    const double dLarger = std::max(m_dSizeX, m_dSizeY);
-    if (!layer.MakeMeshDataAsBase(CDPoint(0.0, 0.0), surface.dElevation, m_dSizeX, m_dSizeY, 0.1 * dLarger,
+    if (!layer.MakeMeshDataAsBase(CDPoint(0.0, 0.0), surface.dElevation, m_dSize, m_dSize, 0.1 * m_dSize,
                                   0.0))
       break;
     pPage->ApplyMeshData("기본지반면", &layer);
@@ -267,7 +264,7 @@ CEasyInputRun::MakeColumnGroup(const std::vector<CSmartBeamGeologicColSec*>& col
   if (!columns.empty())
   {
     m_pData->SetInputLineMode(1);
-    m_pData->SetWidthStratum(std::max(m_dSizeX, m_dSizeY));
+    m_pData->SetWidthStratum(m_dSize);
     pGroup = m_pData->AddGeoColSecGroup();
     for (const CSmartBeamGeologicColSec* pEtt : columns)
       pGroup->AddGeoColSecKey(pEtt->GetKeyData());

@@ -1,4 +1,4 @@
-// The outline lines and ground-surface sides of a quick-input pit.
+// The outline lines and the ground-surface side of a quick-input pit.
 #include "ProjectSetup/EasyInputOutline.h"
 
 #include "Root/KsarEasyBaseTempConst.h"
@@ -32,10 +32,8 @@ std::vector<CEasyOutline> GetEasyInputOutlines(const CKsarEasyBaseTempConst& rec
   return outlines;
 }
 
-CDPoint GetEasyInputGroundSides(const CKsarEasyBaseTempConst& record)
+double GetEasyInputGroundSide(const CKsarEasyBaseTempConst& record)
 {
-  if (record.m_nTempType == kEasySiteOneSided)
-    return CDPoint(2.0 * (record.m_dWidth + 1.0), record.m_dLength + 2.0);
-  const double dSide = std::max(record.m_dLength, record.m_dWidth) + 2.0;
-  return CDPoint(dSide, dSide);
+  const double dAcross = record.m_nTempType == kEasySiteOneSided ? 2.0 * record.m_dWidth : record.m_dWidth;
+  return std::max(record.m_dLength, dAcross) + 2.0;
 }

@@ -1,10 +1,9 @@
-// The plan of a quick-input pit: its outline lines at the excavation bottom and the sides of its
+// The plan of a quick-input pit: its outline lines at the excavation bottom and the side of its
 // ground surfaces, as the generation lays them and a repeated Apply compares them with the site.
 #pragma once
 
 #include "Arrays/VectorArray.h"
 #include "Types.h"
-#include "Values/DPoint.h"
 
 #include <vector>
 
@@ -25,7 +24,7 @@ struct CEasyOutline
 // outline of the W by L rectangle. All at z = T - D.
 std::vector<CEasyOutline> GetEasyInputOutlines(const CKsarEasyBaseTempConst& record);
 
-// The plan sides (x, y) of the ground surfaces, centred on the plan origin: the pit's larger side
-// and a metre round it; a one-sided pit reaches its width and a metre beyond on both sides of its
-// wall, and its length and a metre beyond along it.
-CDPoint GetEasyInputGroundSides(const CKsarEasyBaseTempConst& record);
+// The side of the square ground surfaces, centred on the plan origin: the pit's larger side and a
+// metre round it. A one-sided pit's wall stands on the origin with the excavation to one side, so the
+// square reaches its width and a metre beyond from the wall (and as far behind it): max(L, 2 W) + 2.
+double GetEasyInputGroundSide(const CKsarEasyBaseTempConst& record);

@@ -141,8 +141,8 @@ TEST_F(EasyInput, AOneSidedPitReachesItsWidthFromTheWall)
   Open(0);
   Record().m_dWidth = 15.0;
   Page().GenerateEasyInput();
-  // Width 15 m and length 10 m: the ground reaches 15 + 1 = 16 m either side of the wall at x = 0
-  // and 10 / 2 + 1 = 6 m along it; the excavation bottom lies at 10 - 8 = 2 m.
+  // Width 15 m and length 10 m: a square of max(10, 2 x 15) + 2 = 32 m round the wall at x = 0, which
+  // reaches 15 + 1 = 16 m into the pit; the excavation bottom lies at 10 - 8 = 2 m.
   const std::array<double, 6> ground =
       ExtentBelow(*m_project.Orbent().GetFixedLt(OrbentFixedLt::Topographic));
   const std::array<double, 6> bottom = ExtentBelow(*m_project.Orbent().GetFixedLt(OrbentFixedLt::Designed));
@@ -150,8 +150,8 @@ TEST_F(EasyInput, AOneSidedPitReachesItsWidthFromTheWall)
   {
     EXPECT_NEAR(e[0], -16.0, 1e-9);
     EXPECT_NEAR(e[1], 16.0, 1e-9);
-    EXPECT_NEAR(e[2], -6.0, 1e-9);
-    EXPECT_NEAR(e[3], 6.0, 1e-9);
+    EXPECT_NEAR(e[2], -16.0, 1e-9);
+    EXPECT_NEAR(e[3], 16.0, 1e-9);
     EXPECT_NEAR(e[4], z, 1e-9);
     EXPECT_NEAR(e[5], z, 1e-9);
   }
