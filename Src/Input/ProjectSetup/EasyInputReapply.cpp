@@ -215,6 +215,10 @@ BOOL CInputBaseComposition::ReapplyEasyInput()
       lines.push_back(strLine);
     }
   }
+  // The sections keep their walls; their stands of the replaced supports are read again by 단면 설정.
+  if (!lines.empty())
+    for (const CString& strSection : SectionsOnWalls(*pSite))
+      lines.push_back("단면 " + strSection + "의 지보재 (단면 설정을 다시 하면 새 지보재로 해석합니다)");
   if (!lines.empty() && AfxMessageBox(ReapplyQuestion(lines), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return FALSE;
 

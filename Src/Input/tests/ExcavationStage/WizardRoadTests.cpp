@@ -311,7 +311,9 @@ TEST_F(WizardRoad, ApplyingTheWizardAgainWithOneLevelsTypeChangedKeepsTheWallsPi
   ASSERT_EQ(Boxes().Texts().size(), nBoxes + 1);
   CString strLine;
   strLine.Format("2단 지보재: 버팀보 %d개 → 레이커", static_cast<int>(nStruts2));
-  EXPECT_EQ(Boxes().Texts().back(), CInputBaseComposition::ReapplyQuestion({strLine}));
+  const CString strSection = "단면 " + Site().GetDesingSec(0)->m_strSectionName +
+                             "의 지보재 (단면 설정을 다시 하면 새 지보재로 해석합니다)";
+  EXPECT_EQ(Boxes().Texts().back(), CInputBaseComposition::ReapplyQuestion({strLine, strSection}));
 
   EXPECT_EQ(WallKeys(Site()), walls);
   EXPECT_DOUBLE_EQ(refined.GetBottomExtension(), 3000.0);
@@ -334,6 +336,10 @@ TEST_F(WizardRoad, ApplyingTheWizardAgainWithOneLevelsTypeChangedKeepsTheWallsPi
   EXPECT_EQ(Site().GetDataSppStep(1)->GetSizeDataStrut(), 0);
   EXPECT_GT(Site().GetDataSppStep(1)->GetSizeDataRaker(), 0);
   EXPECT_EQ(CountOf(m_project.Manage(), kEttKindStrut), nStruts1);
+  // Until 단면 설정 reads the new supports the run names the level it lacks, as the question said.
+  CDialogDriver excavation = m_project.Open(kExcavationPage);
+  excavation.Click(IDC_FEM_RUN);
+  EXPECT_GE(Boxes().Texts().back().Find("2단 버팀보"), 0) << Boxes().Texts().back().str();
 }
 
 TEST_F(WizardRoad, ApplyingTheWizardAgainWithAnotherLengthNamesWhatItReplacesAndBuildsAnewOnlyOnYes)
