@@ -181,7 +181,7 @@ BOOL CInputBaseComposition::ReapplyEasyInput()
     lines.push_back(strLine);
     strLine.Format("지보단 %d개와 그 띠장, 지보재", static_cast<int>(levels.size()));
     lines.push_back(strLine);
-    lines.push_back("굴착벽면, 원지반면, 굴착지반면");
+    lines.push_back("굴착벽면과 공통 객체 (원지반면, 굴착지반면, 주상도, 토층, 지하수면)");
     for (const CString& strSection : SectionsOnWalls(*pSite))
       lines.push_back("단면 " + strSection + "의 흙막이벽 연결");
     if (AfxMessageBox(ReapplyQuestion(lines), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)

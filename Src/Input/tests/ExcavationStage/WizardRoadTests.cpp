@@ -9,6 +9,7 @@
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
 #include "ExcavationStage/InputFemExcavation.h"
 #include "ProjectSetup/InputBaseComposition.h"
+#include "StructureLayout/InputLayoutSidePile.h"
 #include "Samples/SampleRecords.h"
 
 #include "Command/CmdManage.h"
@@ -46,6 +47,8 @@ namespace
 {
 constexpr UINT kSiteListPage = 12007;
 constexpr UINT kExcavationPage = 12052;
+constexpr UINT kSidePilePage = 12012;
+constexpr const char* kRefinedPile = "H-300x300x10x15";
 
 class WizardRoad : public ::testing::Test
 {
@@ -288,15 +291,23 @@ TEST_F(WizardRoad, ApplyingTheWizardAgainWithOneLevelsTypeChangedKeepsTheWallsPi
 {
   BuildSiteByWizard();
   PlaceSectionByCommand();
-  // The first wall refined as its page would: 3 m embedment for the wall and each of its piles.
+  // The first wall refined on the side-pile page: H-300 piles embedded 3 m, built in 3-D by Apply.
   const std::vector<CString> walls = WallKeys(Site());
-  CKsarRetainingWall& refined = *Site().GetRetainingWall(walls[0]);
-  refined.SetBottomExtension(3000.0);
+  CDialogDriver pilePage = m_project.Open(kSidePilePage);
+  auto& piles3D = *m_project.Input().GetDialogAs<CInputLayoutSidePile>(kSidePilePage);
+  ASSERT_FALSE(piles3D.GetWallRows().empty());
+  CKsarRetainingWall& refined = *Site().GetRetainingWall(piles3D.GetWallRows()[0].strKey);
+  CGridDriver pileGrid(&piles3D.m_Grid);
+  ASSERT_TRUE(pileGrid.Edit(2, 1, kRefinedPile));
+  ASSERT_TRUE(pileGrid.Edit(2, 4, "3000"));
+  ASSERT_TRUE(pileGrid.Check(2, 5)) << "3D 적용";
+  pilePage.Click(IDC_BUTTON_APPLY);
+  ASSERT_EQ(refined.GetSidePileSection(), kRefinedPile);
   CStringArray piles;
   refined.GetSortedSidePileKeyArray(piles);
   ASSERT_GT(piles.GetSize(), 0);
   for (INT_PTR i = 0; i < piles.GetSize(); ++i)
-    refined.GetSidePile(piles[i])->SetEmbedment(3000.0);
+    ASSERT_DOUBLE_EQ(refined.GetSidePile(piles[i])->GetEmbedment(), 3000.0);
   const LONG nStruts1 = Site().GetDataSppStep(0)->GetSizeDataStrut();
   const LONG nStruts2 = Site().GetDataSppStep(1)->GetSizeDataStrut();
   ASSERT_GT(nStruts2, 0);
@@ -317,6 +328,7 @@ TEST_F(WizardRoad, ApplyingTheWizardAgainWithOneLevelsTypeChangedKeepsTheWallsPi
 
   EXPECT_EQ(WallKeys(Site()), walls);
   EXPECT_DOUBLE_EQ(refined.GetBottomExtension(), 3000.0);
+  EXPECT_EQ(refined.GetSidePileSection(), kRefinedPile);
   CStringArray pilesAfter;
   refined.GetSortedSidePileKeyArray(pilesAfter);
   ASSERT_EQ(pilesAfter.GetSize(), piles.GetSize());
@@ -324,6 +336,7 @@ TEST_F(WizardRoad, ApplyingTheWizardAgainWithOneLevelsTypeChangedKeepsTheWallsPi
   {
     ASSERT_NE(refined.GetSidePile(piles[i]), nullptr);
     EXPECT_DOUBLE_EQ(refined.GetSidePile(piles[i])->GetEmbedment(), 3000.0);
+    EXPECT_EQ(refined.GetSidePileBeamSection(piles[i]), kRefinedPile);
   }
   const CKsarDanmyun& section = *Site().GetDesingSec(0)->GetDanmyun();
   ASSERT_EQ(section.GetAnalysisSoilInfoSize(), 2);
