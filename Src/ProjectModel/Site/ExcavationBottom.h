@@ -14,10 +14,10 @@ BOOL GetExcavationBottom(const CKsarObj& site, double& dBottom);
 
 // Moves the bottom from dFrom to dTo (m): every lower wall-line point at dFrom, each wall's lower
 // basic points, the lower levels of its middle points and its segments' lower rows and outlines, and
-// the designed ground line of every
-// design section where it lies at dFrom. The side piles keep their embedment below the wall bottom,
-// so they reach that much deeper once their built positions follow; the 3-D faces, surfaces and
-// members are the caller's, and so is TakeStageDefaults afterwards. Nothing when the levels are equal.
+// the designed ground line of every design section where it lies at dFrom. The side piles keep their
+// embedment below the wall bottom, so they reach that much deeper once their built positions follow;
+// the 3-D faces, surfaces and members are the caller's, and so is TakeStageDefaults afterwards.
+// Nothing when the levels are equal.
 void MoveExcavationBottom(CKsarObj& site, double dFrom, double dTo);
 
 // Every analysed side of every design section of the site takes its stage defaults again (final

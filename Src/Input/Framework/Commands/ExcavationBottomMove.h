@@ -11,8 +11,8 @@ class CKsarObj;
 // Moves the bottom from dFrom to dTo (m): the points at dFrom of every designed ground piece and of
 // the site's excavation-wall faces, then the model (MoveExcavationBottom: wall-line points, walls,
 // designed lines), the walls, segments and side piles built again from their members, every smart
-// entity of the site drawn again, and the design sections' stage defaults (TakeStageDefaults). The move is no
-// undo step: the history recorded before it is cleared, since undoing one of those steps would put back
-// pieces at the old bottom. Nothing when the levels are equal.
+// entity of the site drawn again, and the design sections' stage defaults (TakeStageDefaults). The
+// move is no undo step: the history recorded before it is cleared, since undoing one of those steps
+// would put back pieces at the old bottom. Nothing when the levels are equal.
 void MoveSiteExcavationBottom(CCmdManage& manage, COrbentStd& orbent, CKsarObj& site, double dFrom,
                               double dTo);
