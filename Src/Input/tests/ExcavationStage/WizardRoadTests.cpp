@@ -28,6 +28,7 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Command/CmdEttKinds.h"
 #include "Command/MemberEttKinds.h"
 #include "SmartEntityPiece.h"
 #include "Grid/GridDriver.h"
@@ -380,6 +381,23 @@ TEST_F(WizardRoad, ApplyingTheWizardAgainWithAnotherLengthNamesWhatItReplacesAnd
   EXPECT_NE(WallKeys(Site()), walls);
   EXPECT_EQ(Site().GetSizeDataSppStep(), 2);
   EXPECT_EQ(CountOf(m_project.Manage(), kEttKindSupportLevel), 2);
+}
+
+// "가시설 객체 삭제" on a site with walls: the walls go with every other object of the site and the
+// common layers, not the walls alone.
+TEST_F(WizardRoad, ErasingTheObjectsOfASiteWithWallsLeavesNoFaceLevelOrGround)
+{
+  BuildSiteByWizard();
+  ASSERT_EQ(CountOf(m_project.Manage(), kEttKindExcavationWallFace), 2);
+  CDialogDriver list = m_project.Open(kSiteListPage);
+  ASSERT_TRUE(list.Grid(IDC_INPUT_GRID).Focus(1, 1));
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(list.Click(IDC_COMPOSITION_ERASE));
+  EXPECT_EQ(Site().GetRetainingWallSize(), 0);
+  for (const VxEttKind kind : {kEttKindExcavationWallFace, kEttKindSupportLevel, kEttKindStrut, kCmdEttKindNaturalGround,
+                               kCmdEttKindExcavationGround})
+    EXPECT_EQ(CountOf(m_project.Manage(), kind), 0) << static_cast<int>(kind);
+  EXPECT_EQ(Site().m_arrIPLower.GetSize(), 0) << "no wall-line points without walls";
 }
 
 TEST_F(WizardRoad, AFinalDepthOfZeroIsRefusedAndTheOldOneKept)
