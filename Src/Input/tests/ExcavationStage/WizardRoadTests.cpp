@@ -394,8 +394,8 @@ TEST_F(WizardRoad, ErasingTheObjectsOfASiteWithWallsLeavesNoFaceLevelOrGround)
   Boxes().AddAnswer(IDYES);
   ASSERT_TRUE(list.Click(IDC_COMPOSITION_ERASE));
   EXPECT_EQ(Site().GetRetainingWallSize(), 0);
-  for (const VxEttKind kind : {kEttKindExcavationWallFace, kEttKindSupportLevel, kEttKindStrut, kCmdEttKindNaturalGround,
-                               kCmdEttKindExcavationGround})
+  for (const VxEttKind kind : {kEttKindExcavationWallFace, kEttKindSupportLevel, kEttKindStrut,
+                               kCmdEttKindNaturalGround, kCmdEttKindExcavationGround})
     EXPECT_EQ(CountOf(m_project.Manage(), kind), 0) << static_cast<int>(kind);
   EXPECT_EQ(Site().m_arrIPLower.GetSize(), 0) << "no wall-line points without walls";
 }
