@@ -19,6 +19,7 @@
 
 #include "MessageBox.h"
 #include "TempDir.h"
+#include "Units/LengthUnits.h"
 #include "ToolOutput.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +39,9 @@ namespace
 namespace fs = std::filesystem;
 using ksar::test::RunTool;
 
-constexpr double kMmPerInch = 25.4;
 constexpr int kDpi = 100;
 // A4 across, in points as poppler reports it.
 constexpr double kA4WidthPt = 841.89, kA4HeightPt = 595.28;
-constexpr double kPtPerMm = 72.0 / kMmPerInch;
 
 // A number written by a tool, read locale-free; 0 when it is none.
 double Number(const std::string& text)
@@ -187,7 +186,7 @@ TEST(SamplePrintToFileOnScreen, EverySheetOfTheSetPrintsWholeOnA4)
   }
   ASSERT_EQ(pageWords.size(), job.sheets.size());
 
-  const double dPxPerMm = kDpi / kMmPerInch;
+  const double dPxPerMm = kDpi * kPointsPerMm / 72.0; // pixels of the raster at kDpi
   for (std::size_t n = 0; n < job.sheets.size(); ++n)
   {
     const CPrintFit& fit = printout.GetFits()[n];
@@ -225,10 +224,10 @@ TEST(SamplePrintToFileOnScreen, EverySheetOfTheSetPrintsWholeOnA4)
     EXPECT_FALSE(pageWords[n].empty());
     for (const auto& [word, text] : pageWords[n])
     {
-      EXPECT_GE(word.left, box.left * kPtPerMm - 1.0) << text;
-      EXPECT_LE(word.right, std::min(box.right * kPtPerMm, kA4WidthPt) + 1.0) << text;
-      EXPECT_GE(word.top, box.top * kPtPerMm - 1.0) << text;
-      EXPECT_LE(word.bottom, std::min(box.bottom * kPtPerMm, kA4HeightPt) + 1.0) << text;
+      EXPECT_GE(word.left, box.left * kPointsPerMm - 1.0) << text;
+      EXPECT_LE(word.right, std::min(box.right * kPointsPerMm, kA4WidthPt) + 1.0) << text;
+      EXPECT_GE(word.top, box.top * kPointsPerMm - 1.0) << text;
+      EXPECT_LE(word.bottom, std::min(box.bottom * kPointsPerMm, kA4HeightPt) + 1.0) << text;
     }
   }
   EXPECT_NE(DescribePrintFits(printout.GetFits()).Find("297 x 210 mm 용지, 도면 전체를 용지에 맞춤"), -1)

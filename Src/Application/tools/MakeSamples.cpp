@@ -60,6 +60,7 @@
 #include "Resources/TemplateLayout.h"
 #include "Guid.h"
 #include "MessageBox.h"
+#include "Units/LengthUnits.h"
 #include "VxRenderWnd.h"
 
 #include <iostream>
@@ -122,7 +123,7 @@ BOOL SetSidePiles(CKsarInputStd& input, CKsarObj& site, const CSampleSite& sampl
   for (const CInputLayoutSidePile::CWallRow& row : pPage->GetWallRows())
     if (CKsarDBRetainingWall* pType = site.GetRetainingWall(row.strKey)->GetDBDataLast())
     {
-      pType->m_dSpace = sample.dSidePileSpacing / 1000.0;
+      pType->m_dSpace = sample.dSidePileSpacing / kMmPerM;
       pType->m_dThick = sample.dLagging;
     }
   CString strSpacing, strEmbed;

@@ -6,5 +6,6 @@ inline constexpr double kKgfCm2PerMPa = 10.0;
 inline constexpr double kMPaPerKgfCm2 = 0.1;
 // 1 kgf/cm² = 10⁴ kgf/m² = 10 tonf/m².
 inline constexpr double kTonfM2PerKgfCm2 = 10.0;
+inline constexpr double kKgfCm2PerTonfM2 = 0.1;
 
-static_assert(kMPaPerKgfCm2 == 1.0 / kKgfCm2PerMPa);
+static_assert(kMPaPerKgfCm2 == 1.0 / kKgfCm2PerMPa && kKgfCm2PerTonfM2 == 1.0 / kTonfM2PerKgfCm2);

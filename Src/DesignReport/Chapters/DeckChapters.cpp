@@ -17,6 +17,7 @@
 #include "Support/KsarCalcMidPile.h"
 #include "Text/CalcJudge.h"
 #include "Text/NotJudged.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -100,7 +101,7 @@ void COutDesignWriter::SetExcelMainGirder(CXLFormatText* pText, LONG, LONG, LONG
   const LONG c = nCol + 1;
   TemplateValue(text, bVertical ? 15 : 16, 8, "$h$me1$f3%.3f$m+02", pCheck->m_dLength);
   if (pGirder && pGirder->m_pBeam)
-    TemplateValue(text, bVertical ? 12 : 14, 8, "$h$me1$f3%.3f$m+02", pGirder->m_pBeam->m_dH / 1000.0);
+    TemplateValue(text, bVertical ? 12 : 14, 8, "$h$me1$f3%.3f$m+02", pGirder->m_pBeam->m_dH / kMmPerM);
   text.GoPosition(bVertical ? 17 : 18, nCol);
   Section(text, nCol, nChapter, nSub, "설 계 제 원", "$n");
   pCheck->WriteCalcJewonJuHyeung(pText, nChapter, nSub, 1, c);

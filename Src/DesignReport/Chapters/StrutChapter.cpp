@@ -19,12 +19,12 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Text/SteelCorrection.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr double kRadPerDeg = 0.017453292519943295;
 
 // The property lines: what the strut check computes with. Two members side by side double the
 // area, weight, second moments and moduli; their radii of gyration stay those of one member.
@@ -129,7 +129,7 @@ void COutDesignWriter::SetExcelStrut(CXLFormatText* pText, LONG, LONG, LONG nCha
   const double dRmax = pCheck->m_dAxialForce;
   text.AddFormatText("$h%d.%d.%d 버팀보에 작용하는 축력 $m+08$me2$c$f3%.3f$m+03 %s$n", a, s, 8, dRmax,
                      strForce);
-  const double dN = dRmax * std::fabs(std::sin(dAngle * kRadPerDeg));
+  const double dN = dRmax * std::fabs(std::sin(dAngle * kRadiansPerDegree));
   CString strSin;
   strSin.Format("sin(%.1f)", dAngle);
   text.AddFormatText("$h$r$rRmax =$m+02$me2$c$f3%.3f$m+03$c/$m+01$me3%s$m+04$c=$m+01$a$c$me2$f3%.3f$m+03%s$n",

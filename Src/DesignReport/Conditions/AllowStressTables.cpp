@@ -411,6 +411,8 @@ void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, double f) const
 void COutDesignCondWriter::WriteSheetPileTable(CXLFormatText* pText) const
 {
   constexpr double kFactor = 1.5;
+  constexpr double kBendingBase = 1800.0; // kgf/cm², SY30
+  constexpr double kShearBase = 1000.0;   // kgf/cm²
   pText->AddTable(3, 20, 1, 7);
   Header(pText, 1, {{"종  류", 7}, {Joined("강 널 말 뚝", "SY30", "%s (%s)"), 8}, {"비 고", 6}});
   const auto remark = [&](double dBase)
@@ -421,11 +423,11 @@ void COutDesignCondWriter::WriteSheetPileTable(CXLFormatText* pText) const
   };
   MergeLabel(pText, 2, 3);
   pText->AddFormatText("$h$c$me2%s$m+03$c$me3%s$m+04$c$me7$f0%.0f$m+08$c$me5%s$m+06$n", "휨응력", "인 장",
-                       Stress(1800 * kFactor), remark(1800));
+                       Stress(kBendingBase * kFactor), remark(kBendingBase));
   pText->AddFormatText("$h$c$me2%s$m+03$c$me3%s$m+04$c$me7$f0%.0f$m+08$c$me5%s$m+06$n", "", "압 축",
-                       Stress(1800 * kFactor), remark(1800));
+                       Stress(kBendingBase * kFactor), remark(kBendingBase));
   pText->AddFormatText("$h$c$me6%s$m+07$c$me7$f0%.0f$m+08$c$me5%s$m+06$n", "전 단 응 력",
-                       Stress(1000 * kFactor), remark(1000));
+                       Stress(kShearBase * kFactor), remark(kShearBase));
   pText->AddText("$n$h");
 }
 

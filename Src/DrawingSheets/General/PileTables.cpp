@@ -16,6 +16,7 @@
 #include "Site/KsarPile.h"
 #include "Skedra/Skedra.h"
 #include "Table/GridSkedraEx.h"
+#include "Units/LengthUnits.h"
 #include "ZorazBorder.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ double TextOffset(const CKsarObj& site, LONG i)
     return 0.0;
   const double p = b->m_dStation - a->m_dStation;
   const double q = c->m_dStation - b->m_dStation;
-  return std::abs(p - q) > 0.00001 ? (p - q) / 4.0 * 1000.0 : 0.0;
+  return std::abs(p - q) > 0.00001 ? (p - q) / 4.0 * kMmPerM : 0.0;
 }
 } // namespace
 
@@ -281,7 +282,7 @@ double FillDrillTableBody(CGridSkedraEx& grid, const CKsarObj& site, LONG nFirst
   if (bProPile && first > 0.0)
   {
     for (int c = 0; c < nCols; ++c)
-      grid.SetColumnWidth(c, first * 1000.0);
+      grid.SetColumnWidth(c, first * kMmPerM);
     double previous = first;
     for (int j = 1; j < p; ++j)
     {
@@ -299,11 +300,11 @@ double FillDrillTableBody(CGridSkedraEx& grid, const CKsarObj& site, LONG nFirst
         double after = c->m_dStation - b->m_dStation;
         if (after <= 0.0)
           after = spacing;
-        grid.SetColumnWidth(j, (spacing + after) / 2.0 * 1000.0);
+        grid.SetColumnWidth(j, (spacing + after) / 2.0 * kMmPerM);
         previous = after;
         continue;
       }
-      grid.SetColumnWidth(j, (previous + spacing) / 2.0 * 1000.0);
+      grid.SetColumnWidth(j, (previous + spacing) / 2.0 * kMmPerM);
       previous = spacing;
     }
   }

@@ -21,6 +21,7 @@
 
 #include "Skedra/Skedra.h"
 #include "Table/GridSkedraEx.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -360,7 +361,7 @@ void CKsarPlanComposer::RotatePlanByWall(CSkedra* pDom)
   double angle = length > 0.0 ? std::acos(dx / length) : 0.0;
   if (dy < 0.0)
     angle = 2.0 * std::numbers::pi - angle;
-  pDom->Rotate(-angle, 1000.0 * a.x, 1000.0 * a.y);
+  pDom->Rotate(-angle, kMmPerM * a.x, kMmPerM * a.y);
 }
 
 CDRect CKsarPlanComposer::DrawNoteBox(CDRect& rc, CSkedra* pDom, const char* szText, LONG nIndex)

@@ -16,6 +16,8 @@
 #include "Site/KsarObj.h"
 #include "Site/TempJewon.h"
 #include "Skedra/Skedra.h"
+#include "Units/MassUnits.h"
+#include "Units/PercentUnits.h"
 #include "ZorazBorder.h"
 
 #include <algorithm>
@@ -45,7 +47,7 @@ CString AddRateText(double factor)
 {
   CString text;
   if (std::isfinite(factor))
-    text.Format("Add %d%%", static_cast<int>(std::lround((factor - 1.0) * 100.0)));
+    text.Format("Add %d%%", static_cast<int>(std::lround((factor - 1.0) * kPercentPerShare)));
   return text;
 }
 
@@ -190,7 +192,7 @@ void CKsarPageBM::SetRecordRow(CGridSkedraEx& grid, int row, const CTempJewon& r
   for (int c = 0; c < 3; ++c)
     grid.SetTextMatrix(row, c, *first[c]);
   grid.SetTextMatrix(row, 3, FormatFixed3(rec.m_dCount));
-  grid.SetTextMatrix(row, 4, FormatFixed3(rec.m_dUnitWeight * 1000.0));
+  grid.SetTextMatrix(row, 4, FormatFixed3(rec.m_dUnitWeight * kKgPerTon));
   grid.SetTextMatrix(row, 5, FormatFixed3(rec.m_dWeight));
   grid.SetTextMatrix(row, 6, AddRateText(rec.m_dExtraFactor));
   grid.SetTextMatrix(row, 7, FormatFixed3(rec.m_dLengthBurying));

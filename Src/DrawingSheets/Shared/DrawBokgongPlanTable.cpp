@@ -16,6 +16,7 @@
 #include "Shared/SheetTable.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
+#include "Units/ForceUnits.h"
 #include "Values/Vector.h"
 
 #include <algorithm>
@@ -60,7 +61,8 @@ LONG CKsarOutDrawStd::DrawBokgongPlanTable(CSkedra* pDom, LONG nTemp, LONG, LONG
     return -1;
   const CKsarDBDefault* pCatalogue = m_pDBDataStd ? m_pDBDataStd->m_pDBDefault.get() : nullptr;
   const bool bSI = m_pDataStd->IsSI() != FALSE;
-  const double dUnit = bSI ? 10.0 : 1.0;
+  const double dUnit = bSI ? kNPerKgf : 1.0;
+  const double dTotalUnit = bSI ? kKNPerN : kTonfPerKgf;
 
   struct SRow
   {
@@ -83,7 +85,7 @@ LONG CKsarOutDrawStd::DrawBokgongPlanTable(CSkedra* pDom, LONG nTemp, LONG, LONG
       row.text[3] = FormatFixed3(dArea);
       row.text[4] = FormatFixed3(dWeight);
       row.text[5] = FormatFixed3(dPlates * dArea);
-      row.text[6] = FormatFixed3(dWeight * dPlates * 0.001);
+      row.text[6] = FormatFixed3(dWeight * dPlates * dTotalUnit);
     }
     if (pGirder)
       row.text[2] = pGirder->m_pBeam->m_strName;
@@ -109,7 +111,7 @@ LONG CKsarOutDrawStd::DrawBokgongPlanTable(CSkedra* pDom, LONG nTemp, LONG, LONG
       row.text[4] = FormatFixed3(pSum->pLast->m_dWeight * dUnit);
     }
     row.text[5] = FormatFixed3(pSum->dLength);
-    row.text[6] = FormatFixed3(pSum->dWeight * 0.001);
+    row.text[6] = FormatFixed3(pSum->dWeight * dTotalUnit);
     rows.push_back(row);
   }
 

@@ -12,6 +12,7 @@
 #include "Support/KsarCalcAnchor.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -57,10 +58,10 @@ LONG CKsarOutDrawStd::DrawGenDanAnchorTable(CSkedra* pDom, LONG nTemp, LONG nSec
     CString text;
     text.Format("%d", row);
     grid.SetTextMatrix(row, 0, text);
-    grid.SetTextMatrix(row, 1, FormatFixed3(dFree * 0.001));
-    grid.SetTextMatrix(row, 2, FormatFixed3(dBond * 0.001));
-    grid.SetTextMatrix(row, 3, FormatFixed3(dExtra * 0.001));
-    grid.SetTextMatrix(row, 4, FormatFixed3((dFree + dBond + dExtra) * 0.001));
+    grid.SetTextMatrix(row, 1, FormatFixed3(dFree * kMPerMm));
+    grid.SetTextMatrix(row, 2, FormatFixed3(dBond * kMPerMm));
+    grid.SetTextMatrix(row, 3, FormatFixed3(dExtra * kMPerMm));
+    grid.SetTextMatrix(row, 4, FormatFixed3((dFree + dBond + dExtra) * kMPerMm));
     grid.SetTextMatrix(row, 5, FormatFixed3(force.dAxialForce));
     grid.SetTextMatrix(row, 6, FormatFixed3(force.dJackForce));
     grid.SetTextMatrix(row, 7, FormatFixed3(pStep->GetCtcSingleStand(1, force.strWallKey, 1)));

@@ -16,6 +16,8 @@
 #include "Support/StrandTension.h"
 #include "Table/GridSkedraEx.h"
 #include "Text/Rounding.h"
+#include "Units/ForceUnits.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <algorithm>
@@ -25,12 +27,7 @@
 
 namespace
 {
-// clang-format off
-// A tonne-force in newtons with the gravity of 10 the project's unit conversion uses.
-constexpr double kNewtonPerTonf = 10000.0;
-constexpr double kNewtonPerKn   = 1000.0;
 constexpr double kBoreDiameterM = 0.105;
-// clang-format on
 
 // "%.0f" and "%g" of a value.
 CString Whole(double value)
@@ -49,7 +46,7 @@ CString Shortest(double value)
 
 double AnchorElongationMm(double dJackForce, BOOL bSI, double dFreeMm, double dStrands, double dAreaMm2)
 {
-  const double dForceN = dJackForce * (bSI ? kNewtonPerKn : kNewtonPerTonf);
+  const double dForceN = dJackForce * (bSI ? kNPerKN : kNPerTonf);
   const double dDenominator = dStrands * dAreaMm2 * kStrandEpSi;
   if (!(dDenominator > 0.0) || !std::isfinite(dForceN) || !std::isfinite(dFreeMm))
     return 0.0;
@@ -95,9 +92,9 @@ std::vector<CStandardAnchorEntry> GatherAnchorData(const CKsarOutDrawStd& set, L
       groups.push_back(key);
       CStandardAnchorEntry entry;
       entry.nLevel = pStep->GetStep() + 1;
-      entry.dFree = anchor.GetLenFree() * 0.001;
-      entry.dBond = anchor.GetLenBond() * 0.001;
-      entry.dExtra = dExtra * 0.001;
+      entry.dFree = anchor.GetLenFree() * kMPerMm;
+      entry.dBond = anchor.GetLenBond() * kMPerMm;
+      entry.dExtra = dExtra * kMPerMm;
       entry.dCount = 1.0;
       if (const CKsarDBAnchor* pType = anchor.GetDBEarthAnchor())
       {

@@ -13,6 +13,7 @@
 #include "Site/TempJewon.h"
 #include "Skedra/Skedra.h"
 #include "Table/GridSkedraEx.h"
+#include "Units/MassUnits.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ void CKsarPagePyojun::DrawMaterialTableBody(CSkedra* pDom, LONG nRows, const COb
                             grid.SetTextMatrix(row, 1, rec.GetStringJewon(), 9);
                             grid.SetTextMatrix(row, 2, FormatFixed3(rec.m_dLength), 9);
                             grid.SetTextMatrix(row, 3, FormatFixed3(rec.m_dCount), 9);
-                            grid.SetTextMatrix(row, 4, FormatFixed3(rec.m_dUnitWeight * 1000.0), 9);
+                            grid.SetTextMatrix(row, 4, FormatFixed3(rec.m_dUnitWeight * kKgPerTon), 9);
                             grid.SetTextMatrix(row, 5, FormatFixed3(rec.m_dWeight), 9);
                             // The extra-rate factor itself, as this sheet has always shown it.
                             grid.SetTextMatrix(row, 6, FormatFixed3(rec.m_dExtraFactor), 9);

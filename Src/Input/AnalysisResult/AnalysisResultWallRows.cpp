@@ -18,6 +18,7 @@
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Text/NumberText.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/UnitText.h"
 #include "Values/Vector.h"
 
@@ -25,10 +26,7 @@
 
 namespace
 {
-constexpr LONG kNoDisplacementCheck = 2; // the options' "검토안함"
-constexpr double kCm2PerM2 = 10000.0;
-constexpr double kCm2PerMm2 = 0.01;
-constexpr double kCmPerMm = 0.1;
+constexpr LONG kNoDisplacementCheck = 2;   // the options' "검토안함"
 constexpr double kHighStrengthFy = 3000.0; // kgf/cm²: above it the bars are high-strength ("H")
 
 // A rebar or thickness row: required "(필요)" against provided "(사용)", factor provided / required.

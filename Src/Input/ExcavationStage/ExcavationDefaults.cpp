@@ -82,7 +82,7 @@ void CInputFemExcavation::SetDataDefaultHeaving(LONG nSite, LONG nAnalysis)
   if (pInput->m_dDepthRound == 0.0)
     pInput->m_dDepthRound = kHeavingLengthDefault;
   pInput->m_nGroundWater = kWaterAtExcavation;
-  pInput->m_dGroundWater = (pSide->m_dGroundLevel - pInput->m_dDepthFinal) * kMPerMm;
+  pInput->m_dGroundWater = GetFinalExcavationLevel(*pSide, *pInput);
 }
 
 void CInputFemExcavation::SetDataDefault()

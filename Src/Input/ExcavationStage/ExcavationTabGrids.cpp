@@ -92,7 +92,8 @@ void CInputFemExcavation::SetGridDataStage()
   }
   Header(m_Grid, 0, n + 1, "최종");
   Header(m_Grid, 1, n + 1, "");
-  m_Grid.AddCell(2, n + 1, &pInput->m_dDepthFinal, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+  // With depth-free stages the final depth is typed too: the pit's bottom moves with it.
+  m_Grid.AddCell(2, n + 1, &pInput->m_dDepthFinal, GRID_FORMAT_DEFAULT, nAttr);
   m_Grid.SetCellDec(0);
   m_Grid.SetRowHeight(0, 35);
   for (int r = 1; r < 3; ++r)
@@ -189,8 +190,11 @@ void CInputFemExcavation::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
   CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(m_nCurAnalysis) : nullptr;
   if (!pInput || !pSite->GetAnalysisByElas(m_nCurAnalysis))
     return;
+  const double dOldFinal = pInput->m_dDepthFinal;
   SetDataSave();
-  if (m_nTab == kTabLoad && pNotify)
+  if (m_nTab == kTabStage && pInput->m_dDepthFinal != dOldFinal)
+    MoveFinalDepth(*pInput, dOldFinal);
+  else if (m_nTab == kTabLoad && pNotify)
     OnLoadCellChanged(*pInput, pNotify->iRow);
   else if (m_nTab == kTabHeaving && pNotify)
     OnHeavingCellChanged(*pInput, pNotify->iColumn);
@@ -282,7 +286,7 @@ double GetBoilingWaterLevel(const CKsarSoilElasticAnalySis& input, const CKsarAn
 {
   if (input.m_nGroundWater != kWaterAtExcavation)
     return input.m_dGroundWater;
-  return (side.m_dGroundLevel - input.m_dDepthFinal) * kMPerMm;
+  return GetFinalExcavationLevel(side, input);
 }
 } // namespace
 

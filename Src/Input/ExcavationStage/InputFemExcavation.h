@@ -205,6 +205,11 @@ private:
   // The edit rules of the load and heaving tabs after a cell of row nRow, column nCol changed.
   void OnLoadCellChanged(CKsarSoilElasticAnalySis& input, int nRow);
   void OnHeavingCellChanged(CKsarSoilElasticAnalySis& input, int nCol);
+  // A typed final excavation depth (mm) of the current analysis, its old one dOldFinal: the pit's
+  // bottom at the analysis's wall moves by the difference, with the faces, walls and every design
+  // section on it. A depth of 0 or less, or one the bottom cannot take, is refused with a message and
+  // the old depth kept.
+  void MoveFinalDepth(CKsarSoilElasticAnalySis& input, double dOldFinal);
   // The load tab puts its picture below a table of its own height; the other tabs give the grid
   // back its height and hide the picture.
   void LayoutLoadPicture();

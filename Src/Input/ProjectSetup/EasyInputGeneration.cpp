@@ -4,6 +4,8 @@
 // through the page or action that makes that kind of object.
 #include "ProjectSetup/InputBaseComposition.h"
 
+#include "ProjectSetup/EasyInputOutline.h"
+
 #include "KsarInputStd.h"
 #include "ProjectSetup/InputBaseGround.h"
 #include "ProjectSetup/InputBasePlan.h"
@@ -49,8 +51,6 @@ namespace
 {
 // The support kinds of a record level.
 constexpr LONG kLevelStrut = 0, kLevelAnchor = 1, kLevelRaker = 2, kLevelRockBolt = 3;
-// The site kinds of the record.
-constexpr LONG kSiteTwoSided = 1, kSitePier = 2;
 constexpr double kCornerClear = 0.25; // m short of the shorter wale's middle at a pier corner
 
 CDPoint Plan(const CVector& v)
@@ -117,8 +117,8 @@ public:
                 std::function<void(const char*)> commitAndCutback)
       : m_input(input), m_rec(record), m_pSite(&site), m_pData(&data), m_pManage(&manage), m_pOrbent(&orbent),
         m_progress(progress), m_commitAndCutback(std::move(commitAndCutback)), m_dLength(record.m_dLength),
-        m_dWidth(record.m_dWidth), m_dTop(record.m_dELTop), m_dBottom(record.m_dELTop - record.m_dDepth),
-        m_dSize(std::max(record.m_dLength, record.m_dWidth) + 2.0), m_bPier(record.m_nTempType == kSitePier)
+        m_dTop(record.m_dELTop), m_dBottom(record.m_dELTop - record.m_dDepth),
+        m_dSize(GetEasyInputGroundSide(record)), m_bPier(record.m_nTempType == kEasySitePier)
   {
     while (m_nSite < data.GetTempObjSize() && data.GetTempObj(m_nSite) != &site)
       ++m_nSite;
@@ -138,8 +138,12 @@ public:
   void MakeGroundWater(CKsarGeologicColSecGroup* pGroup);
   // 8: a wall of the record's type on every face.
   void MakeWalls();
-  // 9: the levels at the top less the summed spacings; their keys are this run's levels.
-  void MakeLevels();
+  // 9: the levels of the record from level nFrom on, at the top less the summed spacings; their
+  // keys are this run's levels.
+  void MakeLevels(std::size_t nFrom);
+  // The run's levels for the record's first levels: key i is the site level that record level i
+  // places its supports on, an empty key none.
+  void UseLevels(std::vector<CString> keys) { m_levelKeys = std::move(keys); }
   // 10: the wales, recommended and cut back.
   void MakeWales();
   // 11: struts between pairs of wales.
@@ -152,7 +156,7 @@ private:
   std::vector<std::pair<CKsarSppStep*, std::vector<CKsarWale*>>> LevelsOfKind(LONG nKind) const
   {
     std::vector<std::pair<CKsarSppStep*, std::vector<CKsarWale*>>> levels;
-    for (size_t i = 0; i < m_levelKeys.size(); ++i)
+    for (size_t i = 0; i < m_levelKeys.size() && i < static_cast<size_t>(m_rec.m_xyArrSppStep.GetSize()); ++i)
       if (static_cast<LONG>(m_rec.m_xyArrSppStep[static_cast<INT_PTR>(i)].y) == nKind)
         if (CKsarSppStep* pStep = m_pSite->GetDataSppStepKey(m_levelKeys[i]))
           levels.emplace_back(pStep, WalesOfLevel(*m_pSite, *pStep, m_bPier));
@@ -169,10 +173,9 @@ private:
   CVxHostProgressBar& m_progress;
   std::function<void(const char*)> m_commitAndCutback;
   const double m_dLength;
-  const double m_dWidth;
   const double m_dTop;
   const double m_dBottom;
-  // The side of the ground squares: the pit's larger side and a metre round it.
+  // The side of the ground squares (GetEasyInputGroundSide).
   const double m_dSize;
   const BOOL m_bPier;
   LONG m_nSite = 0;
@@ -208,39 +211,16 @@ void CEasyInputRun::MakeGroundSurfaces()
 void CEasyInputRun::MakeExcavationFaces()
 {
   m_progress.SetPos(21, "굴착벽면 생성");
-  std::vector<std::pair<CVectorArray, BOOL>> outlines;
-  auto addOutline = [&outlines](std::initializer_list<CVector> points, BOOL bClosed)
-  {
-    CVectorArray arr;
-    for (const CVector& v : points)
-      arr.Add(v);
-    outlines.emplace_back(arr, bClosed);
-  };
-  if (m_rec.m_nTempType == kSiteTwoSided)
-  {
-    addOutline(
-        {CVector(-m_dWidth / 2, -m_dLength / 2, m_dBottom), CVector(-m_dWidth / 2, m_dLength / 2, m_dBottom)},
-        FALSE);
-    addOutline(
-        {CVector(m_dWidth / 2, m_dLength / 2, m_dBottom), CVector(m_dWidth / 2, -m_dLength / 2, m_dBottom)},
-        FALSE);
-  }
-  else if (m_rec.m_nTempType == kSitePier)
-    addOutline(
-        {CVector(-m_dWidth / 2, -m_dLength / 2, m_dBottom), CVector(-m_dWidth / 2, m_dLength / 2, m_dBottom),
-         CVector(m_dWidth / 2, m_dLength / 2, m_dBottom), CVector(m_dWidth / 2, -m_dLength / 2, m_dBottom)},
-        TRUE);
-  else
-    addOutline({CVector(0.0, m_dLength / 2, m_dBottom), CVector(0.0, -m_dLength / 2, m_dBottom)}, FALSE);
+  const std::vector<CEasyOutline> outlines = GetEasyInputOutlines(m_rec);
   CPtrArray lines;
   for (size_t k = 0; k < outlines.size(); ++k)
   {
     CString strName;
     strName.Format("굴착벽면Line_%d", static_cast<int>(k + 1));
     if (CCmdEttPolyline* pLine =
-            m_pOrbent->MakePolyLine(outlines[k].first, m_pOrbent->GetLtLineItem(), strName, 0))
+            m_pOrbent->MakePolyLine(outlines[k].points, m_pOrbent->GetLtLineItem(), strName, 0))
     {
-      pLine->SetClosed(outlines[k].second);
+      pLine->SetClosed(outlines[k].bClosed);
       pLine->RecreateCallList(-1);
       lines.Add(pLine);
     }
@@ -372,13 +352,15 @@ void CEasyInputRun::MakeWalls()
   m_pManage->CreateEttsByDragDrop(m_input.GetRenderWnd(), m_faces, &prototype, m_rec.m_nTypeRetWall, 0);
 }
 
-void CEasyInputRun::MakeLevels()
+void CEasyInputRun::MakeLevels(std::size_t nFrom)
 {
   m_progress.SetPos(64, "지보단수 생성");
   double dDepth = 0.0;
   for (INT_PTR i = 0; i < m_rec.m_xyArrSppStep.GetSize(); ++i)
   {
     dDepth += m_rec.m_xyArrSppStep[i].x;
+    if (static_cast<std::size_t>(i) < nFrom)
+      continue;
     CKsarSppStep* pStep = m_pSite->AddDataSppStep(CString());
     pStep->SetElevation(m_dTop - dDepth);
     m_levelKeys.push_back(pStep->GetKey());
@@ -408,7 +390,7 @@ void CEasyInputRun::MakeStruts()
     const size_t t = wales.size();
     if (t % 2 != 0)
       continue;
-    const size_t nStep = m_rec.m_nTempType == kSiteTwoSided ? 2 : 1;
+    const size_t nStep = m_rec.m_nTempType == kEasySiteTwoSided ? 2 : 1;
     for (size_t u = 0; u < t; u += nStep)
     {
       CKsarWale* pA = wales[u];
@@ -510,6 +492,16 @@ void CEasyInputRun::MakeSingleSupports()
 
 void CInputBaseComposition::GenerateEasyInput()
 {
+  RunEasyInput(nullptr);
+}
+
+void CInputBaseComposition::PlaceEasyInputSupports(const std::vector<CString>& levelKeys)
+{
+  RunEasyInput(&levelKeys);
+}
+
+void CInputBaseComposition::RunEasyInput(const std::vector<CString>* pLevelKeys)
+{
   CKsarEasyBaseTempConst* pRecord = GetRecord();
   CKsarObj* pSite = GetCurrentSite();
   CKsarDataStd* pData = GetDataStd();
@@ -523,22 +515,36 @@ void CInputBaseComposition::GenerateEasyInput()
   pManage->SetTemp(pSite);
   CEasyInputRun run(*m_pStd, *pRecord, *pSite, *pData, *pManage, *pOrbent, progress,
                     [this](const char* pszName) { CommitAndCutback(pszName); });
-  run.MakeGroundSurfaces();
-  run.MakeExcavationFaces();
-  const std::vector<CSmartBeamGeologicColSec*> columns = run.MakeColumns();
-  CKsarGeologicColSecGroup* pGroup = run.MakeColumnGroup(columns);
-  run.MakeStrata(pGroup);
-  run.MakeGroundWater(pGroup);
-  run.MakeWalls();
-  run.MakeLevels();
-  run.MakeWales();
+  if (!pLevelKeys)
+  {
+    run.MakeGroundSurfaces();
+    run.MakeExcavationFaces();
+    const std::vector<CSmartBeamGeologicColSec*> columns = run.MakeColumns();
+    CKsarGeologicColSecGroup* pGroup = run.MakeColumnGroup(columns);
+    run.MakeStrata(pGroup);
+    run.MakeGroundWater(pGroup);
+    run.MakeWalls();
+    run.MakeLevels(0);
+    run.MakeWales();
+  }
+  else
+  {
+    run.UseLevels(*pLevelKeys);
+    // The record's levels beyond the site's get their levels and wales.
+    if (static_cast<INT_PTR>(pLevelKeys->size()) < pRecord->m_xyArrSppStep.GetSize())
+    {
+      run.MakeLevels(pLevelKeys->size());
+      run.MakeWales();
+    }
+  }
   run.MakeStruts();
   run.MakeSingleSupports();
   progress.Stop();
   if (CVxRenderWnd* pRender = m_pStd->GetRenderWnd())
   {
     pRender->InvalidateAllWnd();
-    pRender->ZoomAll(1);
+    if (!pLevelKeys)
+      pRender->ZoomAll(1);
   }
 }
 

@@ -420,21 +420,48 @@ void CInputBaseComposition::OnButtonErase()
   CKsarObj* pSite = pData->GetTempObj(nRow - 1);
   if (AfxMessageBox(EraseQuestion(pSite->GetName()), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
     return;
-  // The site's entities and those of the common layers (ground surfaces, geology, lines ...).
-  std::vector<CVxLtEntityItem*> items = {pSite->GetLtItem()};
+  EraseSiteObjects(*pSite);
+  LoadPage();
+}
+
+void CInputBaseComposition::EraseSiteObjects(CKsarObj& site)
+{
+  CKsarDataStd* pData = GetDataStd();
+  if (!pData || !pData->m_pOrbentStd)
+    return;
+  // The site's entities and those of the common layers (ground surfaces, geology, lines ...), all
+  // in one request: the shell erases exactly the entities it names, so a request for the walls
+  // alone would leave the rest standing.
+  std::vector<CVxLtEntityItem*> items = {site.GetLtItem()};
   for (int i = 0; i < kOrbentFixedLtCount; ++i)
     items.push_back(pData->m_pOrbentStd->GetFixedLt(static_cast<OrbentFixedLt>(i)));
-  if (!SelectEntitiesBelow(items))
-    return;
+  CDeleteEntitiesPayload request;
+  request.m_strUndoCaption = "Erase";
+  std::function<void(const CVxLtEntityItem*)> collect = [&](const CVxLtEntityItem* pItem)
+  {
+    for (const CVxLtEntityItem* pChild = pItem->GetChildItem(); pChild; pChild = pChild->GetNextSiblingItem())
+    {
+      if (const CVxEntityObj* pEtt = pChild->GetEntity())
+        request.m_arrKeyEtt.Add(pEtt->GetKey());
+      collect(pChild);
+    }
+  };
+  for (const CVxLtEntityItem* pItem : items)
+    if (pItem)
+      collect(pItem);
+  if (request.m_arrKeyEtt.GetSize() > 0)
+    ::SendMessage(::GetMainWindow(), WM_KSAR_DELETE_3D_ENTITIES, 0, 0, request);
+  // Walls the erase did not take (without an entity) leave with their own request.
   CStringArray walls;
-  pSite->GetArrKeyRetWall(walls);
-  // With walls the shell erases the selection together with the walls as one step; without walls
-  // the selection is erased here, so it is never left behind.
+  site.GetArrKeyRetWall(walls);
   if (walls.GetSize() > 0)
-    pSite->RemoveRetainingWall(walls);
-  else if (CCmdManage* pManage = m_pStd->GetManage(); !pManage->m_mapSelected.IsEmpty())
-    pManage->StartAction(kCmdActionErase, "Erase", 0);
-  LoadPage();
+    site.RemoveRetainingWall(walls);
+  // The wall-line points belong to the walls: without walls they name nothing.
+  if (site.GetRetainingWallSize() == 0)
+  {
+    site.m_arrIPUpper.RemoveAll();
+    site.m_arrIPLower.RemoveAll();
+  }
 }
 
 void CInputBaseComposition::OnButtonDelete()

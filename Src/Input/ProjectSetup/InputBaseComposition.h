@@ -54,6 +54,8 @@ public:
   static CString EraseQuestion(const CString& strName);
   // The question before a quick-input generation over the named objects.
   static CString ObjectsQuestion(const std::vector<CString>& names);
+  // The question before a repeated quick-input Apply replaces the named things, one per line.
+  static CString ReapplyQuestion(const std::vector<CString>& replaced);
 
   void DoDataExchange(CDataExchange* pDX) override;
   void OnPreInitDialog() override;
@@ -70,10 +72,24 @@ public:
   // With the wizard on, the page is left only when the record passes its check.
   void OnButtonNext() override;
   void OnButtonPrev() override;
+  // TRUE when the current site stands on excavation-wall faces of its own (the wizard built it or
+  // the pages did): Apply then applies the record again instead of generating a second set.
+  BOOL HasExcavationFaces() const;
+  // The record applied again to the current site: the excavation bottom moves to the record's
+  // depth with the faces, walls and sections on it; a level whose support kind changed gets the
+  // record's kind in place of its supports (named first); the record's extra levels are added with
+  // their wales and supports. Walls, piles, embedment and the sections' walls stay. A change of the
+  // outline, top, wall type or of the levels' positions or number needs the site built anew: that
+  // is named with everything it replaces and done only on Yes. FALSE when the user declined.
+  BOOL ReapplyEasyInput();
   // The quick-input generation of the current site from its record (nothing with the wizard off):
   // ground surfaces, faces, columns, strata and water, walls, levels, wales and the supports of
   // every level, the supports placed on the levels this run made.
   void GenerateEasyInput();
+  // The supports of the record's levels on the site's levels named by levelKeys (key i for record
+  // level i; an empty key leaves that level alone); the record's levels beyond the keys are made
+  // first, with their wales.
+  void PlaceEasyInputSupports(const std::vector<CString>& levelKeys);
   BOOL IsWizard() const { return m_nWizard != 0; }
   // Nothing without a view or a current site; the view cleared and, with the wizard on, the picture
   // of the site's type drawn at (0, 0); then the base drawing.
@@ -113,7 +129,13 @@ private:
   BOOL SelectEntitiesBelow(const std::vector<CVxLtEntityItem*>& items);
   // The site's entities erased as one step, the undo history dropped.
   void EraseSiteEntities(CKsarObj& site);
+  // The site's 3-D objects and those of the common layers erased (the walls with them, as one step),
+  // and the site's wall-line points with its walls.
+  void EraseSiteObjects(CKsarObj& site);
   INT_PTR GetSiteCount() const;
+  // The quick-input run on the current site: the whole generation without level keys, else the
+  // supports of the keyed levels (PlaceEasyInputSupports).
+  void RunEasyInput(const std::vector<CString>* pLevelKeys);
   // Commits the manager's list of created entities under the name and cuts each back at both ends,
   // all in one step; nothing for an empty list.
   void CommitAndCutback(const char* pszName);

@@ -39,7 +39,6 @@ constexpr COLORREF kEditableColour = RGB(225, 250, 250);
 constexpr COLORREF kReadOnlyColour = RGB(255, 242, 200);
 constexpr UINT kReadOnly = 0x2;
 constexpr LONG kPierSite = 2;
-constexpr LONG kOneSided = 0;
 constexpr LONG kTwoSided = 1;
 constexpr int kMaxLevels = 20;
 constexpr int kMaxLayers = 10;
@@ -189,18 +188,9 @@ void CInputBaseComposition::SetWizardGrids()
   m_GridType.SetCellDec(3);
   m_GridType.AddCell(1, 3, &m_dLength);
   m_GridType.SetCellDec(3);
-  const BOOL bOneSided = pRecord->m_nTempType == kOneSided;
-  if (bOneSided)
-  {
-    m_GridType.AddCell(1, 4, CString(), GRID_FORMAT_DEFAULT, kReadOnly);
-    m_GridType.SetItemState(1, 4, GVIS_READONLY);
-    m_GridType.SetItemBkColour(1, 4, kReadOnlyColour);
-  }
-  else
-  {
-    m_GridType.AddCell(1, 4, &m_dWidth);
-    m_GridType.SetCellDec(3);
-  }
+  // A one-sided pit's width is its extent from the wall into the excavation.
+  m_GridType.AddCell(1, 4, &m_dWidth);
+  m_GridType.SetCellDec(3);
   m_GridType.AddCell(1, 5, &m_dTop);
   m_GridType.SetCellDec(3);
   m_GridType.AddCell(1, 6, &m_bWater, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_CHECK);
@@ -486,8 +476,7 @@ BOOL CInputBaseComposition::ReadWizardGrids()
   pRecord->m_nTypeRetWall = CKsarDBTypeStore::GetSoilWallType(m_strWallType);
   pRecord->m_dDepth = m_dDepth;
   pRecord->m_dLength = m_dLength;
-  if (nOldType != kOneSided)
-    pRecord->m_dWidth = m_dWidth;
+  pRecord->m_dWidth = m_dWidth;
   pRecord->m_dELTop = m_dTop;
   pRecord->m_bWater = m_bWater ? 1 : 0;
   pRecord->m_dDepthWater = m_dWaterDepth;
@@ -568,11 +557,21 @@ void CInputBaseComposition::OnButtonApply()
 {
   if (IsWizard())
   {
-    if (!ConfirmObjects() || !CheckRecord() || !ReadWizardGrids())
-      return;
-    // Without a current site there is no record: the check passed and nothing is generated.
-    if (GetRecord())
-      GenerateEasyInput();
+    // A site already built on its own faces takes the record again; a new one is generated, over
+    // whatever else stands in the way only when the user says so.
+    if (HasExcavationFaces())
+    {
+      if (!CheckRecord() || !ReadWizardGrids() || !ReapplyEasyInput())
+        return;
+    }
+    else
+    {
+      if (!ConfirmObjects() || !CheckRecord() || !ReadWizardGrids())
+        return;
+      // Without a current site there is no record: the check passed and nothing is generated.
+      if (GetRecord())
+        GenerateEasyInput();
+    }
     if (m_pStd)
     {
       m_pStd->SetUseFlagRange(12001, 12015);

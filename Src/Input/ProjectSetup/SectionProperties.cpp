@@ -4,12 +4,12 @@
 #include "ProjectSetup/SectionName.h"
 
 #include "Text/Rounding.h"
+#include "Units/CentimetreUnits.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr double kMmToCm = 0.1;
 constexpr double kSteelWeightPerArea = 0.7848; // kg/m per cm² (7850 kg/m³)
 constexpr double kFilletArea = 0.2146;         // area of one root fillet per r²
 constexpr double kFilletCentroid = 0.2234;     // its centroid's distance from the corner per r
@@ -57,8 +57,8 @@ void ComputeSectionProperties(int nKind, CSectionValues& v)
   v.m_dA = v.m_dW = v.m_dIx = v.m_dIy = v.m_dix = v.m_diy = v.m_dSx = v.m_dSy = 0;
   if (!IsSectionConsistent(nKind, v))
     return;
-  const double h = v.m_dH * kMmToCm, b = v.m_dB * kMmToCm, w = v.m_dT1 * kMmToCm, f = v.m_dT2 * kMmToCm;
-  const double r = v.m_dR1 * kMmToCm;
+  const double h = v.m_dH * kCmPerMm, b = v.m_dB * kCmPerMm, w = v.m_dT1 * kCmPerMm, f = v.m_dT2 * kCmPerMm;
+  const double r = v.m_dR1 * kCmPerMm;
   const double hw = h - 2.0 * f;
   const BOOL bChannel = nKind == 5;
   // A channel has two root fillets, an H shape four.

@@ -6,6 +6,7 @@
 
 #include "CanvasRender.h"
 #include "Skedra/Skedra.h"
+#include "Units/StressUnits.h"
 
 #include <exception>
 #include <iostream>
@@ -23,8 +24,6 @@ constexpr double kHeaderRow = 26.0; // two header rows
 constexpr double kGroupRow = (kTableHeight - 2.0 * kHeaderRow) / 4.0;
 constexpr double kTextHeight = 12.0;
 constexpr double kSmallText = 12.0;
-// kgf/cm² to MPa with the program's gravity of 10 m/s².
-constexpr double kMpaPerKgfCm2 = 0.1;
 
 constexpr double kChartWidth = 600.0;
 constexpr double kChartHeight = 240.0;
@@ -63,7 +62,7 @@ void WriteTimberTable(bool bSI, bool bDirect, const CString& strPath)
   CentreText(canvas, kKindWidth, top - kHeaderRow, right, top, bSI ? "허용응력 (Mpa)" : "허용응력 (kgf/cm²)");
   CentreText(canvas, kKindWidth, yBody, xShear, top - kHeaderRow, "휨");
   CentreText(canvas, xShear, yBody, right, top - kHeaderRow, "전단");
-  const double factor = bSI ? kMpaPerKgfCm2 : 1.0;
+  const double factor = bSI ? kMPaPerKgfCm2 : 1.0;
   for (std::size_t i = 0; i < kTimberStressRows.size(); ++i)
   {
     const CTimberStressRow& row = kTimberStressRows[i];

@@ -4,11 +4,15 @@
 #pragma once
 
 #include "Types.h"
+#include "Units/CentimetreUnits.h"
+#include "Units/ForceUnits.h"
+#include "Units/LengthUnits.h"
 
-inline constexpr double kMomentOverCm3Cgs = 100000.0; // tonf·m / cm³ in kgf/cm²
-inline constexpr double kMomentOverCm3Si = 1000.0;    // kN·m / cm³ in N/mm²
-inline constexpr double kForceOverCm2Cgs = 1000.0;    // tonf / cm² in kgf/cm²
-inline constexpr double kForceOverCm2Si = 10.0;       // kN / cm² in N/mm²
+inline constexpr double kMomentOverCm3Cgs = kKgfCmPerTonfM;         // tonf·m / cm³ in kgf/cm²
+inline constexpr double kMomentOverCm3Si = kNmmPerKNm / kMm3PerCm3; // kN·m / cm³ in N/mm²
+inline constexpr double kForceOverCm2Cgs = kKgfPerTonf;             // tonf / cm² in kgf/cm²
+inline constexpr double kForceOverCm2Si = kNPerKN / kMm2PerCm2;     // kN / cm² in N/mm²
+static_assert(kMomentOverCm3Si == 1000.0 && kForceOverCm2Si == 10.0);
 
 inline double MomentStress(double dMoment, double dZ, BOOL bSI)
 {

@@ -7,9 +7,10 @@
 #include "Markup/XLFormatText.h"
 #include "Concrete/Concrete.h"
 #include "Rebar/RebarTables.h"
-#include "Units/UnitText.h"
+#include "Units/CentimetreUnits.h"
+#include "Units/ForceUnits.h"
+#include "Units/StressUnits.h"
 #include "Units/LengthUnits.h"
-#include "Units/MassUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +22,6 @@ constexpr double kBlockStress = 0.85;           // the stress block's 0.85 fck
 constexpr double kMinRebarRoot = 0.25;          // 0.25 sqrt(fck) / fy, N/mm²
 constexpr double kMinRebarConst = 1.4;          // 1.4 / fy, N/mm²
 constexpr double kMinRebarIncrease = 4.0 / 3.0; // at least 4/3 of the strength area
-constexpr double kKgfCm2ToNmm2 = kUnitGravity / 100.0;
-constexpr double kTonfMToNmm = kKgPerTon * kUnitGravity * kMmPerM;
-constexpr double kMm2ToCm2 = 0.01;
-constexpr double kSIForceFactor = kUnitGravity; // tonf → kN, tonf·m → kN·m
-constexpr double kSIStressFactor = kKgfCm2ToNmm2;
-constexpr double kSIAreaFactor = 100.0; // cm² → mm²
 
 // The section passes when φMn is at least Mu.
 const CCalcJudge kMomentJudge(CCalcJudge::ERule::AllowGreaterEqual, CCalcJudge::EStyle::Therefore,
@@ -45,8 +40,8 @@ void CRectBeam::Calculate(const CConcBasic& section)
   m_dB = section.m_dWidth;
   m_dH = section.m_dHeight;
   m_dD = m_dH - section.GetRebarDistTension();
-  m_dFck = section.m_dFck * kKgfCm2ToNmm2;
-  m_dFy = section.m_dFy * kKgfCm2ToNmm2;
+  m_dFck = section.m_dFck * kMPaPerKgfCm2;
+  m_dFy = section.m_dFy * kMPaPerKgfCm2;
   m_dBeta1 = GetBeta1(section.m_dFck);
   m_dDia = section.m_dDia;
   m_dBarsPerM = section.m_dBarsPerM;
@@ -54,7 +49,7 @@ void CRectBeam::Calculate(const CConcBasic& section)
   if (!(m_dB > 0) || !(m_dD > 0) || !(m_dFck > 0) || !(m_dFy > 0))
     return;
 
-  const double dMu = m_dMu * kTonfMToNmm;
+  const double dMu = m_dMu * kNmmPerTonfM;
   m_dRn = dMu / (kPhiFlexure * m_dB * m_dD * m_dD);
   const double dRoot = 1.0 - 2.0 * m_dRn / (kBlockStress * m_dFck);
   if (dRoot < 0)
@@ -66,15 +61,15 @@ void CRectBeam::Calculate(const CConcBasic& section)
   m_bMinRule = dAsReq < dAsMin ? TRUE : FALSE;
   const double dAsGov = m_bMinRule ? std::min(dAsMin, kMinRebarIncrease * dAsReq) : dAsReq;
 
-  const double dAsUse = m_dBarsPerM * GetRebarNominalArea(m_dDia) / kMm2ToCm2 * (m_dB / kMmPerM);
+  const double dAsUse = m_dBarsPerM * GetRebarNominalArea(m_dDia) / kCm2PerMm2 * (m_dB / kMmPerM);
   m_dA = dAsUse * m_dFy / (kBlockStress * m_dFck * m_dB);
   const double dPhiMn = kPhiFlexure * dAsUse * m_dFy * (m_dD - m_dA * 0.5);
 
-  m_dAsReq = dAsReq * kMm2ToCm2;
-  m_dAsMin = dAsMin * kMm2ToCm2;
-  m_dAsGov = dAsGov * kMm2ToCm2;
-  m_dAsUse = dAsUse * kMm2ToCm2;
-  m_dPhiMn = dPhiMn / kTonfMToNmm;
+  m_dAsReq = dAsReq * kCm2PerMm2;
+  m_dAsMin = dAsMin * kCm2PerMm2;
+  m_dAsGov = dAsGov * kCm2PerMm2;
+  m_dAsUse = dAsUse * kCm2PerMm2;
+  m_dPhiMn = dPhiMn / kNmmPerTonfM;
   m_dSafety = m_dMu > 0 ? m_dPhiMn / m_dMu : 0;
   m_bValid = std::isfinite(m_dPhiMn) && std::isfinite(m_dAsGov) ? TRUE : FALSE;
 }
@@ -96,9 +91,9 @@ void CRectBeam::MakeOutputDesignExcelFile(CXLFormatText* pText, LONG nColumn, in
     return;
   CXLFormatText& text = *pText;
   text.GoPosition(-1, nColumn);
-  const double dForce = m_bSI ? kSIForceFactor : 1.0;
-  const double dStress = m_bSI ? 1.0 : 1.0 / kKgfCm2ToNmm2; // internal N/mm² → the project's unit
-  const double dArea = m_bSI ? kSIAreaFactor : 1.0;
+  const double dForce = m_bSI ? kKNPerTonf : 1.0;           // tonf → kN, tonf·m → kN·m
+  const double dStress = m_bSI ? 1.0 : 1.0 / kMPaPerKgfCm2; // internal N/mm² → the project's unit
+  const double dArea = m_bSI ? kMm2PerCm2 : 1.0;
   const char* szStress = m_bSI ? "N/mm²" : "kgf/cm²";
   const char* szMoment = m_bSI ? "kN·m" : "tonf·m";
   const char* szArea = m_bSI ? "mm²" : "cm²";

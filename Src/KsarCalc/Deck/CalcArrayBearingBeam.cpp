@@ -20,6 +20,7 @@
 #include "Sections/DBMatBeam.h"
 #include "Sections/DBMatBolt.h"
 #include "Site/KsarObj.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 #include "Units/MassUnits.h"
 
@@ -153,7 +154,7 @@ void CCalcArrayBearingBeam::CalculateAll()
   // Bolts: kN with MPa and d in m (c = 1000), or tonf with kgf/cm² and d in cm (c = 0.001).
   m_dBoltAllow = root.GetValueUnitKg_Cm2(dGradeShear);
   m_dBoltTaua = m_dBoltAllow * k * 1.5;
-  m_dBoltDia = bolt.m_dDia * (bSI ? 0.001 : 0.1);
+  m_dBoltDia = bolt.m_dDia * (bSI ? kMPerMm : kCmPerMm);
   m_dBoltFactor = bSI ? 1000.0 : 0.001;
   m_dBoltReq = m_dSmax / (m_dBoltFactor * m_dBoltTaua * std::numbers::pi * m_dBoltDia * m_dBoltDia / 4);
   if (m_dBoltUse == 0)

@@ -11,6 +11,7 @@
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
 #include "Text/Rounding.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 #include "Units/MassUnits.h"
 
@@ -48,8 +49,8 @@ void CKsarCalcBokgong::CalculateAll()
 
   const double dSpanMm = plate.m_dDim[1];
   const double W = root.GetValueUnitTon(plate.m_dDim[4] * kTonPerKg);
-  const double A = plate.m_dDim[5] * 100;
-  const double Ix = plate.m_dDim[6] * 10000;
+  const double A = plate.m_dDim[5] * kMm2PerCm2;
+  const double Ix = plate.m_dDim[6] * kMm4PerCm4;
   const double Zx = plate.m_dDim[7] * kMm3PerCm3;
   const double E = root.GetValueUnitKg_Cm2(root.m_dEsSteel, "kgf/cm²");
   const double dTotal = root.GetValueUnitTon(DeckTotalWeight(*pDeck));

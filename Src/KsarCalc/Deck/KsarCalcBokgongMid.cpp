@@ -23,6 +23,7 @@
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Sections/DBMatBeam.h"
+#include "Sections/SectionUnits.h"
 #include "Site/DeckPileBracing.h"
 #include "Site/KsarObj.h"
 #include "Text/Rounding.h"
@@ -138,11 +139,11 @@ void CKsarCalcBokgongMid::ReadMembers(const CKsarDataStd& root, CKsarObj* pSite,
 
   const CDBMatBeam& pile = *m_pMatBeam;
   m_dWeight = root.GetValueUnitKg_M(pile.m_dWeight);
-  m_dArea = pile.m_dArea * 100;
-  m_dIx = pile.m_dIx * 1e4;
-  m_dZx = pile.m_dZx * kMm3PerCm3;
-  m_dRx = pile.m_dRx * 10;
-  m_dRy = pile.m_dRy * 10;
+  m_dArea = AreaMm2(pile);
+  m_dIx = InertiaXMm4(pile);
+  m_dZx = ModulusXMm3(pile);
+  m_dRx = RadiusXMm(pile);
+  m_dRy = RadiusYMm(pile);
   m_dAw = (pile.m_dH - 2 * pile.m_dT2) * pile.m_dT1;
 
   m_dWPile = m_dLength * m_dWeight * kTonPerKg;

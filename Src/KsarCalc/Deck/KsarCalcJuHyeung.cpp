@@ -17,6 +17,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
+#include "Sections/SectionUnits.h"
 #include "Site/KsarObj.h"
 #include "Text/Rounding.h"
 #include "Wall/KsarRetainingWall.h"
@@ -111,10 +112,10 @@ void CKsarCalcJuHyeung::CalculateAll()
   m_strJewon = beam.m_strName;
   m_dB = beam.m_dB;
   m_dWeight = root.GetValueUnitKg_M(beam.m_dWeight);
-  m_dArea = beam.m_dArea * 100;
-  m_dIx = beam.m_dIx * 1e4;
-  m_dIy = beam.m_dIy * 1e4;
-  m_dZx = beam.m_dZx * kMm3PerCm3;
+  m_dArea = AreaMm2(beam);
+  m_dIx = InertiaXMm4(beam);
+  m_dIy = InertiaYMm4(beam);
+  m_dZx = ModulusXMm3(beam);
   m_dAw = (beam.m_dH - 2 * beam.m_dT2) * beam.m_dT1;
   const double E = root.GetValueUnitKg_Cm2(root.m_dEsSteel);
 

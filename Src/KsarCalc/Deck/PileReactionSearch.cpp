@@ -1,5 +1,7 @@
 #include "Deck/PileReactionSearch.h"
 
+#include "Units/CentimetreUnits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,9 +11,10 @@ namespace
 // Longer spans are no deck girders; they would only make the search endless.
 constexpr double kMaxSearchLength = 1000.0;
 
+// The lead wheel moves in steps of 1 cm.
 double StepPos(int k)
 {
-  return static_cast<double>(k) / 100.0;
+  return static_cast<double>(k) / kCmPerM;
 }
 
 double WheelPos(double dLeadPos, const CPileWheel& wheel)

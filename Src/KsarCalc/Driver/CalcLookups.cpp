@@ -4,6 +4,7 @@
 
 #include "BasicConcInfo.h"
 
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -16,12 +17,10 @@
 #include "Support/KsarSppStep.h"
 
 #include <iterator>
+#include <numbers>
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kMmToCm = 0.1;
-constexpr double kMm2ToCm2 = 0.01;
 constexpr LONG kStrandCountOffset = 2; // the strand-count list starts at two strands
 
 // Diameters (mm) of the tendon kinds 1-17 of the anchor catalogue.
@@ -39,7 +38,7 @@ double TendonDiameterCm(const CKsarDBDefault* pCatalogue, LONG nAnchor)
   const LONG nKind = pAnchor->m_pWire->m_nID;
   if (nKind < 1 || nKind > static_cast<LONG>(std::size(kTendonDiameter)))
     return 0;
-  return kTendonDiameter[nKind - 1] * kMmToCm;
+  return kTendonDiameter[nKind - 1] * kCmPerMm;
 }
 } // namespace
 
@@ -50,7 +49,7 @@ double CKsarCalcStd::GetAnchorD(LONG nAnchor) const
 
 double CKsarCalcStd::GetAnchorU(LONG nAnchor) const
 {
-  return TendonDiameterCm(GetDBDefault(), nAnchor) * kPi;
+  return TendonDiameterCm(GetDBDefault(), nAnchor) * std::numbers::pi;
 }
 
 LONG CKsarCalcStd::GetAnchorWireSu(LONG nAnchor) const
@@ -99,7 +98,7 @@ double CKsarCalcStd::GetAreaRebar(double dDiameter) const
   if (nRow >= pTable->GetRebarSize())
     return 0;
   // The project's table holds mm²; every check computes with cm².
-  return pTable->GetRebarRow(nRow).m_dArea * kMm2ToCm2;
+  return pTable->GetRebarRow(nRow).m_dArea * kCm2PerMm2;
 }
 
 double CKsarCalcStd::GetRebarJewon(double dDiameter, LONG bDiameterNotArea) const

@@ -21,6 +21,7 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 
 #include <algorithm>
@@ -31,7 +32,6 @@
 namespace
 {
 
-constexpr double kCm2PerM2 = 1e4;
 constexpr LONG kStrut = 0, kAnchor = 1;
 
 // The factor of a converting function at 1 (the project's unit per tonf-based unit), 1 when none.

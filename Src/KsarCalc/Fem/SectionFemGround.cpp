@@ -16,7 +16,9 @@
 #include "Sections/DBMatSheetPile.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
+#include "Units/StressUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -59,11 +61,12 @@ void CKsarSectionFem::MakeSoilLayer(const CSide& side, CKsarSoilElasticAnalySis*
                       side.Soil(in.m_arrCohesion[i]), in.m_arrPhi[i], side.Soil(in.m_arrKs[i]));
       continue;
     }
-    // EXCAV layers from the wall top, negative downwards; the first always starts at the top.
+    // EXCAV layers from the wall top, negative downwards; the first always starts at the top. The skin
+    // friction τ (tonf/m²) goes as kgf/cm².
     const double dTop = i == 0 ? 0.0 : -(in.m_arrDepth[i - 1] + dShift);
     const double dBottom = -(in.m_arrDepth[i] + dShift);
     pModel->AddLayer(dTop, dBottom, in.m_arrGammaT[i], in.m_arrN[i], in.m_arrCohesion[i], in.m_arrPhi[i], 0,
-                     0.1 * in.m_arrFriction[i], in.m_arrKs[i]);
+                     kKgfCm2PerTonfM2 * in.m_arrFriction[i], in.m_arrKs[i]);
   }
 }
 
@@ -120,8 +123,8 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
     const double h = bits[k].pBit->GetDistVector(dAlong, vTop, vBottom) ? std::fabs(vTop.z - vBottom.z) : 0.0;
     if (nLastType >= 0 && nLastType != record.m_nWallKind)
       pModel->AddVWall(L, A, I, E, w1, w2, w3, 0.0);
-    // kgf/cm² x 10 is tonf/m², then into the deck's units like every other stress.
-    E = side.Soil(WallModulus(*side.pStd, record) * 10.0);
+    // kgf/cm² in tonf/m², then into the deck's units like every other stress.
+    E = side.Soil(WallModulus(*side.pStd, record) * kTonfM2PerKgfCm2);
     L += h;
     switch (record.m_nWallKind)
     {
@@ -131,8 +134,8 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
       w1 = w2 = w3 = 1.0;
       break;
     case kSheetPile:
-      A = record.GetSidePileArea(0, 1) * 0.0001;
-      I = record.GetSidePileMoment(0, 0, 1) * 1e-8;
+      A = record.GetSidePileArea(0, 1) * kM2PerCm2;
+      I = record.GetSidePileMoment(0, 0, 1) * kM4PerCm4;
       w1 = w2 = w3 = 1.0;
       break;
     case kCIP:
@@ -146,8 +149,8 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
       CDBMatBeam pile;
       const BOOL bPile = pDB && GetSidePileSection(wall, *side.pInfo, record, *pDB, pile);
       const double B = bPile ? pile.m_dB : record.m_pBeam->m_dB;
-      A = (bPile ? pile.m_dArea : record.GetSidePileArea(0, 0)) * 0.0001;
-      I = (bPile ? pile.m_dIx : record.GetSidePileMoment(0, 0, 0)) * 1e-8;
+      A = (bPile ? pile.m_dArea : record.GetSidePileArea(0, 0)) * kM2PerCm2;
+      I = (bPile ? pile.m_dIx : record.GetSidePileMoment(0, 0, 0)) * kM4PerCm4;
       w1 = dSpacing;
       w2 = 0.003 * B;
       w3 = kMPerMm * B;
@@ -218,7 +221,7 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
       const double w = r.m_dSpace * kMmPerM;
       CString name;
       name.Format("Con'c Wall(%.0fmm)", t);
-      pModel->AddVWall_Excav(5, PadName(name), t, w, 0.0, 0.0, 0.0, r.m_dSpace, 230000.0, w * t * 0.01,
+      pModel->AddVWall_Excav(5, PadName(name), t, w, 0.0, 0.0, 0.0, r.m_dSpace, 230000.0, w * t * kCm2PerMm2,
                              w * t * t * t * 8.333333333333334e-06, w * t * t * 0.00016666666666666666,
                              t * 0.028867, w * 0.028867, dTotal);
       break;
@@ -230,7 +233,7 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
       const double a = std::sqrt(d * d * 0.7853981635);
       CString name;
       name.Format("Con'c Wall(%.0fmm)", a);
-      pModel->AddVWall_Excav(3, PadName(name), a, a, 0.0, 0.0, 0.0, r.m_dSpace, 230000.0, a * a * 0.01,
+      pModel->AddVWall_Excav(3, PadName(name), a, a, 0.0, 0.0, 0.0, r.m_dSpace, 230000.0, a * a * kCm2PerMm2,
                              a * a * a * a * 8.333333333333334e-06, a * a * a * 0.00016666666666666666,
                              a * 0.028867, a * 0.028867, dTotal);
       break;

@@ -19,6 +19,7 @@
 
 #include "Text/Rounding.h"
 #include "Units/LengthUnits.h"
+#include "Units/PercentUnits.h"
 
 #include <algorithm>
 #include <memory>
@@ -238,7 +239,7 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   first.m_nTheory = nTheory;
   // The site keeps the wall friction as a percentage of φ; the deck takes the angle δ in degrees.
   const double dPhi = MeanFriction(in, dShift, side.dHeight * kMPerMm);
-  first.m_dTheory3 = RoundHalfUp(site.m_dWallFrictionRatio * 0.01 * dPhi, 0);
+  first.m_dTheory3 = RoundHalfUp(site.m_dWallFrictionRatio * kSharePerPercent * dPhi, 0);
   // The settlement's influence distance takes the width of the pit in front of the wall.
   const double dWidth = GetSettlementWidth(*side.pDanmyun, *side.pInfo, *side.pWall,
                                            m_pCalcStd ? m_pCalcStd->GetDBDefault() : nullptr) *

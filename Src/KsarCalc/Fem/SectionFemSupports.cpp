@@ -21,12 +21,14 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Sections/DBMatBeam.h"
 #include "Sections/DBMatWire.h"
+#include "Sections/SectionUnits.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 
 #include <cmath>
@@ -101,8 +103,8 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
                              : 0.0;
     const double dSpacing = pType ? pType->m_dGirderSpace * kMPerMm : 0.0;
     if (Usable(dSpacing, dSpan))
-      pModel->AddStrut(side.arrDigging[0].y * kMPerMm, side.pDeckGirder->GetBeam()->m_dArea * 0.0001,
-                       0.5 * dSpan, dSpacing, side.Force(strutStress[0]), strutLoss[0], 0.0, 0.0, 0, 0, 1);
+      pModel->AddStrut(side.arrDigging[0].y * kMPerMm, AreaM2(*side.pDeckGirder->GetBeam()), 0.5 * dSpan,
+                       dSpacing, side.Force(strutStress[0]), strutLoss[0], 0.0, 0.0, 0, 0, 1);
     else
     {
       AddMessage("복공 주형보의 간격이나 지간이 0이라 해석 입력을 만들 수 없습니다.");
@@ -141,8 +143,8 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
         m_bRefused = TRUE;
       }
       else if (k < strutLoss.GetSize())
-        pModel->AddStrut(y, pBeam->m_dArea * 0.0001, L, s, side.Force(strutStress[k]), strutLoss[k], 0.0, 0.0,
-                         0, pStrut->GetIdxDB(), 0);
+        pModel->AddStrut(y, AreaM2(*pBeam), L, s, side.Force(strutStress[k]), strutLoss[k], 0.0, 0.0, 0,
+                         pStrut->GetIdxDB(), 0);
       ++k;
     }
     else
@@ -164,7 +166,7 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
         m_bRefused = TRUE;
       }
       else if (r < rakerLoss.GetSize())
-        pModel->AddStrut(y, pBeam->m_dArea * 0.0001, L, s, side.Force(rakerStress[r]), rakerLoss[r], 0.0,
+        pModel->AddStrut(y, AreaM2(*pBeam), L, s, side.Force(rakerStress[r]), rakerLoss[r], 0.0,
                          90.0 - GetStandAngle(site, *pStand), 1, pRaker->GetIdxDB(), 0);
       ++r;
     }
@@ -229,7 +231,7 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
       const CKsarDBRockBolt* pType = p ? p->GetDBRockBolt() : nullptr;
       if ((bFound = pType != nullptr))
       {
-        A = 2.0 * m_pCalcStd->GetAreaRebar(pType->m_dDiameter) * 1e-4;
+        A = 2.0 * m_pCalcStd->GetAreaRebar(pType->m_dDiameter) * kM2PerCm2;
       }
       break;
     }
@@ -247,7 +249,7 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
       const CKsarDBSoilNail* pType = p ? p->GetDBSoilNail() : nullptr;
       if ((bFound = pType != nullptr))
       {
-        A = m_pCalcStd->GetAreaRebar(pType->m_dDiameter) * 1e-4;
+        A = m_pCalcStd->GetAreaRebar(pType->m_dDiameter) * kM2PerCm2;
       }
       break;
     }

@@ -13,13 +13,12 @@
 
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/UnitText.h"
 #include "Values/Vector.h"
 
 namespace
 {
-constexpr double kCmPerMm = 0.1;
-constexpr double kMm2PerCm2 = 100.0;
 constexpr double kMinRebarIncrease = 4.0 / 3.0;
 constexpr double kHighStrengthFy = 3000.0; // kgf/cm²: above it the bars are high-strength ("H")
 

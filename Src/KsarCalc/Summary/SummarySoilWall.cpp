@@ -21,6 +21,7 @@
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatSheetPile.h"
 #include "Site/KsarObj.h"
+#include "Units/CentimetreUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +32,6 @@ namespace
 // The factor the embedment needs, passive over active moment about the pivot of the analysis's
 // DEPTH CHECK, as the analysis listing recommends it.
 constexpr double kEmbedmentFactor = 1.2;
-
-constexpr double kCmPerM = 100.0;
-constexpr double kCm2PerM2 = 10000.0;
-constexpr double kCm2PerMm2 = 0.01;
 
 // An area row "(필요)" against "(사용)", factor provided / required.
 CSummaryRow AreaRow(const char* szName, double dRequired, double dProvided, BOOL bPass)

@@ -22,6 +22,8 @@
 #include "Support/KsarSppStep.h"
 #include "Text/Rounding.h"
 #include "Units/AngleUnits.h"
+#include "Units/CentimetreUnits.h"
+#include "Units/ForceUnits.h"
 #include "Units/LengthUnits.h"
 #include "Wall/AnchorFailureZone.h"
 #include "Wall/KsarRetainingWall.h"
@@ -36,7 +38,7 @@ constexpr double kSlipCm = 0.3;                           // anchorage slip ΔL,
 constexpr double kMinSlipLength = 4000;                   // mm
 constexpr double kMinUsedFree = 4.0;                      // m
 constexpr double kBoreDiaCm = 10.0;                       // shown in the installation table
-constexpr double kBorePerimeter = 0.1 * std::numbers::pi; // π D with D = 0.1 m
+constexpr double kBorePerimeter = kBoreDiaCm * kMPerCm * std::numbers::pi; // π D, m
 
 double Item(const CDoubleArray& arr, LONG i)
 {
@@ -142,7 +144,7 @@ double CKsarCalcAnchor::GetAnchorWireArea(LONG nDBIndex, int bUnit) const
   if (!pType)
     return 0;
   const BOOL bSI = m_pCalcStd->m_pDataStd && m_pCalcStd->m_pDataStd->IsSI();
-  return pType->m_pWire->m_dArea * (bUnit && bSI ? 1e-6 : 0.01);
+  return pType->m_pWire->m_dArea * (bUnit && bSI ? kM2PerMm2 : kCm2PerMm2);
 }
 
 void CKsarCalcAnchor::GetLayerAnchorDBIndex()
@@ -405,7 +407,7 @@ double CKsarCalcAnchor::GetAnchorfps(LONG i) const
   if (!Level(i))
     return 0;
   const double Ep = m_pRoot->IsSI() ? kStrandEpSi : kStrandEpCgs;
-  return Ep * kSlipCm / (GetSlipLength(i) * 0.1);
+  return Ep * kSlipCm / (GetSlipLength(i) * kCmPerMm);
 }
 
 double CKsarCalcAnchor::GetAnchorPp(LONG i) const
@@ -443,7 +445,7 @@ double CKsarCalcAnchor::GetAnchorElogation(LONG i) const
     return 0;
   const BOOL bSI = m_pRoot->IsSI();
   const double Ep = bSI ? kStrandEpSi : kStrandEpCgs;
-  return GetAnchorJackForce(i) * (bSI ? 0.001 : 1000.0) * p->dLenFree * (bSI ? 0.001 : 0.1) /
+  return GetAnchorJackForce(i) * (bSI ? kMNPerKN : kKgfPerTonf) * p->dLenFree * (bSI ? kMPerMm : kCmPerMm) /
          (p->nWireSu * p->dArea * Ep);
 }
 
@@ -472,7 +474,7 @@ double CKsarCalcAnchor::GetAnchorAdhesiveLength(LONG i, double dDepth) const
   if (!p || !pLayer)
     return 0;
   const double tauA = m_pRoot->GetValueUnitTon_M2(pLayer->dBond);
-  const double U = p->dPerimeter * 0.01;
+  const double U = p->dPerimeter * kMPerCm;
   if (tauA == 0 || U == 0)
     return 0;
   return std::fabs(GetAnchorJackForce(i) * kMmPerM / (p->nWireSu * tauA * U));

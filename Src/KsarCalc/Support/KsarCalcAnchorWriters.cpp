@@ -13,6 +13,7 @@
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
 #include "Text/Rounding.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void CKsarCalcAnchor::WriteCalcJewonAnchor(CXLFormatText* pText, LONG a, LONG b,
     if (bSI)
     {
       text.AddFormatText("$h$me4단면적(A,㎡/ea)$m+05$me5$c$f7%.7f$m+06$n", level.dArea);
-      text.AddFormatText("$h$me4주변장(U,m)$m+05$me5$c$f3%.3f$m+06$n", level.dPerimeter * 0.01);
+      text.AddFormatText("$h$me4주변장(U,m)$m+05$me5$c$f3%.3f$m+06$n", level.dPerimeter * kMPerCm);
     }
     else
     {
@@ -264,7 +265,7 @@ void CKsarCalcAnchor::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG b
   text.AddFormatText(
       "$hΔfps = Ep × ΔL / L $m+06 "
       "$c=$m+01$me2$f0%.0f$m+03$c×$m+01$c$f1%.1f$m+01$c/$m+01$me1$f0%.0f$m+02$c=$m+01$me1$f0%.0f$m+02%s$n",
-      m_pRoot->GetValueUnitKg_Cm2(kStrandEpCgs), bSI ? 3.0 : 0.3, GetSlipLength(0) * (bSI ? 1.0 : 0.1),
+      m_pRoot->GetValueUnitKg_Cm2(kStrandEpCgs), bSI ? 3.0 : 0.3, GetSlipLength(0) * (bSI ? 1.0 : kCmPerMm),
       m_arrFps[0], unit.m_strStress);
   // SI: Δfps in MPa on A in mm², N to kN by the printed 1000; CGS: Δfps in tonf/cm² (a fraction,
   // so three decimals to reproduce the product) on A in cm².
@@ -426,7 +427,7 @@ void CKsarCalcAnchor::WriteCalcAnchorSettle(CXLFormatText* pText, LONG a, LONG b
           "$h$me4(%d) "
           "부착저항길이$m+05$c=$m+01$me2$f3%.3f$m+03$c/"
           "$m+01$c($m+01$me1$f3%.3f$m+02$c×$m+01$f0%.0f$m+01$c×$m+01$me1$f1%.1f$m+02$c)$m+01$n",
-          5, Jf, level.dPerimeter * 0.01, static_cast<double>(level.nWireSu), tauA);
+          5, Jf, level.dPerimeter * kMPerCm, static_cast<double>(level.nWireSu), tauA);
       text.AddFormatText("$h$m+05$c=$m+01$me1$f3%.3f$m+02 m$n", GetAnchorAdhesiveLength(i, d) * kMPerMm);
     }
     else

@@ -19,9 +19,11 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Section/MidPileBearing.h"
 #include "Sections/DBMatBeam.h"
+#include "Sections/SectionUnits.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 #include "Support/KsarTMidPile.h"
+#include "Units/ForceUnits.h"
 #include "Units/LengthUnits.h"
 #include "Units/MassUnits.h"
 
@@ -207,12 +209,12 @@ void CKsarCalcMidPile::Calculate(const CKsarDataStd& root, const CMidPileInput& 
     return;
 
   const BOOL bSI = root.IsSI();
-  m_dUnitWeight = s.m_dWeight * (bSI ? 10 : 1);
-  m_dArea = s.m_dArea * 100;
-  m_dInertia = s.m_dIx * 1e4;
-  m_dZx = s.m_dZx * 1e3;
-  m_dRx = s.m_dRx * 10;
-  m_dRy = s.m_dRy * 10;
+  m_dUnitWeight = s.m_dWeight * (bSI ? kNPerKgf : 1);
+  m_dArea = AreaMm2(s);
+  m_dInertia = InertiaXMm4(s);
+  m_dZx = ModulusXMm3(s);
+  m_dRx = RadiusXMm(s);
+  m_dRy = RadiusYMm(s);
 
   m_dPileLength = in.dLength;
   m_dPileWeight = m_dUnitWeight * kTonPerKg * m_dPileLength;

@@ -2,6 +2,7 @@
 // ratio of the governing raker of one raker type.
 #include "Support/KsarCalcRaker.h"
 
+#include "Allow/ActingStress.h"
 #include "Allow/AllowStress.h"
 #include "Driver/KsarCalcStd.h"
 #include "Section/StandSupport.h"
@@ -15,6 +16,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
+#include "Sections/SectionUnits.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
@@ -150,20 +152,20 @@ void CKsarCalcRaker::Calculate(const CKsarDataStd& root, const CKsarDBRaker& rec
   // moment of one member over one member's section modulus, and one member's slenderness.
   const double w = root.GetValueUnitTon_M(kOwnWeightAndWork);
   m_dMmax = w * L * L * 0.125 / m;
-  m_dFb = m_dMmax * (bSI ? 1000.0 : 100000.0) / beam.m_dZx;
+  m_dFb = MomentStress(m_dMmax, beam.m_dZx, bSI);
   m_dFbCheck = m_dFb;
-  m_dFc = m_dPmax * (bSI ? 10.0 : 1000.0) / (m * beam.m_dArea);
+  m_dFc = ForceStress(m_dPmax, m * beam.m_dArea, bSI);
   m_dFcCheck = m_dFc;
   const double c = GetSteelCorrection(root);
   const LONG nStandard = root.m_nDesignStandard;
   const LONG bNew = IsNewSteel(root);
-  m_dLambdaY = L * 100 / beam.m_dRy;
+  m_dLambdaY = Slenderness(L, beam.m_dRy);
   m_dFca =
       c * CAllowStress(nStandard, bNew, m_dLambdaY, CAllowStress::kAxialCompression, bSI, 0).m_dAllowStress;
-  m_dLambdaB = L * 100 / (beam.m_dB * 0.1);
+  m_dLambdaB = Slenderness(L, FlangeWidthCm(beam));
   m_dFba =
       c * CAllowStress(nStandard, bNew, m_dLambdaB, CAllowStress::kBendingCompression, bSI, 0).m_dAllowStress;
-  m_dLambdaX = L * 100 / beam.m_dRx;
+  m_dLambdaX = Slenderness(L, beam.m_dRx);
   m_dFea = c * (bSI ? kEulerSi : kEulerCgs) / (m_dLambdaX * m_dLambdaX);
   if (m_dFca <= 0 || m_dFba <= 0)
   {

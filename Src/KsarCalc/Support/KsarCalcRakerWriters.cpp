@@ -14,6 +14,8 @@
 #include "Markup/XLFormatText.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Root/KsarDataStd.h"
+#include "Sections/SectionUnits.h"
+#include "Units/CentimetreUnits.h"
 
 namespace
 {
@@ -164,8 +166,8 @@ void CKsarCalcRaker::WriteCalcAllowStressRaker(CXLFormatText* pText, LONG a, LON
   text.AddFormatText("$h%d.%d.%d  fcaz : 약축에 대한 허용축방향 압축응력 $n", I(a), I(b), I(c));
   text.GoPosition(-1, d + 2);
   const CAllowStress axial = Allow(*m_pRoot, CAllowStress::kAxialCompression, m_dLambdaY);
-  text.AddFormatText("$hℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n", m_dLength * 100,
-                     beam.m_dRy, m_dLambdaY, axial.m_strRange);
+  text.AddFormatText("$hℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n",
+                     m_dLength * kCmPerM, beam.m_dRy, m_dLambdaY, axial.m_strRange);
   if (m_dLambdaY > 0 && m_dLambdaY <= 20)
     text.AddFormatText("$hfcaz$m+02=$m+01$f1%.1f$m+01×$m+01$me1[%s]$m+02=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", dC,
                        axial.m_strFormula, m_dFca, unit.m_strStress);
@@ -179,7 +181,7 @@ void CKsarCalcRaker::WriteCalcAllowStressRaker(CXLFormatText* pText, LONG a, LON
   text.GoPosition(-1, d + 2);
   const CAllowStress bending = Allow(*m_pRoot, CAllowStress::kBendingCompression, m_dLambdaB);
   text.AddFormatText("$hℓ/B$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n",
-                     m_dLength * 100, beam.m_dB * 0.1, m_dLambdaB, bending.m_strRange);
+                     m_dLength * kCmPerM, FlangeWidthCm(beam), m_dLambdaB, bending.m_strRange);
   text.AddFormatText("$hfbagy$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", dC,
                      bending.m_strFormula, m_dFba, unit.m_strStress);
   text.AddFormatText("$n$h");
@@ -188,8 +190,8 @@ void CKsarCalcRaker::WriteCalcAllowStressRaker(CXLFormatText* pText, LONG a, LON
   text.AddFormatText("$h%d.%d.%d  feay : 강축에 대한 허용Euler좌굴응력 $n", I(a), I(b), I(c + 2));
   text.GoPosition(-1, d + 2);
   const CString strLimit = SlendernessNote(m_dLambdaX);
-  text.AddFormatText("$hℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03%s$n", m_dLength * 100,
-                     beam.m_dRx, m_dLambdaX, strLimit);
+  text.AddFormatText("$hℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03%s$n",
+                     m_dLength * kCmPerM, beam.m_dRx, m_dLambdaX, strLimit);
   text.AddFormatText("$hfeay$m+02=$m+01$f1%.1f$m+01×$m+01$me6[%s]$m+07=$m+01$me2$co$me1$f2$f1%.1f$m+03%s$n",
                      dC, m_pRoot->IsSI() ? "1,200,000 / (ℓ/r)²" : "12,000,000 / (ℓ/r)²", m_dFea,
                      unit.m_strStress);

@@ -17,6 +17,7 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 #include "Units/ForceUnits.h"
 
@@ -209,7 +210,7 @@ void CKsarCalcRockBolt::Calculate(const CKsarDataStd& root, double dSafety, cons
       continue;
     }
     const double T = in.dForce;
-    const double As = kBars * in.dBarArea * 100; // mm²
+    const double As = kBars * in.dBarArea * kMm2PerCm2;
     const double tauU = root.GetValueUnitTon_M2(in.dFriction != 0 ? in.dFriction : kDefaultFriction);
     const double fy = root.GetValueUnitKg_Cm2(in.nGrade == 0 ? kYieldSd30 : kYieldSd40);
     const double gamma = root.GetValueUnitTon_M3(in.dUnitWeight);

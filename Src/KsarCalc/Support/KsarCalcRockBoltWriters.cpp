@@ -12,6 +12,7 @@
 #include "Markup/XLFormatText.h"
 #include "Records/Anchor/KsarDBRockBolt.h"
 #include "Root/KsarDataStd.h"
+#include "Units/CentimetreUnits.h"
 
 namespace
 {
@@ -46,7 +47,7 @@ void CKsarCalcRockBolt::WriteCalcJewonRock(CXLFormatText* pText, LONG a, LONG b,
     text.AddFormatText("$h-$m+01%s$n", strLine);
     text.GoPosition(-1, w + 2);
     text.AddTable(4, 10, 0, 1);
-    const double As = 2 * m_pCalcStd->GetAreaRebar(pType->m_dDiameter) * 100;
+    const double As = 2 * m_pCalcStd->GetAreaRebar(pType->m_dDiameter) * kMm2PerCm2;
     const double fy = m_pRoot->GetValueUnitKg_Cm2(pType->m_nGrade == 0 ? 3000.0 : 4000.0);
     text.AddFormatText("$h$me4단면적(A,㎟)$m+05$me5$c$f7%.7f$m+06$n", As);
     text.AddFormatText("$h$me4$유효경(D,㎜)$m+05$me5$c$f3%.3f$m+06$n", pType->m_dEffectiveDia);

@@ -19,8 +19,10 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
+#include "Sections/SectionUnits.h"
 #include "Text/Rounding.h"
 #include "Units/AngleUnits.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 #include "Units/ForceUnits.h"
 
@@ -227,8 +229,8 @@ void CKsarCalcStrut::Calculate(const CKsarDataStd& root, const CKsarDBStrut& rec
   const double Lx = m_dBucklingLenX;
   m_dMmax = f.w * Lx * Lx * 0.125;
   m_dPmax = T * f.n + m_dAxialForce;
-  m_dFc = f.bSI ? m_dPmax * kMNPerKN / (f.At * 0.0001) : m_dPmax * kForceOverCm2Cgs / f.At;
-  m_dFb = f.bSI ? m_dMmax * kMNPerKN / (f.n * f.Z * 0.000001) : m_dMmax * kMomentOverCm3Cgs / (f.n * f.Z);
+  m_dFc = f.bSI ? m_dPmax * kMNPerKN / (f.At * kM2PerCm2) : m_dPmax * kForceOverCm2Cgs / f.At;
+  m_dFb = f.bSI ? m_dMmax * kMNPerKN / (f.n * f.Z * kM3PerCm3) : m_dMmax * kMomentOverCm3Cgs / (f.n * f.Z);
 
   if (f.pPipe)
     CalcPipe(f);
@@ -242,14 +244,14 @@ void CKsarCalcStrut::Calculate(const CKsarDataStd& root, const CKsarDBStrut& rec
 void CKsarCalcStrut::CalcRolled(const CFactors& f)
 {
   const double Lx = m_dBucklingLenX, Ly = m_dBucklingLenY;
-  const double dLambdaY = Ly * 100.0 / f.pBeam->m_dRy;
+  const double dLambdaY = Slenderness(Ly, f.pBeam->m_dRy);
   m_dFca = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaY, CAllowStress::kAxialCompression, f.bSI, 0)
                      .m_dAllowStress;
   // Two members side by side keep the flange width and the radius of gyration of one.
-  const double dLambdaB = Lx * 100.0 / (f.pBeam->m_dB * 0.1);
+  const double dLambdaB = Slenderness(Lx, FlangeWidthCm(*f.pBeam));
   m_dFba = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaB, CAllowStress::kBendingCompression, f.bSI, 0)
                      .m_dAllowStress;
-  const double dLambdaX = Lx * 100.0 / f.pBeam->m_dRx;
+  const double dLambdaX = Slenderness(Lx, f.pBeam->m_dRx);
   m_dFea = dLambdaX > 0 ? f.c * f.C / (dLambdaX * dLambdaX) : 0;
   // U is defined only while the Euler term keeps its sign.
   m_bCombinedDefined = m_dFba > 0 && m_dFca > 0 && m_dFea > m_dFc ? 1 : 0;
@@ -265,10 +267,10 @@ void CKsarCalcStrut::CalcPipe(const CFactors& f)
   const double Lx = m_dBucklingLenX, Ly = m_dBucklingLenY;
   const double D = pipe.m_dDia, t = pipe.m_dThick;
   m_dShear = f.w * Lx * 0.5;
-  const double Ro = 0.05 * D, ri = 0.05 * (D - 2 * t);
+  const double Ro = OuterRadiusCm(pipe), ri = InnerRadiusCm(pipe);
   m_dTau = 4.0 / 3.0 * m_dShear / pipe.m_dArea * (Ro * Ro + Ro * ri + ri * ri) / (Ro * Ro + ri * ri) *
-           (f.bSI ? 10.0 : 1000.0);
-  const double dLambdaY = Ly * 100.0 / pipe.m_dR;
+           (f.bSI ? kForceOverCm2Si : kForceOverCm2Cgs);
+  const double dLambdaY = Slenderness(Ly, pipe.m_dR);
   m_dFca = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaY, CAllowStress::kAxialCompression, f.bSI, 1)
                      .m_dAllowStress;
   m_dF1 = -(m_dFb + m_dFc);
@@ -316,10 +318,10 @@ void CKsarCalcStrut::CalcBracket(const CFactors& f)
   m_dBracketP = dSinBeta > 0 ? m_dBracketW * dLen / dSinBeta : 0;
   // The bracket's stress is taken on the bracket's own section.
   const double dArea = pSection ? pSection->m_dArea : 0;
-  m_dBracketFc = dArea > 0 ? m_dBracketP * (f.bSI ? 10.0 : 1000.0) / dArea : 0;
+  m_dBracketFc = dArea > 0 ? ForceStress(m_dBracketP, dArea, f.bSI) : 0;
   const double dRx = pSection ? pSection->m_dRx : 0;
   m_dBracketFca = dRx > 0 && m_dCtc > 0 && dSinBeta > 0 && dArea > 0
-                      ? f.c * CAllowStress(f.nStandard, f.bNewSteel, dLen * 100.0 / dRx,
+                      ? f.c * CAllowStress(f.nStandard, f.bNewSteel, Slenderness(dLen, dRx),
                                            CAllowStress::kAxialCompression, f.bSI, 0)
                                   .m_dAllowStress
                       : 0;

@@ -13,7 +13,9 @@
 #include "Markup/XLFormatText.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Root/KsarDataStd.h"
+#include "Sections/SectionUnits.h"
 #include "Units/AngleUnits.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/ForceUnits.h"
 #include "Units/LengthUnits.h"
 #include "Units/MassUnits.h"
@@ -187,7 +189,7 @@ void CKsarCalcStrut::WriteCalcStress(CXLFormatText& text, LONG a, LONG b, LONG c
     // A force of thousands of kN is seven digits in N: three cells.
     text.AddFormatText("$hfc$m+01$c=$m+01Pmax$m+02/$m+01A$m+01=$m+01$me2$f0%.0f$m+03/"
                        "$m+01$me2$f0%.0f$m+03=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n",
-                       m_dPmax * kNPerKN, At * 100, m_dFc, unit.m_strStress);
+                       m_dPmax * kNPerKN, At * kMm2PerCm2, m_dFc, unit.m_strStress);
   else
     text.AddFormatText("$hfc$m+01$c=$m+01Pmax$m+02/$m+01A$m+01=$m+01$me2$f0%.0f$m+03/"
                        "$m+01$me1$f1%.1f$m+02=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n",
@@ -198,11 +200,11 @@ void CKsarCalcStrut::WriteCalcStress(CXLFormatText& text, LONG a, LONG b, LONG c
   if (m_pRoot->IsSI())
     text.AddFormatText("$hfbcy$m+02$c=$m+01Mmax$m+02/$m+01Zx$m+01=$m+01$me2$f0%.0f$m+03/"
                        "$m+01$me2$f0%.0f$m+03=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n",
-                       m_dMmax * 1000000, n * Z * kMm3PerCm3, m_dFb, unit.m_strStress);
+                       m_dMmax * kNmmPerKNm, n * Z * kMm3PerCm3, m_dFb, unit.m_strStress);
   else
     text.AddFormatText("$hfbcy$m+02$c=$m+01Mmax$m+02/$m+01Zx$m+01=$m+01$me1$f0%.0f$m+02/"
                        "$m+01$me1$f1%.1f$m+02=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n",
-                       m_dMmax * 100000, n * Z, m_dFb, unit.m_strStress);
+                       m_dMmax * kKgfCmPerTonfM, n * Z, m_dFb, unit.m_strStress);
 }
 
 void CKsarCalcStrut::WriteCalcAllowStree(CXLFormatText& text, LONG a, LONG b, LONG c) const
@@ -222,10 +224,10 @@ void CKsarCalcStrut::WriteCalcAllowStree(CXLFormatText& text, LONG a, LONG b, LO
   h.GoHeading(text);
   text.AddFormatText("$h%d.%d.%d  fcaz : 약축에 대한 허용축방향 압축응력 $n", h.A(), h.B(), h.Next());
   h.GoFormula(text);
-  const double dLambdaY = m_dBucklingLenY * 100 / beam.m_dRy;
+  const double dLambdaY = Slenderness(m_dBucklingLenY, beam.m_dRy);
   const CAllowStress axial = Allow(*m_pRoot, CAllowStress::kAxialCompression, dLambdaY, 0);
   text.AddFormatText("$hℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n",
-                     m_dBucklingLenY * 100, beam.m_dRy, dLambdaY, axial.m_strRange);
+                     m_dBucklingLenY * kCmPerM, beam.m_dRy, dLambdaY, axial.m_strRange);
   if (dLambdaY <= 0 || dLambdaY > 20)
     text.AddFormatText("$hfcaz$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n",
                        dC, axial.m_strFormula, m_dFca, unit.m_strStress);
@@ -238,20 +240,20 @@ void CKsarCalcStrut::WriteCalcAllowStree(CXLFormatText& text, LONG a, LONG b, LO
                      h.B(), h.Next());
   h.GoFormula(text);
   // Two members side by side keep the flange width of one.
-  const double dWidth = beam.m_dB * 0.1;
-  const double dLambdaB = m_dBucklingLenX * 100 / dWidth;
+  const double dWidth = FlangeWidthCm(beam);
+  const double dLambdaB = Slenderness(m_dBucklingLenX, dWidth);
   const CAllowStress bending = Allow(*m_pRoot, CAllowStress::kBendingCompression, dLambdaB, 0);
   text.AddFormatText("$hℓ/B$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n",
-                     m_dBucklingLenX * 100, dWidth, dLambdaB, bending.m_strRange);
+                     m_dBucklingLenX * kCmPerM, dWidth, dLambdaB, bending.m_strRange);
   text.AddFormatText("$hfbagy$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n",
                      dC, bending.m_strFormula, m_dFba, unit.m_strStress);
 
   h.GoHeading(text);
   text.AddFormatText("$h%d.%d.%d  feay : 강축에 대한 허용Euler좌굴응력 $n", h.A(), h.B(), h.Next());
   h.GoFormula(text);
-  const double dLambdaX = m_dBucklingLenX * 100 / beam.m_dRx;
+  const double dLambdaX = Slenderness(m_dBucklingLenX, beam.m_dRx);
   text.AddFormatText("$hℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03%s$n",
-                     m_dBucklingLenX * 100, beam.m_dRx, dLambdaX, SlendernessNote(dLambdaX));
+                     m_dBucklingLenX * kCmPerM, beam.m_dRx, dLambdaX, SlendernessNote(dLambdaX));
   text.AddFormatText("$hfeay$m+02=$m+01$f1%.1f$m+01×$m+01$me6[%s]$m+07=$m+01$me2$co$me1$f2$f1%.1f$m+03%s$n",
                      dC, m_pRoot->IsSI() ? "1,800,000 / (ℓ/r)²" : "18,000,000 / (ℓ/r)²", m_dFea,
                      unit.m_strStress);
@@ -312,10 +314,10 @@ void CKsarCalcStrut::WriteCalcAllowStressCheck(CXLFormatText& text, LONG a, LONG
   h.GoHeading(text);
   text.AddFormatText("$h%d.%d.%d 압축응력 검토 $n", h.A(), h.B(), h.Next());
   h.GoFormula(text);
-  const double dLambdaY = m_dBucklingLenY * 100 / pipe.m_dR;
+  const double dLambdaY = Slenderness(m_dBucklingLenY, pipe.m_dR);
   const CAllowStress axial = Allow(*m_pRoot, CAllowStress::kAxialCompression, dLambdaY, 1);
   text.AddFormatText("$hℓ/R$m+02$c=$m+01$me1$f1%.1f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n",
-                     m_dBucklingLenY * 100, pipe.m_dR, dLambdaY, axial.m_strRange);
+                     m_dBucklingLenY * kCmPerM, pipe.m_dR, dLambdaY, axial.m_strRange);
   if (dLambdaY <= 0 || dLambdaY > 18)
     text.AddFormatText("$hfcag$m+02$c=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me2$c$f3%.3f$m+03%s$n", dC,
                        axial.m_strFormula, m_dFca, unit.m_strStress);
@@ -412,7 +414,7 @@ void CKsarCalcStrut::WriteCalcAllowStressCheck(CXLFormatText& text, LONG a, LONG
   const CAllowStress shear = Allow(*m_pRoot, CAllowStress::kShear, dRt, 1);
   text.AddFormatText(
       "$hr/t$m+02$c=$m+01$me1$c$f3%.3f$m+02$c/$m+01$me1$c$f3%.3f$m+02$c=$m+01$me1$c$f3%.3f$m+02$r%s$n",
-      pipe.m_dDia * 0.05, pipe.m_dThick * 0.1, dRt, shear.m_strRange);
+      OuterRadiusCm(pipe), ThicknessCm(pipe), dRt, shear.m_strRange);
   text.AddFormatText("$hτa$m+02$c=$m+01$f1%.1f$m+01×$m+01$me6$c[%s]$m+07=$m+01$me2$c$f3%.3f$m+03%s$n", dC,
                      shear.m_strFormula, m_dTaua, unit.m_strStress);
   WriteStressVerdict(text, "τa", m_dTaua, "τ", m_dTau, unit.m_strStress);
@@ -475,7 +477,7 @@ void CKsarCalcStrut::WriteCalcBracket(CXLFormatText& text, LONG a, LONG b, LONG 
   if (m_pRoot->IsSI())
     text.AddFormatText("$h$me2Pmax / A$m+03=$m+01$me2$f6%.6f$m+03/$m+01$me1$f5%.5f$m+02 = "
                        "$m+01$me1$co$me1$f2$$f1%.1f$m+02%s$n",
-                       m_dBracketP * kMNPerKN, section.m_dArea * 0.0001, m_dBracketFc, unit.m_strStress);
+                       m_dBracketP * kMNPerKN, AreaM2(section), m_dBracketFc, unit.m_strStress);
   else
     text.AddFormatText("$h$me2Pmax / A$m+03=$m+01$me2$f3%.3f$m+03/$m+01$me1$f2%.2f$m+02 = "
                        "$m+01$me1$co$me1$f2$$f1%.1f$m+02%s$n",
@@ -483,7 +485,7 @@ void CKsarCalcStrut::WriteCalcBracket(CXLFormatText& text, LONG a, LONG b, LONG 
   h.GoFormula(text);
   text.AddFormatText("$h(%d) 허용 휨응력(fca) $n", 2);
   h.GoColumn(text, 3);
-  const double dLambda = section.m_dRx > 0 ? dLen * 100 / section.m_dRx : 0;
+  const double dLambda = section.m_dRx > 0 ? Slenderness(dLen, section.m_dRx) : 0;
   const CAllowStress axial = Allow(*m_pRoot, CAllowStress::kAxialCompression, dLambda, 0);
   if (dLambda <= 0 || dLambda > 20)
     text.AddFormatText("$h$me1$f2%.2f$m+02×$m+01$me7%s$m+08=$m+01$me1$co$me1$f2$$f1%.1f$m+02%s$n", dC,
@@ -493,7 +495,7 @@ void CKsarCalcStrut::WriteCalcBracket(CXLFormatText& text, LONG a, LONG b, LONG 
                        axial.m_strFormula, m_dBracketFca, unit.m_strStress);
   text.AddFormatText(
       "$h여기서,$m+03ℓ/r$m+02=$m+01$me1$f1%.1f$m+02/$m+01$me1$f1%.1f$m+02=$m+01$me1$f3%.3f$m+02$m+01(%s)$n",
-      dLen * 100, section.m_dRx, dLambda, axial.m_strRange);
+      dLen * kCmPerM, section.m_dRx, dLambda, axial.m_strRange);
   h.GoFormula(text);
   text.AddFormatText("$h(%d) 응력검토 $n", 3);
   WriteStressVerdict(text, "bracket", m_dBracketFca, "fc", m_dBracketFc, unit.m_strStress);

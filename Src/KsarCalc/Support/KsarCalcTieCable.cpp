@@ -20,6 +20,8 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarTieCable.h"
 #include "Text/Rounding.h"
+#include "Units/CentimetreUnits.h"
+#include "Units/ForceUnits.h"
 #include "Units/LengthUnits.h"
 
 #include <algorithm>
@@ -95,7 +97,7 @@ double CKsarCalcTieCable::GetWireArea(LONG nIndex, int bUnit) const
   if (!pRod)
     return 0;
   const BOOL bSI = m_pCalcStd->m_pDataStd && m_pCalcStd->m_pDataStd->IsSI();
-  return pRod->m_dArea * (bUnit && bSI ? 1e-6 : 0.01);
+  return pRod->m_dArea * (bUnit && bSI ? kM2PerMm2 : kCm2PerMm2);
 }
 
 void CKsarCalcTieCable::CalculateAll()
@@ -182,16 +184,16 @@ void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel
     m_arrFreeLength.Add(F);
     m_arrSpareLength.Add(S);
     m_arrArea.Add(A);
-    const double fps = Ep * 0.5 / (GetLossLength(F, S) * 0.1);
+    const double fps = Ep * 0.5 / (GetLossLength(F, S) * kCmPerMm);
     const double Pp = A * fps * g;
     const double Ppr = kStrandRelaxation * A * fpt * g;
     const double Jf = Ppr + std::fabs(in.dForce) + Pp;
-    const double L = 2 * (F + S) * kMmPerM * (bSI ? 0.001 : 0.1);
+    const double L = 2 * (F + S) * kMmPerM * (bSI ? kMPerMm : kCmPerMm);
     m_arrFps.Add(fps);
     m_arrPp.Add(Pp);
     m_arrPpr.Add(Ppr);
     m_arrJackForce.Add(Jf);
-    m_arrElongation.Add(Jf * (bSI ? 0.001 : 1000.0) * L / (A * Ep));
+    m_arrElongation.Add(Jf * (bSI ? kMNPerKN : kKgfPerTonf) * L / (A * Ep));
     // The later of equal forces governs.
     if (m_nMaxIndex < 0 || in.dForce >= m_dTmax)
     {

@@ -10,6 +10,7 @@
 
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
+#include "Units/CentimetreUnits.h"
 
 #include <algorithm>
 
@@ -171,7 +172,8 @@ void CKsarCalcTieCable::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG
     text.AddFormatText(
         "$hΔfps = Ep × ΔL / L $m+06 "
         "$c=$m+01$me2$f0%.0f$m+03$c×$m+01$c$f1%.1f$m+01$c/$m+01$me1$f0%.0f$m+02$c=$m+01$me2$f3%.3f$m+03%s$n",
-        bSI ? kStrandEpSi : kStrandEpCgs, bSI ? 5.0 : 0.5, bSI ? L : L * 0.1, m_arrFps[m], unit.m_strStress);
+        bSI ? kStrandEpSi : kStrandEpCgs, bSI ? 5.0 : 0.5, bSI ? L : L * kCmPerMm, m_arrFps[m],
+        unit.m_strStress);
     text.AddFormatText("$hΔPp  = Δfps × A $m+05 $c=$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f7%.7f$m+03$c=$m+01$me2$f3%.3f$m+03%s$n",
                        m_arrFps[m] * g, m_arrArea[m], m_arrPp[m], unit.m_strForce);
     WriteSlipLossLegend(text, unit.m_strStress, unit.m_strForce, "(=0.5cm)");

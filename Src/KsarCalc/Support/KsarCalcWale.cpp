@@ -26,6 +26,7 @@
 #include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
 #include "Units/AngleUnits.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 
 #include <cmath>
@@ -39,6 +40,9 @@ constexpr LONG kTieCable = 3;
 constexpr LONG kAnchorForceAnalysis = 1; // the project's anchor-force option: the analysis force
 constexpr LONG kDoubleWaleType = 1;      // anchor type on a double wale
 constexpr double kTemperatureForce = 12.0; // tonf, added to a strut's force when the project says so
+// The span moments wL²/10 of a continuous wale and wL²/8 of a simple one.
+constexpr double kContinuousMoment = 0.1;
+constexpr double kSimpleMoment = 0.125;
 } // namespace
 
 const CCalcJudge& CKsarCalcWale::StressJudge()
@@ -210,7 +214,7 @@ void CKsarCalcWale::Calculate(const CKsarDataStd& root, const CWaleInput& in)
   m_nKind = in.nKind;
   m_nIndex = in.nIndex;
   m_strReason = in.strMissing;
-  m_dAw = (in.dH - 2 * in.dT2) * in.dT1 * 0.01;
+  m_dAw = (in.dH - 2 * in.dT2) * in.dT1 * kCm2PerMm2;
   if (m_strReason.IsEmpty() && (in.dSpan <= 0 || in.dZx <= 0 || m_dAw <= 0 || in.dB <= 0))
     m_strReason = "띠장의 지간 또는 단면 제원이 0이어서 검토하지 않았습니다.";
   if (m_strReason.IsEmpty() && (in.nKind < kStrut || in.nKind > kTieCable))
@@ -246,13 +250,13 @@ void CKsarCalcWale::Calculate(const CKsarDataStd& root, const CWaleInput& in)
   if (m_bContinuous)
   {
     m_dWmax = m_dRmax * 10 / (11 * L);
-    m_dMmax = m_dWmax * L * L * 0.1;
+    m_dMmax = m_dWmax * L * L * kContinuousMoment;
     m_dSmax = m_dWmax * L * 0.6;
   }
   else
   {
     m_dWmax = m_dRmax * 12 / (13 * L);
-    m_dMmax = m_dWmax * L * L * 0.125;
+    m_dMmax = m_dWmax * L * L * kSimpleMoment;
     m_dSmax = m_dWmax * L * 0.5;
   }
   const BOOL bSI = root.IsSI();

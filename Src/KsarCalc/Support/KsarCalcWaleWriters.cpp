@@ -8,6 +8,8 @@
 
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
+#include "Units/CentimetreUnits.h"
+#include "Units/ForceUnits.h"
 #include "Units/LengthUnits.h"
 
 namespace
@@ -39,14 +41,14 @@ void CKsarCalcWale::WriteCalcJewonWale(CXLFormatText* pText, LONG /*a*/, LONG /*
   // The section values are those of one member; the members of the wale system follow them.
   text.AddTable(m_nKind == kStrut ? 8 : 7, 8, 0, 3);
   text.AddFormatText("$h$me3$cW(%s)$m+04$me4$c$f1%.1f$m+05$n", unit.m_strWeightM,
-                     m_in.dWeight * (bSI ? 10 : 1));
+                     m_in.dWeight * (bSI ? kNPerKgf : 1));
   if (bSI)
   {
-    text.AddFormatText("$h$me3$cA(㎡)$m+04$me4$c$f5%.5f$m+05$n", m_in.dArea * 0.0001);
-    text.AddFormatText("$h$me3$cIx(m⁴)$m+04$me4$c$f8%.8f$m+05$n", m_in.dIx * 1e-8);
-    text.AddFormatText("$h$me3$cZx(㎥)$m+04$me4$c$f7%.7f$m+05$n", m_in.dZx * 1e-6);
-    text.AddFormatText("$h$me3$cAw(㎡)$m+04$me4$c$f6%.6f$m+05$n", m_dAw * 0.0001);
-    text.AddFormatText("$h$me3$cRx(m)$m+04$me4$c$f5%.5f$m+05$n", m_in.dRx * 0.01);
+    text.AddFormatText("$h$me3$cA(㎡)$m+04$me4$c$f5%.5f$m+05$n", m_in.dArea * kM2PerCm2);
+    text.AddFormatText("$h$me3$cIx(m⁴)$m+04$me4$c$f8%.8f$m+05$n", m_in.dIx * kM4PerCm4);
+    text.AddFormatText("$h$me3$cZx(㎥)$m+04$me4$c$f7%.7f$m+05$n", m_in.dZx * kM3PerCm3);
+    text.AddFormatText("$h$me3$cAw(㎡)$m+04$me4$c$f6%.6f$m+05$n", m_dAw * kM2PerCm2);
+    text.AddFormatText("$h$me3$cRx(m)$m+04$me4$c$f5%.5f$m+05$n", m_in.dRx * kMPerCm);
   }
   else
   {
@@ -207,7 +209,7 @@ void CKsarCalcWale::WriteCalcStressWale(CXLFormatText* pText, LONG /*a*/, LONG /
   if (bSI)
     text.AddFormatText(
         "$h$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+02$me1$c0.001$m+02$c/$m+01$me2$c$f6%.6f$m+03$n", m_dMmax,
-        Z * 1e-6);
+        Z * kM3PerCm3);
   else
     text.AddFormatText(
         "$h$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+02$me1$c100000$m+02$c/$m+01$me2$c$f3%.3f$m+03$n", m_dMmax, Z);
@@ -219,7 +221,7 @@ void CKsarCalcWale::WriteCalcStressWale(CXLFormatText* pText, LONG /*a*/, LONG /
   if (bSI)
     text.AddFormatText(
         "$h$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+02$me1$c0.001$m+02$c/$m+01$me2$c$f6%.6f$m+03$n", m_dSmax,
-        Aw * 0.0001);
+        Aw * kM2PerCm2);
   else
     text.AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+02$me1$c1000$m+02$c/$m+01$me1$c$f1%.1f$m+02$n",
                        m_dSmax, Aw);

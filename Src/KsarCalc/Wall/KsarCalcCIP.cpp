@@ -12,6 +12,7 @@
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Units/LengthUnits.h"
+#include "Units/StressUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,6 @@ constexpr LONG kMomentColumn = 6;
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kTemporaryIncrease = 1.5;
 constexpr double kRebarTensionCap = 1800.0; // kgf/cm²
-constexpr double kKgfCm2PerMPa = 10.0;      // the stored strengths are kgf/cm² with gravity 10
 
 // Acting below allowable; the allowable shear above the shear stress; the reinforcement above
 // the required one: as the verdict lines read.

@@ -11,6 +11,7 @@
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
 #include "Units/LengthUnits.h"
+#include "Units/StressUnits.h"
 
 namespace
 {
@@ -152,7 +153,7 @@ void CKsarCalcCIP::WriteCalcAllowStressCIP(CXLFormatText* pText, LONG a, LONG b,
   text.AddFormatText("$h$cτca$m+02=$m+01$me1보정계수$m+02$c×$m+01$me1$c$f2%.2f$m+02$c×$m+01$me1√fck$m+02$n",
                      rv);
   text.AddFormatText("$h$m+02=$m+01$f1%.1f$m+01×$m+01$me1$c$f2%.2f$m+02×$m+01$me2√$f3%.3f$m+03%s$n",
-                     kTemporaryIncrease, rv, m_dFck * 0.1, m_bSI ? "(N/mm²)" : "(N/mm²) × 10");
+                     kTemporaryIncrease, rv, m_dFck * kMPaPerKgfCm2, m_bSI ? "(N/mm²)" : "(N/mm²) × 10");
   text.AddFormatText("$h$m+02=$m+01$me1$f3%.3f$m+02%s$n$n", m_dTauca, szStress);
 
   text.GoPosition(-1, d + 1);

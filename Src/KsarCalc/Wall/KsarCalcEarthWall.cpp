@@ -16,6 +16,7 @@
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/ForceUnits.h"
 #include "Units/LengthUnits.h"
 #include "Units/MassUnits.h"
@@ -26,7 +27,7 @@ namespace
 {
 constexpr LONG kPressureColumn = 2;
 constexpr double kFlangeShare = 0.75;
-constexpr double kCm2ToM2 = 1.0e-4;
+constexpr double kStripCm = 100.0; // b: the section is one metre of wall
 constexpr double kMinRebarRatio = 0.002;
 
 // Acting below allowable, as the verdict lines read.
@@ -90,7 +91,7 @@ void CKsarCalcEarthWall::CalculateFrom(double dLoad, double dCtc, double dBeamH,
   m_dMmax = dLoad * m_dSpan * m_dSpan / 8.0;
   m_dSmax = dLoad * m_dSpan / 2.0;
   m_dDepth = (dBeamH - dBeamT1) * kMPerMm;
-  const double dAreaFactor = bSI ? kCm2ToM2 : 1.0;
+  const double dAreaFactor = bSI ? kM2PerCm2 : 1.0;
   m_dAs = m_pCalcStd->GetAreaRebar(panel.m_dMainDia) * kMmPerM / panel.m_dMainCtc * dAreaFactor;
   m_dAsMin = 20.0 * m_dDepth * dAreaFactor;
   m_dAsDist = m_pCalcStd->GetAreaRebar(panel.m_dDistDia) * kMmPerM / panel.m_dDistCtc * dAreaFactor;
@@ -104,10 +105,10 @@ void CKsarCalcEarthWall::CalculateFrom(double dLoad, double dCtc, double dBeamH,
   else
   {
     // tonf·m over kgf/cm² × m: 10⁵ kgf·cm / (kgf/cm² × 100 cm) gives cm² per metre.
-    const double dDepthCm = m_dDepth * 100.0;
+    const double dDepthCm = m_dDepth * kCmPerM;
     m_dAsReq = kKgPerTon * m_dMmax / (m_dfsa * m_dJ * m_dDepth);
-    m_dfc = 2.0 * m_dMmax * 1.0e5 / (m_dK * m_dJ * 100.0 * dDepthCm * dDepthCm);
-    m_dfs = m_dMmax * 1.0e5 / (m_dAs * m_dJ * dDepthCm);
+    m_dfc = 2.0 * m_dMmax * kKgfCmPerTonfM / (m_dK * m_dJ * kStripCm * dDepthCm * dDepthCm);
+    m_dfs = m_dMmax * kKgfCmPerTonfM / (m_dAs * m_dJ * dDepthCm);
   }
   for (double dValue : {m_dAsReq, m_dfc, m_dfs, m_dK})
     if (!std::isfinite(dValue))
@@ -271,7 +272,7 @@ void CKsarCalcEarthWall::WriteCalcRebar(CXLFormatText* pText, LONG a, LONG b, LO
     text.AddFormatText(
         "$h$cAs$m+01$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c=$m+"
         "01$me1$f2%.2f$m+02%s$n",
-        m_dDepth * 100.0, 100.0, kMinRebarRatio, m_dAsMin, szArea);
+        m_dDepth * kCmPerM, kStripCm, kMinRebarRatio, m_dAsMin, szArea);
   CString strDist;
   strDist.Format("%s @ %.0f", GetBarMark(m_dFy, m_dDistDia).GetString(), m_dDistCtc);
   if (m_bSI)

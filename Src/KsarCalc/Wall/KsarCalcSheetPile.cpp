@@ -17,6 +17,8 @@
 #include "Sections/DBMatSheetPile.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/CentimetreUnits.h"
+#include "Units/ForceUnits.h"
 #include "Units/LengthUnits.h"
 
 #include <cmath>
@@ -25,13 +27,6 @@ namespace
 {
 constexpr LONG kMomentColumn = 6;
 constexpr LONG kShearColumn = 5;
-constexpr double kMm2ToCm2 = 0.01;
-constexpr double kTonfMToKgfCm = 100000.0;
-constexpr double kTonfToKgf = 1000.0;
-constexpr double kKiloToMega = 0.001; // kN·m over m³ and kN over m² give MPa
-constexpr double kCm3ToM3 = 1.0e-6;
-constexpr double kCm2ToM2 = 1.0e-4;
-constexpr double kCm4ToM4 = 1.0e-8;
 
 // Each stress passes below its allowable, as the verdict lines state.
 const CCalcJudge kStressJudge(CCalcJudge::ERule::ActingLess, CCalcJudge::EStyle::Therefore,
@@ -65,7 +60,7 @@ void CKsarCalcSheetPile::CalculateAll()
 
   const double n = pPile->m_dB > 0 ? std::floor(kMmPerM / pPile->m_dB) : 0;
   const double dAw = 2 * n * pPile->m_dT * pPile->m_dH; // mm²
-  m_dAw = dAw * (m_bSI ? kM2PerMm2 : kMm2ToCm2);
+  m_dAw = dAw * (m_bSI ? kM2PerMm2 : kCm2PerMm2);
   m_dMmax = std::fabs(m_pCalcStd->GetSoilWallMax(kMomentColumn, 1, m_dFrom, m_dTo));
   m_dSmax = std::fabs(m_pCalcStd->GetSoilWallMax(kShearColumn, 1, m_dFrom, m_dTo));
   m_dCorrection = GetSteelCorrection(*pRoot);
@@ -89,13 +84,14 @@ void CKsarCalcSheetPile::CalculateAll()
   }
   if (m_bSI)
   {
-    m_dfb = m_dMmax * kKiloToMega / (m_dZxReduced * kCm3ToM3);
-    m_dTau = m_dSmax * kKiloToMega / m_dAw;
+    // kN·m over m³ and kN over m² in MPa.
+    m_dfb = m_dMmax * kMNPerKN / (m_dZxReduced * kM3PerCm3);
+    m_dTau = m_dSmax * kMNPerKN / m_dAw;
   }
   else
   {
-    m_dfb = m_dMmax * kTonfMToKgfCm / m_dZxReduced;
-    m_dTau = m_dSmax * kTonfToKgf / m_dAw;
+    m_dfb = m_dMmax * kKgfCmPerTonfM / m_dZxReduced;
+    m_dTau = m_dSmax * kKgfPerTonf / m_dAw;
   }
   if (!std::isfinite(m_dfb) || !std::isfinite(m_dTau))
   {
@@ -151,10 +147,10 @@ void CKsarCalcSheetPile::WriteCalcJewonSheet(CXLFormatText* pText, LONG /*a*/, L
                      m_dTaua);
   if (m_bSI)
   {
-    text.AddFormatText("$h$me5총단면적(A,㎡)$m+06$me4$c$f6%.6f$m+05$n", pPile->m_dAreaWall * kCm2ToM2);
+    text.AddFormatText("$h$me5총단면적(A,㎡)$m+06$me4$c$f6%.6f$m+05$n", pPile->m_dAreaWall * kM2PerCm2);
     text.AddFormatText("$h$me5복부단면적(Aw,㎡)$m+06$me4$c$f6%.6f$m+05$n", m_dAw);
-    text.AddFormatText("$h$me5Ix(m⁴)$m+06$me4$c$f8%.8f$m+05$n", pPile->m_dIWall * kCm4ToM4);
-    text.AddFormatText("$h$me5Zx(㎥)$m+06$me4$c$f6%.6f$m+05$n", pPile->m_dZWall * r * kCm3ToM3);
+    text.AddFormatText("$h$me5Ix(m⁴)$m+06$me4$c$f8%.8f$m+05$n", pPile->m_dIWall * kM4PerCm4);
+    text.AddFormatText("$h$me5Zx(㎥)$m+06$me4$c$f6%.6f$m+05$n", pPile->m_dZWall * r * kM3PerCm3);
   }
   else
   {
@@ -235,7 +231,7 @@ void CKsarCalcSheetPile::WriteCalcCheckAllowSheet(CXLFormatText* pText, LONG a, 
   if (m_bSI)
     text.AddFormatText("$hfb$m+01$c=$m+01$me2%s$m+03$c=$m+01($m+01$me2$f3%.3f$m+03$c×$m+01$me1$c0.001$m+02)$"
                        "m+01$c/$m+01$me2$f6%.6f$m+03$c=$m+01$me2$f3%.3f$m+03%s$n",
-                       "Mmax / Zx", m_dMmax, m_dZxReduced * kCm3ToM3, m_dfb, szStress);
+                       "Mmax / Zx", m_dMmax, m_dZxReduced * kM3PerCm3, m_dfb, szStress);
   else
     text.AddFormatText("$hfb$m+01$c=$m+01$me2%s$m+03$c=$m+01$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c100000$m+02$c/"
                        "$m+01$me1$f1%.1f$m+02$c=$m+01$me2$f3%.3f$m+03%s$n",

@@ -23,12 +23,14 @@
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Sections/SectionUnits.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Units/AngleUnits.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 #include "Units/MassUnits.h"
 #include "Units/UnitText.h"
@@ -261,7 +263,7 @@ void CKsarCalcSidePile::Calculate(const CKsarDataStd& root, const CSidePileInput
   m_bResult = 1;
   m_strReason = in.strMissing;
   m_section = in.section;
-  m_dAw = (in.section.m_dH - 2 * in.section.m_dT2) * in.section.m_dT1 * 0.01;
+  m_dAw = (in.section.m_dH - 2 * in.section.m_dT2) * in.section.m_dT1 * kCm2PerMm2;
   if (m_strReason.IsEmpty() && in.dCtc <= 0)
     m_strReason = "측면말뚝의 간격이 0이어서 검토하지 않았습니다.";
   if (m_strReason.IsEmpty() && (in.section.m_dArea <= 0 || in.section.m_dZx <= 0 || m_dAw <= 0 ||
@@ -309,7 +311,7 @@ void CKsarCalcSidePile::Calculate(const CKsarDataStd& root, const CSidePileInput
   m_dLengthUnbraced = in.dLb;
   m_dC = GetSteelCorrection(root);
   m_dLB = m_dLengthUnbraced * kMmPerM / s.m_dB;
-  m_dLr = m_dLengthUnbraced * kMmPerM / (s.m_dRx * 10);
+  m_dLr = m_dLengthUnbraced * kMmPerM / RadiusXMm(s);
   const CAllowStress bending = Allowable(root, m_dLB, CAllowStress::kBendingCompression);
   const CAllowStress compression = Allowable(root, m_dLr, CAllowStress::kAxialCompression);
   const CAllowStress shear = Allowable(root, m_dLr, CAllowStress::kShear);

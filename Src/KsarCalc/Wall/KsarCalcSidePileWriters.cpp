@@ -11,6 +11,7 @@
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
 #include "Units/LengthUnits.h"
+#include "Sections/SectionUnits.h"
 
 #include <cmath>
 
@@ -199,8 +200,8 @@ void CKsarCalcSidePile::WriteCalcAllowStressSidePile(CXLFormatText* pText, LONG 
   h.GoHeading(text);
   text.AddFormatText("$h%d.%d.%d 허용압축응력  $m+05$n", h.A(), h.B(), h.Next());
   h.GoFormula(text);
-  text.AddFormatText("$hL/R =$m+02$me1$f0%.0f$m+02/$m+01$me1$f1%.1f$m+02=$m+01$me1$f3%.3f$m+02$r$r(%s)$n", dLbMM,
-                     m_section.m_dRx * 10, m_dLr, m_strRangeC);
+  text.AddFormatText("$hL/R =$m+02$me1$f0%.0f$m+02/$m+01$me1$f1%.1f$m+02=$m+01$me1$f3%.3f$m+02$r$r(%s)$n",
+                     dLbMM, RadiusXMm(m_section), m_dLr, m_strRangeC);
   text.AddFormatText("$hfca   =$m+02$f1%.1f$m+01×$m+01$me6%s$m+07=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n", m_dC,
                      m_strFormulaC, m_dfca, unit.m_strStress);
   text.AddFormatText("$n$h");
@@ -209,7 +210,7 @@ void CKsarCalcSidePile::WriteCalcAllowStressSidePile(CXLFormatText* pText, LONG 
   text.AddFormatText("$h%d.%d.%d Euler공식에 의한 허용압축응력  $m+05$n", h.A(), h.B(), h.Next());
   h.GoFormula(text);
   text.AddFormatText("$hL/R =$m+02$me1$f0%.0f$m+02/$m+01$me1$f1%.1f$m+02=$m+01$me1$f3%.3f$m+02$n", dLbMM,
-                     m_section.m_dRx * 10, m_dLr);
+                     RadiusXMm(m_section), m_dLr);
   if (m_dLr > 0)
   {
     CString strEuler;

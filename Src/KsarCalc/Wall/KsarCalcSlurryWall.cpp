@@ -21,6 +21,8 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Concrete/Concrete.h"
+#include "Units/CentimetreUnits.h"
+#include "Units/ForceUnits.h"
 #include "Units/LengthUnits.h"
 #include "Values/Vector.h"
 #include "Wall/KsarRetainingWall.h"
@@ -31,9 +33,7 @@ namespace
 {
 constexpr INT_PTR kListGrowBy = 16;
 constexpr LONG kDefaultRanges = 6;
-constexpr double kStripWidth = 1000.0; // mm: the section is one metre of wall
-constexpr double kCmPerM = 100.0;
-constexpr double kSIToTonf = 0.1;           // kN, kN·m → tonf, tonf·m for the section
+constexpr double kStripWidth = 1000.0;      // mm: the section is one metre of wall
 constexpr double kDefaultConcWeight = 2.35; // tonf/m³ for the modulus
 constexpr LONG kMomentColumn = 6;
 constexpr LONG kShearColumn = 5;
@@ -126,7 +126,7 @@ void CKsarCalcSlurryWall::CalculateAll()
     pConc->m_nOption = 0;
     pConc->m_dWidth = kStripWidth;
     pConc->m_dHeight = pRecord->m_dThick * kMmPerM;
-    const double dScale = bSI ? kSIToTonf : 1.0;
+    const double dScale = bSI ? kTonfPerKN : 1.0; // kN, kN·m → tonf, tonf·m for the section
     pConc->m_dMu[0] = pConc->m_dMu[1] = dMu * dScale;
     pConc->m_dVu = dVu * dScale;
     pConc->m_dCover = slurry.m_dCoverFront;

@@ -18,6 +18,7 @@
 #include "Site/KsarObj.h"
 #include "Text/Rounding.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/ForceUnits.h"
 #include "Units/LengthUnits.h"
 
@@ -26,10 +27,8 @@
 namespace
 {
 constexpr LONG kPressureColumn = 2;
-constexpr double kFlangeShare = 0.75; // of the flange width off the pile spacing
-constexpr double kMToCm = 100.0;
-constexpr double kStripCm = 100.0; // board strip width, cm
-constexpr double kCm3ToM3 = 1.0e-6;
+constexpr double kFlangeShare = 0.75;       // of the flange width off the pile spacing
+constexpr double kStripCm = 100.0;          // board strip width, cm
 constexpr double kRectangleShearPeak = 1.5; // peak over mean shear stress of a rectangle
 constexpr double kSameDepth = 0.00001; // m: a stage repeating the previous stage's depth
 constexpr double kLevelTol = 1.0e-6;   // m: a level at the bit's end lies on the bit
@@ -50,7 +49,7 @@ double RequiredThickness(double dMoment, double dAllowBend, BOOL bSI)
 double StripModulus(double dThick, BOOL bSI)
 {
   const double dZ = dThick * dThick * kStripCm / 6.0;
-  return bSI ? dZ * kCm3ToM3 : dZ;
+  return bSI ? dZ * kM3PerCm3 : dZ;
 }
 
 double BendStress(double dMoment, double dZ, BOOL bSI)
@@ -62,7 +61,7 @@ double BendStress(double dMoment, double dZ, BOOL bSI)
 double ShearStress(double dShear, double dThick, BOOL bSI)
 {
   return kRectangleShearPeak *
-         (bSI ? dShear * kMNPerKN / (dThick * 0.01) : dShear * kForceOverCm2Cgs / (dThick * kStripCm));
+         (bSI ? dShear * kMNPerKN / (dThick * kMPerCm) : dShear * kForceOverCm2Cgs / (dThick * kStripCm));
 }
 } // namespace
 
@@ -119,7 +118,7 @@ void CKsarCalcToryoPan::CalculateFrom(double dLoad, double dCtc, double dFlangeB
   m_dMmax = dLoad * m_dSpan * m_dSpan * 0.125;
   m_dSmax = dLoad * m_dSpan * 0.5;
   m_dThickReq = RequiredThickness(m_dMmax, dAllowBend, bSI);
-  m_dThickUsed = dBoard * kMToCm;
+  m_dThickUsed = dBoard * kCmPerM;
   m_dZ = StripModulus(m_dThickUsed, bSI);
   m_dBendStress = BendStress(m_dMmax, m_dZ, bSI);
   m_dShearStress = ShearStress(m_dSmax, m_dThickUsed, bSI);

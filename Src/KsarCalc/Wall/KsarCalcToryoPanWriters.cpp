@@ -9,6 +9,7 @@
 
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 
 namespace
@@ -183,7 +184,7 @@ void CKsarCalcToryoPan::WriteCalcStress(CXLFormatText* pText, LONG a, LONG b, LO
     text.AddFormatText(
         "$h$cZ$m+01=$m+01$me2%s$m+03=$m+01$c($m+01$c1$m+01×$m+01$me1$f3%.3f²$m+02)$m+01$c/$m+01$"
         "c6$m+01=$m+01$me2$f6%.6f$m+03㎥$n$n",
-        "b×h²/ 6", m_dThickUsed * 0.01, m_dZ);
+        "b×h²/ 6", m_dThickUsed * kMPerCm, m_dZ);
   else
     text.AddFormatText(
         "$h$cZ$m+01=$m+01$me2%s$m+03=$m+01$c($m+01$c100$m+01×$m+01$me1$f1%.1f²$m+02)$m+01$c/$m+"
@@ -217,7 +218,7 @@ void CKsarCalcToryoPan::WriteCalcStress(CXLFormatText* pText, LONG a, LONG b, LO
     text.AddFormatText("$me3%s$m+04=$m+01$c1.5$m+01$c×$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c0.001$m+02/$m+01 "
                        "$me1$f3%.3f$m+02=$m+01$"
                        "me2$f3%.3f$m+03%s$n",
-                       "1.5 × Smax / (b×h)", m_dSmax, m_dThickUsed * 0.01, m_dShearStress, szStress);
+                       "1.5 × Smax / (b×h)", m_dSmax, m_dThickUsed * kMPerCm, m_dShearStress, szStress);
   }
   else
     text.AddFormatText("$h$cvc$m+01=$m+01$me3%s$m+04=$m+01$c1.5$m+01$c×$m+01$me1$f1%.1f$m+02$c×$m+01$me1$"

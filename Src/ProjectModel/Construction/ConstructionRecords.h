@@ -73,7 +73,7 @@ public:
   double m_dArea = 0.0;       // m²
   double m_dLength = 0.0;     // m
   double m_dSpacing = 0.0;    // horizontal spacing (m)
-  double m_dStressInit = 0.0; // initial stress
+  double m_dStressInit = 0.0; // initial force (tonf)
   double m_dLossRate = 0.0;   // %
   double m_dDisplacement = 0.0; // mm
   double m_dAngle = 0.0;      // degrees
@@ -121,11 +121,11 @@ public:
   LONG m_nStep = 0;
   double m_dLevelBack = 0.0;  // water level behind the wall (m)
   double m_dLevelExcav = 0.0; // water level on the excavation side (m)
-  double m_dUnitWeight = 0.0;
-  double m_dY1 = 0.0; // m
+  double m_dUnitWeight = 0.0; // tonf/m³
+  double m_dY1 = 0.0;         // m, as the other two depths
   double m_dY2 = 0.0;
   double m_dY3 = 0.0;
-  double m_dP1 = 0.0;
+  double m_dP1 = 0.0; // tonf/m², the water pressure at each depth
   double m_dP2 = 0.0;
   double m_dP3 = 0.0;
 };

@@ -95,10 +95,10 @@ public:
     double m_dSpacePile = 0.0;
     double m_dBucklingStrong = 0.0;
     double m_dBucklingWeak = 0.0;
-    double m_dAxialOther = 0.0;
-    double m_dUltimate = 0.0;
+    double m_dAxialOther = 0.0; // tonf
+    double m_dUltimate = 0.0;   // tonf: the user's ultimate bearing capacity
     LONG m_nGroundKind = 0; // 0 "토사", 1 "암"
-    double m_dRockStrength = 0.0;
+    double m_dRockStrength = 0.0; // tonf/m²
     BOOL m_bReport = 1;
     double m_dLoadFactor = 3.0;
     double m_dSpanLeft = 0.0;

@@ -380,11 +380,11 @@ private:
 
   struct CData
   {
-    double m_dBearingOffsetFrTop = 0.0;
-    double m_dBearingElev = 0.0;
-    double m_dMGirderProtrusionStt = 0.0;
-    double m_dMGirderProtrusionEnd = 0.0;
-    double m_dGirderBracingIntervalFrStt = 0.0;
+    double m_dBearingOffsetFrTop = 0.0;         // mm below the excavation face's top
+    double m_dBearingElev = 0.0;                // mm: the bearing beams' elevation
+    double m_dMGirderProtrusionStt = 0.0;       // mm
+    double m_dMGirderProtrusionEnd = 0.0;       // mm
+    double m_dGirderBracingIntervalFrStt = 0.0; // mm from the girder's start
     BOOL m_bUse = 1;
     int m_nValue17 = 0;
     CDPointArray m_arrOutline;
@@ -401,9 +401,9 @@ private:
     double m_dTopAboveGround = 0.0;
     double m_dValue31 = 2.8;
     int m_nValue32[3] = {};
-    double m_dLoadVehicle = 0.0;
-    double m_dLoadAdd = 0.0;
-    double m_dWeightRatio = 0.0;
+    double m_dLoadVehicle = 0.0; // tonf
+    double m_dLoadAdd = 0.0;     // tonf
+    double m_dWeightRatio = 0.0; // the share of the total weight the deck plate check takes
     double m_dImpact = 0.0;
     double m_dWeightTotal = 0.0;
     int m_nValue38 = 1;

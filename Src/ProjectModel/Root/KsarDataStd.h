@@ -349,8 +349,8 @@ public:
   LONG m_nTypeInputLine = 2;             // alignment mode; 2 = no alignment input
   LONG m_bDefaultReportFormat = 1;
   CString m_strReportFont = "굴림체";
-  double m_dReportFontSize = 9.0;
-  double m_dReportMargin[4] = {0.0, 0.0, 0.0, 0.0}; // top, bottom, left, right
+  double m_dReportFontSize = 9.0;        // points
+  double m_dReportMargin[4] = {0.0, 0.0, 0.0, 0.0}; // cm: top, bottom, left, right
   LONG m_nReportRowsPerPage = 46;
   LONG m_nReportExtension = 1;           // report save dialog: 0 "*.xls", 1 "*.xlsx" (written as .xlsx)
   LONG m_nAnalysisProgram = 0;           // CTDM_Manager::kSolverDavor or kSolverExcav
@@ -367,9 +367,9 @@ public:
   double m_dAllowCoef[4] = {0.4, 0.08, 0.5, 0.4}; // concrete compression, concrete shear, rebar tension, rebar compression
   LONG m_nDisplacementLimitMode = 1;     // 0 user (mm), 1 total depth x 0.2%, 2 no check
   double m_dUserDisplacementLimit = 0.0; // mm
-  double m_dSettlementLimit = 50.0;
+  double m_dSettlementLimit = 50.0;      // mm
   LONG m_nReserved56 = 0;
-  double m_dAngularDistortionLimit = 0.004;
+  double m_dAngularDistortionLimit = 0.004; // a ratio (settlement difference over distance)
   double m_dUserAnchorSafety = 2.5;
   LONG m_nAnchorSafetyCase = 1;
   // rock bolt, soil nail, pile, wall embedment, heaving wide, heaving narrow, boiling with and without head loss
@@ -394,8 +394,8 @@ public:
   double m_dDavorDivision = 0.1;
   LONG m_nTimberStandard = -1;
   LONG m_nTimberKind = 0;
-  double m_dUserTimberBending = 135.0;
-  double m_dUserTimberShear = 10.5;
+  double m_dUserTimberBending = 135.0;   // kgf/cm²
+  double m_dUserTimberShear = 10.5;      // kgf/cm²
   LONG m_bAnchorJackingInWale = 1;
   LONG m_bTemperatureLoad = 1;
   LONG m_bStrutPlanAngle = 0;

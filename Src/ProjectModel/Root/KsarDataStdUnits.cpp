@@ -3,6 +3,7 @@
 #include "Root/KsarDataStd.h"
 
 #include "Catalogue/KsarDBDataStd.h"
+#include "Units/CentimetreUnits.h"
 #include "Units/UnitText.h"
 
 namespace
@@ -84,7 +85,7 @@ double CKsarDataStd::GetValueUnitCm(double x, const CString& strTo) const
 
 double CKsarDataStd::GetValueUnitCmToM(double x) const
 {
-  return IsSI() ? x * 0.01 : x;
+  return IsSI() ? x * kMPerCm : x;
 }
 
 // clang-format off

@@ -107,7 +107,11 @@ CString CKsarEasyBaseTempConst::GetStandType(LONG nLevel) const
 {
   if (nLevel < 0 || nLevel >= m_xyArrSppStep.GetSize())
     return CString();
-  const auto nType = static_cast<LONG>(m_xyArrSppStep.GetAt(nLevel).y);
+  return GetStandTypeText(static_cast<LONG>(m_xyArrSppStep.GetAt(nLevel).y));
+}
+
+CString CKsarEasyBaseTempConst::GetStandTypeText(LONG nType)
+{
   return nType >= 0 && nType < static_cast<LONG>(std::size(kStandTypes)) ? CString(kStandTypes[nType]) : CString();
 }
 

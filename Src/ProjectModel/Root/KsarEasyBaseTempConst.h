@@ -51,6 +51,8 @@ public:
   // Support-type texts: "버팀보", "어스앵커", "레이커", "록볼트"; empty / 0 for anything else.
   CString GetStandType(LONG nLevel) const;
   static LONG GetStandType(const CString& strType);
+  // The text of a support type (0 to 3); empty for anything else.
+  static CString GetStandTypeText(LONG nType);
 
   CVector GetBasePointTopo() const { return CVector(0, 0, m_dELTop); }
   CVector GetBasePointDesigned() const { return CVector(0, 0, m_dELTop - m_dDepth); }

@@ -50,9 +50,9 @@ public:
   CString m_strNG = "NG";
   double m_dEmbedLength = 0.0; // embedment below the final excavation level ("근입장")
   LONG m_nValue8 = 0;
-  CDoubleArray m_arrDepthSupport; // depth of each support level below the ground, from the top
-  CDoubleArray m_arrDepthDig;     // depth of each excavation step (support depth + 500)
-  double m_dDepthFinal = 0.0;     // final excavation depth
+  CDoubleArray m_arrDepthSupport; // mm: depth of each support level below the ground, from the top
+  CDoubleArray m_arrDepthDig;     // mm: depth of each excavation step (support depth + 500)
+  double m_dDepthFinal = 0.0;     // mm: final excavation depth
   CStringArray m_arrSoilName;
   CDoubleArray m_arrN;
   CDoubleArray m_arrDepth;        // m
@@ -78,7 +78,7 @@ public:
   LONG m_nWaterDown = 0;           // "수위저하고려"
   double m_dWaterDown = 0.0;
   CString m_strText34;
-  double m_dDepthRound = 0.0;      // final excavation depth cut to whole metres
+  double m_dDepthRound = 0.0; // mm: final excavation depth cut to whole metres
   LONG m_nDepthRound = 0;
   double m_dGroundWater = 0.0;     // ground-water elevation on the excavation side
   LONG m_nGroundWater = 0;

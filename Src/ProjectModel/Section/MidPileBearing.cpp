@@ -1,6 +1,7 @@
 // Bearing capacity of a deck middle pile from its section, its tip and the soil layers.
 #include "Section/MidPileBearing.h"
 
+#include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ double ComputeMidPileQu(const SMidPileQuInput& in, CDoubleArray& values, CDPoint
     values.Add(dRt);
     return dAp * in.dN * in.dQdFactor + dRt;
   }
-  const double dAt = in.dA * 1e-4;
+  const double dAt = in.dA * kM2PerCm2;
   const double dAi = dAp - dAt;
   const double dPu = (dAi <= 0.0 || in.dQu < 0.0 || dAt <= 0.0)
                          ? 0.0

@@ -78,3 +78,8 @@ BOOL SetDefaultStageDepths(const CKsarObj& site, CKsarDanmyun& section, LONG nSi
   }
   return TRUE;
 }
+
+double GetFinalExcavationLevel(const CKsarAnalysisSoilInfo& side, const CKsarSoilElasticAnalySis& input)
+{
+  return (side.m_dGroundLevel - input.m_dDepthFinal) * kMPerMm;
+}

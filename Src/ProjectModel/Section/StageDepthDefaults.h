@@ -25,3 +25,8 @@ class CKsarSoilElasticAnalySis;
 // FALSE, and the input unchanged, when the side has no wall.
 BOOL SetDefaultStageDepths(const CKsarObj& site, CKsarDanmyun& section, LONG nSide,
                            const CKsarAnalysisSoilInfo& side, CKsarSoilElasticAnalySis& input);
+
+// The boiling water-level choice "최종굴착위치": the water stands at the final excavation.
+inline constexpr LONG kBoilingWaterAtExcavation = 1;
+// The elevation (m) of the final excavation of the side: its ground less the final depth.
+double GetFinalExcavationLevel(const CKsarAnalysisSoilInfo& side, const CKsarSoilElasticAnalySis& input);

@@ -1149,11 +1149,11 @@ public:
   double m_dInstrumentMarkSize = 6.0;
   CStringArray m_arrInstrumentName;
   double m_dExtraRate1 = 7.0;             // percent
-  double m_dExtraRate2 = 5.0;
-  double m_dExtraRate3 = 5.0;
-  double m_dExtraRate4 = 7.0;
+  double m_dExtraRate2 = 5.0;             // percent
+  double m_dExtraRate3 = 5.0;             // percent
+  double m_dExtraRate4 = 7.0;             // percent
   double m_dExtraRate5 = 5.0;
-  double m_dExtraRate6 = 7.0;
+  double m_dExtraRate6 = 7.0;             // percent
   CObArray m_arrJewon;                    // CTempJewon*, owned, rebuilt by the take-off
   CObArray m_arrJewonBuje;                // CTempJewon*, owned
   CObArray m_arrJewonJewon;               // CTempJewon*, owned
@@ -1171,10 +1171,10 @@ public:
   LONG m_nFemOption1 = 0;
   LONG m_nFemOption2 = 0;
   double m_dBearingValue = 500.0;
-  double m_dBearingQdFactor = 40.0;
+  double m_dBearingQdFactor = 40.0;      // qd = factor x N (tonf/m²)
   double m_dBearingSafetyFactor = 2.0;
   LONG m_nBearingOption = 0;
-  double m_dWheelFrontDB24 = 2.4;
+  double m_dWheelFrontDB24 = 2.4;         // tonf, as every wheel load here
   double m_dWheelRearDB24 = 9.6;
   double m_dWheelFrontDB18 = 1.8;
   double m_dWheelRearDB18 = 7.2;

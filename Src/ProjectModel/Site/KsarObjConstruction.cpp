@@ -25,6 +25,7 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Sections/DBMatBeam.h"
 #include "Sections/DBMatWire.h"
+#include "Sections/SectionUnits.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
@@ -85,7 +86,7 @@ BOOL FillStandFromMember(const CKsarSppStep& step, const CKsarDanmyunStand& t, c
     if (const CKsarDBStrut* pDB = p->GetDBStrut())
     {
       const CDBMatBeam* pBeam = pDB->GetBeam(0);
-      out.m_dArea = pBeam ? pBeam->m_dArea * 0.0001 : 0.0;
+      out.m_dArea = pBeam ? AreaM2(*pBeam) : 0.0;
       out.m_dSpacing = pDB->m_dCtc;
     }
     return TRUE;
@@ -122,7 +123,7 @@ BOOL FillStandFromMember(const CKsarSppStep& step, const CKsarDanmyunStand& t, c
       return FALSE;
     out.m_nIndexMember = p->GetIdxDB();
     if (const CDBMatBeam* pBeam = p->GetDBMatBeam())
-      out.m_dArea = pBeam->m_dArea * 0.0001;
+      out.m_dArea = AreaM2(*pBeam);
     if (const CKsarDBRaker* pDB = p->GetDBRaker())
     {
       out.m_dSpacing = pDB->m_dSpace;
@@ -256,7 +257,7 @@ void CKsarObj::SetDataDefaultConstruction_Stand(LONG n)
       if (pG)
       {
         pG->m_dGirderOpt = pG->m_dGirderSpace * kMPerMm;
-        p->m_dArea = pG->m_pBeam->m_dArea * 0.0001;
+        p->m_dArea = AreaM2(*pG->m_pBeam);
         p->m_dSpacing = pG->m_dGirderSpace * kMPerMm;
       }
       if (pRec->m_arrPoint2.GetSize() > 0 && pRec->m_arrPoint3.GetSize() > 0)

@@ -7,6 +7,7 @@
 #include "Object.h"
 #include "String.h"
 #include "Types.h"
+#include "Units/PercentUnits.h"
 
 class CArchive;
 
@@ -76,9 +77,9 @@ public:
   // null for another group.
   const double* GetGroutingSoilData(LONG nGroup, LONG nN) const;
   // Font scales as factors (stored in percent).
-  double GetScaleFontTemp() const { return m_dFontScaleTemp * 0.01; }
-  double GetScaleFontLinning() const { return m_dFontScaleBokgong * 0.01; }
-  double GetScaleFontEarthwork() const { return m_dFontScaleTogong * 0.01; }
+  double GetScaleFontTemp() const { return m_dFontScaleTemp * kSharePerPercent; }
+  double GetScaleFontLinning() const { return m_dFontScaleBokgong * kSharePerPercent; }
+  double GetScaleFontEarthwork() const { return m_dFontScaleTogong * kSharePerPercent; }
 
   // clang-format off
   BOOL m_bHPileJointLen = 1, m_bPileDrivingLen = 1, m_bWaleJoint = 1, m_bWireMesh = 1, m_bShotcreteWet = 1;

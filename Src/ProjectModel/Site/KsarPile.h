@@ -45,7 +45,7 @@ public:
   double m_dElevDig = 0.0;
   double m_dLength[kLengths] = {};
   double m_dPileLength = 0.0;
-  double m_dCount = 0.0;
+  double m_dCount = 0.0; // a count of piles
   double m_dPileLengthTotal = 0.0;
   double m_dBuried = 0.0;
   CVector m_vPosition;

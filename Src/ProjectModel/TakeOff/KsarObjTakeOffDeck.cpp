@@ -21,6 +21,7 @@
 
 #include "Text/Rounding.h"
 #include "Units/LengthUnits.h"
+#include "Units/PercentUnits.h"
 #include "Values/Vector.h"
 
 #include <utility>
@@ -104,7 +105,7 @@ void CKsarObj::MakeJewonList_Bokgong(int /*bReset*/)
         pRec->m_dAreaUnit = RoundHalfUp(pRec->m_dPlateL * pRec->m_dPlateB * kM2PerMm2, 3); // m² of one plate
         pRec->m_dAreaTotal = pRec->m_dCount * pRec->m_dAreaUnit;
         pRec->m_dWeight = pRec->m_dCount * pRec->m_dUnitWeight;
-        pRec->m_dExtraFactor = 1.0 + m_dExtraRate1 * 0.01;
+        pRec->m_dExtraFactor = 1.0 + m_dExtraRate1 * kSharePerPercent;
         pRec->m_dWeightTotal = pRec->m_dWeight * pRec->m_dExtraFactor;
         if (AppendTakeOff(m_arrJewon, std::move(pRec)))
           ++nRecord;

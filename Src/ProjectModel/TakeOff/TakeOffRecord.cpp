@@ -7,6 +7,7 @@
 #include "Sections/DBMatBeam.h"
 #include "Text/Rounding.h"
 #include "Units/MassUnits.h"
+#include "Units/PercentUnits.h"
 #include "Values/Vector.h"
 
 #include "Arrays.h"
@@ -46,7 +47,7 @@ double TakeOffLength(double dLength)
 void SetTakeOffWeights(CTempJewon& rec, double dRatePercent)
 {
   rec.m_dWeight = rec.m_dUnitWeight * rec.m_dCount * rec.m_dLength;
-  rec.m_dExtraFactor = 1.0 + dRatePercent * 0.01;
+  rec.m_dExtraFactor = 1.0 + dRatePercent * kSharePerPercent;
   rec.m_dWeightTotal = rec.m_dWeight * rec.m_dExtraFactor;
 }
 

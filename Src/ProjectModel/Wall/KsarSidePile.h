@@ -71,13 +71,13 @@ private:
     CDBMatSheetPile m_MatSheetPile;
     CKsarDBSlurryWall m_SlurryWall;
     BOOL m_bUse = 1;
-    double m_dDist = 0.0;
-    double m_dSpace = 0.0;
-    double m_dProtrusion = 0.0;
-    double m_dEmbed = 1500.0; // mm, as every other length of the pile
-    double m_dAngle = 0.0;
+    double m_dDist = 0.0;       // mm
+    double m_dSpace = 0.0;      // mm
+    double m_dProtrusion = 0.0; // mm
+    double m_dEmbed = 1500.0;   // mm, as every other length of the pile
+    double m_dAngle = 0.0;      // degrees
     double m_dReserved = 0.0;
-    double m_dOffset = 0.0;
+    double m_dOffset = 0.0; // mm
     CString m_strKeyGeo;
     double m_dGroundEL = 0.0;
     int m_nReserved = 0;

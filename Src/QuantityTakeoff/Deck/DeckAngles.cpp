@@ -20,6 +20,7 @@
 #include "Arrays/NumberArrays.h"
 #include "Solvers/Tolerance.h"
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ void CKsarOutBMObj::MakeBMJuhyeungAngle()
     if (!pType || !pType->m_pAngle || !pGirder || !girder.IsTakeOff() || !girder.IsStiffner())
       return;
     // Angles down both faces of the web between the flanges, two on each side.
-    const double dHeight = RoundHalfUp((pGirder->m_dH - 2.0 * pGirder->m_dT2) * 0.001, 3);
+    const double dHeight = RoundHalfUp((pGirder->m_dH - 2.0 * pGirder->m_dT2) * kMPerMm, 3);
     if (!CompareValue(dHeight, 0.0, ">", kMinHeight))
       return;
     CBMDataTemp r = bm::NewRecord(64);

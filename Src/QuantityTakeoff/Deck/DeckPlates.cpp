@@ -12,6 +12,7 @@
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -24,9 +25,9 @@ double CKsarOutBMObj::GetUserDeckArea(const CVectorArray& outline)
   {
     const CVector& a = outline[i];
     const CVector& b = outline[(i + 1) % n];
-    dSum += (a.x * 1000.0) * (b.y * 1000.0) - (b.x * 1000.0) * (a.y * 1000.0);
+    dSum += (a.x * kMmPerM) * (b.y * kMmPerM) - (b.x * kMmPerM) * (a.y * kMmPerM);
   }
-  return std::fabs(dSum / 2.0) * 0.000001;
+  return std::fabs(dSum / 2.0) * kM2PerMm2;
 }
 
 void CKsarOutBMObj::MakeBMBokgong()

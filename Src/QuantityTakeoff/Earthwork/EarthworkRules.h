@@ -4,6 +4,7 @@
 
 #include "Site/KsarObj.h"
 #include "Site/KsarOptBMData.h"
+#include "Units/CentimetreUnits.h"
 
 namespace bm
 {
@@ -21,6 +22,6 @@ inline bool IsLevelling(CKsarObj& site)
 // The floor quantities are multiplied by the levelling thickness (cm) when levelling is on.
 inline double LevellingFactor(CKsarObj& site)
 {
-  return IsLevelling(site) ? site.GetPtrTmpOptBMData()->m_dSurfaceLevelingDepth * 0.01 : 1.0;
+  return IsLevelling(site) ? site.GetPtrTmpOptBMData()->m_dSurfaceLevelingDepth * kMPerCm : 1.0;
 }
 } // namespace bm

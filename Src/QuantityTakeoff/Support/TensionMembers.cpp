@@ -21,6 +21,8 @@
 #include "Sections/DBMatPlate.h"
 
 #include "Text/Rounding.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -29,7 +31,6 @@ namespace
 
 constexpr double kQuantityTolerance = 0.00001;
 constexpr int kClasses = 4;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // One metre of the 0.105 m hole holds π / 4 × 0.105² ㎥; the free length takes twice, the bond
 // length three times that; one ㎥ of grout takes 1303 / 40 bags of cement.
 constexpr double kGroutPerMetre = 0.008659014751456867;
@@ -107,9 +108,9 @@ void CKsarOutBMObj::MakeBMEarthAnchor()
   if (n == 0)
     return;
 
-  const double Lf = Sf * 0.001 / n;
-  const double Lb = Sb * 0.001 / n;
-  const double Ls = Ss * 0.001 / n;
+  const double Lf = Sf * kMPerMm / n;
+  const double Lb = Sb * kMPerMm / n;
+  const double Ls = Ss * kMPerMm / n;
   CBMDataTemp grout = bm::NewRecord(101);
   grout.m_strSize[0].Format(" * 평균 천공장 : %.3f m", Ls + Lb + Lf);
   grout.m_strSize[1].Format(" * 평균 자유장 : %.3f m", Lf);

@@ -21,8 +21,11 @@
 #include "Records/Wall/WallKinds.h"
 #include "Sections/DBMatBeam.h"
 
+#include "Sections/SectionUnits.h"
 #include "Text/Rounding.h"
 #include "Rebar/RebarWeight.h"
+#include "Units/LengthUnits.h"
+#include "Units/MassUnits.h"
 
 #include <cmath>
 #include <numbers>
@@ -86,13 +89,13 @@ void CKsarOutBMObj::MakeBMCIPRebar(const CString& strWall, const CKsarDBRetainin
     main.m_strSize[0].Format("주철근 : D%d", static_cast<int>(cip.m_dMainDia));
     CString strShown;
     strShown.Format("%.3f x %d EA x %.3f / %d", B, n, w, 1000);
-    bm::AddMeasured(list, main, strShown, RH(B) * n * w * 0.001);
+    bm::AddMeasured(list, main, strShown, RH(B) * n * w * kTonPerKg);
   }
   else
     barNote(cip.m_dMainDia);
 
   const double wt = GetUnitWeigthRebar(cip.m_dTieDia);
-  const double s = cip.m_dTieCtc * 0.001;
+  const double s = cip.m_dTieCtc * kMPerMm;
   if (wt <= 0.0)
     barNote(cip.m_dTieDia);
   else if (s <= 0.0)
@@ -105,7 +108,7 @@ void CKsarOutBMObj::MakeBMCIPRebar(const CString& strWall, const CKsarDBRetainin
     tie.m_strSize[0].Format("띠철근 : D%d", static_cast<int>(cip.m_dTieDia));
     CString strShown;
     strShown.Format("%.3f / %.3f x %.3f * %.3f / %d", B, s, hoop, wt, 1000);
-    bm::AddMeasured(list, tie, strShown, RH(B) / s * RH(hoop) * wt * 0.001);
+    bm::AddMeasured(list, tie, strShown, RH(B) / s * RH(hoop) * wt * kTonPerKg);
   }
 }
 
@@ -120,7 +123,7 @@ void CKsarOutBMObj::MakeBMCIPConcrete(const CString& strWall, const CStringArray
   const double height = GetHeightDigCIP(strWall, bits, -1);
   const double r = pDB->m_dThick * 0.5;
   const double nH = RH(RoundHalfUp(pWall->GetLength(1), 3) / pDB->m_dSpace);
-  const double A = RH(pDB->m_pBeam->m_dArea * 0.0001);
+  const double A = RH(AreaM2(*pDB->m_pBeam));
   CBMDataTemp rec = NewCIPRecord(69, *pWall);
   rec.m_nUnitCode = 0;
   rec.m_strUnit = "㎥";
@@ -204,7 +207,7 @@ void CKsarOutBMObj::MakeBMCIPChamfer(const CString& strWall, const CString& strB
   const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataBit(strBit) : nullptr;
   if (!pDB || pDB->m_nWallKind != kWallKindCIP || !pDB->m_pBeam || !(pDB->m_dThick > 0.0))
     return;
-  AddWaleTrimming(kCIPWall, 74, *pWall, strBit, pDB->m_dThick * 0.5, pDB->m_pBeam->m_dH * 0.001 * 0.5,
+  AddWaleTrimming(kCIPWall, 74, *pWall, strBit, pDB->m_dThick * 0.5, pDB->m_pBeam->m_dH * kMPerMm * 0.5,
                   pDB->m_dThick);
 }
 
@@ -251,7 +254,7 @@ void CKsarOutBMObj::MakeBMCIPCambeam(const CString& strWall)
     bars.m_strSize[0].Format("D%d", static_cast<int>(dDia));
     CString strShown;
     strShown.Format("%.3f x %.3f x %.3f x %.3f", dBarsPerMetre, w, 0.001, L);
-    bm::AddMeasured(list, bars, strShown, w * dBarsPerMetre * 0.001 * L);
+    bm::AddMeasured(list, bars, strShown, w * dBarsPerMetre * kTonPerKg * L);
   };
   addBars(options.GetDiaCapMainRebar(), 4.0);
   addBars(options.GetDiaCapTieRebar(), 2.22);

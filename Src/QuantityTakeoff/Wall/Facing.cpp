@@ -16,6 +16,7 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -170,7 +171,7 @@ void CKsarOutBMObj::AddFacingPanels(const CString& strWall, const CString& strBi
   const bool bShotcrete = nCode == 3;
   CBMDataTemp r = bm::NewRecord(nCode);
   r.m_strSize[0].Format("T=%gmm",
-                        bTimber && pDB->m_nWallKind == 1 ? kTimberOfLagging : pDB->m_dThick * 1000.0);
+                        bTimber && pDB->m_nWallKind == 1 ? kTimberOfLagging : pDB->m_dThick * kMmPerM);
   if (nCode == 1)
     r.m_strRemark = options.GetTypeReinforcedLagging();
   else if (bShotcrete)

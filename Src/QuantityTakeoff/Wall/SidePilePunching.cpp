@@ -24,6 +24,7 @@
 
 #include "Arrays/DPointArray.h"
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -211,7 +212,7 @@ double CKsarOutBMObj::GetCasingAddWeatheredRock() const
   const CKsarOptBMData& options = *m_pTempObj->GetPtrTmpOptBMData();
   if (options.m_bCasingWeatheredRock && options.m_dCasingWeatheredRockLen > 0.0)
     return options.m_dCasingWeatheredRockLen;
-  return m_pOutBMStd ? m_pOutBMStd->m_dCasingAddWeatheredRock * 0.001 : 0.0;
+  return m_pOutBMStd ? m_pOutBMStd->m_dCasingAddWeatheredRock * kMPerMm : 0.0;
 }
 
 double CKsarOutBMObj::GetDigCaesingAdd(const CLongArray& codes, const CString& strText, LONG nClass,
@@ -244,7 +245,7 @@ double CKsarOutBMObj::GetDigDataSidePile(const CString& strWallKey, CString& str
     if (!(RoundHalfUp(l, 3) > kMinPileLength))
       continue;
     dLength += l;
-    dHeight += S.z - pWall->GetDistVectorApplyZ(pile.GetDistance() * 0.001, 1, 0).z;
+    dHeight += S.z - pWall->GetDistVectorApplyZ(pile.GetDistance() * kMPerMm, 1, 0).z;
   }
   const double m = dLength / n;
   const double h = RoundHalfUp(dHeight / n, 3);

@@ -14,6 +14,7 @@
 #include "Sections/DBMatBeam.h"
 
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -55,7 +56,7 @@ void CKsarOutBMObj::AddWaleTrimming(int nGroup, LONG nCode, const CKsarRetaining
     const double len = wall.GetLengthBySortedVecArr(cross);
     if (!(len > kMinLength) || !pWale->GetDBMatBeam())
       continue;
-    const double dPerPile = dArea * pWale->GetDBMatBeam()->m_dH * 0.001;
+    const double dPerPile = dArea * pWale->GetDBMatBeam()->m_dH * kMPerMm;
     const double dPiles = len / dSpacing;
     CBMDataTemp r = bm::NewRecord(nCode);
     r.m_strPartName = GetSoilNameBM(wall);

@@ -4,17 +4,18 @@
 #include "PropertyGrid/PropertyGrid.h"
 #include "PropertyGrid/PropertyGridItem.h"
 #include "View/CmdRenderWnd.h"
+#include "Units/AngleUnits.h"
 #include "VxEttManage.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
 
 constexpr UINT kValueChanged = 3;
-constexpr double kPi = std::numbers::pi;
+// The light positions show four decimals.
+constexpr double kShownDecimals = 1e4;
 
 // Truncation of a shown value that forgives the rounding of the product (0.29 × 100 is 29).
 LONG Trunc(double d)
@@ -31,7 +32,7 @@ double Clamp100(LONG n)
 double AngleFromZ(const CVector& p)
 {
   const double r = p.GetLength();
-  return r > 0.0 ? std::acos(std::clamp(p.z / r, -1.0, 1.0)) * 180.0 / kPi : 0.0;
+  return r > 0.0 ? ToDegreePiLast(std::acos(std::clamp(p.z / r, -1.0, 1.0))) : 0.0;
 }
 
 CVector Centre(const CCmdRenderWnd& wnd)
@@ -94,14 +95,14 @@ void CRenderSettingPane::Rebuild(CXTPPropertyGrid& grid, CCmdRenderWnd* pWnd)
       CString strCaption;
       strCaption.Format("Light%d pos %s", nLight + 1, axes[i]);
       cat.AddChildDouble(static_cast<UINT>(2021 + 3 * nLight + i), strCaption,
-                         std::floor(xyz[i] * 1e4 + 0.5) / 1e4, 4);
+                         std::floor(xyz[i] * kShownDecimals + 0.5) / kShownDecimals, 4);
     }
   }
   const CVector p0 = pWnd->GetLightPos(0);
   const double dScale = pWnd->GetScaleFactor();
   AddSlider(cat, 2033, "LIGHT1_RADIUS", std::lround(p0.GetLength() * dScale * 100.0 / 1.5));
   const double dHori =
-      (p0.x == 0.0 && p0.y == 0.0) ? 0.0 : std::fmod(std::atan2(p0.y, p0.x) * 180.0 / kPi + 360.0, 360.0);
+      (p0.x == 0.0 && p0.y == 0.0) ? 0.0 : std::fmod(ToDegreePiLast(std::atan2(p0.y, p0.x)) + 360.0, 360.0);
   AddSlider(cat, 2034, "LIGHT1_HORI", Trunc(dHori / 3.6));
   AddSlider(cat, 2035, "LIGHT1_VERT", std::lround(AngleFromZ(p0) / 1.8));
   cat.AddChildColor(2031, "Top BkColor", s.m_clrTop);
@@ -181,14 +182,14 @@ BOOL CRenderSettingPane::Apply(const CXTPPropertyGridItem& item, CCmdRenderWnd* 
   else if (nId == 2034 && r0 > 0.0)
   {
     // The distance and the elevation stay; the plan direction turns to the new angle.
-    const double dAngle = Clamp100(item.GetNumber()) * 3.6 * kPi / 180.0;
+    const double dAngle = ToRadianPiFirst(Clamp100(item.GetNumber()) * 3.6);
     const double dPlan = std::hypot(p0.x, p0.y);
     pWnd->SetLightPos(0, CVector(dPlan * std::cos(dAngle), dPlan * std::sin(dAngle), p0.z));
   }
   else if (nId == 2035 && r0 > 0.0)
   {
     // The angle from +z becomes value × 1.8 degrees at the same distance and plan direction.
-    const double dAngle = Clamp100(item.GetNumber()) * 1.8 * kPi / 180.0;
+    const double dAngle = ToRadianPiFirst(Clamp100(item.GetNumber()) * 1.8);
     const double dAzimuth = (p0.x == 0.0 && p0.y == 0.0) ? 0.0 : std::atan2(p0.y, p0.x);
     pWnd->SetLightPos(0, CVector(r0 * std::sin(dAngle) * std::cos(dAzimuth),
                                  r0 * std::sin(dAngle) * std::sin(dAzimuth), r0 * std::cos(dAngle)));

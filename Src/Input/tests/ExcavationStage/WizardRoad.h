@@ -4,6 +4,7 @@
 #pragma once
 
 #include "InputTestProject.h"
+#include "WizardPit.h"
 
 #include "AnalysisSection/InputFemSection01.h"
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
@@ -26,7 +27,6 @@
 #include "StructureLayout/Deck/InputLiningMainGirder.h"
 #include "StructureLayout/Deck/InputLiningZone.h"
 #include "Command/MemberEttKinds.h"
-#include "Command/CmdManage.h"
 #include "Generator/OutDesignReport.h"
 #include "Model/TDM_Manager.h"
 #include "Root/KsarDataStd.h"
@@ -56,7 +56,6 @@
 #include <span>
 
 inline constexpr UINT kSiteListPage = 12007;
-inline constexpr UINT kSectionPage = 12050;
 inline constexpr UINT kExcavationPage = 12052;
 inline constexpr UINT kDeckZonePage = 12020, kBearingBeamPage = 12021, kGirderPage = 12022,
                       kDeckPilePage = 12025;
@@ -69,6 +68,7 @@ public:
   {
     SetResourceFolder(KSAR_BUILD_RESOURCE_DIR);
     m_project.WireModelToCommands();
+    m_project.MainWindow().SetShellDeletion(true);
     m_project.Document().m_strPath = m_dir.File("작은 현장.nvk").c_str();
   }
   ~CWizardRoad() { SetResourceFolder(nullptr); }
@@ -78,43 +78,8 @@ public:
   CKsarObj& Site() { return *m_project.Root().GetTempObj(0); }
   CRecordingMessageBox& Boxes() { return *m_pBoxes; }
 
-  // The site list page makes the project's first site when it first opens; then its wizard: a
-  // two-sided pit 8 m deep, 12 m wide and 20 m long from a ground at EL. 10 m, two strut levels
-  // 2 m and 3 m apart, the samples' four layers and their water 3 m down; then Apply.
-  void BuildSiteByWizard()
-  {
-    CDialogDriver list = m_project.Open(kSiteListPage);
-    ASSERT_EQ(m_project.Root().GetTempObjSize(), 1);
-    ASSERT_TRUE(list.Check(IDC_COMPOSITION_WIZARD, 1));
-    CKsarEasyBaseTempConst& record = *Site().GetEasyBaseTempConst();
-    record.m_nTempType = 1; // two walls facing each other
-    record.m_nTypeRetWall = 0;
-    record.m_dELTop = 10.0;
-    record.m_dDepth = 8.0;
-    record.m_dLength = 20.0;
-    record.m_dWidth = 12.0;
-    record.m_xyArrSppStep.RemoveAll();
-    record.m_xyArrSppStep.Add(CDPoint(2.0, 0));
-    record.m_xyArrSppStep.Add(CDPoint(3.0, 0));
-    record.m_bWater = 1;
-    record.m_dDepthWater = samples::kWaterDepth;
-    samples::FillQuickInputColumn(*record.GetGeoColSec(), samples::GetSampleLayers());
-    // The wizard's grids show the record as typed; Apply reads them back and generates.
-    m_project.Page(kSiteListPage).SetDataInit();
-    list.Click(IDC_BUTTON_APPLY);
-  }
-
-  // The section page's own command, its two points typed at the 3-D view's prompt across the pit
-  // (the walls stand at x = -6 m and x = +6 m), then Apply.
-  void PlaceSectionByCommand()
-  {
-    CDialogDriver page = m_project.Open(kSectionPage);
-    m_project.Input().GetDialogAs<CInputFemSection01>(kSectionPage)->ExecuteActionAA();
-    CCmdInputRouter& input = m_project.Orbent().GetCmdInput();
-    EXPECT_TRUE(input.OnCommandText("-9,0"));
-    EXPECT_TRUE(input.OnCommandText("9,0"));
-    page.Click(IDC_BUTTON_APPLY);
-  }
+  void BuildSiteByWizard() { BuildTwoSidedPitByWizard(m_project); }
+  void PlaceSectionByCommand() { PlaceSectionAcrossPit(m_project); }
 
   // A pick of the 3-D view's prompt on the entity at the point, as a click there gives it.
   void Pick(CVxEntityObj& ett, const CVector& at)

@@ -5,8 +5,16 @@
 // results. Nothing on the way is made by a fixture, and no message is shown.
 #include "WizardRoad.h"
 
+#include "StructureLayout/InputLayoutSidePile.h"
+#include "Command/CmdEttKinds.h"
+#include "SmartEntityPiece.h"
+#include "Grid/GridDriver.h"
+
 namespace
 {
+constexpr UINT kSidePilePage = 12012;
+constexpr const char* kRefinedPile = "H-300x300x10x15";
+
 class WizardRoad : public ::testing::Test, protected CWizardRoad
 {
 };
@@ -136,6 +144,246 @@ TEST_F(WizardRoad, ADeckLaidThroughThePagesIsCheckedInTheWorkbook)
   CKsarCalcStd calc(&m_project.Root(), &Site(), nullptr, 0, 0);
   WriteWorkbook(calc);
   ExpectDeckChecksJudged(calc);
+}
+
+// The lowest point of every excavation-wall face (m).
+std::vector<double> FaceBottoms(CCmdManage& manage)
+{
+  CPtrArray faces;
+  manage.GetEttsOfKind(kEttKindExcavationWallFace, faces);
+  std::vector<double> bottoms;
+  for (INT_PTR i = 0; i < faces.GetSize(); ++i)
+  {
+    CVectorArray points;
+    static_cast<CSmartEntityPiece*>(faces[i])->GetArrayBoundary(points);
+    double z = points.GetSize() > 0 ? points[0].z : 0.0;
+    for (INT_PTR k = 1; k < points.GetSize(); ++k)
+      z = std::min(z, points[k].z);
+    bottoms.push_back(z);
+  }
+  return bottoms;
+}
+
+TEST_F(WizardRoad, DeepeningThePitByTwoMetresOnTheExcavationPageMovesTheFacesTheSectionsAndTheRun)
+{
+  BuildSiteByWizard();
+  PlaceSectionByCommand();
+  ASSERT_EQ(Site().GetDesignSecSize(), 1);
+  // Ground at EL. 10 m, pit 8 m deep: the bottom at EL. 2 m, both sides' final depth 8000 mm, their
+  // stages at the two levels 2 m and 5 m down, each dug 500 mm below.
+  for (LONG g = 0; g < 2; ++g)
+  {
+    const CKsarSoilElasticAnalySis& input = *Site().GetSoilElasticAnalySis(g);
+    ASSERT_DOUBLE_EQ(input.m_dDepthFinal, 8000.0);
+    ASSERT_EQ(input.m_arrDepthSupport.GetSize(), 2);
+  }
+  EXPECT_EQ(FaceBottoms(m_project.Manage()), (std::vector<double>{2.0, 2.0}));
+
+  CDialogDriver excavation = m_project.Open(kExcavationPage);
+  const std::size_t nBoxes = Boxes().Texts().size();
+  // The final depth is typed once "지보재와 무관하게 굴착깊이 입력" is ticked: 8000 + 2000 mm.
+  const int nFinalColumn = 3; // after the label column and the two stages
+  auto& grid = m_project.Input().GetDialogAs<CInputFemExcavation>(kExcavationPage)->m_Grid;
+  EXPECT_FALSE(grid.IsCellEditable(2, nFinalColumn));
+  ASSERT_TRUE(excavation.Check(IDC_FEM_DEPTH_FREE, 1));
+  EXPECT_TRUE(grid.IsCellEditable(2, nFinalColumn));
+  ASSERT_TRUE(excavation.Grid(IDC_INPUT_GRID).Edit(2, nFinalColumn, "10000"));
+  EXPECT_EQ(Boxes().Texts().size(), nBoxes) << "nothing to say";
+
+  // The bottom is at EL. 10 - 10 = 0 m: the faces, the walls' lower points and the site's wall line.
+  EXPECT_EQ(FaceBottoms(m_project.Manage()), (std::vector<double>{0.0, 0.0}));
+  CStringArray walls;
+  Site().GetArrKeyRetWall(walls);
+  ASSERT_EQ(walls.GetSize(), 2);
+  for (INT_PTR w = 0; w < walls.GetSize(); ++w)
+  {
+    const CKsarRetainingWall& wall = *Site().GetRetainingWall(walls[w]);
+    EXPECT_DOUBLE_EQ(wall.GetIPLower(TRUE).z, 0.0);
+    EXPECT_DOUBLE_EQ(wall.GetIPLower(FALSE).z, 0.0);
+  }
+  for (INT_PTR i = 0; i < Site().m_arrIPLower.GetSize(); ++i)
+    EXPECT_DOUBLE_EQ(Site().m_arrIPLower[i].z, 0.0);
+  // Both sides of the section dig to 10000 mm; the stages above stay, the water at the final
+  // excavation goes down with it, and the piles keep their 1500 mm below the new bottom.
+  for (LONG g = 0; g < 2; ++g)
+  {
+    SCOPED_TRACE(g);
+    const CKsarSoilElasticAnalySis& input = *Site().GetSoilElasticAnalySis(g);
+    EXPECT_DOUBLE_EQ(input.m_dDepthFinal, 10000.0);
+    EXPECT_DOUBLE_EQ(input.m_dDepthRound, 10000.0);
+    ASSERT_EQ(input.m_arrDepthSupport.GetSize(), 2);
+    EXPECT_DOUBLE_EQ(input.m_arrDepthDig[1], 5500.0);
+    EXPECT_DOUBLE_EQ(input.m_dEmbedLength, 1500.0);
+    EXPECT_DOUBLE_EQ(input.m_dGroundWater, 0.0);
+    CDPoint top, bottom;
+    ASSERT_TRUE(Site().GetDesingSec(0)->GetDanmyun()->GetSoilWallPos(g, top, bottom));
+    EXPECT_DOUBLE_EQ(bottom.y, -1500.0) << "the wall reaches 1500 mm below EL. 0";
+  }
+
+  // The run digs to 10 m in its last stage and reads its results back.
+  excavation.Click(IDC_FEM_RUN);
+  for (LONG g = 0; g < 2; ++g)
+  {
+    SCOPED_TRACE(g);
+    const CTDM_Manager* pModel = Site().GetSoilTDMManager(g, FALSE);
+    ASSERT_NE(pModel, nullptr);
+    ASSERT_GT(pModel->m_arrStepDAVOR.GetSize(), 0);
+    EXPECT_DOUBLE_EQ(pModel->m_arrStepDAVOR[pModel->m_arrStepDAVOR.GetSize() - 1]->m_dExcavation, 10.0);
+    EXPECT_EQ(pModel->m_bResult, 1);
+  }
+}
+
+INT_PTR CountOf(CCmdManage& manage, VxEttKind kind)
+{
+  CPtrArray etts;
+  manage.GetEttsOfKind(kind, etts);
+  return etts.GetSize();
+}
+
+std::vector<CString> WallKeys(const CKsarObj& site)
+{
+  CStringArray keys;
+  site.GetArrKeyRetWall(keys);
+  return std::vector<CString>(keys.GetData(), keys.GetData() + keys.GetSize());
+}
+
+TEST_F(WizardRoad, ApplyingTheWizardAgainWithADeeperPitMovesItsFacesInsteadOfAddingASecondSet)
+{
+  BuildSiteByWizard();
+  const std::vector<CString> walls = WallKeys(Site());
+  CDialogDriver list = m_project.Open(kSiteListPage);
+  ASSERT_TRUE(list.Grid(IDC_INPUT_GRID2).Edit(1, 2, "10"));
+  list.Click(IDC_BUTTON_APPLY);
+  for (const CString& s : Boxes().Texts())
+    ADD_FAILURE() << "nothing is replaced, nothing asked: " << s.str();
+  EXPECT_EQ(CountOf(m_project.Manage(), kEttKindExcavationWallFace), 2);
+  EXPECT_EQ(FaceBottoms(m_project.Manage()), (std::vector<double>{0.0, 0.0})) << "EL. 10 m less 10 m";
+  EXPECT_EQ(WallKeys(Site()), walls);
+  EXPECT_EQ(Site().GetSizeDataSppStep(), 2);
+}
+
+TEST_F(WizardRoad, ApplyingTheWizardAgainWithOneLevelsTypeChangedKeepsTheWallsPilesAndTheSectionsWalls)
+{
+  BuildSiteByWizard();
+  PlaceSectionByCommand();
+  // The first wall refined on the side-pile page: H-300 piles embedded 3 m, built in 3-D by Apply.
+  const std::vector<CString> walls = WallKeys(Site());
+  CDialogDriver pilePage = m_project.Open(kSidePilePage);
+  auto& piles3D = *m_project.Input().GetDialogAs<CInputLayoutSidePile>(kSidePilePage);
+  ASSERT_FALSE(piles3D.GetWallRows().empty());
+  CKsarRetainingWall& refined = *Site().GetRetainingWall(piles3D.GetWallRows()[0].strKey);
+  CGridDriver pileGrid(&piles3D.m_Grid);
+  ASSERT_TRUE(pileGrid.Edit(2, 1, kRefinedPile));
+  ASSERT_TRUE(pileGrid.Edit(2, 4, "3000"));
+  ASSERT_TRUE(pileGrid.Check(2, 5)) << "3D 적용";
+  pilePage.Click(IDC_BUTTON_APPLY);
+  ASSERT_EQ(refined.GetSidePileSection(), kRefinedPile);
+  CStringArray piles;
+  refined.GetSortedSidePileKeyArray(piles);
+  ASSERT_GT(piles.GetSize(), 0);
+  for (INT_PTR i = 0; i < piles.GetSize(); ++i)
+    ASSERT_DOUBLE_EQ(refined.GetSidePile(piles[i])->GetEmbedment(), 3000.0);
+  const LONG nStruts1 = Site().GetDataSppStep(0)->GetSizeDataStrut();
+  const LONG nStruts2 = Site().GetDataSppStep(1)->GetSizeDataStrut();
+  ASSERT_GT(nStruts2, 0);
+
+  // The second level becomes rakers: the question names what goes, Yes replaces only that.
+  CDialogDriver list = m_project.Open(kSiteListPage);
+  ASSERT_TRUE(list.Grid(IDC_INPUT_GRID3).Edit(2, 3, "레이커"));
+  ASSERT_EQ(Site().GetEasyBaseTempConst()->m_xyArrSppStep[1].y, 2.0);
+  const std::size_t nBoxes = Boxes().Texts().size();
+  Boxes().AddAnswer(IDYES);
+  list.Click(IDC_BUTTON_APPLY);
+  ASSERT_EQ(Boxes().Texts().size(), nBoxes + 1);
+  CString strLine;
+  strLine.Format("2단 지보재: 버팀보 %d개 → 레이커", static_cast<int>(nStruts2));
+  const CString strSection = "단면 " + Site().GetDesingSec(0)->m_strSectionName +
+                             "의 지보재 (단면 설정을 다시 하면 새 지보재로 해석합니다)";
+  EXPECT_EQ(Boxes().Texts().back(), CInputBaseComposition::ReapplyQuestion({strLine, strSection}));
+
+  EXPECT_EQ(WallKeys(Site()), walls);
+  EXPECT_DOUBLE_EQ(refined.GetBottomExtension(), 3000.0);
+  EXPECT_EQ(refined.GetSidePileSection(), kRefinedPile);
+  CStringArray pilesAfter;
+  refined.GetSortedSidePileKeyArray(pilesAfter);
+  ASSERT_EQ(pilesAfter.GetSize(), piles.GetSize());
+  for (INT_PTR i = 0; i < piles.GetSize(); ++i)
+  {
+    ASSERT_NE(refined.GetSidePile(piles[i]), nullptr);
+    EXPECT_DOUBLE_EQ(refined.GetSidePile(piles[i])->GetEmbedment(), 3000.0);
+    EXPECT_EQ(refined.GetSidePileBeamSection(piles[i]), kRefinedPile);
+  }
+  const CKsarDanmyun& section = *Site().GetDesingSec(0)->GetDanmyun();
+  ASSERT_EQ(section.GetAnalysisSoilInfoSize(), 2);
+  for (LONG i = 0; i < 2; ++i)
+    EXPECT_NE(Site().GetRetainingWall(section.GetAnalysisSoilInfo(i)->GetGUID()), nullptr)
+        << "side " << i << " keeps its wall";
+  EXPECT_EQ(CountOf(m_project.Manage(), kEttKindExcavationWallFace), 2);
+  ASSERT_EQ(Site().GetSizeDataSppStep(), 2);
+  EXPECT_EQ(Site().GetDataSppStep(0)->GetSizeDataStrut(), nStruts1) << "the first level is left alone";
+  EXPECT_EQ(Site().GetDataSppStep(1)->GetSizeDataStrut(), 0);
+  EXPECT_GT(Site().GetDataSppStep(1)->GetSizeDataRaker(), 0);
+  EXPECT_EQ(CountOf(m_project.Manage(), kEttKindStrut), nStruts1);
+  // Until 단면 설정 reads the new supports the run names the level it lacks, as the question said.
+  CDialogDriver excavation = m_project.Open(kExcavationPage);
+  excavation.Click(IDC_FEM_RUN);
+  EXPECT_GE(Boxes().Texts().back().Find("2단 버팀보"), 0) << Boxes().Texts().back().str();
+}
+
+TEST_F(WizardRoad, ApplyingTheWizardAgainWithAnotherLengthNamesWhatItReplacesAndBuildsAnewOnlyOnYes)
+{
+  BuildSiteByWizard();
+  PlaceSectionByCommand();
+  const std::vector<CString> walls = WallKeys(Site());
+  CDialogDriver list = m_project.Open(kSiteListPage);
+  ASSERT_TRUE(list.Grid(IDC_INPUT_GRID2).Edit(1, 3, "24"));
+  Boxes().AddAnswer(IDNO);
+  list.Click(IDC_BUTTON_APPLY);
+  const CString strQuestion = Boxes().Texts().back();
+  EXPECT_EQ(strQuestion.Find("간편입력 위저드를 다시 적용하면"), 0) << strQuestion.str();
+  EXPECT_GE(strQuestion.Find("흙막이벽 2개와 측면파일, 근입장"), 0) << strQuestion.str();
+  EXPECT_GE(strQuestion.Find("지보단 2개"), 0) << strQuestion.str();
+  CString strSection;
+  strSection.Format("단면 %s의 흙막이벽 연결", Site().GetDesingSec(0)->m_strSectionName.GetString());
+  EXPECT_GE(strQuestion.Find(strSection), 0) << strQuestion.str();
+  EXPECT_EQ(WallKeys(Site()), walls) << "No replaces nothing";
+
+  Boxes().AddAnswer(IDYES);
+  list.Click(IDC_BUTTON_APPLY);
+  EXPECT_EQ(CountOf(m_project.Manage(), kEttKindExcavationWallFace), 2) << "one set of faces";
+  EXPECT_EQ(Site().GetRetainingWallSize(), 2);
+  EXPECT_NE(WallKeys(Site()), walls);
+  EXPECT_EQ(Site().GetSizeDataSppStep(), 2);
+  EXPECT_EQ(CountOf(m_project.Manage(), kEttKindSupportLevel), 2);
+}
+
+// "가시설 객체 삭제" on a site with walls: the walls go with every other object of the site and the
+// common layers, not the walls alone.
+TEST_F(WizardRoad, ErasingTheObjectsOfASiteWithWallsLeavesNoFaceLevelOrGround)
+{
+  BuildSiteByWizard();
+  ASSERT_EQ(CountOf(m_project.Manage(), kEttKindExcavationWallFace), 2);
+  CDialogDriver list = m_project.Open(kSiteListPage);
+  ASSERT_TRUE(list.Grid(IDC_INPUT_GRID).Focus(1, 1));
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(list.Click(IDC_COMPOSITION_ERASE));
+  EXPECT_EQ(Site().GetRetainingWallSize(), 0);
+  for (const VxEttKind kind : {kEttKindExcavationWallFace, kEttKindSupportLevel, kEttKindStrut,
+                               kCmdEttKindNaturalGround, kCmdEttKindExcavationGround})
+    EXPECT_EQ(CountOf(m_project.Manage(), kind), 0) << static_cast<int>(kind);
+  EXPECT_EQ(Site().m_arrIPLower.GetSize(), 0) << "no wall-line points without walls";
+}
+
+TEST_F(WizardRoad, AFinalDepthOfZeroIsRefusedAndTheOldOneKept)
+{
+  BuildSiteByWizard();
+  PlaceSectionByCommand();
+  CDialogDriver excavation = m_project.Open(kExcavationPage);
+  ASSERT_TRUE(excavation.Check(IDC_FEM_DEPTH_FREE, 1));
+  ASSERT_TRUE(excavation.Grid(IDC_INPUT_GRID).Edit(2, 3, "0"));
+  EXPECT_EQ(Boxes().Texts().back(), "최종 굴착깊이는 0보다 커야 합니다.");
+  EXPECT_DOUBLE_EQ(Site().GetSoilElasticAnalySis(0)->m_dDepthFinal, 8000.0);
+  EXPECT_EQ(FaceBottoms(m_project.Manage()), (std::vector<double>{2.0, 2.0}));
 }
 
 } // namespace

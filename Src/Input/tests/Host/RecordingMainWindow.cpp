@@ -3,6 +3,10 @@
 
 #include "KsarInputBaseDlg.h"
 #include "KsarInputStd.h"
+#include "ProjectSetup/PickedEntities.h"
+
+#include "Command/CmdManage.h"
+#include "VxEntityObj.h"
 
 #include "KsarMessages.h"
 #include "Window/Messages.h"
@@ -37,7 +41,22 @@ LRESULT CRecordingMainWindow::Handle(const CBusMessage& msg)
     ShowPage(static_cast<UINT>(msg.wParam), FALSE);
   else if (msg.message == WM_KSAR_OPEN_SETUP_PAGE)
     ShowPage(static_cast<UINT>(msg.wParam), TRUE);
+  else if (const auto* pRequest = msg.Payload<CDeleteEntitiesPayload>();
+           pRequest && msg.message == WM_KSAR_DELETE_3D_ENTITIES && m_bShellDeletion)
+    EraseRequested(*pRequest);
   return 0;
+}
+
+void CRecordingMainWindow::EraseRequested(const CDeleteEntitiesPayload& request)
+{
+  CCmdManage* pManage = m_input.GetManage();
+  if (!pManage || request.m_arrKeyEtt.GetSize() == 0)
+    return;
+  ClearPickedEntities(*pManage);
+  for (INT_PTR i = 0; i < request.m_arrKeyEtt.GetSize(); ++i)
+    if (CVxEntityObj* pEtt = pManage->GetEtt(request.m_arrKeyEtt[i]))
+      pEtt->SetSelection(TRUE);
+  pManage->StartAction(kCmdActionErase, request.m_strUndoCaption.GetString(), 0);
 }
 
 void CRecordingMainWindow::ShowPage(UINT nMenuId, BOOL bSetup)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CKsarInputStd;
+struct CDeleteEntitiesPayload;
 
 struct CMainWindowMessage
 {
@@ -38,15 +39,20 @@ public:
     m_messages.clear();
     m_texts.clear();
   }
+  // With it on, a deletion request (1524) is carried out as the shell does: the named entities are
+  // selected alone and erased as one step of the request's caption.
+  void SetShellDeletion(bool bOn) { m_bShellDeletion = bOn; }
 
 private:
   LRESULT Handle(const CBusMessage& msg);
   // The shell's show sequence for a workflow page (bSetup FALSE) or a setup page.
   void ShowPage(UINT nMenuId, BOOL bSetup);
+  void EraseRequested(const CDeleteEntitiesPayload& request);
 
   CKsarInputStd& m_input;
   CBusTarget m_target;
   HWND m_hPreviousMain = nullptr;
   std::vector<CMainWindowMessage> m_messages;
   std::vector<CString> m_texts;
+  bool m_bShellDeletion = false;
 };

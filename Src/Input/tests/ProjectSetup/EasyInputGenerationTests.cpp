@@ -18,10 +18,13 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
 #include "VxLtEntityItem.h"
+#include "SmartEntityPiece.h"
+#include "Wall/KsarRetainingWall.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 #include <optional>
@@ -109,6 +112,71 @@ TEST_F(EasyInput, TheOutlineLinesFollowTheSiteKind)
         EXPECT_NEAR((points[i] - c.lines[k][static_cast<size_t>(i)]).GetLength(), 0.0, 1e-12);
     }
   }
+}
+
+// The plan extent (min x, max x, min y, max y) and the lowest and highest z of the pieces below an item.
+std::array<double, 6> ExtentBelow(const CVxLtEntityItem& item)
+{
+  std::array<double, 6> e{1e9, -1e9, 1e9, -1e9, 1e9, -1e9};
+  CPtrList list;
+  item.GetListEntitiesBelow(list);
+  for (POSITION pos = list.GetHeadPosition(); pos;)
+    if (const auto* pPiece =
+            dynamic_cast<const CSmartEntityPiece*>(static_cast<CVxEntityObj*>(list.GetNext(pos))))
+    {
+      CVectorArray points;
+      pPiece->GetArrayBoundary(points);
+      for (INT_PTR i = 0; i < points.GetSize(); ++i)
+      {
+        const CVector& p = points[i];
+        e = {std::min(e[0], p.x), std::max(e[1], p.x), std::min(e[2], p.y),
+             std::max(e[3], p.y), std::min(e[4], p.z), std::max(e[5], p.z)};
+      }
+    }
+  return e;
+}
+
+TEST_F(EasyInput, AOneSidedPitReachesItsWidthFromTheWall)
+{
+  Open(0);
+  Record().m_dWidth = 15.0;
+  Page().GenerateEasyInput();
+  // Width 15 m and length 10 m: a square of max(10, 2 x 15) + 2 = 32 m round the wall at x = 0, which
+  // reaches 15 + 1 = 16 m into the pit; the excavation bottom lies at 10 - 8 = 2 m.
+  const std::array<double, 6> ground =
+      ExtentBelow(*m_project.Orbent().GetFixedLt(OrbentFixedLt::Topographic));
+  const std::array<double, 6> bottom = ExtentBelow(*m_project.Orbent().GetFixedLt(OrbentFixedLt::Designed));
+  for (const auto& [e, z] : {std::pair{ground, 10.0}, std::pair{bottom, 2.0}})
+  {
+    EXPECT_NEAR(e[0], -16.0, 1e-9);
+    EXPECT_NEAR(e[1], 16.0, 1e-9);
+    EXPECT_NEAR(e[2], -16.0, 1e-9);
+    EXPECT_NEAR(e[3], 16.0, 1e-9);
+    EXPECT_NEAR(e[4], z, 1e-9);
+    EXPECT_NEAR(e[5], z, 1e-9);
+  }
+  // One face on the line x = 0: 10 m long (y from -5 to 5) and 8 m high (EL. 2 to 10), its wall as long.
+  CPtrArray faces;
+  m_project.Manage().GetEttsOfKind(kEttKindExcavationWallFace, faces);
+  ASSERT_EQ(faces.GetSize(), 1);
+  CVectorArray points;
+  static_cast<CSmartEntityPiece*>(faces[0])->GetArrayBoundary(points);
+  double yMin = 1e9, yMax = -1e9, zMin = 1e9, zMax = -1e9;
+  for (INT_PTR i = 0; i < points.GetSize(); ++i)
+  {
+    EXPECT_NEAR(points[i].x, 0.0, 1e-9);
+    yMin = std::min(yMin, points[i].y);
+    yMax = std::max(yMax, points[i].y);
+    zMin = std::min(zMin, points[i].z);
+    zMax = std::max(zMax, points[i].z);
+  }
+  EXPECT_NEAR(yMax - yMin, 10.0, 1e-9);
+  EXPECT_NEAR(zMax - zMin, 8.0, 1e-9);
+  CStringArray walls;
+  Site().GetArrKeyRetWall(walls);
+  ASSERT_EQ(walls.GetSize(), 1);
+  const CKsarRetainingWall& wall = *Site().GetRetainingWall(walls[0]);
+  EXPECT_NEAR((wall.GetIPUpper(TRUE) - wall.GetIPUpper(FALSE)).GetLength(), 10.0, 1e-9);
 }
 
 TEST_F(EasyInput, LevelsLieBelowTheTopByTheSummedSpacingsAndARepeatAddsItsOwn)

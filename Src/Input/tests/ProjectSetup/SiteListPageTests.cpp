@@ -203,6 +203,7 @@ TEST_F(SiteListPage, DeleteAsksAndTheLastRowMovesTheCurrentSite)
 TEST_F(SiteListPage, EraseObjectsAsksAndErasesTheSitesAndTheCommonEntitiesAsOneStep)
 {
   OpenUsed(1);
+  m_project->MainWindow().SetShellDeletion(true);
   CKsarObj& site = *Root().GetTempObj(0);
   if (!site.GetLtItem())
     site.CreateLtObj(m_project->Manage().GetRootItem());
@@ -355,11 +356,13 @@ TEST_F(SiteListWizard, TheReferenceButtonShowsWithTheWizardAndOpensOnePopup)
   EXPECT_EQ(Page().GetGroundConstRef(), pPopup);
 }
 
-TEST_F(SiteListWizard, AOneSidedSiteHasNoWidthAndNoStrutLevels)
+TEST_F(SiteListWizard, AOneSidedSiteTakesItsWidthButNoStrutLevels)
 {
   OpenWizard(0);
-  EXPECT_TRUE(TypeGrid().GetItemState(1, 4) & GVIS_READONLY);
-  EXPECT_EQ(TypeGrid().GetItemBkColour(1, 4), RGB(255, 242, 200));
+  // The width of a one-sided pit is its reach from the wall.
+  EXPECT_FALSE(TypeGrid().GetItemState(1, 4) & GVIS_READONLY);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID2).Edit(1, 4, "15"));
+  EXPECT_DOUBLE_EQ(Record().m_dWidth, 15.0);
   Record().MakeLayer(2);
   Page().LoadPage();
   ASSERT_EQ(LevelGrid().GetColumnCount(), 4);

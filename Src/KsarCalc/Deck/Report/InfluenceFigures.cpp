@@ -17,6 +17,7 @@ constexpr double kSpan = 5000.0;
 constexpr double kDeadLine = 500.0;
 constexpr double kArrowTail = 200.0;
 constexpr double kAxleHeight = 1000.0;
+constexpr double kHatchStep = 100.0;
 
 // An arrow head of three lines with its tip at (x, 0).
 void ArrowHead(CSkedra& c, double x)
@@ -157,14 +158,14 @@ void CKsarSectionFem::DrawMaxShear(CSkedra* pDom, double dSpan, const CInfluence
   const double s = kSpan / dSpan;
   DrawBase(f.b, data);
 
-  // The band between the influence line's two branches, hatched by verticals every 100 units.
+  // The band between the influence line's two branches, hatched by verticals every kHatchStep.
   f.b.LineTo(0, -kAxleHeight, kSpan, 0);
   f.b.LineTo(0, 0, kSpan, kAxleHeight);
   f.b.LineTo(0, -kAxleHeight, 0, 0);
   f.b.LineTo(kSpan, 0, kSpan, kAxleHeight);
   for (int i = 0; i < 50; ++i)
   {
-    const double x = i * 100.0;
+    const double x = i * kHatchStep;
     const double dRise = x / kSpan * kAxleHeight;
     f.b.LineTo(x, -kAxleHeight + dRise, x, dRise);
   }

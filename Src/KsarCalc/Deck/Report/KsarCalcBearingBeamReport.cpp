@@ -18,6 +18,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Sections/DBMatBeam.h"
+#include "Sections/SectionUnits.h"
 #include "Units/MassUnits.h"
 #include "Units/LengthUnits.h"
 
@@ -113,7 +114,7 @@ void CKsarCalcBearingBeam::WriteCalcJewonBearingBeam(CXLFormatText* pText, LONG 
         "$h$me3$c%s$m+04$me4$c%s$m+05$me2$c$f1%.1f$m+03$me2$c$f0%.0f$m+03$me3$c$f0%.f$m+04$me2$c"
         "$f0%.0f$m+03$me2$c$f0%.0f$m+03$n",
         MarkupLiteral(pPart->m_strName).GetString(), MarkupLiteral(pPart->m_strJewon).GetString(),
-        root.GetValueUnitKg_M(s.m_dWeight), s.m_dArea * 100, s.m_dIx * 1e4, s.m_dZx * kMm3PerCm3,
+        root.GetValueUnitKg_M(s.m_dWeight), AreaMm2(s), InertiaXMm4(s), ModulusXMm3(s),
         (s.m_dH - 2 * s.m_dT2) * s.m_dT1);
   }
 }

@@ -3,9 +3,9 @@
 #include "Templates/BaseTemplatePictures.h"
 
 #include "Skedra/Skedra.h"
+#include "Units/AngleUnits.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -58,7 +58,7 @@ std::shared_ptr<const CSkedraBase> AnchorFigure(int wales)
   for (int w = 0; w < wales; ++w)
     c.Rectangle(-10, y0 - 4 + w * 9.0, 0, y0 + 4 + w * 9.0);
   Label(c, -22, y0 + 2, "띠장");
-  const double theta = 30.0 * std::numbers::pi / 180.0;
+  const double theta = ToRadianPiFirst(30.0);
   const double yA = y0 + (wales - 1) * 4.5;
   const double x2 = 6 + 95 * std::cos(theta);
   const double y2 = yA - 95 * std::sin(theta);

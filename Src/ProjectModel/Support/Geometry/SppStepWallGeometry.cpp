@@ -32,12 +32,14 @@ using namespace ksar::support;
 
 namespace
 {
+// m: the far point along B that the turn takes.
+constexpr double kTurnReach = 10000.0;
 
 // V + B·10000 turned about B × F through V by the angle, as a unit direction from V.
 CVector TurnedIntoGround(const CVector& V, const CVector& B, const CVector& F, double dAngleDeg)
 {
   const CVector axis = B.Cross(F).Normalized();
-  const CVector T = V + B * 10000.0;
+  const CVector T = V + B * kTurnReach;
   const CDPoint cosSin(std::cos(ToRadian(dAngleDeg)), std::sin(ToRadian(dAngleDeg)));
   return (T.GetRotateByAxis(V, axis, cosSin) - V).Normalized();
 }

@@ -9,6 +9,7 @@
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "SmartEntity.h"
+#include "Units/AngleUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@ namespace
 {
 
 constexpr double kOmitAngle = 30.0; // degrees
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 // Two walls along x (the second drawn backwards), a wale on each and a strut between them whose
 // direction makes dAngle degrees with both walls in plan.

@@ -1,0 +1,235 @@
+// The quick-input wizard applied again to a site it built: what it owns follows the record (the
+// excavation bottom, the supports of each level, levels added below), what the pages refined stays,
+// and a change that needs the site built anew is named before anything is replaced.
+#include "ProjectSetup/InputBaseComposition.h"
+
+#include "KsarInputStd.h"
+#include "ProjectSetup/EasyInputOutline.h"
+
+#include "Commands/ExcavationBottomMove.h"
+#include "Commands/RetWallLayout.h"
+#include "Commands/SupportLevelEntities.h"
+
+#include "Command/CmdManage.h"
+#include "Command/OrbentStd.h"
+#include "MessageBox.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Site/ExcavationBottom.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/RemovalRequest.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace
+{
+constexpr double kSameTol = 0.001; // m: a point or level the record gives again
+constexpr LONG kNoSupport = -1;
+
+// The support kind the level carries (the record's numbering), kNoSupport for none.
+LONG LevelSupportKind(const CKsarSppStep& level)
+{
+  if (level.GetSizeDataStrut() > 0)
+    return 0;
+  if (level.GetSizeDataEarthAnchor() > 0)
+    return 1;
+  if (level.GetSizeDataRaker() > 0)
+    return 2;
+  if (level.GetSizeDataRockBolt() > 0)
+    return 3;
+  return kNoSupport;
+}
+
+// The level's supports (struts, rakers with their bases and piles, earth anchors, rock bolts) go to
+// the shell, one undo step "지보재 삭제" per kind; its wales and stiffeners stay.
+void RemoveLevelSupports(CKsarSppStep& level)
+{
+  for (CMapStringToPtr* pMap :
+       {&level.m_mapStrut, &level.m_mapRaker, &level.m_mapRakerBase, &level.m_mapRakerPileHor,
+        &level.m_mapRakerPileVer, &level.m_mapEarthAnchor, &level.m_mapRockBolt})
+  {
+    CStringArray keys;
+    for (const CMapStringToPtr::CPair* p = pMap->PGetFirstAssoc(); p; p = pMap->PGetNextAssoc(p))
+      keys.Add(p->key);
+    if (keys.GetSize() > 0)
+      RemoveMembersThroughShell(*pMap, keys, CString("지보재 삭제"));
+  }
+}
+
+LONG LevelSupportCount(const CKsarSppStep& level)
+{
+  return level.GetSizeDataStrut() + level.GetSizeDataEarthAnchor() + level.GetSizeDataRaker() +
+         level.GetSizeDataRockBolt();
+}
+
+// The walls stand where the record's outline puts them, from its top, and are of its wall type.
+BOOL IsSameOutline(const CKsarObj& site, const CKsarEasyBaseTempConst& record)
+{
+  std::vector<CVector> ends;
+  INT_PTR nFaces = 0;
+  for (const CEasyOutline& outline : GetEasyInputOutlines(record))
+  {
+    for (INT_PTR i = 0; i < outline.points.GetSize(); ++i)
+      ends.push_back(outline.points[i]);
+    nFaces += outline.bClosed ? outline.points.GetSize() : outline.points.GetSize() - 1;
+  }
+  if (site.GetRetainingWallSize() != nFaces)
+    return FALSE;
+  for (const CVector& end : ends)
+  {
+    BOOL bFound = FALSE;
+    for (INT_PTR i = 0; i < site.m_arrIPUpper.GetSize() && !bFound; ++i)
+    {
+      const CVector& p = site.m_arrIPUpper[i];
+      bFound =
+          std::hypot(p.x - end.x, p.y - end.y) <= kSameTol && std::fabs(p.z - record.m_dELTop) <= kSameTol;
+    }
+    if (!bFound)
+      return FALSE;
+  }
+  CStringArray walls;
+  site.GetArrKeyRetWall(walls);
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    if (const CKsarRetainingWall* pWall = site.GetRetainingWall(walls[i]))
+      if (const CKsarDBRetainingWall* pType = pWall->GetDBDataBit(pWall->GetBitKeyOfTopElev());
+          pType && pType->m_nWallKind != record.m_nTypeRetWall)
+        return FALSE;
+  return TRUE;
+}
+
+// The design sections that name one of the site's walls: they lose their walls with them.
+std::vector<CString> SectionsOnWalls(const CKsarObj& site)
+{
+  std::vector<CString> names;
+  for (LONG s = 0; s < site.GetDesignSecSize(); ++s)
+  {
+    const CKsarMapSoilAnalysis* pSection = site.GetDesingSec(s);
+    const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+    for (INT_PTR k = 0; pDanmyun && k < pDanmyun->GetAnalysisSoilInfoSize(); ++k)
+      if (site.GetRetainingWall(pDanmyun->GetAnalysisSoilInfo(static_cast<LONG>(k))->GetGUID()))
+      {
+        names.push_back(pSection->m_strSectionName);
+        break;
+      }
+  }
+  return names;
+}
+} // namespace
+
+CString CInputBaseComposition::ReapplyQuestion(const std::vector<CString>& replaced)
+{
+  CString s = "간편입력 위저드를 다시 적용하면 다음이 바뀝니다.\r\n\r\n";
+  for (const CString& strLine : replaced)
+    s += "- " + strLine + "\r\n";
+  s += "\r\n계속하시겠습니까?";
+  return s;
+}
+
+BOOL CInputBaseComposition::HasExcavationFaces() const
+{
+  const CKsarObj* pSite = GetCurrentSite();
+  return pSite && !GetSiteExcavationFaces(*pSite).empty();
+}
+
+BOOL CInputBaseComposition::ReapplyEasyInput()
+{
+  CKsarEasyBaseTempConst* pRecord = GetRecord();
+  CKsarObj* pSite = GetCurrentSite();
+  CKsarDataStd* pData = GetDataStd();
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  if (!pRecord || !pSite || !pData || !pData->m_pOrbentStd || !pManage)
+    return TRUE;
+  const std::vector<CKsarSppStep*> levels = GetLevelsInOrder(*pSite);
+  const INT_PTR nRecordLevels = pRecord->m_xyArrSppStep.GetSize();
+
+  // What cannot follow in place: another outline, top or wall type, levels moved or taken away.
+  std::vector<CString> rebuilt;
+  if (!IsSameOutline(*pSite, *pRecord))
+    rebuilt.push_back("가시설 형식, 굴착길이·폭, 상단EL. 또는 흙막이벽 형식");
+  double dDepth = 0.0;
+  for (INT_PTR i = 0; i < nRecordLevels && static_cast<std::size_t>(i) < levels.size(); ++i)
+  {
+    dDepth += pRecord->m_xyArrSppStep[i].x;
+    if (std::fabs(levels[static_cast<std::size_t>(i)]->GetElevation() - (pRecord->m_dELTop - dDepth)) >
+        kSameTol)
+    {
+      CString strLine;
+      strLine.Format("%d단 위치", static_cast<int>(i + 1));
+      rebuilt.push_back(strLine);
+    }
+  }
+  if (static_cast<INT_PTR>(levels.size()) > nRecordLevels)
+    rebuilt.push_back("지보 단수 감소");
+  if (!rebuilt.empty())
+  {
+    std::vector<CString> lines;
+    CString strLine;
+    strLine.Format("다음 변경으로 가시설을 새로 생성합니다: %s", rebuilt.front().GetString());
+    for (std::size_t i = 1; i < rebuilt.size(); ++i)
+      strLine += ", " + rebuilt[i];
+    lines.push_back(strLine);
+    strLine.Format("흙막이벽 %d개와 측면파일, 근입장 (페이지에서 바꾼 값 포함)",
+                   static_cast<int>(pSite->GetRetainingWallSize()));
+    lines.push_back(strLine);
+    strLine.Format("지보단 %d개와 그 띠장, 지보재", static_cast<int>(levels.size()));
+    lines.push_back(strLine);
+    lines.push_back("굴착벽면과 공통 객체 (원지반면, 굴착지반면, 주상도, 토층, 지하수면)");
+    for (const CString& strSection : SectionsOnWalls(*pSite))
+      lines.push_back("단면 " + strSection + "의 흙막이벽 연결");
+    if (AfxMessageBox(ReapplyQuestion(lines), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+      return FALSE;
+    EraseSiteObjects(*pSite);
+    // Levels the erase left (members without an entity) would stand above the new ones.
+    CStringList stale;
+    for (CKsarSppStep* pLevel : GetLevelsInOrder(*pSite))
+      stale.AddTail(pLevel->GetKey());
+    if (!stale.IsEmpty())
+      pSite->RemoveDataSppStep(stale);
+    GenerateEasyInput();
+    return TRUE;
+  }
+
+  // Levels whose support kind changed: their supports go and the record's kind is placed.
+  std::vector<CString> keys;
+  std::vector<CString> lines;
+  for (std::size_t i = 0; i < levels.size(); ++i)
+  {
+    const LONG nKind = static_cast<LONG>(pRecord->m_xyArrSppStep[static_cast<INT_PTR>(i)].y);
+    const LONG nHas = LevelSupportKind(*levels[i]);
+    keys.push_back(nHas == nKind ? CString() : levels[i]->GetKey());
+    if (nHas != nKind && nHas != kNoSupport)
+    {
+      CString strLine;
+      strLine.Format("%d단 지보재: %s %d개 → %s", static_cast<int>(i + 1),
+                     CKsarEasyBaseTempConst::GetStandTypeText(nHas).GetString(),
+                     static_cast<int>(LevelSupportCount(*levels[i])),
+                     CKsarEasyBaseTempConst::GetStandTypeText(nKind).GetString());
+      lines.push_back(strLine);
+    }
+  }
+  // The sections keep their walls; their stands of the replaced supports are read again by 단면 설정.
+  if (!lines.empty())
+    for (const CString& strSection : SectionsOnWalls(*pSite))
+      lines.push_back("단면 " + strSection + "의 지보재 (단면 설정을 다시 하면 새 지보재로 해석합니다)");
+  if (!lines.empty() && AfxMessageBox(ReapplyQuestion(lines), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return FALSE;
+
+  // The bottom follows the depth; faces, walls and sections go with it.
+  double dBottom = 0.0;
+  if (GetExcavationBottom(*pSite, dBottom))
+    MoveSiteExcavationBottom(*pManage, *pData->m_pOrbentStd, *pSite, dBottom,
+                             pRecord->m_dELTop - pRecord->m_dDepth);
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    if (!keys[i].IsEmpty())
+      RemoveLevelSupports(*levels[i]);
+  PlaceEasyInputSupports(keys);
+  return TRUE;
+}
