@@ -8,6 +8,7 @@
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Section/StageDepthDefaults.h"
 #include "Site/KsarObj.h"
 #include "Units/LengthUnits.h"
 
