@@ -207,7 +207,7 @@ std::size_t ExpectDiagramPagesInGreys(const CPrintedPdf& printed, const std::str
   return nPages;
 }
 
-void ExpectPrintedDocument(const CPrintedPdf& printed, double dRightMargin)
+void ExpectPrintedPages(const CPrintedPdf& printed, double dRightMargin)
 {
   ASSERT_TRUE(printed.strError.empty()) << printed.strError;
   ASSERT_FALSE(printed.arrPage.empty());
@@ -229,7 +229,15 @@ void ExpectPrintedDocument(const CPrintedPdf& printed, double dRightMargin)
       EXPECT_GE(page.arrLine.size(), static_cast<std::size_t>(kFewestLines))
           << "a page of a line or two in the middle of a chapter";
   }
+}
+
+void ExpectPrintedDocument(const CPrintedPdf& printed, double dRightMargin)
+{
+  ExpectPrintedPages(printed, dRightMargin);
+  if (printed.arrPage.empty())
+    return;
   // The cover: its whole title on page 1, nothing of it on page 2.
+  const std::size_t n = printed.arrPage.size();
   const CPrintedPage& cover = printed.arrPage.front();
   const auto title =
       std::find_if(cover.arrLine.begin(), cover.arrLine.end(),

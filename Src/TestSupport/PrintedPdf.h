@@ -51,10 +51,13 @@ inline constexpr double kWorkbookRightMargin = 1.9 / 2.54 * 72.0;
 // grey; screen colours would colour far more). Returns how many such pages were checked.
 std::size_t ExpectDiagramPagesInGreys(const CPrintedPdf& printed, const std::string& pdf);
 
-// Every check of a finished document, as test failures naming the page: no "###"; every line
-// within the page's width less the right margin (points); a page of fewer than three lines only
-// where a chapter ends or the page shows a picture; the cover's title on page 1 and nothing of it
-// or of the next sheet split over pages 1 and 2.
+// The checks of every printed page, as test failures naming the page: no "###"; every line within
+// the page's width less the right margin (points); a page of fewer than three lines only where a
+// chapter ends or the page shows a picture.
+void ExpectPrintedPages(const CPrintedPdf& printed, double dRightMargin);
+
+// Every check of a finished document: those of its pages, and the cover's title on page 1 and
+// nothing of it or of the next sheet split over pages 1 and 2.
 void ExpectPrintedDocument(const CPrintedPdf& printed, double dRightMargin);
 
 } // namespace ksar::test

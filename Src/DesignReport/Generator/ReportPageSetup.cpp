@@ -22,9 +22,19 @@ bool HasContent(const CSheetData& sheet, LONG row)
   return false;
 }
 
-// Whether a page may start at the row: not inside a picture or a merge over several rows.
+// Whether a table's borders run on from the row above into the row.
+bool IsInsideTable(const CSheetData& sheet, LONG row)
+{
+  return std::any_of(sheet.GetBorders().begin(), sheet.GetBorders().end(),
+                     [row](const CSheetBorderRecord& b)
+                     { return b.range.nRow1 < row && b.range.nRow2 >= row; });
+}
+
+// Whether a page may start at the row: not inside a picture, a merge over several rows or a table.
 bool CanStartPage(const CSheetData& sheet, LONG row)
 {
+  if (IsInsideTable(sheet, row))
+    return false;
   for (const CSheetPicture& p : sheet.GetPictures())
     if (row > p.nRow && row < p.nRow + p.nRows)
       return false;
@@ -43,6 +53,9 @@ void KeepLastLinesTogether(CSheetData& sheet, LONG nLastRow)
     return;
   const LONG nStart = *breaks.rbegin();
   const LONG nPrevious = breaks.size() > 1 ? *std::next(breaks.rbegin()) : 0;
+  // A last page that continues a table starts under the table's repeated heading: it stays.
+  if (IsInsideTable(sheet, nStart))
+    return;
   LONG nLines = 0;
   for (LONG r = nStart; r <= nLastRow; ++r)
     nLines += HasContent(sheet, r) ? 1 : 0;

@@ -9,5 +9,5 @@ class CXLControl;
 // The print set-up of the active sheet once its chapter is written: the print area from the
 // first row to the last written one over columns 0..nLastColumn, fitted to the page width, or, for
 // a cover, to one page. A chapter's last page never holds fewer than three lines when the lines
-// before it can go with them.
+// before it can go with them (a page that continues a table under its repeated heading excepted).
 void SetChapterPages(CXLControl& control, LONG nLastColumn, bool bOnePage);

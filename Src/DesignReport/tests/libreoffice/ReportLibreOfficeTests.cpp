@@ -2,11 +2,16 @@
 // by the engine program, in both unit systems, opens and prints as a finished document (every number
 // in its cell, nothing beyond the printed width, no stray lines on pages of their own, the cover
 // alone, the section-force diagrams in black and greys) with its member chapters and their verdicts,
-// and each chapter number titles one chapter.
+// and each chapter number titles one chapter; a table longer than a page prints its heading at the
+// top of every page it continues on.
 #include "Fixture/ReportRun.h"
 #include "Fixture/ReportSections.h"
+#include "Fixture/CheckedSections.h"
+#include "Generator/ReportPageSetup.h"
+#include "Summary/SummaryTable.h"
 
 #include "Control/XLControl.h"
+#include "Markup/XLFormatText.h"
 #include "LibreOfficeConvert.h"
 #include "Numbers.h"
 #include "PrintedPdf.h"
@@ -77,4 +82,71 @@ TEST(ReportLibreOffice, EveryWorkbookPrintsWithEveryNumberInItsCell)
         EXPECT_NE(compact.find(pszText), std::string::npos) << pszText;
     }
   }
+}
+
+TEST(ReportLibreOffice, ATableLongerThanAPagePrintsItsHeadingAtTheTopOfEveryPage)
+{
+  // A summary of 40 members of two rows each under its one heading row: 81 rows of a chapter sheet
+  // (46-row pages, the report's format and page set-up) after a title line.
+  CReportRun run(std::make_shared<CStrutDeckSection>());
+  CXLControl xl;
+  ASSERT_TRUE(xl.NewXL());
+  run.m_std.SetExcelFormat(&xl, 0, 0xFFFF, 15, 9, TRUE);
+  constexpr int kMembers = 40;
+  {
+    CXLFormatText text(&xl, 0, 0);
+    text.SetRowPerPage(static_cast<int>(run.Section().Root().m_nReportRowsPerPage));
+    text.AddFormatText("$h3.1 부재검토 요약$n$n");
+    std::vector<CSummaryBlock> arrBlock;
+    for (int i = 0; i < kMembers; ++i)
+    {
+      CSummaryBlock block;
+      block.strLabel.Format("부재%d", i + 1);
+      block.arrRow = {SummaryRow("휨응력", "MPa", 100.0, 180.0, TRUE),
+                      SummaryRow("전단응력", "MPa", 50.0, 100.0, TRUE)};
+      arrBlock.push_back(block);
+    }
+    WriteSummaryTable(text, 1, arrBlock);
+  }
+  SetChapterPages(xl, kReportLastColumn, false);
+  const std::string xlsx = run.m_dir.File("tall-table.xlsx");
+  ASSERT_FALSE(xl.SaveAs(xlsx.c_str()).IsEmpty());
+  const TempDir pdfDir;
+  KSAR_CONVERT_WITH_LIBREOFFICE_OR_SKIP(xlsx, "pdf", pdfDir.Path().string());
+  const CPrintedPdf printed = ReadPrintedPdf(pdfDir.File("tall-table.pdf"));
+  if (!printed.strError.empty())
+    GTEST_SKIP() << printed.strError;
+  ExpectPrintedPages(printed, kWorkbookRightMargin);
+  ASSERT_EQ(printed.arrPage.size(), 2u) << "81 rows and a title over pages of 46";
+  const auto compact = [](const std::string& s)
+  {
+    std::string out;
+    for (const char ch : s)
+      if (ch != ' ')
+        out += ch;
+    return out;
+  };
+  // The heading is the first line of each page but the first, where the title stands above it; the
+  // members follow one another once each, across the page end.
+  int nNext = 1;
+  for (std::size_t p = 0; p < printed.arrPage.size(); ++p)
+  {
+    SCOPED_TRACE(testing::Message() << "page " << p + 1);
+    const std::vector<CPrintedLine>& lines = printed.arrPage[p].arrLine;
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(compact(lines[p == 0 ? 1 : 0].strText).rfind("공종단위작용값허용값안전률판정비고", 0), 0u)
+        << lines[p == 0 ? 1 : 0].strText;
+    static const std::regex kLabel("^부재([0-9]+)");
+    for (const CPrintedLine& line : lines)
+    {
+      std::smatch m;
+      const std::string c = compact(line.strText);
+      if (std::regex_search(c, m, kLabel))
+      {
+        EXPECT_EQ(_ttoi(m[1].str().c_str()), nNext) << line.strText;
+        ++nNext;
+      }
+    }
+  }
+  EXPECT_EQ(nNext, kMembers + 1);
 }

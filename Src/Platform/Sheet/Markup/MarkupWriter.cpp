@@ -2,6 +2,7 @@
 // whole content is one "$f" number is numeric, any other a text with its numbers printed.
 #include "Markup/MarkupWriter.h"
 
+#include "Markup/TablePages.h"
 #include "Numbers.h"
 #include "Workbook/SheetNames.h"
 #include "Templates/SheetTemplates.h"
@@ -258,6 +259,7 @@ void CMarkupWriter::NewRow()
   m_state.nRow = std::min<LONG>(m_state.nRow + 1, kSheetLastRow + 1);
   m_state.nCol = m_state.nStartCol;
   m_state.nTitleSize = 0;
+  ContinueTableOnPage(*this, m_workbook, m_sheet, m_state);
 }
 
 LONG CMarkupWriter::GetPageRows() const

@@ -18,6 +18,16 @@ struct CMarkupPiece
   int nDecimals = 0;
 };
 
+// The table the cursor writes whose heading rows repeat on the pages it continues on.
+struct CMarkupTable
+{
+  LONG nTop = -1; // its first row; -1 for none
+  LONG nEnd = -1; // its last row
+  LONG nCol1 = 0;
+  LONG nCol2 = 0;
+  LONG nHeaderRows = 0; // the bold heading rows it was opened with
+};
+
 struct CMarkupState
 {
   LONG nRow = 0;
@@ -32,6 +42,7 @@ struct CMarkupState
   int nTitleSize = 0;
   std::vector<LONG> rowStack;
   bool bAutoPage = true;
+  CMarkupTable table;
 };
 
 class CMarkupWriter

@@ -2,6 +2,7 @@
 #include "Markup/XLFormatText.h"
 
 #include "Markup/MarkupWriter.h"
+#include "Markup/TablePages.h"
 #include "Workbook/SheetWorkbook.h"
 #include "Control/XLControl.h"
 #include "Skedra/SkedraBase.h"
@@ -13,23 +14,6 @@ namespace
 // The print width of a figure that gives no column count: columns 0-25.
 constexpr LONG kFigureColumns = 26;
 } // namespace
-
-// A table that would run over the page's end but fits on a page starts a new page, with the
-// caption lines written right above it (at most two, up to an empty row).
-static void KeepTableOnPage(CMarkupWriter& w, CSheetData& sheet, const CMarkupState& s, LONG nTableRows)
-{
-  if (!s.bAutoPage)
-    return;
-  const LONG start = w.GetPageStart(s.nRow);
-  const LONG left = w.GetPageRows() - (s.nRow - start);
-  if (nTableRows <= left || nTableRows > w.GetPageRows())
-    return;
-  LONG first = s.nRow;
-  while (first > start && s.nRow - first < 2 && sheet.HasCellInRow(first - 1))
-    --first;
-  if (first > start)
-    sheet.GetPrint().breaks.insert(first);
-}
 
 CXLFormatText::CXLFormatText(CXLControl* control, int, int)
     : m_pControl(control), m_pState(std::make_unique<CMarkupState>())
@@ -130,7 +114,7 @@ void CXLFormatText::AddTable(LONG rows, LONG columns, LONG headerRows, LONG)
           w.Diagnose("table outside the sheet ignored", s.nRow, s.nCol);
           return;
         }
-        KeepTableOnPage(w, sheet, s, rows + 1);
+        OpenTableOnPage(w, sheet, *m_pState, block, headerRows);
         const CSheetBorder thin{ESheetBorderWeight::Thin};
         const CSheetBorder medium{ESheetBorderWeight::Medium};
         for (ESheetEdge e : {ESheetEdge::Left, ESheetEdge::Top, ESheetEdge::Bottom, ESheetEdge::Right})

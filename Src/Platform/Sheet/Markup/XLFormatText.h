@@ -57,7 +57,9 @@ public:
   // Thin borders on every cell from the current cell to rows rows below and columns columns to
   // the right (the extents count as the merges do: 0 is the current row or column alone), a
   // medium outline and headerRows bold rows; the cursor does not move; the last number is accepted
-  // without effect.
+  // without effect. With automatic page division a table that fits a page but not the rest of this
+  // one starts the next page with its caption, and a longer one repeats its heading rows at the top
+  // of each page it continues on (the rows below move down by them).
   void AddTable(LONG rows, LONG columns, LONG headerRows, LONG nReserved);
   void PushRow();
   // Back to the row of the last PushRow (nothing when none is left).
