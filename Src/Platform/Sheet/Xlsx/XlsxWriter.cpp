@@ -317,8 +317,18 @@ private:
     return true;
   }
 
+  // Whether a border runs down the right edge of the range's last column on one of its rows.
+  bool HasRightBorder(const CSheetRange& range) const
+  {
+    for (LONG r = range.nRow1; r <= range.nRow2; ++r)
+      if (m_sheet.GetEffectiveStyle(r, range.nCol2).edges[static_cast<std::size_t>(ESheetEdge::Right)])
+        return true;
+    return false;
+  }
+
   // A number wider than its cell (or merge) would print as "###": its range is widened into the
-  // empty cells to its right on its rows until it fits, or as far as they are empty.
+  // empty cells to its right on its rows until it fits, or as far as they are empty. A table's
+  // cell keeps its frame: no range is widened past a border on its right edge.
   void WidenNumberCells()
   {
     m_merges = m_sheet.GetMerges();
@@ -340,7 +350,7 @@ private:
         dWidth += m_sheet.GetColumnWidth(c);
       const double dNeeded = NeededWidth(cell, pos.first, pos.second);
       const LONG nCol2 = range.nCol2;
-      while (dWidth < dNeeded && range.nCol2 + 1 <= kSheetLastColumn)
+      while (dWidth < dNeeded && range.nCol2 + 1 <= kSheetLastColumn && !HasRightBorder(range))
       {
         bool bFree = true;
         for (LONG r = range.nRow1; r <= range.nRow2 && bFree; ++r)

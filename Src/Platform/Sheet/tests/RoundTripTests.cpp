@@ -242,7 +242,8 @@ TEST_F(RoundTrip, TwoWorkbooksSavedOnTwoThreadsDumpAsSequentialRuns)
 // A number wider than its cell, which would print as "###", takes the empty cells to its right on
 // its row until it fits: 12345.678 (9 digits at 11 points, 9.7 columns with the margins) over
 // columns of width 2 becomes a merge of five, 1.5 (3.7 columns) a merge of two; a number whose
-// right neighbour is taken, and one whose merge fits it, keep their cells.
+// right neighbour is taken, one whose merge fits it, and one framed in a table's cell (a border on
+// its right edge, the empty cells beyond it) keep their cells.
 TEST(SheetNumberWidth, NumberWiderThanItsCellTakesTheEmptyCellsToItsRight)
 {
   CXLControl xl;
@@ -254,6 +255,9 @@ TEST(SheetNumberWidth, NumberWiderThanItsCellTakesTheEmptyCellsToItsRight)
   xl.SetXL(5, 1, "1.5", 0); // B6: 3.7 columns, two of width 2
   xl.SetXL(7, 1, "9.0", 0); // B8 in a merge B8:C8 that fits it
   xl.SetMergeCell(7, 1, 7, 2);
+  xl.SetXL(9, 1, "12345.678", 0); // B10:C10, the last cell of a table's row
+  xl.SetMergeCell(9, 1, 9, 2);
+  xl.CellOutLine(9, 0, 9, 2, 1, 0, 2);
   const TempDir dir;
   const ksar::test::XlsxDump dump = ksar::test::DumpXlsx(ksar::test::SaveForTest(xl, dir, "widths.xlsx"));
   if (dump.skipped)
@@ -261,9 +265,10 @@ TEST(SheetNumberWidth, NumberWiderThanItsCellTakesTheEmptyCellsToItsRight)
   ASSERT_TRUE(dump.error.empty()) << dump.error;
   const std::string sheet = xl.GetSheetName().str();
   EXPECT_TRUE(dump.One("merge", {{"sheet", sheet}, {"range", "B2:F2"}}));
-  EXPECT_EQ(dump.Find("merge", {{"sheet", sheet}}).size(), 3u) << "B2:F2, B6:C6 and B8:C8";
+  EXPECT_EQ(dump.Find("merge", {{"sheet", sheet}}).size(), 4u) << "B2:F2, B6:C6, B8:C8 and B10:C10";
+  EXPECT_TRUE(dump.One("merge", {{"sheet", sheet}, {"range", "B10:C10"}}));
   EXPECT_TRUE(dump.One("merge", {{"sheet", sheet}, {"range", "B6:C6"}}));
   EXPECT_TRUE(dump.One("merge", {{"sheet", sheet}, {"range", "B8:C8"}}));
   // The in-memory sheet keeps its own merges: only the saved file is widened.
-  EXPECT_EQ(xl.GetWorkbook()->GetActiveSheet()->GetMerges().size(), 1u);
+  EXPECT_EQ(xl.GetWorkbook()->GetActiveSheet()->GetMerges().size(), 2u);
 }
