@@ -1015,8 +1015,8 @@ public:
                                     const CString& strWaleKey) const;
   void GetSingleDistSidePile(CDoubleArray* pOut, const CString& strWallKey, const CString& strStepKey,
                              const CString& strWaleKey) const;
-  // Distances (m) from a at which segment a-b meets built side piles (0.5 m), ordered; and the
-  // midpoints between those crossings and the segment's ends.
+  // Distances (m) along segment a-b from a to where it passes built side piles (within 0.5 m),
+  // ordered; and the midpoints between those crossings and the segment's ends.
   void GetDistMatchSidePile(CDoubleArray* pOut, const CVector& a, const CVector& b, BOOL bAscending) const;
   void GetDistMatchSidePileBetween(CDoubleArray* pOut, const CVector& a, const CVector& b, BOOL bAscending) const;
   // Spacing rows over a length (the wale's stored length): centred c, c -+ s ... inside (0, L), or

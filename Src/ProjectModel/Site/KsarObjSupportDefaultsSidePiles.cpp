@@ -219,6 +219,7 @@ void CKsarObj::GetDistMatchSidePile(CDoubleArray* pOut, const CVector& a, const 
   if (!pOut)
     return;
   pOut->RemoveAll();
+  const CVector d = (b - a).Normalized();
   std::vector<double> values;
   for (const CKsarRetainingWall* pWall : ksar::site::MapMembers<CKsarRetainingWall>(m_mapRetainingWall))
   {
@@ -230,7 +231,9 @@ void CKsarObj::GetDistMatchSidePile(CDoubleArray* pOut, const CVector& a, const 
       CVector X;
       if (pPile->GetBeamPosStt(vTop) && pPile->GetBeamPosEnd(vBottom) &&
           GetXyzMatchSegAndSegTol(a, b, vTop, vBottom, X, 0.5))
-        values.push_back((X - a).GetLength());
+        // X lies on the pile, up to 0.5 m off the line: its distance along the line is the
+        // projection (the distance from a to X itself would grow with that offset).
+        values.push_back((X - a).Dot(d));
     }
   }
   Order(values, bAscending);

@@ -290,6 +290,12 @@ TEST(SiteSupportSidePiles, CrossingsOfALineWithBuiltPiles)
   // A line farther than 0.5 m from the piles meets none.
   site.GetDistMatchSidePileBetween(&out, CVector(0, 0.6, 5), CVector(4, 0.6, 5), TRUE);
   ExpectValues(out, {2});
+  // A wale face 0.4 m in front of the piles passes them at x = 1 and 3 along itself, not at the
+  // slant distances √(1² + 0.4²) = 1.077 and √(3² + 0.4²) = 3.027 from its start.
+  site.GetDistMatchSidePile(&out, CVector(0, 0.4, 5), CVector(4, 0.4, 5), TRUE);
+  ExpectValues(out, {1, 3});
+  site.GetDistMatchSidePileBetween(&out, CVector(0, 0.4, 5), CVector(4, 0.4, 5), TRUE);
+  ExpectValues(out, {0.5, 2, 3.5});
 }
 
 TEST(SiteSupportSidePiles, SidePilesAlongAWale)
