@@ -221,9 +221,10 @@ void COutDesignWriter::SetExcelWale(CXLFormatText* pText, LONG, LONG, LONG nChap
       pWale = pSite->GetWale(pCheck->m_strWaleKey);
     if (!pWale || pWale->GetDBMatBeam()->m_strName.IsEmpty())
       continue;
+    // Titled after the support level whose force the wale takes (a strut type's governing level).
     CString strTitle;
     if (pCheck->m_nKind >= 0 && pCheck->m_nKind <= 3)
-      strTitle.Format(CString(kTitle[pCheck->m_nKind]), static_cast<int>(pCheck->m_nIndex) + 1);
+      strTitle.Format(CString(kTitle[pCheck->m_nKind]), static_cast<int>(pCheck->GetLevelNumber()));
     text.GoPosition(-1, nCol);
     text.AddFormatText("$h$a%d.%d %s$n$n", a, n, strTitle);
     text.GoPosition(-1, nCol + 1);

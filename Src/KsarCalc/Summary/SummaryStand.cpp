@@ -263,16 +263,16 @@ void AddWaleBlocks(const CStandContext& ctx, const CObArray& list, const char* s
     switch (wale.m_nKind)
     {
     case 0:
-      block.strLabel.Format("띠장\n버팀보%d", static_cast<int>(wale.m_nIndex + 1));
+      block.strLabel.Format("띠장\n버팀보%d", static_cast<int>(wale.GetLevelNumber()));
       break;
     case 1:
-      block.strLabel.Format("띠장\n앵커%d", static_cast<int>(wale.m_nIndex + 1));
+      block.strLabel.Format("띠장\n앵커%d", static_cast<int>(wale.GetLevelNumber()));
       break;
     case 2:
-      block.strLabel.Format("띠장\nRaker%d", static_cast<int>(wale.m_nIndex + 1));
+      block.strLabel.Format("띠장\nRaker%d", static_cast<int>(wale.GetLevelNumber()));
       break;
     default:
-      block.strLabel.Format("띠장\nTieCable%d", static_cast<int>(wale.m_nIndex + 1));
+      block.strLabel.Format("띠장\nTieCable%d", static_cast<int>(wale.GetLevelNumber()));
       break;
     }
     block.strLabel += CString("\n(") + szBeam + ")";

@@ -104,6 +104,7 @@ void CKsarCalcWale::CalculateAll()
   in.nKind = m_nKind;
   in.nIndex = m_nIndex;
   const CKsarSppStep* pStep = pSite->GetDataSppStepKey(m_strStepKey);
+  in.nLevel = pStep ? pStep->GetStep() + 1 : 0;
   const CKsarWale* pWale = pStep ? pStep->GetWale(m_strWaleKey) : nullptr;
   if (!pWale)
     pWale = pSite->GetWale(m_strWaleKey);

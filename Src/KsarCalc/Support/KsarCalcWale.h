@@ -21,6 +21,7 @@ struct CWaleInput
 {
   LONG nKind = 0;           // 0 strut, 1 earth anchor, 2 raker, 3 tie cable
   LONG nIndex = 0;          // the support's check in its kind's list
+  LONG nLevel = 0;          // the number (index + 1) of the support level whose force it takes; 0 unknown
   double dForce = 0;        // force of one support member along its axis (project force unit)
   double dTemperature = 0;  // strut: temperature force added to the axial force
   double dAngle = 0;        // strut: plan angle to the wale; anchor, raker: inclination; degrees
@@ -60,6 +61,9 @@ public:
   // Members of the wale system that share the force: 2 for a doubled wale, under a tie cable, or
   // for an anchor type on a double wale; else 1.
   LONG GetSystemMembers() const { return m_nSystemMembers; }
+  // The number (index + 1) of the support level whose force the check takes, which names the
+  // support in the chapter and the summary; 0 when the level was not found.
+  LONG GetLevelNumber() const { return m_in.nLevel; }
 
   // ---- the chapter (column d only) -------------------------------------------------------------
   void WriteCalcJewonWale(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;

@@ -121,7 +121,7 @@ void CKsarCalcWale::WriteCalcLoadWale(CXLFormatText* pText, LONG /*a*/, LONG /*b
       text.GoPosition(-1, d + 10);
       // The anchor's force and its component across the wale, as the check takes them.
       text.AddFormatText("$h$me1P$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+01$r$r→$m+01$me2$a$cAnchor-%d$n",
-                         m_dAnchorForce, unit.m_strForce, static_cast<int>(m_nIndex + 1));
+                         m_dAnchorForce, unit.m_strForce, static_cast<int>(GetLevelNumber()));
       text.AddFormatText("$h$me1Rmax$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$c%s$m+02$c/"
                          "$m+01$c1$m+01ea$m+01$n",
                          m_dAnchorForce, strCos);
@@ -135,7 +135,7 @@ void CKsarCalcWale::WriteCalcLoadWale(CXLFormatText* pText, LONG /*a*/, LONG /*b
     strCos.Format("cos%.1f", m_in.dAngle);
     text.AddFormatText("$hRaker 설치각도$m+04$c:$m+01$me1$f2%.2f$m+02도$n", m_in.dAngle);
     text.AddFormatText("$h$me1Rmax$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+01$r$r→$m+01$me2$a$cRaker-%d$n",
-                       m_dRakerForce, unit.m_strForce, static_cast<int>(m_nIndex + 1));
+                       m_dRakerForce, unit.m_strForce, static_cast<int>(GetLevelNumber()));
     text.AddFormatText(
         "$h$me1Rmax$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me2$c%s$m+03$c×$m+01$me1$f3%.3f$m+02$n",
         m_dRakerForce, strCos, 1.0);

@@ -1,5 +1,5 @@
-// The raker-block level list, the raker chapter's verdicts, and the wale chapter's numbering when
-// a wale's member is gone.
+// The raker-block level list, the raker chapter's verdicts, the wale chapter's numbering when a
+// wale's member is gone, and its title naming the level whose force it checks.
 #include "Chapters/ChapterRun.h"
 #include "Chapters/RakerBlockLevels.h"
 
@@ -7,6 +7,8 @@
 #include "Markup/XLFormatText.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Raker/KsarDBRaker.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcRaker.h"
@@ -15,6 +17,8 @@
 #include "Support/KsarSppStep.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace ksar::test;
 
@@ -113,4 +117,48 @@ TEST(RakerWaleChapters, WaleWhoseMemberIsGoneIsSkippedAndTheNextKeepsItsNumber)
   const CChapterCells simple = write(FALSE);
   EXPECT_TRUE(simple.Has("단순보로 설계"));
   EXPECT_FALSE(simple.Has("연속보로 설계"));
+}
+
+TEST(RakerWaleChapters, AStrutWaleIsTitledAfterTheLevelWhoseForceItTakes)
+{
+  // Section A's four strut stands share one strut type and one support level, here numbered as
+  // the third level of the site: the wale is checked with the force of the stand that carries the
+  // most (found here from the analysis itself), and its chapter names that stand's level, not the
+  // strut check's place in its list (the first).
+  CChapterRun& run = CChapterRun::A();
+  const CKsarDanmyun& section = run.Run().Section().Danmyun();
+  double dMost = 0;
+  CKsarSppStep* pLevel = nullptr;
+  for (LONG i = 0; i < static_cast<LONG>(section.GetDanmyunStandSize()); ++i)
+  {
+    const CKsarDanmyunStand* pStand = section.GetDanmyunStand(i);
+    CKsarSppStep* pStep = pStand ? run.Run().Site().GetDataSppStepKey(pStand->GetStepKey()) : nullptr;
+    const double dForce = std::fabs(run.Calc().GetStrutAxialForce(i));
+    if (pStep && pStand->GetType() == 0 && dForce > dMost)
+    {
+      dMost = dForce;
+      pLevel = pStep;
+    }
+  }
+  ASSERT_NE(pLevel, nullptr);
+  const LONG nSaved = pLevel->GetStep();
+  const auto recalculate = [&]
+  {
+    for (CObArray* pList : {&run.Calc().m_arrCalcWale, &run.Calc().m_arrCalcWaleSimple})
+      for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+        static_cast<CKsarCalcWale*>((*pList)[i])->CalculateAll();
+  };
+  pLevel->SetStep(2);
+  recalculate();
+  for (const BOOL bContinuous : {TRUE, FALSE})
+  {
+    const CChapterCells cells = run.Write([&](COutDesignWriter& w, CXLFormatText& t)
+                                          { w.SetExcelWale(&t, 0, run.Side(), 20, 1, 2, bContinuous); });
+    EXPECT_TRUE(cells.Has("20.1 Strut-3 띠장설계"));
+    EXPECT_FALSE(cells.Has("Strut-1"));
+    // The axial force the wale takes is that stand's.
+    EXPECT_TRUE(cells.Has(Fixed(dMost, 3))) << dMost;
+  }
+  pLevel->SetStep(nSaved);
+  recalculate();
 }
