@@ -55,9 +55,9 @@ const char* const kOutOfRange = "범위초과";
 // The remark cell's five columns hold this many narrow characters (a wide one takes two) a line.
 constexpr std::size_t kRemarkCellColumns = 20;
 
-// The remark cell's font size where the remark has more lines than its block has rows: two lines
-// of it fit a row.
-constexpr int kCrowdedRemarkSize = 6;
+// The font size of a block's label or remark cell whose text has more lines than the block has
+// rows: two lines of it fit a row.
+constexpr int kCrowdedSize = 6;
 
 // Whether every line of the remark fits the cell's width.
 bool FitsRemarkCell(const CString& strRemark)
@@ -77,6 +77,18 @@ bool FitsRemarkCell(const CString& strRemark)
 std::size_t LinesOf(const CString& strRemark)
 {
   return static_cast<std::size_t>(std::count(strRemark.str().begin(), strRemark.str().end(), '\n')) + 1;
+}
+
+// Runs write (a label or remark cell of the text) at the crowded size where the text has more lines
+// than the block has rows.
+template <class F>
+void WriteBlockCell(CXLFormatText& text, const CString& strText, std::size_t nBlockRows, F write)
+{
+  const int nSize = text.m_nSize;
+  if (LinesOf(strText) > nBlockRows)
+    text.m_nSize = kCrowdedSize;
+  write();
+  text.m_nSize = nSize;
 }
 
 // A number as the cell's decimal mark and its digits ("$f2" and "%.2f"), 1 to 3 decimals.
@@ -134,7 +146,7 @@ void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel
   const bool bNoAllowable = bJudged && r.strAllowText.IsEmpty() && !IsComputed(r.dAllowable);
   const bool bNoFactor = bJudged && !r.bNoFactor && !r.bOutOfRange && !IsComputed(r.dFactor);
   if (bLabel)
-    text.AddFormatText("$h$me1$c%s$m+02", strLabel);
+    WriteBlockCell(text, strLabel, nBlockRows, [&] { text.AddFormatText("$h$me1$c%s$m+02", strLabel); });
   else
     text.AddFormatText("$h$me1$m+02");
   text.AddFormatText("$me2$c%s$m+03$me1$c%s$m+02", r.strName, r.strUnit);
@@ -168,13 +180,7 @@ void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel
                          CString(r.bPass ? "O.K" : "N.G"));
   }
   if (bLabel)
-  {
-    const int nSize = text.m_nSize;
-    if (LinesOf(strRemark) > nBlockRows)
-      text.m_nSize = kCrowdedRemarkSize;
-    text.AddFormatText("$me4$c%s$m+05$n", strRemark);
-    text.m_nSize = nSize;
-  }
+    WriteBlockCell(text, strRemark, nBlockRows, [&] { text.AddFormatText("$me4$c%s$m+05$n", strRemark); });
   else
     text.AddFormatText("$me4$m+05$n");
 }

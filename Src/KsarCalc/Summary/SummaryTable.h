@@ -55,6 +55,6 @@ void MarkNotJudged(CSummaryBlock& block, const CString& strReason);
 // The table from column nCol: the header, then each block with its label and remark merged over
 // its rows, the blocks with a failing row first (each part in its given order); a remark with a
 // line longer than its cell holds (20 narrow characters) is written under the table as a numbered
-// note ("주1) ...") that its cell names, one with more lines than its block has rows at 6 points.
-// Nothing without rows.
+// note ("주1) ...") that its cell names; a label or remark with more lines than its block has rows
+// prints at 6 points (two lines a row). Nothing without rows.
 void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummaryBlock>& arrBlock);

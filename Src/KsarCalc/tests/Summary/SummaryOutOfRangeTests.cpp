@@ -111,3 +111,31 @@ TEST(SummaryOutOfRange, ALongRemarkIsANoteUnderTheTable)
   EXPECT_TRUE(sheet.Find("주2)").empty());
   EXPECT_EQ(sheet.Find("H-300x300x10x15").size(), 1u) << "a remark that fits stays in its cell";
 }
+
+// A block's label or remark with more lines than the block has rows prints at 6 points, two lines
+// a row, so that it stays within its cell: the wale's "띠장 / 앵커1 / (연속보)" over its two rows;
+// one with no more lines than rows keeps the sheet's size.
+TEST(SummaryOutOfRange, ACrowdedLabelOrRemarkPrintsSmallerToStayInItsCell)
+{
+  std::vector<CSummaryBlock> arrBlock(2);
+  arrBlock[0].strLabel = "띠장\n앵커1\n(연속보)";
+  arrBlock[0].strRemark = "H-300x300x10x15";
+  arrBlock[1].strLabel = "앵커\n1단";
+  arrBlock[1].strRemark = "P.C strand\n12.7mm 7연선\n4ea";
+  for (CSummaryBlock& block : arrBlock)
+    block.arrRow = {SummaryRow("휨응력", "MPa", 100.0, 160.0, TRUE),
+                    SummaryRow("전단응력", "MPa", 50.0, 100.0, TRUE)};
+  CChapterSheet sheet;
+  WriteSummaryTable(*sheet.text, 1, arrBlock);
+  sheet.ExpectNoMarkup();
+  const auto size = [&](const char* szText)
+  {
+    const auto cells = sheet.Find(szText);
+    EXPECT_EQ(cells.size(), 1u) << szText;
+    return cells.empty() ? 0.0 : sheet.Sheet().GetCells().at(cells.front()).style.size.value_or(0.0);
+  };
+  EXPECT_EQ(size("띠장\n앵커1\n(연속보)"), 6.0);
+  EXPECT_EQ(size("P.C strand\n12.7mm 7연선\n4ea"), 6.0);
+  EXPECT_NE(size("앵커\n1단"), 6.0);
+  EXPECT_NE(size("H-300x300x10x15"), 6.0);
+}
