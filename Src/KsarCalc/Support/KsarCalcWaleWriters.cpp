@@ -17,6 +17,11 @@ namespace
 constexpr LONG kStrut = 0;
 constexpr LONG kAnchor = 1;
 constexpr LONG kRaker = 2;
+// The rows of the anchor figure (the template's Anchor and Anchor_S boxes): the force lines follow
+// under it, so that the figure, however wide it prints, covers none of them.
+constexpr LONG kAnchorFigureRows = 9;
+// The figure and the force lines under it start a page together.
+constexpr int kAnchorBlockRows = static_cast<int>(kAnchorFigureRows) + 5;
 
 void WriteReason(CXLFormatText& text, const CString& strReason, LONG d)
 {
@@ -106,8 +111,8 @@ void CKsarCalcWale::WriteCalcLoadWale(CXLFormatText* pText, LONG /*a*/, LONG /*b
     if (m_bDoubleWale)
     {
       text.GoPosition(-1, d + 1);
-      text.AddFormatText("$n$h$m+03$p[Anchor]");
-      text.GoPosition(-1, d + 10);
+      text.AddFormatText("$s+%02d$n$h$m+03$p[Anchor]", kAnchorBlockRows);
+      text.GoPosition(text.GetRowPostion() + kAnchorFigureRows, d + 4);
       text.AddFormatText("$h$me1Jfused$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dAnchorForce, unit.m_strForce);
       text.AddFormatText("$h$me1Rmax$m+02$c=$m+01$me6%s$m+07$n", CString("Jfuse×cosθ×1.00 m"));
       text.AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me2$c%s$m+03$c×$m+01$me1$f3%.3f$m+02$n",
@@ -117,8 +122,8 @@ void CKsarCalcWale::WriteCalcLoadWale(CXLFormatText* pText, LONG /*a*/, LONG /*b
     else
     {
       text.GoPosition(-1, d + 1);
-      text.AddFormatText("$n$h$m+03$p[Anchor_S]");
-      text.GoPosition(-1, d + 10);
+      text.AddFormatText("$s+%02d$n$h$m+03$p[Anchor_S]", kAnchorBlockRows);
+      text.GoPosition(text.GetRowPostion() + kAnchorFigureRows, d + 4);
       // The anchor's force and its component across the wale, as the check takes them.
       text.AddFormatText("$h$me1P$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+01$r$r→$m+01$me2$a$cAnchor-%d$n",
                          m_dAnchorForce, unit.m_strForce, static_cast<int>(GetLevelNumber()));
@@ -127,7 +132,6 @@ void CKsarCalcWale::WriteCalcLoadWale(CXLFormatText* pText, LONG /*a*/, LONG /*b
                          m_dAnchorForce, strCos);
       text.AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n$n", m_dRmax, unit.m_strForce);
     }
-    text.AddFormatText("$h$n$n");
   }
   else if (m_nKind == kRaker)
   {

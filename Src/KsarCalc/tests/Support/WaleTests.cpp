@@ -238,6 +238,34 @@ TEST(CalcWale, MissingAnchorPictureIsReported)
   EXPECT_NE(sheet.xl.GetDiagnostics()[0].strWhat.Find("Anchor_S"), -1);
 }
 
+// The anchor's figure stands on rows of its own: the force lines follow under its box, so that no
+// cell lies under the figure however wide it prints, on a single or a double wale.
+TEST(CalcWale, TheAnchorFigureCoversNoneOfItsLines)
+{
+  for (const BOOL bDouble : {FALSE, TRUE})
+  {
+    SCOPED_TRACE(bDouble ? "double wale" : "single wale");
+    CRoot r(true);
+    CWaleInput in = Wale(400);
+    in.nKind = 1;
+    in.dAngle = 30;
+    in.bDoubleWale = bDouble;
+    CKsarCalcWale c;
+    c.Calculate(r.fx.Root(), in);
+    CChapterSheet sheet;
+    sheet.text->SetExcelFileName("DravoExcelBase.dll");
+    sheet.text->SetExcelFileSheetName("Title");
+    sheet.text->GoPosition(0, 2);
+    c.WriteCalcLoadWale(sheet.text.get(), 0, 0, 0, 2);
+    ASSERT_EQ(sheet.Sheet().GetPictures().size(), 1u);
+    const CSheetPicture& p = sheet.Sheet().GetPictures().front();
+    for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+      EXPECT_FALSE(pos.first >= p.nRow && pos.first < p.nRow + p.nRows)
+          << "\"" << cell.strText.str() << "\" beside the figure, row " << pos.first;
+    EXPECT_TRUE(sheet.HasNumber(c.m_dRmax, 1e-3));
+  }
+}
+
 // The five writers for each kind in both systems: verdicts in their colours, the section values and
 // results as numbers, the member count, no mark-up left.
 TEST(CalcWale, ChapterInAWorkbook)

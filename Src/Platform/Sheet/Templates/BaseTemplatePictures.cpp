@@ -10,7 +10,9 @@
 namespace
 {
 
-constexpr double kText = 3.5;
+// Label height: a picture prints at about half its drawn size in its box of cells, and its labels
+// must read at 2 mm or more on the page.
+constexpr double kText = 5.0;
 
 void Label(CSkedra& c, double x, double y, const char* text, double height = kText)
 {
@@ -72,7 +74,7 @@ std::shared_ptr<const CSkedraBase> AnchorFigure(int wales)
   Label(c, 6 + 46 * std::cos(theta), yA - 40 * std::sin(theta) + 4, "Jf");
   c.LineTo(6, yA, 40, yA);
   c.Arc(6, yA, 24, -30, 30);
-  Label(c, 6 + 80 * std::cos(theta), yA - 80 * std::sin(theta) - 10, "정착장");
+  Label(c, 6 + 80 * std::cos(theta), yA - 80 * std::sin(theta) - 14, "정착장");
   // The Greek letter goes after the Korean labels: the renderer keeps the font it matched for it
   // for the texts that follow, and Hangul in that font comes out squeezed.
   Label(c, 34, yA - 8, "θ");
@@ -199,8 +201,8 @@ std::vector<CTemplatePicture> DrawBaseTemplatePictures()
 {
   return {
       {"TITLE_MOKCHA", 4, 10, TitleContents()},
-      {"Anchor", 14, 12, AnchorFigure(2)},
-      {"Anchor_S", 14, 12, AnchorFigure(1)},
+      {"Anchor", 9, 12, AnchorFigure(2)},
+      {"Anchor_S", 9, 12, AnchorFigure(1)},
       {"SheetPile", 8, 12, SheetPileFigure()},
       {"bokgong_pan", 10, 12, DeckPlateFigure()},
       {"Juhyeung_Ver", 14, 12, BeamFigure(false, true, "주형 (단면)")},
