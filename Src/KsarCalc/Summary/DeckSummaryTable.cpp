@@ -59,7 +59,7 @@ CSummaryRow BoltRow(double dRequired, double dProvided)
 // The deflection and its allowable, both in mm: "O.K" when the allowable is at least the deflection.
 CSummaryRow DeflectionRow(double dDelta, double dAllowable)
 {
-  return VerdictRow("처짐검토", CString(), dDelta, dAllowable, dAllowable >= dDelta);
+  return VerdictRow("처짐검토", "mm", dDelta, dAllowable, dAllowable >= dDelta);
 }
 
 // The member angle δ/L as "1/N" against "1/300"; a plate that does not deflect shows "1/∞", as its
@@ -67,6 +67,7 @@ CSummaryRow DeflectionRow(double dDelta, double dAllowable)
 CSummaryRow DeflectionAngleRow(double dAngle)
 {
   CSummaryRow r = DeflectionRow(dAngle, 1.0 / 300);
+  r.strUnit.Empty(); // a ratio
   r.strActingText = "1/∞";
   if (dAngle > 0)
     r.strActingText.Format("1/%.0f", 1 / dAngle);

@@ -197,13 +197,15 @@ TEST(DeckSummary, CountsAndDeflectionsShowTheirValuesAndVerdictButNoFactor)
     EXPECT_EQ(plate.at(kAllowCol), strAllow);
     EXPECT_EQ(plate.count(kFactorCol) ? plate.at(kFactorCol) : CString(), "");
     EXPECT_EQ(plate.at(kVerdictCol), bPass ? "O.K" : "N.G");
-    EXPECT_EQ(plate.count(kUnitCol) ? plate.at(kUnitCol) : CString(), "");
+    // A deflection in mm, a member angle a ratio without a unit.
+    EXPECT_EQ(plate.count(kUnitCol) ? plate.at(kUnitCol) : CString(), nCriterion == 0 ? "" : "mm");
 
     const auto& g = *static_cast<const CKsarCalcJuHyeung*>(s.calc.m_arrCalcJuHyeung[0]);
     const auto girder = s.RowCells("주형보1", "처짐검토");
     CString strDelta;
     strDelta.Format("%.2f", g.m_dDelta);
     EXPECT_EQ(girder.at(kActingCol), strDelta);
+    EXPECT_EQ(girder.at(kUnitCol), "mm");
     EXPECT_EQ(girder.count(kFactorCol) ? girder.at(kFactorCol) : CString(), "");
     EXPECT_EQ(girder.at(kVerdictCol), g.m_dDelta <= g.m_dDeltaAllow ? "O.K" : "N.G");
 
