@@ -104,10 +104,13 @@ CString EntryTitle(const CDesignChapter& c, const CString& strName)
   const int k = static_cast<int>(c.nIndex) + 1;
   switch (c.kind)
   {
+  // Each deck member's entry names it by its number, as its chapter's title does.
   case EChapterKind::DeckPlate:
-    return "복 공 판 설 계";
+    s.Format("복 공 판 설 계%2d (%s)", k, strName.str());
+    return s;
   case EChapterKind::MainGirder:
-    return "주 형 보 설 계";
+    s.Format("주 형 보 설 계%2d (%s)", k, strName.str());
+    return s;
   case EChapterKind::BearingBeam:
     s.Format("주 형 받 침 보 설 계%2d (%s)", static_cast<int>(c.nRunning), strName.str());
     return s;

@@ -29,6 +29,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -279,11 +280,14 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
     const std::vector<XlsxRecord> sheets = dump.Find("sheet");
     ASSERT_EQ(sheets.size(), plan.size());
     std::map<int, int> contents; // entry number -> row order seen
+    std::set<std::string> titles; // every entry names its own chapter
     for (const XlsxRecord& cell : dump.Find("cell", {{"sheet", "목차"}}))
     {
       const std::string& v = cell.at("value");
       if (v.size() > 3 && v.substr(v.size() - 3) == "．")
         contents[LeadingNumber(v)] = 1;
+      else if (!v.empty())
+        EXPECT_TRUE(titles.insert(v).second) << "two contents entries read \"" << v << "\"";
     }
     for (std::size_t i = 0; i < plan.size(); ++i)
     {
