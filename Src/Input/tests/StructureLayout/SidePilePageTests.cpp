@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -88,6 +89,17 @@ protected:
     for (INT_PTR i = 0; i < keys.GetSize(); ++i)
       d.push_back(Wall(strWall).GetSidePile(keys[i])->GetDistance());
     return d;
+  }
+  // The lower and upper corners of the rendered entity of the wall's first pile along it.
+  std::pair<CVector, CVector> FirstPileExtent(const CString& strWall)
+  {
+    CStringArray keys;
+    Wall(strWall).GetSortedSidePileKeyArray(keys);
+    CVxRenderData data;
+    Manage().GetEtt(Wall(strWall).GetSidePile(keys[0])->GetKeyEtt())->GetRenderData(data);
+    CVector vMin, vMax;
+    EXPECT_TRUE(data.GetExtent(vMin, vMax));
+    return {vMin, vMax};
   }
   void ShowPileTable()
   {
@@ -227,12 +239,7 @@ TEST_F(SidePilePage, ApplyPerWallRebuildsOnlyTheTickedWalls)
   // The first pile of each wall moves 1 m along it; only wall A is ticked "3D 적용".
   auto firstPileEntityCentreX = [this](const CString& strWall)
   {
-    CStringArray keys;
-    Wall(strWall).GetSortedSidePileKeyArray(keys);
-    CVxRenderData data;
-    Manage().GetEtt(Wall(strWall).GetSidePile(keys[0])->GetKeyEtt())->GetRenderData(data);
-    CVector vMin, vMax;
-    EXPECT_TRUE(data.GetExtent(vMin, vMax));
+    const auto [vMin, vMax] = FirstPileExtent(strWall);
     return (vMin.x + vMax.x) / 2;
   };
   for (const CString& strWall : {m_wallA, m_wallB})
@@ -256,12 +263,7 @@ TEST_F(SidePilePage, ApplyBuildsThePilesInTheirSectionAndTheTypeFollowsAgreeingW
 {
   auto depthAcross = [this](const CString& strWall)
   {
-    CStringArray keys;
-    Wall(strWall).GetSortedSidePileKeyArray(keys);
-    CVxRenderData data;
-    Manage().GetEtt(Wall(strWall).GetSidePile(keys[0])->GetKeyEtt())->GetRenderData(data);
-    CVector vMin, vMax;
-    EXPECT_TRUE(data.GetExtent(vMin, vMax));
+    const auto [vMin, vMax] = FirstPileExtent(strWall);
     return vMax.y - vMin.y;
   };
   const CString strNew = "H-350x350x12x19";
