@@ -6,6 +6,7 @@
 #include "Root/KsarOutDesignStd.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Fem/SideMembers.h"
 #include "Markup/XLFormatText.h"
 #include "Records/Wall/KsarDBEarthWall.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -87,12 +88,8 @@ void COutDesignWriter::InsertWallFigure(CXLFormatText& text, LONG nWall, LONG nC
 double COutDesignWriter::SidePileSpacing(LONG nAnaly) const
 {
   const CKsarAnalysisSoilInfo* pInfo = SoilInfo(nAnaly);
-  if (!pInfo)
-    return 0;
-  if (pInfo->GetCtcSidePile() != 0)
-    return pInfo->GetCtcSidePile();
   const CKsarRetainingWall* pWall = Wall(nAnaly);
-  return pWall ? pWall->GetCtcSidePile(pInfo->GetSidePileKey()) : 0;
+  return pInfo && pWall ? GetSidePileSpacing(*pWall, *pInfo) : 0;
 }
 
 void COutDesignWriter::SetExcelLagging(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
@@ -306,11 +303,9 @@ void COutDesignWriter::SetExcelSidePile(CXLFormatText* pText, LONG, LONG nAnaly,
       WriteNotJudgedLine(text, pCheck->m_strReason);
     return AddVerdict(kNotJudged);
   }
-  // The spacing of the wall's top part, else the side's.
+  // The spacing of the side's piles as built, which the check took.
   const CString strTopKey = pWall->GetBitKeyOfTopElev();
-  const CKsarDBRetainingWall* pTop = pWall->GetDBDataBit(strTopKey);
-  const double dSpacing = pTop && pTop->m_dSpace != 0 ? pTop->m_dSpace : SidePileSpacing(nAnaly);
-  InsertWallFigure(text, pWall->GetBitDBIndex(strTopKey), nCol, kSidePileFigure, dSpacing);
+  InsertWallFigure(text, pWall->GetBitDBIndex(strTopKey), nCol, kSidePileFigure, SidePileSpacing(nAnaly));
   Section(text, nCol + 8, nChapter, nSub, "설계 제원");
   pCheck->WriteCalcJewonSidePile(pText, nChapter, nSub, 1, nCol + 10);
   text.AddText("$h$n");

@@ -87,9 +87,7 @@ void CKsarSectionFem::MakeProfile(const CSide& side, CKsarSoilElasticAnalySis* p
 void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*pInput*/, CTDM_Manager* pModel)
 {
   const CKsarRetainingWall& wall = *side.pWall;
-  const double dSpacing = side.pInfo->GetCtcSidePile() != 0.0
-                              ? side.pInfo->GetCtcSidePile()
-                              : wall.GetCtcSidePile(side.pInfo->GetSidePileKey());
+  const double dSpacing = GetSidePileSpacing(wall, *side.pInfo);
   CStringArray keys;
   wall.GetSortedBitKeyArray(keys);
   struct CBitRecord
@@ -172,6 +170,8 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
   const double dTotal = side.dHeight * kMPerMm;
   const CKsarDBRetainingWall* pTop = wall.GetDBDataBit(wall.GetBitKeyOfTopElev());
   const LONG nTopType = pTop ? pTop->m_nWallKind : -1;
+  // The side's piles as built; the type's spacing only for a wall without a built spacing.
+  const double dPileSpacing = GetSidePileSpacing(wall, *side.pInfo);
   CStringArray keys;
   m_pCalcStd->GetSortBitKeyArrayByOutput(keys);
   for (INT_PTR k = 0; k < keys.GetSize(); ++k)
@@ -193,16 +193,17 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
         nCode = 2;
       else if (nTopType == kSCW)
         nCode = 3;
+      const double dSpace = dPileSpacing > 0.0 ? dPileSpacing : r.m_dSpace;
       CDBMatBeam pile;
       if (pDB && GetSidePileSection(wall, *side.pInfo, r, *pDB, pile))
         pModel->AddVWall_Excav(nCode, PadName(" " + pile.m_strName), pile.m_dH, pile.m_dB, pile.m_dT1,
-                               pile.m_dT2, 0.0, r.m_dSpace, E, pile.m_dArea, pile.m_dIx, pile.m_dZx,
-                               pile.m_dRx, pile.m_dRy, dTotal);
+                               pile.m_dT2, 0.0, dSpace, E, pile.m_dArea, pile.m_dIx, pile.m_dZx, pile.m_dRx,
+                               pile.m_dRy, dTotal);
       else
       {
         double H = 0, B = 0, tw = 0, tf = 0;
         r.GetSidePileJewon(H, B, tw, tf);
-        pModel->AddVWall_Excav(nCode, PadName(" " + r.m_pBeam->m_strName), H, B, tw, tf, 0.0, r.m_dSpace, E,
+        pModel->AddVWall_Excav(nCode, PadName(" " + r.m_pBeam->m_strName), H, B, tw, tf, 0.0, dSpace, E,
                                r.GetSidePileArea(0, 0), r.GetSidePileMoment(0, 0, 0),
                                r.GetSidePileZxy(0, 0, 0), r.GetSidePileRadius(0, 0),
                                r.GetSidePileRadius(1, 0), dTotal);

@@ -120,6 +120,11 @@ BOOL GetSidePileSection(const CKsarRetainingWall& wall, const CKsarAnalysisSoilI
   return TRUE;
 }
 
+double GetSidePileSpacing(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side)
+{
+  return side.GetCtcSidePile() != 0.0 ? side.GetCtcSidePile() : wall.GetCtcSidePile(side.GetSidePileKey());
+}
+
 double GetSidePileHalfDepth(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
                             CKsarDBDefault* pDB)
 {

@@ -1,7 +1,7 @@
 // What the analysis model and the checks both read of an analysed side's members: the support
 // chain with its depths below the wall top, the analysed wall's length, an anchor's failure plane
-// and the section of the side's pile. The model writes these values into the deck and the checks print them,
-// so both take them from here.
+// and the section and spacing of the side's pile. The model writes these values into the deck and
+// the checks print them, so both take them from here.
 #pragma once
 
 #include "Arrays/DPointArray.h"
@@ -48,6 +48,11 @@ double GetSideAnchorFailureLength(const CKsarAnalysisSoilInfo& side, const CKsar
 // type has no rolled side pile and the pile names no section the catalogue knows.
 BOOL GetSidePileSection(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
                         const CKsarDBRetainingWall& record, CKsarDBDefault& db, CDBMatBeam& section);
+
+// The spacing (m) of the side's piles: the spacing entered for the side, else that of the side's own
+// pile to its nearest neighbour as built (CKsarRetainingWall::GetCtcSidePile). Never the wall type's:
+// walls on one type may be built at different spacings.
+double GetSidePileSpacing(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side);
 
 // Half the depth (mm) of the side's own pile, the distance from the wall's line to its face: half
 // the H of GetSidePileSection with the wall's catalogue record, so that a pile entered as H-350 on

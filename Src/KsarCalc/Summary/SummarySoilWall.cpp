@@ -57,7 +57,8 @@ CSummaryBlock LaggingBlock(const CKsarCalcToryoPan& c, const CKsarDBRetainingWal
 {
   CSummaryBlock block;
   block.strLabel.Format("%d단\n토류판", n);
-  block.strRemark.Format("L=%.1fm\nT=%0.fcm", record.m_dSpace, record.m_dThick * kCmPerM);
+  // The span the check took: the side's own pile spacing, not the wall type's.
+  block.strRemark.Format("L=%.1fm\nT=%0.fcm", c.m_dCtc, record.m_dThick * kCmPerM);
   CSummaryRow thick = SummaryRow("두 께", "cm", c.m_dThickReq, c.m_dThickUsed, c.IsPassThick());
   thick.nActingDecimals = 1;
   thick.nAllowDecimals = 3;

@@ -159,7 +159,7 @@ void CKsarCalcSidePile::CalculateAll()
         in.strMissing.Format("측면말뚝의 단면 %s을(를) 단면 자료에서 찾을 수 없어 검토하지 않았습니다.",
                              strEntered.GetString());
     }
-    in.dCtc = pSide->GetCtcSidePile() != 0 ? pSide->GetCtcSidePile() : pWall->GetCtcSidePile(m_strSidePileKey);
+    in.dCtc = GetSidePileSpacing(*pWall, *pSide);
     in.dLength = GetAnalysedWallLength(*pSide, *pInput) * kMPerMm;
   }
   m_nSectionId = in.section.m_nID;

@@ -87,9 +87,7 @@ void CKsarCalcToryoPan::CalculateAll()
       !GetWallBitDepthRange(*pWall, *pSide, m_strBitKey, dFrom, dTo, dBitTop, dBitBottom))
     return;
   const CKsarDataStd* pRoot = m_pCalcStd->m_pDataStd;
-  double dCtc = pSide->GetCtcSidePile();
-  if (dCtc == 0)
-    dCtc = pWall->GetCtcSidePile(pSide->GetSidePileKey());
+  const double dCtc = GetSidePileSpacing(*pWall, *pSide);
   // The timber's allowables are kept in kgf/cm².
   const double dAllowBend = pRoot->GetValueUnitKg_Cm2(pRoot->m_dUserTimberBending);
   const double dAllowShear = pRoot->GetValueUnitKg_Cm2(pRoot->m_dUserTimberShear);

@@ -17,6 +17,9 @@
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 
@@ -215,6 +218,27 @@ TEST(SectionFemBuild, TheModelWallEndsAtTheTipAndTheExcavationAtTheFinalDepth)
   fx.Input().m_arrDepth[1] = 8.0;
   ASSERT_TRUE(run.Fem().BuildInputModel(0));
   EXPECT_EQ(run.Model().m_arrProfile[1]->m_dDepth, 10.0) << "a last layer above the tip reaches the tip";
+}
+
+// A wall type that two walls share keeps its own spacing when their piles are built at different
+// ones: the fixture's wall stands for the wall whose piles are 2.0 m apart (the two piles at 0 and
+// 2 m), the type holds the other wall's 2.5 m. Both decks' wall lines take 2.0 m, the spacing of
+// the side's own piles.
+TEST(SectionFemBuild, TheWallLineTakesTheSpacingOfTheSidesOwnPilesNotTheTypes)
+{
+  CCalcSection fx;
+  fx.Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0)->m_dSpace = 2.5;
+  CSectionFemRun run(fx, 0);
+  for (const LONG nSolver : {CTDM_Manager::kSolverDavor, CTDM_Manager::kSolverExcav})
+  {
+    SCOPED_TRACE(nSolver);
+    run.Model().SetSolver(nSolver);
+    ASSERT_TRUE(run.Fem().BuildInputModel(0));
+    const CTDM_Manager& model = run.Model();
+    ASSERT_EQ(model.m_arrVWall.GetSize(), 1);
+    // DAVOR's VWALL has the spacing in its fifth value, EXCAV's HPILE in its sixth (value 5).
+    EXPECT_DOUBLE_EQ(model.m_arrVWall[0]->m_dValue5, 2.0);
+  }
 }
 
 TEST(SectionFemBuild, ConstructionStagesFollowTheExcavationStagesAndNameTheRecordsMade)

@@ -195,6 +195,23 @@ TEST(CalcSummary, WallBitBlocksAndTheSectionVerdictFollowTheBitsChecks)
   EXPECT_EQ(w.Summary().m_bAllOk, 1);
 }
 
+// The lagging's remark names the span its check took, the 2.0 m of the side's own piles (the
+// fixture's two piles at 0 and 2 m), not the 2.5 m of the wall type, which another wall on it is
+// built at; the boards' thickness T = 0.08 m x 100 = 8 cm.
+TEST(CalcSummary, TheLaggingRemarkNamesTheSpacingOfTheSidesOwnPiles)
+{
+  CWallBitCase w(CKsarCalcSoilWall::kTimberLagging);
+  w.Record().m_dSpace = 2.5;
+  w.Record().m_dThick = 0.08;
+  w.calc.CalculateAll(0);
+  ASSERT_TRUE(w.Bit().m_pCalcToryoPan->HasResult());
+  EXPECT_DOUBLE_EQ(w.Bit().m_pCalcToryoPan->m_dCtc, 2.0);
+  CChapterSheet sheet;
+  w.Summary().WriteSummarySoilWall(sheet.text.get(), 0, 1, 1, 1);
+  EXPECT_EQ(sheet.FindRemark("L=2.0m\nT=8cm").size(), 1u);
+  EXPECT_TRUE(sheet.FindRemark("L=2.5m\nT=8cm").empty());
+}
+
 // A side pile whose section cannot be used is not judged: its chapter is one "검토 불가 : reason"
 // line, its five summary rows say "검토 불가", the remark gives the reason in place of a section and
 // a spacing of 0, and the section does not pass.
