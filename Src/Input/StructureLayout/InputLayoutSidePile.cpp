@@ -14,11 +14,13 @@
 #include "Dialog/DataExchange.h"
 #include "Grid/GridNotify.h"
 #include "KsarMessages.h"
+#include "Member/KsarSmartData.h"
 #include "MessageBus.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Site/KsarObj.h"
+#include "Support/Layout/PileFaceSupports.h"
 #include "Tree/XTTreeCtrl.h"
 #include "VxHostProgressBar.h"
 #include "VxRenderWnd.h"
@@ -546,6 +548,16 @@ void CInputLayoutSidePile::RebuildWall(CKsarRetainingWall& wall, CVxProgressBar&
     }
 }
 
+void CInputLayoutSidePile::SetSupportsOnPileFace(CKsarRetainingWall& wall)
+{
+  CKsarObj* pSite = GetCurrentSite();
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  if (!pSite || !pManage)
+    return;
+  for (const CKsarSmartData* pMember : SetSupportsOnSidePileFace(*pSite, wall))
+    RecreateEntity(*pManage, pMember->GetKeyEtt());
+}
+
 void CInputLayoutSidePile::OnButtonApply()
 {
   if (!UpdateData(TRUE) || !SaveIfLoaded())
@@ -559,19 +571,26 @@ void CInputLayoutSidePile::OnButtonApply()
   m_arrRelayWalls.RemoveAll();
   CVxHostProgressBar progress;
   progress.Start("측면파일...");
+  std::vector<CKsarRetainingWall*> rebuilt;
   if (m_nEditKind != kEditCornerPiles && m_nInputMode == kPerPile)
   {
     if (CKsarRetainingWall* pWall = GetCurrentWall())
-      RebuildWall(*pWall, progress);
+      rebuilt.push_back(pWall);
   }
   else
     for (INT_PTR i = 0; i < m_arrKeyWall.GetSize(); ++i)
       if (CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrKeyWall[i]);
           pWall && (m_nEditKind == kEditCornerPiles || pWall->GetApply3D() ||
                     Contains(m_arrEditedWalls, m_arrKeyWall[i])))
-        RebuildWall(*pWall, progress);
+        rebuilt.push_back(pWall);
+  for (CKsarRetainingWall* pWall : rebuilt)
+    RebuildWall(*pWall, progress);
   m_arrEditedWalls.RemoveAll();
   progress.Stop();
+  // Corner piles leave the side piles' sections, so the supports only follow a side-pile edit.
+  if (m_nEditKind != kEditCornerPiles)
+    for (CKsarRetainingWall* pWall : rebuilt)
+      SetSupportsOnPileFace(*pWall);
   // The wall types take what their walls' piles now have, so the type page and every reader of a
   // type agree with the piles.
   for (INT_PTR i = 0; i < m_arrKeyWall.GetSize(); ++i)

@@ -53,7 +53,8 @@ public:
   // the current wall's piles.
   void SetDataDefault() override;
   // Saves, then rebuilds the entities of every wall (corner piles), the ticked walls (per wall)
-  // or the current wall; each wall type then takes its walls' pile section and spacing
+  // or the current wall; the wales of a wall whose side piles were rebuilt move onto the piles'
+  // face with what bears on them; each wall type then takes its walls' pile section and spacing
   // (SyncWallTypeWithSidePiles).
   void OnButtonApply() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
@@ -122,6 +123,9 @@ private:
   void SetPositionsFromSpacings(CKsarRetainingWall& wall);
   // Its side-pile-carrying segments, then its side piles, each with an entity.
   void RebuildWall(CKsarRetainingWall& wall, CVxProgressBar& progress);
+  // The wall's wales set back on its rebuilt piles' face with the struts and tie cables on them
+  // (SetSupportsOnSidePileFace), and their entities made again.
+  void SetSupportsOnPileFace(CKsarRetainingWall& wall);
   // The wall's piles laid again at its spacing from its start: the first ones move to the new
   // positions, the missing ones are made with their entities in one undoable step, the surplus
   // ones are removed with theirs. Every pile takes the wall's values and the alternating angle.

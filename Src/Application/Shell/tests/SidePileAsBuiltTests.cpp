@@ -20,6 +20,9 @@
 #include "Site/KsarObj.h"
 #include "Site/KsarPile.h"
 #include "Site/TempJewon.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Support/KsarWale.h"
 #include "TakeOff/TakeOffKinds.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
@@ -34,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -50,6 +54,15 @@ constexpr double kTol = 1e-6;
 std::string SamplePath(const samples::CSampleSite& sample)
 {
   return std::string(KSAR_SAMPLE_DIR) + "/" + sample.pszFile + ".nvk";
+}
+
+// Sample1 as the build makes it, its site the input pages' current one.
+bool OpenSample1(CKsarDoc& doc)
+{
+  if (!doc.OnOpenDocument(SamplePath(samples::GetSampleSites().front()).c_str()))
+    return false;
+  doc.m_pInputStd->m_nCurTempObj = 0;
+  return true;
 }
 
 // The side-pile steel of the site's take-off: one entry per record.
@@ -84,11 +97,9 @@ double WorkItemNaming(const CKsarOutBMObj& obj, LONG nCode, const CString& strSe
 TEST(SidePileAsBuilt, APileChangedOnItsPageReachesTheTypeTheTakeOffAndTheAnalysis)
 {
   CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
-  const samples::CSampleSite& sample = samples::GetSampleSites().front();
   CKsarDoc doc;
-  ASSERT_TRUE(doc.OnOpenDocument(SamplePath(sample).c_str()));
+  ASSERT_TRUE(OpenSample1(doc));
   CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
-  doc.m_pInputStd->m_nCurTempObj = 0;
   auto* pPage = samples::OpenPage<CInputLayoutSidePile>(*doc.m_pInputStd, 12012);
   ASSERT_NE(pPage, nullptr);
   const CString strNew = "H-350x350x12x19";
@@ -168,6 +179,93 @@ TEST(SidePileAsBuilt, APileChangedOnItsPageReachesTheTypeTheTakeOffAndTheAnalysi
   // 28 x 10.0 = 280 m in soil, 28 x 1.0 = 28 m in weathered rock; the casing is the soil's 280 m.
   EXPECT_NEAR(WorkItemNaming(obj, 14, strText), 280.0, 1e-3);
   EXPECT_NEAR(WorkItemNaming(obj, 15, strText), 308.0, 1e-3) << "refilling 28 x 11.0";
+}
+
+// Sample1's pit is 16 m between its two wall lines, laid by the quick input with H-300x300x10x15
+// side piles (half depth 150 mm), H-300x300x10x15 wales (half depth 150 mm) and three levels of
+// struts square across. Its piles changed to H-400x400x13x21 (half depth 200 mm) on the side-pile
+// page and applied, every wale moves 200 - 150 = 50 mm toward the pit, from 150 + 150 = 300 mm to
+// 200 + 150 = 350 mm off its wall line, and every strut between the wale lines shortens by
+// 2 x 50 mm: from 16 - 2 x 0.300 = 15.400 m to 16 - 2 x 0.350 = 15.300 m. The wales keep their
+// place and length along the wall, their sections and levels; the struts keep their stations.
+TEST(SidePileAsBuilt, APileChangedOnItsPageSetsTheWalesAndStrutsOnTheNewPileFace)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  CKsarDoc doc;
+  ASSERT_TRUE(OpenSample1(doc));
+  CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
+
+  struct CWaleWas
+  {
+    CKsarWale* pWale;
+    CVector vStt;
+    double dLength;
+    CString strSection;
+  };
+  std::vector<CWaleWas> wales;
+  struct CStrutWas
+  {
+    const CKsarSppStep* pStep;
+    CKsarStrut* pStrut;
+    CVector vStt, vEnd;
+  };
+  std::vector<CStrutWas> struts;
+  for (LONG i = 0; i < site.GetSizeDataSppStep(); ++i)
+  {
+    CKsarSppStep& step = *site.GetDataSppStep(i);
+    for (CKsarWale& wale : SmartItems<CKsarWale>(step.m_mapWale))
+    {
+      EXPECT_NEAR(wale.GetDistStt().y, 0.300, kTol) << "laid on the H-300's face";
+      wales.push_back({&wale, wale.GetDistStt(), wale.GetLength(), wale.GetStrWaleType()});
+    }
+    for (CKsarStrut& strut : SmartItems<CKsarStrut>(step.m_mapStrut))
+    {
+      EXPECT_NEAR(step.GetLenStrut(strut.GetKey(), 0, 0), 15.400, kTol);
+      struts.push_back({&step, &strut, strut.GetPositionStt(), strut.GetPositionEnd()});
+    }
+  }
+  ASSERT_EQ(wales.size(), 6u) << "a wale on each wall at each of the three levels";
+  ASSERT_FALSE(struts.empty());
+
+  auto* pPage = samples::OpenPage<CInputLayoutSidePile>(*doc.m_pInputStd, 12012);
+  ASSERT_NE(pPage, nullptr);
+  CGridDriver grid(&pPage->m_Grid);
+  for (int r = 0; r < 2; ++r)
+    ASSERT_TRUE(grid.Edit(r + 2, 1, "H-400x400x13x21"));
+  ASSERT_TRUE(CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY));
+
+  for (const CWaleWas& was : wales)
+  {
+    const CKsarWale& wale = *was.pWale;
+    EXPECT_NEAR(wale.GetDistStt().y, 0.350, kTol);
+    EXPECT_NEAR(wale.GetDistEnd().y, 0.350, kTol);
+    EXPECT_NEAR(wale.GetDistStt().x, was.vStt.x, kTol) << "its place along the wall";
+    EXPECT_NEAR(wale.GetDistStt().z, was.vStt.z, kTol) << "its level";
+    EXPECT_NEAR(wale.GetLength(), was.dLength, kTol);
+    EXPECT_EQ(wale.GetStrWaleType(), was.strSection);
+  }
+  for (const CStrutWas& was : struts)
+  {
+    const CKsarStrut& strut = *was.pStrut;
+    EXPECT_NEAR(was.pStep->GetLenStrut(strut.GetKey(), 0, 0), 15.300, kTol) << "the entity's length";
+    // Each end 50 mm toward the pit, along the strut (the walls run along y, at x = -8 and 8), and
+    // not along the wall or up.
+    const CVector dStt = strut.GetPositionStt() - was.vStt;
+    const CVector dEnd = strut.GetPositionEnd() - was.vEnd;
+    EXPECT_NEAR(std::fabs(dStt.x), 0.050, kTol);
+    EXPECT_NEAR(std::fabs(dEnd.x), 0.050, kTol);
+    EXPECT_LT(dStt.x * dEnd.x, 0.0) << "the two ends toward each other";
+    for (const CVector& d : {dStt, dEnd})
+    {
+      EXPECT_NEAR(d.y, 0.0, kTol);
+      EXPECT_NEAR(d.z, 0.0, kTol);
+    }
+  }
+
+  // Applied again, nothing moves: the wales are on the piles' face.
+  ASSERT_TRUE(CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY));
+  for (const CStrutWas& was : struts)
+    EXPECT_NEAR(was.pStep->GetLenStrut(was.pStrut->GetKey(), 0, 0), 15.300, kTol);
 }
 
 // One analysis deck's wall line ("VWALL n length area moment E spacing ..."), in the deck's units.

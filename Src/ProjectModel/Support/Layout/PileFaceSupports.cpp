@@ -1,0 +1,84 @@
+// The wales of a wall set back on its side piles' face by the default wale layout's offset, and the
+// ends of the struts and tie cables on those wales moved with them.
+#include "Support/Layout/PileFaceSupports.h"
+
+#include "Member/SmartContainers.h"
+#include "Records/Wall/WallKinds.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
+#include "Support/KsarWale.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include <cmath>
+#include <map>
+
+namespace
+{
+// An offset within this of the layout's (m) is already on the pile face.
+constexpr double kOnFace = 1e-9;
+
+// The ends of a member between two wales moved with them: the start with the first wale, the end
+// with the second. TRUE when either end moved.
+template <class TMember> BOOL MoveEnds(TMember& member, const std::map<CString, CVector>& moves)
+{
+  const auto stt = moves.find(member.GetKeyDataWale1());
+  const auto end = moves.find(member.GetKeyDataWale2());
+  if (stt != moves.end())
+    member.SetPositionStt(member.GetPositionStt() + stt->second);
+  if (end != moves.end())
+    member.SetPositionEnd(member.GetPositionEnd() + end->second);
+  return stt != moves.end() || end != moves.end();
+}
+} // namespace
+
+std::vector<CKsarSmartData*> SetSupportsOnSidePileFace(CKsarObj& site, const CKsarRetainingWall& wall)
+{
+  std::vector<CKsarSmartData*> moved;
+  const LONG nKind = wall.GetSidePileBeamType();
+  if (nKind != kSidePileH && nKind != kSidePileSheet)
+    return moved;
+  const CString strWall = wall.GetKey();
+  const CVector e = wall.GetVDirExcave();
+  // The plan move of each moved wale, by its key.
+  std::map<CString, CVector> moves;
+  for (LONG i = 0; i < site.GetSizeDataSppStep(); ++i)
+  {
+    CKsarSppStep* pStep = site.GetDataSppStep(i);
+    if (!pStep)
+      continue;
+    for (CKsarWale& wale : SmartItems<CKsarWale>(pStep->m_mapWale))
+    {
+      if (wale.GetKeyRWall() != strWall)
+        continue;
+      const double y = pStep->GetDefaultWaleOffset(strWall, wale.GetKey());
+      CVector vStt = wale.GetDistStt();
+      CVector vEnd = wale.GetDistEnd();
+      const double dShift = y - vStt.y;
+      if (std::fabs(dShift) <= kOnFace && std::fabs(y - vEnd.y) <= kOnFace)
+        continue;
+      vStt.y = y;
+      vEnd.y = y;
+      wale.SetDistStt(vStt);
+      wale.SetDistEnd(vEnd);
+      moves[wale.GetKey()] = e * dShift;
+      moved.push_back(&wale);
+    }
+  }
+  if (moves.empty())
+    return moved;
+  for (LONG i = 0; i < site.GetSizeDataSppStep(); ++i)
+  {
+    CKsarSppStep* pStep = site.GetDataSppStep(i);
+    if (!pStep)
+      continue;
+    for (CKsarStrut& strut : SmartItems<CKsarStrut>(pStep->m_mapStrut))
+      if (MoveEnds(strut, moves))
+        moved.push_back(&strut);
+    for (CKsarTieCable& cable : SmartItems<CKsarTieCable>(pStep->m_mapTieCable))
+      if (MoveEnds(cable, moves))
+        moved.push_back(&cable);
+  }
+  return moved;
+}
