@@ -16,6 +16,10 @@
 #include "Catalogue/KsarDBDataStd.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/StandSupport.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarPile.h"
@@ -261,6 +265,22 @@ TEST(SidePileAsBuilt, APileChangedOnItsPageSetsTheWalesAndStrutsOnTheNewPileFace
       EXPECT_NEAR(d.z, 0.0, kTol);
     }
   }
+
+  // The design sections' strut stands have the new struts, and the analysis half their length:
+  // 15.300 / 2 = 7.650 m.
+  LONG nStands = 0;
+  for (LONG i = 0; i < site.GetDesignSecSize(); ++i)
+  {
+    const CKsarDanmyun& section = *site.GetDesingSec(i)->GetDanmyun();
+    for (LONG k = 0; k < static_cast<LONG>(section.GetDanmyunStandSize()); ++k)
+      if (const CKsarDanmyunStand& stand = *section.GetDanmyunStand(k); stand.GetType() == 0)
+      {
+        EXPECT_NEAR(stand.GetWidth(), 15300.0, 1e-3);
+        EXPECT_NEAR(GetStandLength(site, stand), 7.650, kTol);
+        ++nStands;
+      }
+  }
+  EXPECT_EQ(nStands, 3) << "Sample1's one section crosses a strut at each level";
 
   // Applied again, nothing moves: the wales are on the piles' face.
   ASSERT_TRUE(CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY));

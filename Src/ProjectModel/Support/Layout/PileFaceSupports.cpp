@@ -1,14 +1,19 @@
-// The wales of a wall set back on its side piles' face by the default wale layout's offset, and the
-// ends of the struts and tie cables on those wales moved with them.
+// The wales of a wall set back on its side piles' face by the default wale layout's offset, the
+// ends of the struts and tie cables on those wales moved with them, and the design sections' strut
+// stands with their struts.
 #include "Support/Layout/PileFaceSupports.h"
 
 #include "Member/SmartContainers.h"
 #include "Records/Wall/WallKinds.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <cmath>
@@ -30,6 +35,30 @@ template <class TMember> BOOL MoveEnds(TMember& member, const std::map<CString, 
   if (end != moves.end())
     member.SetPositionEnd(member.GetPositionEnd() + end->second);
   return stt != moves.end() || end != moves.end();
+}
+// The design sections' stands of the moved struts take their new ends and length, as a section
+// cut through the members gives them, so the analysis has the struts' new length.
+void SetStrutStandsToStruts(CKsarObj& site, const std::map<CString, const CKsarStrut*>& struts)
+{
+  for (LONG i = 0; i < site.GetDesignSecSize(); ++i)
+  {
+    const CKsarMapSoilAnalysis* pSection = site.GetDesingSec(i);
+    const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+    for (LONG k = 0; pDanmyun && k < static_cast<LONG>(pDanmyun->GetDanmyunStandSize()); ++k)
+    {
+      CKsarDanmyunStand* pStand = pDanmyun->GetDanmyunStand(k);
+      const auto found = pStand && pStand->GetType() == static_cast<LONG>(EDanmyunStandType::Strut)
+                             ? struts.find(pStand->GetKey())
+                             : struts.end();
+      if (found == struts.end())
+        continue;
+      const CVector vStt = found->second->GetPositionStt();
+      const CVector vEnd = found->second->GetPositionEnd();
+      pStand->SetVPosStt(vStt);
+      pStand->SetVPosEnd(vEnd);
+      pStand->SetWidth((vEnd - vStt).GetLength() * kMmPerM);
+    }
+  }
 }
 } // namespace
 
@@ -68,6 +97,7 @@ std::vector<CKsarSmartData*> SetSupportsOnSidePileFace(CKsarObj& site, const CKs
   }
   if (moves.empty())
     return moved;
+  std::map<CString, const CKsarStrut*> movedStruts;
   for (LONG i = 0; i < site.GetSizeDataSppStep(); ++i)
   {
     CKsarSppStep* pStep = site.GetDataSppStep(i);
@@ -75,10 +105,14 @@ std::vector<CKsarSmartData*> SetSupportsOnSidePileFace(CKsarObj& site, const CKs
       continue;
     for (CKsarStrut& strut : SmartItems<CKsarStrut>(pStep->m_mapStrut))
       if (MoveEnds(strut, moves))
+      {
         moved.push_back(&strut);
+        movedStruts[strut.GetKey()] = &strut;
+      }
     for (CKsarTieCable& cable : SmartItems<CKsarTieCable>(pStep->m_mapTieCable))
       if (MoveEnds(cable, moves))
         moved.push_back(&cable);
   }
+  SetStrutStandsToStruts(site, movedStruts);
   return moved;
 }
