@@ -36,6 +36,7 @@ template <class TMember> BOOL MoveEnds(TMember& member, const std::map<CString, 
     member.SetPositionEnd(member.GetPositionEnd() + end->second);
   return stt != moves.end() || end != moves.end();
 }
+
 // The design sections' stands of the moved struts take their new ends and length, as a section
 // cut through the members gives them, so the analysis has the struts' new length.
 void SetStrutStandsToStruts(CKsarObj& site, const std::map<CString, const CKsarStrut*>& struts)
