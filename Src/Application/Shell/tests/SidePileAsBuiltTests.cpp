@@ -24,6 +24,7 @@
 #include "Site/KsarObj.h"
 #include "Site/KsarPile.h"
 #include "Site/TempJewon.h"
+#include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarWale.h"
@@ -60,13 +61,26 @@ std::string SamplePath(const samples::CSampleSite& sample)
   return std::string(KSAR_SAMPLE_DIR) + "/" + sample.pszFile + ".nvk";
 }
 
-// Sample1 as the build makes it, its site the input pages' current one.
-bool OpenSample1(CKsarDoc& doc)
+// Sample n (from 0) as the build makes it, its site the input pages' current one.
+bool OpenSample(CKsarDoc& doc, std::size_t n = 0)
 {
-  if (!doc.OnOpenDocument(SamplePath(samples::GetSampleSites().front()).c_str()))
+  if (!doc.OnOpenDocument(SamplePath(samples::GetSampleSites()[n]).c_str()))
     return false;
   doc.m_pInputStd->m_nCurTempObj = 0;
   return true;
+}
+
+// Every wall's piles given the section in the side-pile page's per-wall table, and applied.
+bool ApplySidePileSection(CKsarDoc& doc, const CString& strSection)
+{
+  auto* pPage = samples::OpenPage<CInputLayoutSidePile>(*doc.m_pInputStd, 12012);
+  if (!pPage)
+    return false;
+  CGridDriver grid(&pPage->m_Grid);
+  for (int r = 0; r < static_cast<int>(pPage->GetWallRows().size()); ++r)
+    if (!grid.Edit(r + 2, 1, strSection))
+      return false;
+  return CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY);
 }
 
 // The side-pile steel of the site's take-off: one entry per record.
@@ -102,7 +116,7 @@ TEST(SidePileAsBuilt, APileChangedOnItsPageReachesTheTypeTheTakeOffAndTheAnalysi
 {
   CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
   CKsarDoc doc;
-  ASSERT_TRUE(OpenSample1(doc));
+  ASSERT_TRUE(OpenSample(doc));
   CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
   auto* pPage = samples::OpenPage<CInputLayoutSidePile>(*doc.m_pInputStd, 12012);
   ASSERT_NE(pPage, nullptr);
@@ -196,7 +210,7 @@ TEST(SidePileAsBuilt, APileChangedOnItsPageSetsTheWalesAndStrutsOnTheNewPileFace
 {
   CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
   CKsarDoc doc;
-  ASSERT_TRUE(OpenSample1(doc));
+  ASSERT_TRUE(OpenSample(doc));
   CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
 
   struct CWaleWas
@@ -231,12 +245,7 @@ TEST(SidePileAsBuilt, APileChangedOnItsPageSetsTheWalesAndStrutsOnTheNewPileFace
   ASSERT_EQ(wales.size(), 6u) << "a wale on each wall at each of the three levels";
   ASSERT_FALSE(struts.empty());
 
-  auto* pPage = samples::OpenPage<CInputLayoutSidePile>(*doc.m_pInputStd, 12012);
-  ASSERT_NE(pPage, nullptr);
-  CGridDriver grid(&pPage->m_Grid);
-  for (int r = 0; r < 2; ++r)
-    ASSERT_TRUE(grid.Edit(r + 2, 1, "H-400x400x13x21"));
-  ASSERT_TRUE(CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY));
+  ASSERT_TRUE(ApplySidePileSection(doc, "H-400x400x13x21"));
 
   for (const CWaleWas& was : wales)
   {
@@ -283,9 +292,54 @@ TEST(SidePileAsBuilt, APileChangedOnItsPageSetsTheWalesAndStrutsOnTheNewPileFace
   EXPECT_EQ(nStands, 3) << "Sample1's one section crosses a strut at each level";
 
   // Applied again, nothing moves: the wales are on the piles' face.
-  ASSERT_TRUE(CDialogDriver(*pPage).Click(IDC_BUTTON_APPLY));
+  ASSERT_TRUE(ApplySidePileSection(doc, "H-400x400x13x21"));
   for (const CStrutWas& was : struts)
     EXPECT_NEAR(was.pStep->GetLenStrut(was.pStrut->GetKey(), 0, 0), 15.300, kTol);
+}
+
+// Sample2's one wall is anchored at three levels on H-300x300x10x15 wales. Its H-350x350x12x19 piles
+// (half depth 175 mm) changed to H-400x400x13x21 (200 mm) and applied, the wales move 200 - 175 =
+// 25 mm toward the pit, from 0.175 + 0.150 = 0.325 m to 0.350 m off the wall line, and every anchor
+// moves whole with its wale: head and tip 25 mm across the wall, its length as it was.
+TEST(SidePileAsBuilt, TheAnchorsOnAMovedWaleMoveWithIt)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  CKsarDoc doc;
+  ASSERT_TRUE(OpenSample(doc, 1));
+  CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
+  struct CAnchorWas
+  {
+    CKsarEarthAnchor* pAnchor;
+    CVector vHead, vTip;
+  };
+  std::vector<CAnchorWas> anchors;
+  std::vector<CKsarWale*> wales;
+  for (LONG i = 0; i < site.GetSizeDataSppStep(); ++i)
+  {
+    CKsarSppStep& step = *site.GetDataSppStep(i);
+    for (CKsarWale& wale : SmartItems<CKsarWale>(step.m_mapWale))
+    {
+      EXPECT_NEAR(wale.GetDistStt().y, 0.325, kTol) << "laid on the H-350's face";
+      wales.push_back(&wale);
+    }
+    for (CKsarEarthAnchor& anchor : SmartItems<CKsarEarthAnchor>(step.m_mapEarthAnchor))
+      anchors.push_back({&anchor, anchor.GetPositionStt(), anchor.GetPositionEnd()});
+  }
+  ASSERT_EQ(wales.size(), 3u);
+  ASSERT_FALSE(anchors.empty());
+
+  ASSERT_TRUE(ApplySidePileSection(doc, "H-400x400x13x21"));
+
+  for (const CKsarWale* pWale : wales)
+    EXPECT_NEAR(pWale->GetDistStt().y, 0.350, kTol);
+  for (const CAnchorWas& was : anchors)
+  {
+    const CVector dHead = was.pAnchor->GetPositionStt() - was.vHead;
+    const CVector dTip = was.pAnchor->GetPositionEnd() - was.vTip;
+    EXPECT_NEAR(dHead.GetLength(), 0.025, kTol);
+    EXPECT_NEAR((dTip - dHead).GetLength(), 0.0, kTol) << "the tip the same way";
+    EXPECT_NEAR(dHead.z, 0.0, kTol);
+  }
 }
 
 // One analysis deck's wall line ("VWALL n length area moment E spacing ..."), in the deck's units.

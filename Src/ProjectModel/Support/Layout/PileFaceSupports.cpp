@@ -1,6 +1,6 @@
 // The wales of a wall set back on its side piles' face by the default wale layout's offset, the
-// ends of the struts and tie cables on those wales moved with them, and the design sections' strut
-// stands with their struts.
+// struts, tie cables, anchors, rock bolts and soil nails on those wales moved with them, and the
+// design sections' strut stands with their struts.
 #include "Support/Layout/PileFaceSupports.h"
 
 #include "Member/SmartContainers.h"
@@ -9,6 +9,7 @@
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
@@ -35,6 +36,18 @@ template <class TMember> BOOL MoveEnds(TMember& member, const std::map<CString, 
   if (end != moves.end())
     member.SetPositionEnd(member.GetPositionEnd() + end->second);
   return stt != moves.end() || end != moves.end();
+}
+
+// A member standing on one wale (an anchor, rock bolt or soil nail) moved whole with it. TRUE when
+// it moved.
+template <class TMember> BOOL MoveWithWale(TMember& member, const std::map<CString, CVector>& moves)
+{
+  const auto found = moves.find(member.GetKeyDataWale());
+  if (found == moves.end())
+    return FALSE;
+  member.SetPositionStt(member.GetPositionStt() + found->second);
+  member.SetPositionEnd(member.GetPositionEnd() + found->second);
+  return TRUE;
 }
 
 // The design sections' stands of the moved struts take their new ends and length, as a section
@@ -113,6 +126,15 @@ std::vector<CKsarSmartData*> SetSupportsOnSidePileFace(CKsarObj& site, const CKs
     for (CKsarTieCable& cable : SmartItems<CKsarTieCable>(pStep->m_mapTieCable))
       if (MoveEnds(cable, moves))
         moved.push_back(&cable);
+    for (CKsarEarthAnchor& anchor : SmartItems<CKsarEarthAnchor>(pStep->m_mapEarthAnchor))
+      if (MoveWithWale(anchor, moves))
+        moved.push_back(&anchor);
+    for (CKsarRockBolt& bolt : SmartItems<CKsarRockBolt>(pStep->m_mapRockBolt))
+      if (MoveWithWale(bolt, moves))
+        moved.push_back(&bolt);
+    for (CKsarSoilNail& nail : SmartItems<CKsarSoilNail>(pStep->m_mapSoilNail))
+      if (MoveWithWale(nail, moves))
+        moved.push_back(&nail);
   }
   SetStrutStandsToStruts(site, movedStruts);
   return moved;
