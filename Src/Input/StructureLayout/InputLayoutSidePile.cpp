@@ -329,10 +329,19 @@ void CInputLayoutSidePile::InitPiles(CKsarRetainingWall& wall)
     wall.InitSidePileDefaultData(keys[i]);
 }
 
+void CInputLayoutSidePile::KeepLaidHalfDepths()
+{
+  const CKsarObj* pSite = GetCurrentSite();
+  for (INT_PTR i = 0; pSite && i < m_arrKeyWall.GetSize(); ++i)
+    if (const CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrKeyWall[i]))
+      m_mapLaidHalfDepth.emplace(m_arrKeyWall[i], pWall->GetWidthSidePile(1));
+}
+
 void CInputLayoutSidePile::SetDataSave()
 {
   if (!UpdateData(TRUE) || !m_Grid.UpdateData(TRUE))
     return;
+  KeepLaidHalfDepths();
   CKsarObj* pSite = GetCurrentSite();
   for (const CWallRow& row : m_wallRows)
   {
@@ -393,6 +402,7 @@ void CInputLayoutSidePile::SetDataDefault()
       return;
     pSite->SetDefaultedState(static_cast<LONG>(IDD), 1);
   }
+  KeepLaidHalfDepths();
   if (m_nEditKind == kEditCornerPiles)
     SetDataDefaultCorners(*pSite);
   else if (m_nInputMode == kPerPile)
@@ -587,10 +597,13 @@ void CInputLayoutSidePile::OnButtonApply()
     RebuildWall(*pWall, progress);
   m_arrEditedWalls.RemoveAll();
   progress.Stop();
-  // Corner piles leave the side piles' sections, so the supports only follow a side-pile edit.
-  if (m_nEditKind != kEditCornerPiles)
-    for (CKsarRetainingWall* pWall : rebuilt)
+  // Only a wall whose piles' depth changed moves its supports, so an offset the user gave a wale
+  // stays while its piles do.
+  for (CKsarRetainingWall* pWall : rebuilt)
+    if (const auto laid = m_mapLaidHalfDepth.find(pWall->GetKey());
+        laid != m_mapLaidHalfDepth.end() && laid->second != pWall->GetWidthSidePile(1))
       SetSupportsOnPileFace(*pWall);
+  m_mapLaidHalfDepth.clear();
   // The wall types take what their walls' piles now have, so the type page and every reader of a
   // type agree with the piles.
   for (INT_PTR i = 0; i < m_arrKeyWall.GetSize(); ++i)

@@ -9,6 +9,7 @@
 #include "Controls/ComboBox.h"
 #include "Grid/GridCtrlMng.h"
 
+#include <map>
 #include <vector>
 
 class CKsarObj;
@@ -53,8 +54,9 @@ public:
   // the current wall's piles.
   void SetDataDefault() override;
   // Saves, then rebuilds the entities of every wall (corner piles), the ticked walls (per wall)
-  // or the current wall; the wales of a wall whose side piles were rebuilt move onto the piles'
-  // face with what bears on them; each wall type then takes its walls' pile section and spacing
+  // or the current wall; the wales of a rebuilt wall whose piles' depth changed since the last
+  // Apply move onto the piles' face with what bears on them (a wale offset the user set on a wall
+  // whose piles did not change stays); each wall type then takes its walls' pile section and spacing
   // (SyncWallTypeWithSidePiles).
   void OnButtonApply() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
@@ -123,9 +125,11 @@ private:
   void SetPositionsFromSpacings(CKsarRetainingWall& wall);
   // Its side-pile-carrying segments, then its side piles, each with an entity.
   void RebuildWall(CKsarRetainingWall& wall, CVxProgressBar& progress);
-  // The wall's wales set back on its rebuilt piles' face with the struts and tie cables on them
+  // The wall's wales set back on its rebuilt piles' face with what bears on them
   // (SetSupportsOnSidePileFace), and their entities made again.
   void SetSupportsOnPileFace(CKsarRetainingWall& wall);
+  // Keeps the present half pile depth of every listed wall not kept since the last Apply.
+  void KeepLaidHalfDepths();
   // The wall's piles laid again at its spacing from its start: the first ones move to the new
   // positions, the missing ones are made with their entities in one undoable step, the surplus
   // ones are removed with theirs. Every pile takes the wall's values and the alternating angle.
@@ -139,6 +143,9 @@ private:
   // Walls whose spacing changed in the per-wall table since the last Apply: Apply lays their piles
   // again at it.
   CStringArray m_arrRelayWalls;
+  // Half the pile depth (mm) each wall's supports were laid against, as it was before the first
+  // edit since the last Apply: Apply moves the supports of the walls whose piles now differ.
+  std::map<CString, double> m_mapLaidHalfDepth;
   std::vector<CWallRow> m_wallRows;
   std::vector<CPileRow> m_pileRows;
   std::vector<CCornerRow> m_cornerRows;

@@ -291,10 +291,15 @@ TEST(SidePileAsBuilt, APileChangedOnItsPageSetsTheWalesAndStrutsOnTheNewPileFace
   }
   EXPECT_EQ(nStands, 3) << "Sample1's one section crosses a strut at each level";
 
-  // Applied again, nothing moves: the wales are on the piles' face.
+  // Applied again with the same piles, nothing moves, not even a wale the user set off the face
+  // (as the wale page stores an offset).
+  CKsarWale& own = *wales.front().pWale;
+  own.SetDistStt(CVector(own.GetDistStt().x, 0.400, own.GetDistStt().z));
+  own.SetDistEnd(CVector(own.GetDistEnd().x, 0.400, own.GetDistEnd().z));
   ASSERT_TRUE(ApplySidePileSection(doc, "H-400x400x13x21"));
   for (const CStrutWas& was : struts)
     EXPECT_NEAR(was.pStep->GetLenStrut(was.pStrut->GetKey(), 0, 0), 15.300, kTol);
+  EXPECT_NEAR(own.GetDistStt().y, 0.400, kTol) << "the user's offset on piles that did not change";
 }
 
 // Sample2's one wall is anchored at three levels on H-300x300x10x15 wales. Its H-350x350x12x19 piles
