@@ -38,16 +38,19 @@ template <class TMember> BOOL MoveEnds(TMember& member, const std::map<CString, 
   return stt != moves.end() || end != moves.end();
 }
 
-// A member standing on one wale (an anchor, rock bolt or soil nail) moved whole with it. TRUE when
-// it moved.
-template <class TMember> BOOL MoveWithWale(TMember& member, const std::map<CString, CVector>& moves)
+// The members of the map standing on one moved wale (anchors, rock bolts, soil nails) moved whole
+// with it, head and tip alike, and listed in moved.
+template <class TMember>
+void MoveAllWithWale(const CMapStringToPtr& map, const std::map<CString, CVector>& moves,
+                     std::vector<CKsarSmartData*>& moved)
 {
-  const auto found = moves.find(member.GetKeyDataWale());
-  if (found == moves.end())
-    return FALSE;
-  member.SetPositionStt(member.GetPositionStt() + found->second);
-  member.SetPositionEnd(member.GetPositionEnd() + found->second);
-  return TRUE;
+  for (TMember& member : SmartItems<TMember>(map))
+    if (const auto found = moves.find(member.GetKeyDataWale()); found != moves.end())
+    {
+      member.SetPositionStt(member.GetPositionStt() + found->second);
+      member.SetPositionEnd(member.GetPositionEnd() + found->second);
+      moved.push_back(&member);
+    }
 }
 
 // The design sections' stands of the moved struts take their new ends and length, as a section
@@ -126,15 +129,9 @@ std::vector<CKsarSmartData*> SetSupportsOnSidePileFace(CKsarObj& site, const CKs
     for (CKsarTieCable& cable : SmartItems<CKsarTieCable>(pStep->m_mapTieCable))
       if (MoveEnds(cable, moves))
         moved.push_back(&cable);
-    for (CKsarEarthAnchor& anchor : SmartItems<CKsarEarthAnchor>(pStep->m_mapEarthAnchor))
-      if (MoveWithWale(anchor, moves))
-        moved.push_back(&anchor);
-    for (CKsarRockBolt& bolt : SmartItems<CKsarRockBolt>(pStep->m_mapRockBolt))
-      if (MoveWithWale(bolt, moves))
-        moved.push_back(&bolt);
-    for (CKsarSoilNail& nail : SmartItems<CKsarSoilNail>(pStep->m_mapSoilNail))
-      if (MoveWithWale(nail, moves))
-        moved.push_back(&nail);
+    MoveAllWithWale<CKsarEarthAnchor>(pStep->m_mapEarthAnchor, moves, moved);
+    MoveAllWithWale<CKsarRockBolt>(pStep->m_mapRockBolt, moves, moved);
+    MoveAllWithWale<CKsarSoilNail>(pStep->m_mapSoilNail, moves, moved);
   }
   SetStrutStandsToStruts(site, movedStruts);
   return moved;
