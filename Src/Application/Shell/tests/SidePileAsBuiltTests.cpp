@@ -199,9 +199,9 @@ TEST(SidePileAsBuilt, APileChangedOnItsPageReachesTheTypeTheTakeOffAndTheAnalysi
   EXPECT_NEAR(WorkItemNaming(obj, 15, strText), 308.0, 1e-3) << "refilling 28 x 11.0";
 }
 
-// Sample1's pit is 16 m between its two wall lines, laid by the quick input with H-300x300x10x15
-// side piles (half depth 150 mm), H-300x300x10x15 wales (half depth 150 mm) and three levels of
-// struts square across. Its piles changed to H-400x400x13x21 (half depth 200 mm) on the side-pile
+// Sample1's pit is 16 m between its two wall lines, with H-300x300x10x15 side piles (half depth
+// 150 mm), H-300x300x10x15 wales on their face (half depth 150 mm) and three levels of struts
+// square across. Its piles changed to H-400x400x13x21 (half depth 200 mm) on the side-pile
 // page and applied, every wale moves 200 - 150 = 50 mm toward the pit, from 150 + 150 = 300 mm to
 // 200 + 150 = 350 mm off its wall line, and every strut between the wale lines shortens by
 // 2 x 50 mm: from 16 - 2 x 0.300 = 15.400 m to 16 - 2 x 0.350 = 15.300 m. The wales keep their
