@@ -558,13 +558,13 @@ void CInputLayoutSidePile::RebuildWall(CKsarRetainingWall& wall, CVxProgressBar&
     }
 }
 
-void CInputLayoutSidePile::SetSupportsOnPileFace(CKsarRetainingWall& wall)
+void CInputLayoutSidePile::SetSupportsOnPileFace(CKsarRetainingWall& wall, double dLaidHalfDepth)
 {
   CKsarObj* pSite = GetCurrentSite();
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
   if (!pSite || !pManage)
     return;
-  for (const CKsarSmartData* pMember : SetSupportsOnSidePileFace(*pSite, wall))
+  for (const CKsarSmartData* pMember : SetSupportsOnSidePileFace(*pSite, wall, dLaidHalfDepth))
     RecreateEntity(*pManage, pMember->GetKeyEtt());
 }
 
@@ -602,7 +602,7 @@ void CInputLayoutSidePile::OnButtonApply()
   for (CKsarRetainingWall* pWall : rebuilt)
     if (const auto laid = m_mapLaidHalfDepth.find(pWall->GetKey());
         laid != m_mapLaidHalfDepth.end() && laid->second != pWall->GetWidthSidePile(1))
-      SetSupportsOnPileFace(*pWall);
+      SetSupportsOnPileFace(*pWall, laid->second);
   m_mapLaidHalfDepth.clear();
   // The wall types take what their walls' piles now have, so the type page and every reader of a
   // type agree with the piles.

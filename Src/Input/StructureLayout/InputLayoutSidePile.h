@@ -125,9 +125,9 @@ private:
   void SetPositionsFromSpacings(CKsarRetainingWall& wall);
   // Its side-pile-carrying segments, then its side piles, each with an entity.
   void RebuildWall(CKsarRetainingWall& wall, CVxProgressBar& progress);
-  // The wall's wales set back on its rebuilt piles' face with what bears on them
-  // (SetSupportsOnSidePileFace), and their entities made again.
-  void SetSupportsOnPileFace(CKsarRetainingWall& wall);
+  // The wall's wales set back on its rebuilt piles' face with what bears on them, from the face of
+  // piles dLaidHalfDepth (mm) deep (SetSupportsOnSidePileFace), and their entities made again.
+  void SetSupportsOnPileFace(CKsarRetainingWall& wall, double dLaidHalfDepth);
   // Keeps the present half pile depth of every listed wall not kept since the last Apply.
   void KeepLaidHalfDepths();
   // The wall's piles laid again at its spacing from its start: the first ones move to the new

@@ -1,6 +1,6 @@
-// The wales of a wall set back on its side piles' face by the default wale layout's offset, the
-// struts, tie cables, anchors, rock bolts and soil nails on those wales moved with them, and the
-// design sections' strut stands with their struts.
+// The wales of a wall set back on its side piles' face by the default wale layout's offset, their
+// ends at the wall's corners with the corners, the struts, tie cables, anchors, rock bolts and soil
+// nails on those wales moved with them, and the design sections' strut stands with their struts.
 #include "Support/Layout/PileFaceSupports.h"
 
 #include "Member/SmartContainers.h"
@@ -16,14 +16,18 @@
 #include "Support/KsarWale.h"
 #include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarWallOffsetLine.h"
 
 #include <cmath>
 #include <map>
 
 namespace
 {
-// An offset within this of the layout's (m) is already on the pile face.
-constexpr double kOnFace = 1e-9;
+// clang-format off
+constexpr double kOnFace = 1e-9;   // m: an offset this close to the layout's is on the pile face
+constexpr double kAtCorner = 1e-3; // m: a wale end this close to a corner was stopped there
+constexpr double kSkew = 1e-6;     // the cosine below which two walls' lines make no corner
+// clang-format on
 
 // The ends of a member between two wales moved with them: the start with the first wale, the end
 // with the second. TRUE when either end moved.
@@ -77,14 +81,95 @@ void SetStrutStandsToStruts(CKsarObj& site, const std::map<CString, const CKsarS
     }
   }
 }
+// The wall's offset line, or null.
+const CKsarWallOffsetLine* LineOf(const CKsarWallOffsetLineArray& lines, const CString& strWall)
+{
+  for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+    if (lines[i].m_strKeyWall == strWall)
+      return &lines[i];
+  return nullptr;
+}
+
+// The along-wall distance (m) of a plan point, as the default wale layout measures a wale's ends.
+double AlongWall(const CKsarRetainingWall& wall, const CVector& point)
+{
+  CVector v;
+  wall.GetDistDataAxisRetWFrStt(v, point);
+  return v.x;
+}
+
+// The wale ends of the two walls at a corner that the default layout stopped at the corner of their
+// offset lines: an end at the corner's old place goes to its new one (the length with it).
+void MoveWaleEndsAtCorner(CKsarObj& site, const CKsarRetainingWall& a, const CKsarRetainingWall& b,
+                          const CVector& vOld, const CVector& vNew, std::vector<CKsarSmartData*>& moved)
+{
+  for (const CKsarRetainingWall* pWall : {&a, &b})
+  {
+    const double xOld = AlongWall(*pWall, vOld);
+    const double xNew = AlongWall(*pWall, vNew);
+    if (std::fabs(xNew - xOld) <= kOnFace)
+      continue;
+    for (LONG i = 0; i < site.GetSizeDataSppStep(); ++i)
+      for (CKsarWale& wale : SmartItems<CKsarWale>(site.GetDataSppStep(i)->m_mapWale))
+      {
+        if (wale.GetKeyRWall() != pWall->GetKey())
+          continue;
+        CVector vStt = wale.GetDistStt();
+        CVector vEnd = wale.GetDistEnd();
+        const bool bStt = std::fabs(vStt.x - xOld) <= kAtCorner;
+        const bool bEnd = std::fabs(vEnd.x - xOld) <= kAtCorner;
+        if (!bStt && !bEnd)
+          continue;
+        (bStt ? vStt : vEnd).x = xNew;
+        wale.SetDistStt(vStt);
+        wale.SetDistEnd(vEnd);
+        wale.SetLength(vEnd.x - vStt.x);
+        moved.push_back(&wale);
+      }
+  }
+}
+
+// The corners of the wall's offset line with its neighbours', where its piles' face moved dShift
+// (m) toward the excavation: a corner slides along the neighbour's offset line, and the wale ends
+// stopped at it follow.
+void MoveWaleEndsAtCorners(CKsarObj& site, const CKsarRetainingWall& wall, double dShift,
+                           std::vector<CKsarSmartData*>& moved)
+{
+  CKsarWallOffsetLineArray lines;
+  site.GetOffsetLineRetWall(lines);
+  const CKsarWallOffsetLine* pLine = LineOf(lines, wall.GetKey());
+  const CVector e = wall.GetVDirExcave();
+  for (const int bEnd : {FALSE, TRUE})
+  {
+    const CKsarRetainingWall* pNeighbour = site.GetNeighborRetainingWall(&wall, bEnd);
+    const CKsarWallOffsetLine* pOther = pNeighbour ? LineOf(lines, pNeighbour->GetKey()) : nullptr;
+    if (!pLine || !pOther)
+      continue;
+    CVector d = pOther->m_vEnd - pOther->m_vStt;
+    d.z = 0.0;
+    if (!(d.GetLength() > 0.0))
+      continue;
+    d = d.Normalized();
+    // Along the neighbour's line the distance from this wall's line grows by d.e a metre.
+    const double c = d.x * e.x + d.y * e.y;
+    if (std::fabs(c) < kSkew)
+      continue;
+    const CVector vNew = bEnd ? pLine->m_vEnd : pLine->m_vStt;
+    MoveWaleEndsAtCorner(site, wall, *pNeighbour, vNew - d * (dShift / c), vNew, moved);
+  }
+}
 } // namespace
 
-std::vector<CKsarSmartData*> SetSupportsOnSidePileFace(CKsarObj& site, const CKsarRetainingWall& wall)
+std::vector<CKsarSmartData*> SetSupportsOnSidePileFace(CKsarObj& site, const CKsarRetainingWall& wall,
+                                                       double dLaidHalfDepth)
 {
   std::vector<CKsarSmartData*> moved;
   const LONG nKind = wall.GetSidePileBeamType();
   if (nKind != kSidePileH && nKind != kSidePileSheet)
     return moved;
+  const double dFaceShift = (wall.GetWidthSidePile(1) - dLaidHalfDepth) * kMPerMm;
+  if (std::fabs(dFaceShift) > kOnFace)
+    MoveWaleEndsAtCorners(site, wall, dFaceShift, moved);
   const CString strWall = wall.GetKey();
   const CVector e = wall.GetVDirExcave();
   // The plan move of each moved wale, by its key.
