@@ -14,8 +14,8 @@ class CKsarSmartData;
 // toward the excavation. Where the piles' face moved from dLaidHalfDepth (mm, half the depth of the
 // piles the supports were laid against), the wale ends of this wall and of its neighbours that the
 // layout stopped at a corner of the walls' offset lines follow that corner (a square corner: the
-// neighbour's wales 50 mm shorter at that end). The ends of the struts and tie cables bearing on a moved wale move with it,
-// across the wall, and so do the design sections' stands of those struts (their ends and width,
+// neighbour's wales 50 mm shorter at that end). The ends of the struts and tie cables bearing on a moved wale
+// move with it, across the wall, and so do the design sections' stands of those struts (their ends and width,
 // from which the analysis takes a strut's length); the earth anchors, rock bolts and soil nails
 // standing on a moved wale move whole with it. Their places along the wales, every section, length,
 // row count and level stay; rakers, with their base blocks on the ground, are left where they are.

@@ -63,6 +63,31 @@ CKsarRetainingWall* CSupportLayoutFixture::AddLineWall(bool bReversed)
   return pWall;
 }
 
+std::array<CKsarRetainingWall*, 4> CSupportLayoutFixture::AddSquareWalls()
+{
+  const CVector upper[] = {CVector(0, 0, 10), CVector(10, 0, 10), CVector(10, 10, 10), CVector(0, 10, 10)};
+  for (const CVector& v : upper)
+  {
+    site.m_arrIPUpper.Add(v);
+    site.m_arrIPLower.Add(CVector(v.x, v.y, 0));
+  }
+  std::array<CKsarRetainingWall*, 4> walls{};
+  for (LONG i = 0; i < 4; ++i)
+  {
+    walls[i] = AddWall();
+    CDoubleArray ip;
+    ip.Add(i);
+    ip.Add((i + 1) % 4);
+    walls[i]->SetArrIP(ip);
+    walls[i]->SetArrBasicPosByTempData();
+    walls[i]->SetExcavateDir(0);
+    CKsarRetainingWallBit* pBit = walls[i]->AddBit();
+    pBit->SetBoundaryUpper(walls[i]->GetArrBasicPosUpper());
+    pBit->SetBoundaryLower(walls[i]->GetArrBasicPosLower());
+  }
+  return walls;
+}
+
 void CSupportLayoutFixture::AddBodySegment(CKsarRetainingWall& wall, double x0, double x1, double zTop,
                                            double zBottom)
 {

@@ -7,6 +7,7 @@
 
 #include "Values/Vector.h"
 
+#include <array>
 #include <map>
 
 class CKsarEarthAnchor;
@@ -36,6 +37,10 @@ struct CSupportLayoutFixture
   // A wall along the site's wall line (0, 0)-(10, 0) (top 10, bottom 0), run backwards with
   // bReversed; the line is made when the site has none.
   CKsarRetainingWall* AddLineWall(bool bReversed);
+  // Four walls around a counter-clockwise 10 x 10 m outline from (0, 0), tops at 10 and toes at 0,
+  // the excavation inside, each with one body segment over its whole length; wall i runs from
+  // corner i to corner i + 1 (they share the site's default wall type).
+  std::array<CKsarRetainingWall*, 4> AddSquareWalls();
   // A body segment of the wall along x from x0 to x1 (y 0) between the two elevations.
   static void AddBodySegment(CKsarRetainingWall& wall, double x0, double x1, double zTop, double zBottom);
   // A wale of the wall: stored span [dStartX, dStartX + dLength], beam from vStt to vEnd.

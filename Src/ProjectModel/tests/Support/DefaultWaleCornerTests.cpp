@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace ksar::test;
 
 namespace
@@ -24,26 +26,7 @@ TEST(DefaultWaleCorner, StretchesStopAtTheNeighboursOffsetLines)
 {
   CSupportLayoutFixture f;
   // A counter-clockwise 10 x 10 outline, tops at 10 and toes at 0, the excavation inside.
-  const CVector upper[] = {CVector(0, 0, 10), CVector(10, 0, 10), CVector(10, 10, 10), CVector(0, 10, 10)};
-  for (const CVector& v : upper)
-  {
-    f.site.m_arrIPUpper.Add(v);
-    f.site.m_arrIPLower.Add(CVector(v.x, v.y, 0));
-  }
-  CKsarRetainingWall* walls[4] = {};
-  for (LONG i = 0; i < 4; ++i)
-  {
-    walls[i] = f.AddWall();
-    CDoubleArray ip;
-    ip.Add(i);
-    ip.Add((i + 1) % 4);
-    walls[i]->SetArrIP(ip);
-    walls[i]->SetArrBasicPosByTempData();
-    walls[i]->SetExcavateDir(0);
-    CKsarRetainingWallBit* pBit = walls[i]->AddBit();
-    pBit->SetBoundaryUpper(walls[i]->GetArrBasicPosUpper());
-    pBit->SetBoundaryLower(walls[i]->GetArrBasicPosLower());
-  }
+  const std::array<CKsarRetainingWall*, 4> walls = f.AddSquareWalls();
   // H-beam side piles 400 mm across (the record is shared by the four walls): offset lines 0.2 m in.
   CKsarDBRetainingWall* pDB = walls[0]->GetDBDataLast();
   ASSERT_NE(pDB, nullptr);

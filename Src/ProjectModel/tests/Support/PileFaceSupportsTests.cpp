@@ -7,13 +7,14 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
-#include "Wall/KsarRetainingWallBit.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Sections/DBMatBeam.h"
 #include "TwinVector.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using namespace ksar::test;
 
@@ -31,34 +32,15 @@ constexpr double kTol = 1e-9;
 TEST(PileFaceSupports, DeeperPilesSetTheWalesOnTheirFaceAndShortenThemAtTheCorners)
 {
   CSupportLayoutFixture f;
-  const CVector upper[] = {CVector(0, 0, 10), CVector(10, 0, 10), CVector(10, 10, 10), CVector(0, 10, 10)};
-  for (const CVector& v : upper)
-  {
-    f.site.m_arrIPUpper.Add(v);
-    f.site.m_arrIPLower.Add(CVector(v.x, v.y, 0));
-  }
-  CKsarRetainingWall* walls[4] = {};
+  const std::array<CKsarRetainingWall*, 4> walls = f.AddSquareWalls();
   CKsarWale* wales[4] = {};
-  for (LONG i = 0; i < 4; ++i)
-  {
-    walls[i] = f.AddWall();
-    CDoubleArray ip;
-    ip.Add(i);
-    ip.Add((i + 1) % 4);
-    walls[i]->SetArrIP(ip);
-    walls[i]->SetArrBasicPosByTempData();
-    walls[i]->SetExcavateDir(0);
-    CKsarRetainingWallBit* pBit = walls[i]->AddBit();
-    pBit->SetBoundaryUpper(walls[i]->GetArrBasicPosUpper());
-    pBit->SetBoundaryLower(walls[i]->GetArrBasicPosLower());
-  }
   CKsarDBRetainingWall& type = *walls[0]->GetDBDataLast();
   type.m_nSectionKind = 0;
   type.m_pBeam->m_dH = 400.0;
   for (LONG i = 0; i < 4; ++i)
   {
-    const CVector a = upper[i];
-    const CVector b = upper[(i + 1) % 4];
+    const CVector a = walls[i]->GetIPUpper(1);
+    const CVector b = walls[i]->GetIPUpper(0);
     wales[i] = f.AddWale(walls[i], 0, 1, CVector(a.x, a.y, 8), CVector(b.x, b.y, 8));
     f.step.SetDefaultDataWale(wales[i]->GetKey(), walls[i]->GetKey(),
                               CTwinVector(CVector(a.x, a.y, 8), CVector(b.x, b.y, 8)));
