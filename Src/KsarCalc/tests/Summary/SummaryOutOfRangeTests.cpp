@@ -72,21 +72,31 @@ TEST(SummaryOutOfRange, AValueThatCouldNotBeComputedPrintsAsText)
     const CSheetCell& factor = BodyCell(sheet, kFactor);
     EXPECT_EQ(VerdictInRow(sheet, 1), c.szVerdict);
     if (c.szAllowable)
+    {
       EXPECT_EQ(allowable.strText, c.szAllowable);
+    }
     else
+    {
       EXPECT_EQ(allowable.kind, ESheetCellKind::Number);
+    }
     // No number cell of the row shows 0 beside a verdict, and none shows a value that is not finite.
     for (const CSheetCell* cell : {&acting, &allowable, &factor})
       if (cell->kind == ESheetCellKind::Number)
       {
         EXPECT_TRUE(std::isfinite(cell->dValue));
         if (CString(c.szVerdict) != "범위초과")
+        {
           EXPECT_NE(cell->dValue, 0.0);
+        }
       }
     if (CString(c.szVerdict) == "범위초과")
+    {
       EXPECT_EQ(factor.strText, "∽");
+    }
     if (!std::isfinite(c.row.dActing))
+    {
       EXPECT_EQ(acting.strText, "범위초과");
+    }
   }
 }
 
