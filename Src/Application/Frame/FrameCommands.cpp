@@ -11,6 +11,7 @@
 #include "Frame/MainFrameMessages.h"
 #include "Frame/CmdLinePane.h"
 #include "Frame/FrameKeyRouting.h"
+#include "Frame/InputPaneSteps.h"
 #include "Frame/KsarStatusBar.h"
 #include "Frame/NavigationBar.h"
 #include "Frame/PanePointerSteps.h"
@@ -301,10 +302,17 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
   else if (m_pRibbon && IsInside(pFocus, m_pRibbon->GetBar()))
     input.focus = FrameFocusKind::CommandBarEdit;
   const CKsarDoc* pDoc = GetActiveChildDocument();
-  input.bPromptRunning = pDoc && pDoc->m_pOrbentStd && pDoc->m_pOrbentStd->GetCmdInput().IsTakingInput() &&
-                                 !dynamic_cast<const wxTextEntry*>(pFocus)
-                             ? TRUE
-                             : FALSE;
+  input.bTextEntry = dynamic_cast<const wxTextEntry*>(pFocus) ? TRUE : FALSE;
+  input.bPromptRunning =
+      pDoc && pDoc->m_pOrbentStd && pDoc->m_pOrbentStd->GetCmdInput().IsTakingInput() && !input.bTextEntry
+          ? TRUE
+          : FALSE;
+  if (event.ControlDown())
+    input.fModifiers |= kAccelControl;
+  if (event.AltDown())
+    input.fModifiers |= kAccelAlt;
+  if (event.ShiftDown())
+    input.fModifiers |= kAccelShift;
   const CFrameKeyRoute route = RouteFrameKey(input);
 
   CCmdRenderWnd* pRender = m_pView3D ? &m_pView3D->GetRenderWnd() : nullptr;
@@ -337,14 +345,7 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
   }
   if (route.bTranslate)
   {
-    BYTE fModifiers = 0;
-    if (event.ControlDown())
-      fModifiers |= kAccelControl;
-    if (event.AltDown())
-      fModifiers |= kAccelAlt;
-    if (event.ShiftDown())
-      fModifiers |= kAccelShift;
-    if (const UINT nCmd = FindFrameAccel(fModifiers, nVk))
+    if (const UINT nCmd = FindFrameAccel(input.fModifiers, nVk))
     {
       wxCommandEvent command(wxEVT_MENU, static_cast<int>(nCmd));
       command.SetEventObject(this);
@@ -392,6 +393,35 @@ void CMainFrame::RunTestStep(const wxString& strStep)
   {
     if (const wxPoint point = FrontDialogControlPoint(static_cast<UINT>(nId)); point != wxDefaultPosition)
       ClickAt(point);
+    return;
+  }
+  // "T<tab>", "c<row>:<col>": a click, through the window system, on a tab or a grid cell of the
+  // input pane's page; "k<text>": the text typed and Return; "^<letter>", "^+<letter>": the letter
+  // with Control (and Shift).
+  if (strStep.StartsWith("T", &strRest) && strRest.ToInt(&nId))
+  {
+    if (const wxPoint point = GetPaneTabPoint(*m_pInputPane, nId); point != wxDefaultPosition)
+      ClickAt(point);
+    return;
+  }
+  int nCol = 0;
+  if (strStep.StartsWith("c", &strRest) && strRest.BeforeFirst(':').ToInt(&nId) &&
+      strRest.AfterFirst(':').ToInt(&nCol))
+  {
+    if (const wxPoint point = GetPaneGridCellPoint(*m_pInputPane, nId, nCol); point != wxDefaultPosition)
+      ClickAt(point);
+    return;
+  }
+  if (strStep.StartsWith("k", &strRest))
+  {
+    TypeLine(strRest);
+    return;
+  }
+  if (strStep.StartsWith("^", &strRest) && !strRest.empty())
+  {
+    const bool bShift = strRest.StartsWith("+", &strRest);
+    if (strRest.length() == 1)
+      PressControlKey(static_cast<char>(strRest[0].GetValue()), bShift);
     return;
   }
   // "f<id>=<value>": a ribbon field entered as the user would.
@@ -497,6 +527,15 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
     if (CInputPageLink* pPage = pDoc->GetInputLink().GetCurrentDialog())
       strText << "inputpage=" << pPage->GetMenuID() << "\n";
     strText << "modified=" << (pDoc->IsModified() ? 1 : 0) << "\n";
+    strText << "inputgrid=" << DescribePaneGrid(*m_pInputPane) << "\n";
+    if (pDoc->m_pOrbentStd)
+    {
+      const CCmdHistory& history = pDoc->m_pOrbentStd->GetCmdManage()->GetHistory();
+      const CCmdHistoryStep* pUndo = history.GetUndoStep();
+      const CCmdHistoryStep* pRedo = history.GetRedoStep();
+      strText << "undo=" << wxString::FromUTF8(pUndo ? pUndo->GetName().GetString() : "") << "\n";
+      strText << "redo=" << wxString::FromUTF8(pRedo ? pRedo->GetName().GetString() : "") << "\n";
+    }
     if (m_pView3D)
     {
       CCmdRenderWnd& wnd = m_pView3D->GetRenderWnd();

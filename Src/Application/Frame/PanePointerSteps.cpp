@@ -10,10 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace
-{
-
-// Lets the window system deliver what was sent and the program handle it.
 void Settle(int nRounds)
 {
   for (int i = 0; i < nRounds; ++i)
@@ -22,8 +18,6 @@ void Settle(int nRounds)
     wxTheApp->Yield(true);
   }
 }
-
-} // namespace
 
 wxPoint GetPaneCaptionPoint(wxAuiManager& mgr, const wxString& strPane)
 {

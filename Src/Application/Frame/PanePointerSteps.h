@@ -15,6 +15,9 @@ wxPoint GetPaneCaptionPoint(wxAuiManager& mgr, const wxString& strPane);
 // wxDefaultPosition when the pane is not shown docked.
 wxPoint GetPaneSashPoint(wxAuiManager& mgr, const wxString& strPane);
 
+// Lets the window system deliver what was sent and the program handle it, for some rounds.
+void Settle(int nRounds);
+
 // The pointer moved to the point in small steps, resting there as a user who reads a tip.
 void HoverAt(const wxPoint& point);
 

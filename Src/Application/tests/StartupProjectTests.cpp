@@ -611,6 +611,56 @@ TEST_F(StartupProject, AnInputPagesPreviewDrawsTheBracingInThe3DView)
   EXPECT_EQ(state["preview3d"], "0") << "the sample has no bracing to preview";
 }
 
+// A cell of the state's "inputgrid" (cells by "|", rows by ";"); empty outside the grid.
+std::string GridCell(const std::string& grid, std::size_t nRow, std::size_t nCol)
+{
+  std::istringstream rows(grid);
+  std::string row;
+  for (std::size_t r = 0; std::getline(rows, row, ';'); ++r)
+    if (r == nRow)
+    {
+      std::istringstream cells(row);
+      std::string cell;
+      for (std::size_t c = 0; std::getline(cells, cell, '|'); ++c)
+        if (c == nCol)
+          return cell;
+    }
+  return {};
+}
+
+// A layer bottom typed in the boring log on screen (the first layer's, row 1 and column 4) is one
+// step of the command history; Control+Z with the focus in the log's grid undoes it, on the page
+// and in the model (the page opened again shows the stored value), and Control+Shift+Z redoes it.
+TEST_F(StartupProject, ControlZInTheBoringLogsGridUndoesTheTypedLayerBottom)
+{
+  UseFirstSample(true);
+  const std::string kOpenLog = "12010,T1";
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kOpenLog, "BoringLog"));
+  const std::string strBefore = state["inputgrid"];
+  const std::string strOldBottom = GridCell(strBefore, 1, 4);
+  ASSERT_FALSE(strOldBottom.empty()) << "the boring log is not shown: " << strBefore;
+  ASSERT_NE(strOldBottom, "0.500");
+  const std::string strUndoBefore = state["undo"];
+
+  const std::string kTyped = kOpenLog + ",c1:4,k0.5";
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kTyped, "BoringLogTyped"));
+  EXPECT_EQ(GridCell(state["inputgrid"], 1, 4), "0.500") << "the typed bottom is stored";
+  EXPECT_EQ(state["undo"], "주상도 수정");
+
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kTyped + ",^z", "BoringLogUndone"));
+  EXPECT_EQ(state["inputgrid"], strBefore) << "the old bottom back on the page";
+  EXPECT_EQ(state["undo"], strUndoBefore);
+  EXPECT_EQ(state["redo"], "주상도 수정");
+
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kTyped + ",^z,12001," + kOpenLog, "BoringLogUndoneStored"));
+  EXPECT_EQ(GridCell(state["inputgrid"], 1, 4), strOldBottom) << "the model holds the old bottom";
+
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kTyped + ",^z,^+z", "BoringLogRedone"));
+  EXPECT_EQ(GridCell(state["inputgrid"], 1, 4), "0.500");
+  EXPECT_EQ(state["undo"], "주상도 수정");
+}
+
 // The excavation page's analysis run: the chosen stage's result sheet (moment, shear, displacement and
 // pressure diagrams) replaces the cross-section in the 2-D view and fills it.
 TEST_F(StartupProject, TheExcavationPagesResultDiagramFillsThe2DView)

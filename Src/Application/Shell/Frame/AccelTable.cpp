@@ -11,6 +11,10 @@ constexpr UINT kVkF7 = 0x76;
 constexpr UINT kVkF8 = 0x77;
 constexpr UINT kVkF9 = 0x78;
 
+// Undo and redo send the ribbon's 취소 and 재실행, which reach the 3-D view's command history
+// whichever view is in front, as the command line's Undo does.
+constexpr UINT kUndoRedoIds[] = {50371, 50372};
+
 } // namespace
 
 const std::vector<CAccelKey>& GetFrameAccelTable()
@@ -31,7 +35,9 @@ const std::vector<CAccelKey>& GetFrameAccelTable()
     {kAccelControl, VK_INSERT, 57634},  {kAccelShift, VK_INSERT, 57637},
     {0, VK_LEFT, 5508},                 {0, VK_RIGHT, 5509},
     {0, VK_UP, 5506},                   {kAccelControl, 'X', 57635},
-    {kAccelControl, 'Y', 13018},        {kAccelControl, 'Z', 13017},
+    {kAccelControl, 'Y', kUndoRedoIds[1]},
+    {kAccelControl, 'Z', kUndoRedoIds[0]},
+    {kAccelControl | kAccelShift, 'Z', kUndoRedoIds[1]},
   };
   // clang-format on
   return table;
@@ -43,4 +49,10 @@ UINT FindFrameAccel(BYTE fModifiers, UINT nKey)
     if (key.fModifiers == fModifiers && key.nKey == nKey)
       return key.nCmd;
   return 0;
+}
+
+bool IsUndoRedoKey(BYTE fModifiers, UINT nKey)
+{
+  const UINT nCmd = FindFrameAccel(fModifiers, nKey);
+  return nCmd == kUndoRedoIds[0] || nCmd == kUndoRedoIds[1];
 }

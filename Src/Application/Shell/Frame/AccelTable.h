@@ -22,3 +22,5 @@ struct CAccelKey
 const std::vector<CAccelKey>& GetFrameAccelTable();
 // The command of the key with exactly these modifiers, or 0.
 UINT FindFrameAccel(BYTE fModifiers, UINT nKey);
+// Whether the key with exactly these modifiers is the frame's undo or redo.
+bool IsUndoRedoKey(BYTE fModifiers, UINT nKey);

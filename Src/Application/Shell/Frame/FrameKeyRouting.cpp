@@ -1,6 +1,8 @@
 // The six steps of the frame's keyboard routing.
 #include "Frame/FrameKeyRouting.h"
 
+#include "Frame/AccelTable.h"
+
 #include "Window/Messages.h"
 
 namespace
@@ -61,6 +63,9 @@ CFrameKeyRoute RouteFrameKey(const CFrameKeyInput& input)
 
   if (input.focus == FrameFocusKind::CommandBarEdit && input.nKey != VK_TAB && input.nKey != VK_RETURN &&
       input.nKey != VK_ESCAPE)
+    route.bTranslate = FALSE;
+  // A page's text entry keeps its own text undo and redo; elsewhere they undo the program's steps.
+  if (input.bTextEntry && input.focus == FrameFocusKind::Other && IsUndoRedoKey(input.fModifiers, input.nKey))
     route.bTranslate = FALSE;
   return route;
 }

@@ -29,6 +29,8 @@ struct CFrameKeyInput
   BOOL bChildActive = FALSE;     // a document page (view) is active
   BOOL bCompletionShown = FALSE; // the command line shows its completion list
   BOOL bPromptRunning = FALSE;   // a 3-D action prompts for picks and no text entry has the focus
+  BOOL bTextEntry = FALSE;       // a text entry has the focus (a grid cell's open editor on a page)
+  BYTE fModifiers = 0;           // kAccel... flags held with the key
 };
 
 struct CFrameKeyRoute
@@ -40,7 +42,7 @@ struct CFrameKeyRoute
   BOOL bConsumed = FALSE;         // the message ends here
   BOOL bRebuildDimList =
       FALSE; // the command generator rebuilds its dimension list for the key, then the render window redraws
-  BOOL bTranslate = TRUE; // the frame's translation (accelerators) runs
+  BOOL bTranslate = TRUE;  // the frame's translation (accelerators) runs
   BOOL bSwallowed = FALSE; // the key reaches no window after the render window (a prompt's Return or Esc)
 };
 

@@ -1,5 +1,6 @@
 // The frame's command router: forwarding tables, the active view first, the pane toggles and the
 // cross-check of every ribbon control against the routes.
+#include "Frame/AccelTable.h"
 #include "Frame/CommandRouter.h"
 #include "Frame/RibbonTable.h"
 
@@ -143,6 +144,21 @@ TEST_F(CommandRouting, TheActiveViewTakesACommandBeforeTheFrame)
   // An id the view leaves goes on to the frame.
   EXPECT_TRUE(router.Route(50214));
   EXPECT_TRUE(surface.IsPaneOpen(105));
+}
+
+// The undo keys reach the command history (the 3-D view's undo and redo) with the 2-D view in
+// front, as an input page leaves it.
+TEST_F(CommandRouting, TheUndoKeysReachThe3DViewsHistoryWithThe2DViewInFront)
+{
+  CRecordingView active2D({13019});
+  surface.m_pActive = &active2D;
+  surface.m_pView2D = &active2D;
+  surface.m_pView3D = &view3D;
+  EXPECT_TRUE(router.Route(FindFrameAccel(kAccelControl, 'Z')));
+  EXPECT_TRUE(router.Route(FindFrameAccel(kAccelControl, 'Y')));
+  EXPECT_TRUE(router.Route(FindFrameAccel(kAccelControl | kAccelShift, 'Z')));
+  EXPECT_EQ(view3D.m_commands, (std::vector<UINT>{13017, 13018, 13018}));
+  EXPECT_TRUE(router.Update(FindFrameAccel(kAccelControl, 'Z')).bEnable);
 }
 
 TEST_F(CommandRouting, PaneTogglesOpenAndCloseAndCheckWhileOpen)

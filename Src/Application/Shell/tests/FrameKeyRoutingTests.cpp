@@ -1,9 +1,13 @@
 // The frame's keyboard routing over its six steps.
 #include "Frame/FrameKeyRouting.h"
 
+#include "Frame/AccelTable.h"
+
 #include "Window/Messages.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace
 {
@@ -60,6 +64,29 @@ TEST(FrameKeyRouting, APromptTakesReturnAndEscapeFromThePage)
   CFrameKeyInput letter{M::Char, 'L', FALSE, F::Other, FALSE, FALSE};
   letter.bPromptRunning = TRUE;
   EXPECT_FALSE(RouteFrameKey(letter).bSwallowed) << "other keys stay with the page";
+}
+
+// Control+Z, Control+Y and Control+Shift+Z undo and redo the program's steps from a page, except in
+// a text entry there (a grid cell's open editor), which keeps them for its own text.
+TEST(FrameKeyRouting, UndoKeysAreTranslatedUnlessATextEntryOfAPageHasTheFocus)
+{
+  const BYTE kCtrlShift = kAccelControl | kAccelShift;
+  for (const auto& [fModifiers, nKey] : {std::pair{kAccelControl, UINT('Z')}, std::pair{kAccelControl, UINT('Y')},
+                                         std::pair{kCtrlShift, UINT('Z')}})
+  {
+    SCOPED_TRACE(nKey);
+    CFrameKeyInput input{M::KeyDown, nKey, FALSE, F::Other, FALSE, FALSE};
+    input.fModifiers = fModifiers;
+    EXPECT_TRUE(RouteFrameKey(input).bTranslate) << "the focus in a page's grid";
+    input.bTextEntry = TRUE;
+    EXPECT_FALSE(RouteFrameKey(input).bTranslate) << "a grid cell's editor open";
+    input.focus = F::CommandLine;
+    EXPECT_TRUE(RouteFrameKey(input).bTranslate) << "the command line undoes the program's steps";
+  }
+  CFrameKeyInput paste{M::KeyDown, 'V', FALSE, F::Other, FALSE, FALSE};
+  paste.fModifiers = kAccelControl;
+  paste.bTextEntry = TRUE;
+  EXPECT_TRUE(RouteFrameKey(paste).bTranslate) << "only undo and redo stay the entry's";
 }
 
 TEST(FrameKeyRouting, EachStepRoutesItsKeys)

@@ -65,13 +65,20 @@ TEST(AccelTable, KeysAreUniqueAndFindTheirCommands)
   std::set<std::pair<BYTE, UINT>> keys;
   for (const CAccelKey& key : GetFrameAccelTable())
     EXPECT_TRUE(keys.insert({key.fModifiers, key.nKey}).second) << key.nCmd;
-  EXPECT_EQ(GetFrameAccelTable().size(), 30u);
+  EXPECT_EQ(GetFrameAccelTable().size(), 31u);
   EXPECT_EQ(FindFrameAccel(kAccelControl, 'N'), 57600u);
   EXPECT_EQ(FindFrameAccel(kAccelShift, VK_DELETE), 57635u);
   EXPECT_EQ(FindFrameAccel(0, VK_DELETE), 13062u);
   EXPECT_EQ(FindFrameAccel(kAccelAlt, '3'), 4794u);
   EXPECT_EQ(FindFrameAccel(kAccelControl | kAccelShift, 'N'), 0u) << "modifiers must match exactly";
   EXPECT_EQ(FindFrameAccel(0, 'N'), 0u);
+  // Undo and redo send the ribbon's 취소 and 재실행; Control+Shift+Z redoes as Control+Y does.
+  EXPECT_EQ(FindFrameAccel(kAccelControl, 'Z'), 50371u);
+  EXPECT_EQ(FindFrameAccel(kAccelControl, 'Y'), 50372u);
+  EXPECT_EQ(FindFrameAccel(kAccelControl | kAccelShift, 'Z'), 50372u);
+  EXPECT_TRUE(IsUndoRedoKey(kAccelControl | kAccelShift, 'Z'));
+  EXPECT_FALSE(IsUndoRedoKey(kAccelControl, 'C'));
+  EXPECT_FALSE(IsUndoRedoKey(0, 'Z'));
 }
 
 TEST(CmdLineModel, EnterRunsTheAliasTheNameOrTheOnlyAliasBeginningWithTheText)

@@ -1,0 +1,26 @@
+// Test steps on the page in the input pane, through the X server as a user works it: a click on a
+// tab of its tab strip or a cell of its grid, typed text and Control keys; and the grid's texts for
+// the state file.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxWindow;
+
+// A point on the header of the tab of the tab strip shown in the pane, in screen coordinates;
+// wxDefaultPosition when there is none.
+wxPoint GetPaneTabPoint(const wxWindow& pane, int nTab);
+
+// A point in the cell of the grid shown in the pane, in screen coordinates; wxDefaultPosition when
+// there is none.
+wxPoint GetPaneGridCellPoint(const wxWindow& pane, int nRow, int nCol);
+
+// The texts of the grid shown in the pane: cells by "|", rows by ";"; empty without a grid.
+wxString DescribePaneGrid(const wxWindow& pane);
+
+// The text typed, then Return.
+void TypeLine(const wxString& strText);
+
+// The key (a letter) pressed with Control, and Shift when bShift.
+void PressControlKey(char chKey, bool bShift);
