@@ -42,12 +42,20 @@ wxPoint GetPaneTabPoint(const wxWindow& pane, int nTab)
 
 wxPoint GetPaneGridCellPoint(const wxWindow& pane, int nRow, int nCol)
 {
+  // The page lays its grid out once the steps before it have been handled.
+  Settle(20);
   const wxGrid* pGrid = FindShown<wxGrid>(pane);
   if (!pGrid || nRow < 0 || nCol < 0 || nRow >= pGrid->GetNumberRows() || nCol >= pGrid->GetNumberCols())
     return wxDefaultPosition;
-  // Cells lie in the grid window's scrolled pixels.
-  const wxPoint point = pGrid->CalcScrolledPosition(Centre(pGrid->CellToRect(nRow, nCol)));
-  return pGrid->GetGridWindow()->ClientToScreen(point);
+  // Cells lie beyond the labels; the frozen rows and columns do not scroll.
+  const wxPoint scroll = pGrid->CalcUnscrolledPosition(wxPoint(0, 0));
+  wxPoint point =
+      Centre(pGrid->CellToRect(nRow, nCol)) + wxPoint(pGrid->GetRowLabelSize(), pGrid->GetColLabelSize());
+  if (nCol >= pGrid->GetNumberFrozenCols())
+    point.x -= scroll.x;
+  if (nRow >= pGrid->GetNumberFrozenRows())
+    point.y -= scroll.y;
+  return pGrid->ClientToScreen(point);
 }
 
 wxString DescribePaneGrid(const wxWindow& pane)

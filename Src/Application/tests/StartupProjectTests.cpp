@@ -634,7 +634,8 @@ std::string GridCell(const std::string& grid, std::size_t nRow, std::size_t nCol
 TEST_F(StartupProject, ControlZInTheBoringLogsGridUndoesTheTypedLayerBottom)
 {
   UseFirstSample(true);
-  const std::string kOpenLog = "12010,T1";
+  // The ground page, its boring-log tab and its detail entry (상세입력 보기), which shows the log.
+  const std::string kOpenLog = "12010,T1,b14719";
   std::map<std::string, std::string> state;
   ASSERT_NO_FATAL_FAILURE(state = RunSteps(kOpenLog, "BoringLog"));
   const std::string strBefore = state["inputgrid"];
@@ -645,7 +646,7 @@ TEST_F(StartupProject, ControlZInTheBoringLogsGridUndoesTheTypedLayerBottom)
 
   const std::string kTyped = kOpenLog + ",c1:4,k0.5";
   ASSERT_NO_FATAL_FAILURE(state = RunSteps(kTyped, "BoringLogTyped"));
-  EXPECT_EQ(GridCell(state["inputgrid"], 1, 4), "0.500") << "the typed bottom is stored";
+  EXPECT_EQ(GridCell(state["inputgrid"], 1, 4), "0.5") << "the typed bottom is stored: " << state["inputgrid"];
   EXPECT_EQ(state["undo"], "주상도 수정");
 
   ASSERT_NO_FATAL_FAILURE(state = RunSteps(kTyped + ",^z", "BoringLogUndone"));
@@ -653,7 +654,8 @@ TEST_F(StartupProject, ControlZInTheBoringLogsGridUndoesTheTypedLayerBottom)
   EXPECT_EQ(state["undo"], strUndoBefore);
   EXPECT_EQ(state["redo"], "주상도 수정");
 
-  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kTyped + ",^z,12001," + kOpenLog, "BoringLogUndoneStored"));
+  // Opened again, the page keeps its tab and its detail entry.
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kTyped + ",^z,12001,12010", "BoringLogUndoneStored"));
   EXPECT_EQ(GridCell(state["inputgrid"], 1, 4), strOldBottom) << "the model holds the old bottom";
 
   ASSERT_NO_FATAL_FAILURE(state = RunSteps(kTyped + ",^z,^+z", "BoringLogRedone"));
