@@ -630,12 +630,14 @@ std::string GridCell(const std::string& grid, std::size_t nRow, std::size_t nCol
 
 // A layer bottom typed in the boring log on screen (the first layer's, row 1 and column 4) is one
 // step of the command history; Control+Z with the focus in the log's grid undoes it, on the page
-// and in the model (the page opened again shows the stored value), and Control+Shift+Z redoes it.
+// and in the model (the page opened again shows the stored value), and Control+Shift+Z redoes it,
+// with the 2-D view in front (the 3-D view's own undo is not the active view's then).
 TEST_F(StartupProject, ControlZInTheBoringLogsGridUndoesTheTypedLayerBottom)
 {
   UseFirstSample(true);
-  // The ground page, its boring-log tab and its detail entry (상세입력 보기), which shows the log.
-  const std::string kOpenLog = "12010,T1,b14719";
+  // The ground page in front of the 2-D view, its boring-log tab and its detail entry (상세입력
+  // 보기), which shows the log.
+  const std::string kOpenLog = "4793,12010,T1,b14719";
   std::map<std::string, std::string> state;
   ASSERT_NO_FATAL_FAILURE(state = RunSteps(kOpenLog, "BoringLog"));
   const std::string strBefore = state["inputgrid"];
