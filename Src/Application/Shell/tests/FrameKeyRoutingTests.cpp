@@ -71,8 +71,9 @@ TEST(FrameKeyRouting, APromptTakesReturnAndEscapeFromThePage)
 TEST(FrameKeyRouting, UndoKeysAreTranslatedUnlessATextEntryOfAPageHasTheFocus)
 {
   const BYTE kCtrlShift = kAccelControl | kAccelShift;
-  for (const auto& [fModifiers, nKey] : {std::pair{kAccelControl, UINT('Z')}, std::pair{kAccelControl, UINT('Y')},
-                                         std::pair{kCtrlShift, UINT('Z')}})
+  for (const auto& [fModifiers, nKey] :
+       {std::pair{kAccelControl, UINT('Z')}, std::pair{kAccelControl, UINT('Y')},
+        std::pair{kCtrlShift, UINT('Z')}})
   {
     SCOPED_TRACE(nKey);
     CFrameKeyInput input{M::KeyDown, nKey, FALSE, F::Other, FALSE, FALSE};
