@@ -13,6 +13,7 @@ inline constexpr double kMm2PerCm2 = 100.0;
 inline constexpr double kCm2PerMm2 = 0.01;
 inline constexpr double kCm3PerM3 = 1.0e6;
 inline constexpr double kM3PerCm3 = 1.0e-6;
+inline constexpr double kCm3PerMm3 = 1.0e-3;
 inline constexpr double kCm4PerM4 = 1.0e8;
 inline constexpr double kM4PerCm4 = 1.0e-8;
 inline constexpr double kMm4PerCm4 = 1.0e4;

@@ -8,4 +8,7 @@ inline constexpr double kMPaPerKgfCm2 = 0.1;
 inline constexpr double kTonfM2PerKgfCm2 = 10.0;
 inline constexpr double kKgfCm2PerTonfM2 = 0.1;
 
+// A subgrade modulus: tonf/m³ in kgf/mm³ (10³ kgf over 10⁹ mm³), and alike kN/m³ in N/mm³.
+inline constexpr double kKgfMm3PerTonfM3 = 1.0e-6;
+
 static_assert(kMPaPerKgfCm2 == 1.0 / kKgfCm2PerMPa && kKgfCm2PerTonfM2 == 1.0 / kTonfM2PerKgfCm2);

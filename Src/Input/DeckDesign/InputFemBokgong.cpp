@@ -25,6 +25,7 @@
 #include "Window/MessageMap.h"
 #include "Window/Notifications.h"
 #include "Window/Styles.h"
+#include "Units/ForceUnits.h"
 #include "Units/LengthUnits.h"
 
 #include <algorithm>
@@ -192,7 +193,7 @@ void CInputFemBokgong::SetDataUltimateCapacity()
   if (const CKsarObj* pSite = GetCurrentSite())
   {
     const BOOL bSI = GetDataStd() && GetDataStd()->m_nUnitType == 1;
-    m_dQd = bSI ? pSite->m_dBearingQdFactor * 10.0 : pSite->m_dBearingQdFactor;
+    m_dQd = bSI ? pSite->m_dBearingQdFactor * kKNPerTonf : pSite->m_dBearingQdFactor;
     m_dSafetyFactor = pSite->m_dBearingSafetyFactor;
     m_bUserQu = pSite->m_bUserUltimateBearing ? 1 : 0;
   }
@@ -308,7 +309,7 @@ void CInputFemBokgong::OnKillfocusQd()
     return;
   }
   const BOOL bSI = GetDataStd() && GetDataStd()->m_nUnitType == 1;
-  pSite->m_dBearingQdFactor = bSI ? m_dQd * 0.1 : m_dQd;
+  pSite->m_dBearingQdFactor = bSI ? m_dQd * kTonfPerKN : m_dQd; // shown in kN/m²
 }
 
 void CInputFemBokgong::OnKillfocusSafetyFactor()

@@ -1,5 +1,6 @@
 #include "Deck/CalcArrayBearingBeam.h"
 
+#include "Allow/ActingStress.h"
 #include "Allow/AllowStress.h"
 #include "Deck/DeckGuards.h"
 #include "Deck/DeckRecords.h"
@@ -144,8 +145,8 @@ void CCalcArrayBearingBeam::CalculateAll()
   // A governing shear of either sign adds to the dead-load shear.
   m_dSmax = m_pInfluence->m_dSd + std::fabs(m_pInfluence->m_dSmaxLive);
 
-  m_dFb = m_dMmax / Zx * (bSI ? 1e6 : 1e8);
-  m_dTau = m_dSmax / Aw * (bSI ? 1e3 : 1e5);
+  m_dFb = m_dMmax / Zx * MomentOverMm3(bSI);
+  m_dTau = m_dSmax / Aw * ForceOverMm2(bSI);
   const double k = GetSteelCorrection(root);
   const double dRatio = pGirder->m_dGirderSpace / section.m_dB;
   m_dFba = k * deck::BaseAllowStress(root, dRatio, CAllowStress::kBendingCompression);
@@ -155,7 +156,7 @@ void CCalcArrayBearingBeam::CalculateAll()
   m_dBoltAllow = root.GetValueUnitKg_Cm2(dGradeShear);
   m_dBoltTaua = m_dBoltAllow * k * 1.5;
   m_dBoltDia = bolt.m_dDia * (bSI ? kMPerMm : kCmPerMm);
-  m_dBoltFactor = bSI ? 1000.0 : 0.001;
+  m_dBoltFactor = ForceOfStressArea(bSI);
   m_dBoltReq = m_dSmax / (m_dBoltFactor * m_dBoltTaua * std::numbers::pi * m_dBoltDia * m_dBoltDia / 4);
   if (m_dBoltUse == 0)
     m_dBoltUse = 2.0 * pBracket->m_nBoltRows;

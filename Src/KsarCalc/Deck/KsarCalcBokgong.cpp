@@ -1,5 +1,6 @@
 #include "Deck/KsarCalcBokgong.h"
 
+#include "Allow/ActingStress.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/DeckGuards.h"
 #include "Deck/KsarLinning.h"
@@ -77,8 +78,8 @@ void CKsarCalcBokgong::CalculateAll()
   m_dPmax = m_dP1 * 1.4;
   m_dMmax = m_dPmax * L / 4 + m_dWd * L * L / 8;
   m_dSmax = m_dPmax + m_dWd * L / 2;
-  m_dFb = m_dMmax / Zx * (bSI ? 1e6 : 1e8);
-  m_dTau = m_dSmax / A * (bSI ? 1e3 : 1e5);
+  m_dFb = m_dMmax / Zx * MomentOverMm3(bSI);
+  m_dTau = m_dSmax / A * ForceOverMm2(bSI);
   const double k = GetSteelCorrection(root);
   m_dFba = 1.50 * k * (bSI ? 140 : 1400);
   m_dTaua = 1.50 * k * (bSI ? 80 : 800);

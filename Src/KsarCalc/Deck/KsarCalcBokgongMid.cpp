@@ -1,5 +1,6 @@
 #include "Deck/KsarCalcBokgongMid.h"
 
+#include "Allow/ActingStress.h"
 #include "Allow/AllowStress.h"
 #include "Deck/CalcMaxReactJuhyeung.h"
 #include "Deck/DeckGuards.h"
@@ -289,11 +290,11 @@ void CKsarCalcBokgongMid::CalcStresses(bool bSI, const CDBMatBeam& bearing)
   m_dPmax = (m_dP1 + m_dP2) / n + m_dPs;
   m_dPp = (m_dP1Ecc + m_dP2Ecc) / n + m_dPs;
   m_dPm = (m_dP1Ecc - m_dP2Ecc) / n;
-  const double k = bSI ? 1000 : 100000;
-  const double k2 = bSI ? 1e6 : 1e8;
+  const double k = ForceOverMm2(bSI);
+  const double k2 = MomentOverMm3(bSI);
   m_dFc = m_dPmax * k / m_dArea;
   m_dFcEcc = m_dPp * k / m_dArea;
-  const double e = (pile.m_dH + bearing.m_dB) * 0.0005;
+  const double e = (pile.m_dH + bearing.m_dB) * (0.5 * kMPerMm); // m: half the two depths
   // The unbalance bends the pile whichever side is heavier.
   m_dFb = e * std::fabs(m_dPm) * k2 / m_dZx;
 }

@@ -1,5 +1,6 @@
 #include "Deck/KsarCalcJuHyeung.h"
 
+#include "Allow/ActingStress.h"
 #include "Allow/AllowStress.h"
 #include "Deck/DeckGuards.h"
 #include "Deck/DeckRecords.h"
@@ -167,8 +168,8 @@ void CKsarCalcJuHyeung::CalculateAll()
   // A governing shear of either sign adds to the dead-load shear.
   m_dSmax = m_dSd + std::fabs(m_dSl);
 
-  m_dFb = m_dMmax / m_dZx * (bSI ? 1e6 : 1e8);
-  m_dTau = m_dSmax / m_dAw * (bSI ? 1e3 : 1e5);
+  m_dFb = m_dMmax / m_dZx * MomentOverMm3(bSI);
+  m_dTau = m_dSmax / m_dAw * ForceOverMm2(bSI);
   const double k = GetSteelCorrection(root);
   const double dRatio = pRecord->m_dGirderSpace / m_dB;
   m_dFba = k * deck::BaseAllowStress(root, dRatio, CAllowStress::kBendingCompression);

@@ -40,6 +40,12 @@ double WallModulus(const CKsarDataStd& std, const CKsarDBRetainingWall& record)
   return record.m_nWallKind == kDiaphragm ? record.m_dEc : std.m_dEsSteel;
 }
 
+// A concrete wall strip b × h (mm) in the centimetres of the EXCAV wall record: I = b·h³/12,
+// Z = b·h²/6 and r = h/√12, the last with 1/√12 taken to five figures as the decks have carried it.
+constexpr double kRectInertiaCm4PerBH3 = kCm4PerMm4 / 12.0;
+constexpr double kRectModulusCm3PerBH2 = kCm3PerMm3 / 6.0;
+constexpr double kRectRadiusCmPerH = 0.28867 * kCmPerMm;
+
 CString PadName(CString name)
 {
   while (name.GetLength() < 20)
@@ -223,8 +229,8 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
       CString name;
       name.Format("Con'c Wall(%.0fmm)", t);
       pModel->AddVWall_Excav(5, PadName(name), t, w, 0.0, 0.0, 0.0, r.m_dSpace, 230000.0, w * t * kCm2PerMm2,
-                             w * t * t * t * 8.333333333333334e-06, w * t * t * 0.00016666666666666666,
-                             t * 0.028867, w * 0.028867, dTotal);
+                             w * t * t * t * kRectInertiaCm4PerBH3, w * t * t * kRectModulusCm3PerBH2,
+                             t * kRectRadiusCmPerH, w * kRectRadiusCmPerH, dTotal);
       break;
     }
     case kCIP:
@@ -235,8 +241,8 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
       CString name;
       name.Format("Con'c Wall(%.0fmm)", a);
       pModel->AddVWall_Excav(3, PadName(name), a, a, 0.0, 0.0, 0.0, r.m_dSpace, 230000.0, a * a * kCm2PerMm2,
-                             a * a * a * a * 8.333333333333334e-06, a * a * a * 0.00016666666666666666,
-                             a * 0.028867, a * 0.028867, dTotal);
+                             a * a * a * a * kRectInertiaCm4PerBH3, a * a * a * kRectModulusCm3PerBH2,
+                             a * kRectRadiusCmPerH, a * kRectRadiusCmPerH, dTotal);
       break;
     }
     default: // a diaphragm wall has no EXCAV wall record

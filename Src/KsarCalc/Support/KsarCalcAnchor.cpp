@@ -6,6 +6,7 @@
 #include "Fem/SideMembers.h"
 #include "Section/StandSupport.h"
 #include "Support/StrandTension.h"
+#include "Allow/ActingStress.h"
 #include "Text/CalcJudge.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -312,7 +313,7 @@ void CKsarCalcAnchor::AddLevel(const CAnchorLevel& in)
     return;
   }
   const BOOL bSI = m_pRoot->IsSI();
-  const double k = bSI ? 1000.0 : 0.001;
+  const double k = ForceOfStressArea(bSI);
   const double fpu = m_pRoot->GetValueUnitKg_Cm2(in.dFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(in.dFpy);
   const double dPa1 = k * in.dArea * fpu * c1, dPa2 = k * in.dArea * fpy * c2;
   const double t = in.dAngle * kRadiansPerDegree;
@@ -391,7 +392,7 @@ double CKsarCalcAnchor::GetStrandAllowable(const CAnchorLevel& level) const
 {
   double c1 = 0, c2 = 0;
   GetStrandFactors(m_pRoot->m_nStrandStressCase, c1, c2);
-  const double k = m_pRoot->IsSI() ? 1000.0 : 0.001;
+  const double k = ForceOfStressArea(m_pRoot->IsSI());
   const double fpu = m_pRoot->GetValueUnitKg_Cm2(level.dFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(level.dFpy);
   return std::min(k * level.dArea * c1 * fpu, k * level.dArea * c2 * fpy);
 }
@@ -415,7 +416,7 @@ double CKsarCalcAnchor::GetAnchorPp(LONG i) const
   const CAnchorLevel* p = Level(i);
   if (!p)
     return 0;
-  const double k = m_pRoot->IsSI() ? 1000.0 : 0.001;
+  const double k = ForceOfStressArea(m_pRoot->IsSI());
   return p->nWireSu * p->dArea * GetAnchorfps(i) * k;
 }
 
@@ -426,7 +427,7 @@ double CKsarCalcAnchor::GetAnchorPpr(LONG i) const
     return 0;
   double c1 = 0, c2 = 0;
   GetStrandFactors(m_pRoot->m_nStrandStressCase, c1, c2);
-  const double k = m_pRoot->IsSI() ? 1000.0 : 0.001;
+  const double k = ForceOfStressArea(m_pRoot->IsSI());
   const double fpu = m_pRoot->GetValueUnitKg_Cm2(p->dFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(p->dFpy);
   const double fpt = std::min(k * c1 * fpu, k * c2 * fpy);
   return kStrandRelaxation * p->dArea * p->nWireSu * fpt;

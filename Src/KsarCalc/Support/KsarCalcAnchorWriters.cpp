@@ -6,6 +6,7 @@
 
 #include "Support/LevelTable.h"
 #include "Support/StrandTension.h"
+#include "Allow/ActingStress.h"
 #include "Text/CalcJudge.h"
 #include "Text/NotJudged.h"
 #include "Text/CalcUnitTexts.h"
@@ -254,7 +255,7 @@ void CKsarCalcAnchor::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG b
     return;
   const CCalcUnitTexts unit(*m_pRoot);
   const BOOL bSI = m_pRoot->IsSI();
-  const double k = bSI ? 1000.0 : 0.001;
+  const double k = ForceOfStressArea(bSI);
   text.GoPosition(-1, w + 1);
   text.AddFormatText("$h%d.%d.%d 정착장치의 활동에 의한 Prestress의 감소$n", I(a), I(b), I(c));
   const LONG n = GetLevelSize();
@@ -311,7 +312,7 @@ void CKsarCalcAnchor::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LONG 
     return;
   const CCalcUnitTexts unit(*m_pRoot);
   const BOOL bSI = m_pRoot->IsSI();
-  const double k = bSI ? 1000.0 : 0.001;
+  const double k = ForceOfStressArea(bSI);
   const LONG u = m_pRoot->m_nStrandStressCase;
   text.GoPosition(-1, w + 1);
   text.AddFormatText("$h%d.%d.%d RELAXATION에 의한 Prestress의 감소$n", I(a), I(b), I(c));

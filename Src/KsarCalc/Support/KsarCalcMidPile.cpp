@@ -3,6 +3,7 @@
 // tip.
 #include "Support/KsarCalcMidPile.h"
 
+#include "Allow/ActingStress.h"
 #include "Allow/AllowStress.h"
 #include "Catalogue/DrawKsarDBGeneral.h"
 #include "Driver/KsarCalcStd.h"
@@ -225,7 +226,7 @@ void CKsarCalcMidPile::Calculate(const CKsarDataStd& root, const CMidPileInput& 
   m_dSumPs = m_dPileWeight + m_dStrutWeight + m_dChannelWeight + m_dOtherLoad;
 
   // The load acts on the pile's axis: no eccentricity, no bending.
-  m_dFc = m_dFcComb = m_dSumPs * (bSI ? 1000 : 100000) / m_dArea;
+  m_dFc = m_dFcComb = m_dSumPs * ForceOverMm2(bSI) / m_dArea;
   m_dFb = 0;
 
   m_dLenStrong = m_dLenWeak = in.dBucklingLength * kMmPerM;

@@ -2,6 +2,7 @@
 // allowable stresses with their checks, and the bearing capacity.
 #include "Support/KsarCalcMidPile.h"
 
+#include "Allow/ActingStress.h"
 #include "Allow/AllowStress.h"
 #include "Text/CalcHeading.h"
 #include "Text/CheckStateLine.h"
@@ -91,9 +92,10 @@ void CKsarCalcMidPile::WriteCalcStressMid(CXLFormatText* pText, LONG a, LONG b, 
   text.AddFormatText("$h$n");
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$h%s$n", CString("(1) 압축응력 - 연직력 최대시"));
-  text.AddFormatText("$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$c%"
-                     ".0f$m+02$c/$m+01$me1$c$f0%.0f$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n$n",
-                     m_dSumPs, bSI ? 1000.0 : 100000.0, m_dArea, m_dFc, unit.m_strStress);
+  text.AddFormatText(
+      "$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$c%"
+      ".0f$m+02$c/$m+01$me1$c$f0%.0f$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n$n",
+      m_dSumPs, ForceOverMm2(bSI), m_dArea, m_dFc, unit.m_strStress);
   text.AddFormatText("$h%s$n", CString("(2) 휨응력 - 축하중의 편심이 없는 것으로 보아 fb = 0"));
   text.AddFormatText("$h$n");
 

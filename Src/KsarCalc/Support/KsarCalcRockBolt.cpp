@@ -20,6 +20,7 @@
 #include "Units/CentimetreUnits.h"
 #include "Units/LengthUnits.h"
 #include "Units/ForceUnits.h"
+#include "Units/StressUnits.h"
 
 #include <cmath>
 #include <numbers>
@@ -30,6 +31,8 @@ constexpr double kDefaultFriction = 125.0; // tonf/m², for a layer without skin
 constexpr double kYieldSd30 = 3000.0;      // kgf/cm²
 constexpr double kYieldSd40 = 4000.0;
 constexpr double kBars = 2;        // a bolt is two bars
+// The loose rock block carries 0.6 fy As: L2 = 0.6 fy As / (Fs γ A×B).
+constexpr double kLooseRockYieldShare = 0.6;
 constexpr int kRockBoltSafety = 0; // the rock bolt's entry of the project's safety factors
 
 void Append(CDoubleArray& arr, double d)
@@ -226,7 +229,9 @@ void CKsarCalcRockBolt::Calculate(const CKsarDataStd& root, double dSafety, cons
     m_arrCtc.Add(in.dSpacing);
     m_arrArea.Add(dArea);
     m_arrL1.Add(Fs * T / (in.dEffectiveDia * kMPerMm * tauU * std::numbers::pi));
-    m_arrL2.Add(fy * (bSI ? 1000.0 : 10.0) * As * 0.0000006 / (Fs * gamma * dArea));
+    // fy in kN/m² (SI) or tonf/m², As in m².
+    m_arrL2.Add(fy * (bSI ? kKNPerMN : kTonfM2PerKgfCm2) * As * (kLooseRockYieldShare * kM2PerMm2) /
+                (Fs * gamma * dArea));
     // The later of equal forces governs.
     if (nGoverning < 0 || T >= m_arrAxialForce[nGoverning])
       nGoverning = i;
@@ -237,5 +242,6 @@ void CKsarCalcRockBolt::Calculate(const CKsarDataStd& root, double dSafety, cons
   m_dTmax = m_arrAxialForce[nGoverning];
   m_dAs = m_arrAs[nGoverning];
   m_dFy = m_arrFy[nGoverning];
-  m_dAllowForce = bSI ? m_dAs * kM2PerMm2 * m_dFy * kKNPerMN / Fs : m_dAs * 0.00001 * m_dFy / Fs;
+  m_dAllowForce =
+      bSI ? m_dAs * kM2PerMm2 * m_dFy * kKNPerMN / Fs : m_dAs * (kCm2PerMm2 * kTonfPerKgf) * m_dFy / Fs;
 }

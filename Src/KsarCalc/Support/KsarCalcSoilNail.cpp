@@ -21,6 +21,7 @@
 #include "Units/AngleUnits.h"
 #include "Units/LengthUnits.h"
 #include "Units/ForceUnits.h"
+#include "Units/StressUnits.h"
 
 #include <cmath>
 #include <numbers>
@@ -186,7 +187,7 @@ void CKsarCalcSoilNail::Calculate(const CKsarDataStd& root, const CSoilNailInput
   m_dPhi = in.dPhi;
   m_dSkinFriction = root.GetValueUnitTon_M2(in.dFriction);
   m_dPy = m_dKs * m_dY * kMPerMm;
-  m_dLo = std::pow(4 * m_dEs * m_dI / (m_dKs * m_dDs * 1e-6), 0.25) * kMPerMm;
+  m_dLo = std::pow(4 * m_dEs * m_dI / (m_dKs * m_dDs * kKgfMm3PerTonfM3), 0.25) * kMPerMm;
   m_dZa = m_dLo * std::numbers::pi / 4.0;
   m_dMmax = 0.16 * m_dPy * (m_dDs * kMPerMm) * m_dZa * m_dZa;
   m_dVsoil = 0.5 * m_dKs * (m_dY * kMPerMm) * (m_dD * kMPerMm) * m_dLo;

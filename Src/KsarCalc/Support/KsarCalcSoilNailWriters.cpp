@@ -7,6 +7,7 @@
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
 #include "Units/LengthUnits.h"
+#include "Units/StressUnits.h"
 
 namespace
 {
@@ -128,7 +129,7 @@ void CKsarCalcSoilNail::WriteCalcCheckAllowStress(CXLFormatText* pText, LONG a, 
   text.AddFormatText("$h$rLo$m+01$c=$m+01⁴√$m+01［（4Es·I）/ （Ks·Ds）］$n");
   text.AddFormatText("$h$r$m+01$c=$m+01⁴√$m+01(4$m+01$c×$m+01$me2$f0%.0f$m+03$c×$m+01$me2$f3%.3f$m+03)$m+01$"
                      "c/$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02)$m+01$n",
-                     m_dEs, m_dI, m_dKs * 1e-6, m_dDs);
+                     m_dEs, m_dI, m_dKs * kKgfMm3PerTonfM3, m_dDs);
   text.AddFormatText("$h$r$m+01$c=$m+01$me2$f3%.3f$m+03㎜$m+01$c=$m+01$me1$f3%.3f$m+02$cm$m+01$n$n",
                      m_dLo * kMmPerM, m_dLo);
 

@@ -6,6 +6,7 @@
 #include "Fem/SideMembers.h"
 #include "Section/StandSupport.h"
 #include "Support/StrandTension.h"
+#include "Allow/ActingStress.h"
 #include "Text/CalcJudge.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -153,7 +154,7 @@ void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel
   ResetResults();
   m_pRoot = &root;
   const BOOL bSI = root.IsSI();
-  const double g = bSI ? 1000.0 : 0.001;
+  const double g = ForceOfStressArea(bSI);
   const double Ep = bSI ? kStrandEpSi : kStrandEpCgs;
   const double fpu = root.GetValueUnitKg_Cm2(kFpu), fpy = root.GetValueUnitKg_Cm2(kFpy);
   double dU = 0, dY = 0;

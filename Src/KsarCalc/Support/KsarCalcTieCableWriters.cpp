@@ -4,6 +4,7 @@
 
 #include "Support/LevelTable.h"
 #include "Support/StrandTension.h"
+#include "Allow/ActingStress.h"
 #include "Text/CalcJudge.h"
 #include "Text/NotJudged.h"
 #include "Text/CalcUnitTexts.h"
@@ -162,7 +163,7 @@ void CKsarCalcTieCable::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG
     return;
   const CCalcUnitTexts unit(*m_pRoot);
   const BOOL bSI = m_pRoot->IsSI();
-  const double g = bSI ? 1000.0 : 0.001;
+  const double g = ForceOfStressArea(bSI);
   const LONG n = GetLevelSize();
   if (m_nMaxIndex >= 0)
   {
@@ -189,9 +190,10 @@ void CKsarCalcTieCable::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG
                          {TitleWithUnit("ΔPp", unit.m_strForce), 3},
                          {"비고", 3}});
   for (LONG i = 0; i < n; ++i)
-    text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$m+03$n",
+    text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+"
+                       "03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$m+03$n",
                        static_cast<int>(i + 1), m_arrSpareLength[i], m_arrFreeLength[i],
-                       2 * (m_arrFreeLength[i] + m_arrSpareLength[i]), m_arrArea[i] * (bSI ? 10000.0 : 1.0),
+                       2 * (m_arrFreeLength[i] + m_arrSpareLength[i]), m_arrArea[i] * (bSI ? kCm2PerM2 : 1.0),
                        m_arrFps[i], m_arrPp[i]);
   for (LONG i = 0; i < n; ++i)
     if (!IsChecked(i))
@@ -209,7 +211,7 @@ void CKsarCalcTieCable::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LON
     return;
   const CCalcUnitTexts unit(*m_pRoot);
   const BOOL bSI = m_pRoot->IsSI();
-  const double g = bSI ? 1000.0 : 0.001;
+  const double g = ForceOfStressArea(bSI);
   const LONG u = m_pRoot->m_nStrandStressCase;
   text.GoPosition(-1, d + 2);
   WriteRelaxationLegend(text, unit.m_strStress, unit.m_strForce, u);

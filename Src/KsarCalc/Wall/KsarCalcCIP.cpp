@@ -1,6 +1,7 @@
 // The CIP wall check: the equal-area square section by working stresses, and its verdicts.
 #include "Wall/KsarCalcCIP.h"
 
+#include "Allow/ActingStress.h"
 #include "Driver/KsarCalcStd.h"
 #include "Text/CalcJudge.h"
 #include "Wall/WallBitRange.h"
@@ -110,7 +111,7 @@ void CKsarCalcCIP::CalculateFrom(double dMoment, double dShear, double dDiameter
   const double dMomentFactor = bSI ? 1.0e6 : 1.0e8;
   m_dAsReq = dMoment * dMomentFactor / (m_dfsa * m_dJ0 * m_dDepth);
   m_dAs = m_nBars * m_pCalcStd->GetAreaRebar(cip.m_dMainDia) * 50.0;
-  m_dTau = dShear * (bSI ? 1000.0 : 100000.0) / (m_dWidth * m_dDepth);
+  m_dTau = dShear * ForceOverMm2(bSI) / (m_dWidth * m_dDepth);
   m_dAv = m_pCalcStd->GetAreaRebar(cip.m_dTieDia) * 200.0;
   m_dAvReq = (m_dTau - m_dTauca) * cip.m_dTieCtc * m_dWidth / m_dfsa;
   m_dTausa = m_dAv * m_dfsa / (cip.m_dTieCtc * m_dWidth);

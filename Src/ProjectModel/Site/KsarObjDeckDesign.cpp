@@ -34,6 +34,8 @@
 namespace
 {
 constexpr int kPhases = 4;
+// A girder's other dead load is first a tenth of the girder's and the deck plate's own weight.
+constexpr double kOtherDeadLoadShare = 0.1;
 
 double PlanDist(const CVector& a, const CVector& b)
 {
@@ -180,7 +182,7 @@ void CKsarObj::SetDefaultBokgongCalc(LONG nPhase, LONG nSec)
                 continue;
               const double dWidth = pPlate->m_dDim[0] * kMPerMm;
               const double dPlate = dWidth > 0.0 ? pPlate->m_dDim[4] * kTonPerKg / dWidth : 0.0;
-              pDesign->m_dLoad = (pG->m_pBeam->m_dWeight * kTonPerKg + dPlate) * 0.1;
+              pDesign->m_dLoad = (pG->m_pBeam->m_dWeight * kTonPerKg + dPlate) * kOtherDeadLoadShare;
             }
           }
           else if (phase == 2)

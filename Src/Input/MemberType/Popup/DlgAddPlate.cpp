@@ -7,6 +7,7 @@
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Text/Rounding.h"
+#include "Units/CentimetreUnits.h"
 
 #include "Dialog/DataExchange.h"
 #include "MessageBox.h"
@@ -157,8 +158,8 @@ void CDlgAddPlate::OnSelchangeComboThickness()
 
 void CDlgAddPlate::ComputeProperties()
 {
-  const double b = m_dB * 0.1; // cm
-  const double h = m_dH * 0.1;
+  const double b = m_dB * kCmPerMm;
+  const double h = m_dH * kCmPerMm;
   m_dArea = RoundHalfUp(b * h, 2);
   m_dIx = RoundHalfUp(b * h * h * h / 12.0, 3);
   m_dIy = RoundHalfUp(h * b * b * b / 12.0, 3);

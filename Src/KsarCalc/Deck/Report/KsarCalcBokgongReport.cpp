@@ -1,6 +1,7 @@
 // The chapter writers of the deck-plate check.
 #include "Deck/KsarCalcBokgong.h"
 
+#include "Allow/ActingStress.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarLinning.h"
 #include "Driver/KsarCalcStd.h"
@@ -168,11 +169,11 @@ void CKsarCalcBokgong::WriteCalcStressBokgong(CXLFormatText* pText, LONG a, LONG
   pText->GoPosition(-1, d + 1);
   pText->AddFormatText("$h%d.%d.%d 휨응력$n", a, b, c);
   pText->AddFormatText("$h$rfb$m+01$c=$m+01Mmax / Zx$m+04$c=$m+01%.3f × %.0f / %.0f$n", m_dMmax,
-                       bSI ? 1e6 : 1e8, m_dZx);
+                       MomentOverMm3(bSI), m_dZx);
   pText->AddFormatText("$h$m+01$c=$m+01$f3%.3f$m+03%s$n$n", m_dFb, szStress);
   pText->AddFormatText("$h%d.%d.%d 전단응력$n", a, b, c + 1);
   pText->AddFormatText("$h$rτ$m+01$c=$m+01Smax / A$m+04$c=$m+01%.3f × %.0f / %.0f$n", m_dSmax,
-                       bSI ? 1e3 : 1e5, m_dArea);
+                       ForceOverMm2(bSI), m_dArea);
   pText->AddFormatText("$h$m+01$c=$m+01$f3%.3f$m+03%s$n$n", m_dTau, szStress);
 }
 

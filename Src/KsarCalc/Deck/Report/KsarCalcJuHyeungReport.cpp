@@ -2,6 +2,7 @@
 // allowable stresses, the stress check and the deflection check.
 #include "Deck/KsarCalcJuHyeung.h"
 
+#include "Allow/ActingStress.h"
 #include "Allow/AllowStress.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarMainGirder.h"
@@ -88,12 +89,12 @@ void CKsarCalcJuHyeung::WriteCalcStressJuHyeung(CXLFormatText* pText, LONG a, LO
   pText->AddFormatText("$h(%d) 휨응력$n", 1);
   pText->AddFormatText("$h$r$me1$cfb$m+02$c=$m+01$me1$cMmax$m+02$c/$m+01$me1$cZx$m+02$c=$m+01$c$me2$f3%.3f"
                        "$m+03$c×$m+01$me2$f0%.3f$m+03$c/$m+01$me2$c$f0%.3f$m+03$n",
-                       m_dMmax, bSI ? 1000000.0 : 100000000.0, m_dZx);
+                       m_dMmax, MomentOverMm3(bSI), m_dZx);
   pText->AddFormatText("$h$r$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dFb, units.m_strStress.GetString());
   pText->AddFormatText("$h(%d) 전단응력$n", 2);
   pText->AddFormatText("$h$r$me1$cτ$m+02$c=$m+01$me1$cSmax$m+02$c/$m+01$me1$cAw$m+02$c=$m+01$c$me2$f3%.3f"
                        "$m+03$c×$m+01$me1$f0%.3f$m+02$c/$m+01$me2$c$f0%.3f$m+03$n",
-                       m_dSmax, bSI ? 1000.0 : 100000.0, m_dAw);
+                       m_dSmax, ForceOverMm2(bSI), m_dAw);
   pText->AddFormatText("$h$r$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dTau, units.m_strStress.GetString());
 }
 
