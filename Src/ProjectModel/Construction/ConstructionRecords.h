@@ -36,7 +36,7 @@ public:
   double m_dDepthTop = 0.0;    // m, GL
   double m_dDepthBottom = 0.0; // m, GL
   double m_dThick = 0.0;       // m
-  double m_dMomentPlastic = 0.0;
+  double m_dMomentPlastic = 0.0; // as the page's heading "tonf/m": a moment per metre of wall; not read
   double m_dLevelTop = 0.0;    // m, EL
   double m_dLevelBottom = 0.0; // m, EL
 };
@@ -123,11 +123,11 @@ public:
   double m_dLevelExcav = 0.0; // water level on the excavation side (m)
   double m_dUnitWeight = 0.0; // tonf/m³
   double m_dY1 = 0.0;         // m, as the other two depths
-  double m_dY2 = 0.0;
-  double m_dY3 = 0.0;
+  double m_dY2 = 0.0;         // m
+  double m_dY3 = 0.0;         // m
   double m_dP1 = 0.0; // tonf/m², the water pressure at each depth
-  double m_dP2 = 0.0;
-  double m_dP3 = 0.0;
+  double m_dP2 = 0.0; // tonf/m²
+  double m_dP3 = 0.0; // tonf/m²
 };
 
 class CConstructionHapWall : public CObject
@@ -139,5 +139,5 @@ public:
   LONG m_nStep = 0;
   LONG m_nHap = 1;            // merged (the row's check cell)
   double m_dWidth = 0.0;      // back-fill width (m)
-  double m_dElastic = 0.0;    // elastic modulus of the back-fill
+  double m_dElastic = 0.0;    // tonf/m²: elastic modulus of the back-fill
 };

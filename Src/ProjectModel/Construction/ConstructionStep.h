@@ -36,8 +36,8 @@ public:
 
   LONG m_nStep = 0;       // step number
   LONG m_nStructure = 0;  // 1: the step builds structure
-  double m_dValue1 = 0.0; // levels set by the site's default generator
-  double m_dValue2 = 0.0;
+  double m_dValue1 = 0.0; // m: levels set by the site's default generator
+  double m_dValue2 = 0.0; // m
   LONG m_nStepType = 0;   // 0 structure installed, 1 supports removed, 2 a support installed
   LONG m_nFlag1 = 1;
   LONG m_nFlag2 = 1;

@@ -17,7 +17,7 @@ public:
   static constexpr int kValues = 7;
   // 0  seven values
   void Serialize(CArchive& ar) override;
-  double m_dValue[kValues] = {};
+  double m_dValue[kValues] = {}; // stored, not read
 };
 
 class CDavorDataStrut : public CObject
@@ -26,7 +26,7 @@ public:
   static constexpr int kValues = 7;
   // 0  seven values, strut number
   void Serialize(CArchive& ar) override;
-  double m_dValue[kValues] = {};
+  double m_dValue[kValues] = {}; // stored, not read
   LONG m_nNumber = 0;
 };
 
@@ -36,7 +36,7 @@ public:
   static constexpr int kValues = 8;
   // 0  eight values, anchor number
   void Serialize(CArchive& ar) override;
-  double m_dValue[kValues] = {};
+  double m_dValue[kValues] = {}; // stored, not read
   LONG m_nNumber = 0;
 };
 

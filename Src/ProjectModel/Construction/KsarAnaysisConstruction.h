@@ -103,7 +103,7 @@ public:
   LONG m_nHapWallWhole = 1;          // merged-wall mode: width and modulus apply to every step
   LONG m_nFlag = 1;
   double m_dWidthBackFill = 0.0;     // back-fill width (m)
-  double m_dElasticBackFill = 0.0;   // elastic modulus of the back-fill
+  double m_dElasticBackFill = 0.0;   // tonf/m²: elastic modulus of the back-fill
   // clang-format on
 
 private:

@@ -160,21 +160,21 @@ private:
     LONG m_nWallNo = 0;
     BOOL m_bOnWall = 0;
     int m_nValue14[6] = {};
-    double m_dSttPart[2] = {};
+    double m_dSttPart[2] = {}; // shown on the bearing page, never set: no unit shown
     int m_nValue16[6] = {};
-    double m_dEndPart[2] = {};
+    double m_dEndPart[2] = {}; // shown on the bearing page, never set: no unit shown
     int m_nValue18 = 0;
     CString m_strKeyLMidPile;
-    double m_dValue20 = 0.0;
-    double m_dValue23 = 0.0;
+    double m_dValue20 = 0.0; // stored, not read
+    double m_dValue23 = 0.0; // stored, not read
     int m_nValue24 = 1;
     int m_nValue25[2] = {}; // wall-support flag, side flag
     CDPoint m_ptValue26[2] = {CDPoint(-1.0, -1.0), CDPoint(-1.0, -1.0)};
     CDoubleArray m_arrValue28;
     CDPointArray m_arrValue29;
-    double m_dValue30 = 0.0;
+    double m_dValue30 = 0.0; // stored, not read
     int m_nValue31[2] = {-1, -1};
-    double m_dValue32 = 0.0;
+    double m_dValue32 = 0.0; // stored, not read
     CVector m_vLine1Stt;
     CVector m_vLine1End;
     CVector m_vLine2Stt;
@@ -186,7 +186,7 @@ private:
     LONG m_nIdxBracket = 0;
     CDPointArray m_arrValue42;
     CVectorArray m_arrValue43;
-    double m_dValue44 = 0.0;
+    double m_dValue44 = 0.0; // stored, not read
     CDBMatBeam m_MatBeam;
     LONG m_nIndex = 0;
     CDPoint m_ptDirExcave;

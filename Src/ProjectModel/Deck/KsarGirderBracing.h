@@ -58,7 +58,7 @@ private:
     CString m_strKeyLinning;
     CVector m_vStt;
     CVector m_vEnd;
-    double m_dValue6 = 0.0;
+    double m_dValue6 = 0.0; // buried length, m
   };
   CData m_d;
 };

@@ -92,17 +92,17 @@ public:
   // The check inputs (m, the check's units for loads and strengths).
   struct CheckInputs
   {
-    double m_dSpacePile = 0.0;
-    double m_dBucklingStrong = 0.0;
-    double m_dBucklingWeak = 0.0;
+    double m_dSpacePile = 0.0;      // m
+    double m_dBucklingStrong = 0.0; // m
+    double m_dBucklingWeak = 0.0;   // m
     double m_dAxialOther = 0.0; // tonf
     double m_dUltimate = 0.0;   // tonf: the user's ultimate bearing capacity
     LONG m_nGroundKind = 0; // 0 "토사", 1 "암"
     double m_dRockStrength = 0.0; // tonf/m²
     BOOL m_bReport = 1;
-    double m_dLoadFactor = 3.0;
-    double m_dSpanLeft = 0.0;
-    double m_dSpanRight = 0.0;
+    double m_dLoadFactor = 3.0; // no unit
+    double m_dSpanLeft = 0.0;   // m
+    double m_dSpanRight = 0.0;  // m
     BOOL m_bRecommendSpan = 1;
     BOOL m_bSkinFriction = 1;
     CDBMatBeam m_MatBeamCheck; // the section the check uses
@@ -133,29 +133,29 @@ private:
     int m_nValue8 = 1;
     LONG m_nIdxDB = 0;
     int m_nValue10 = 1;
-    double m_dDist = 0.0;
+    double m_dDist = 0.0;          // m, in plan from the bearing beam's start
     double m_dUnderDepth = 1500.0; // mm
     double m_dProtrusion = 500.0;  // mm
     int m_nValue14 = 0;
-    double m_dValue15 = 0.0;
+    double m_dValue15 = 0.0; // m
     int m_nValue16 = 0;
     LONG m_nIdxBearing = 0;
     int m_nValue18 = 0;
     int m_nValue19 = 0;
     int m_nValue20 = 0;
-    double m_dPlanX = 0.0;
-    double m_dPlanY = 0.0;
+    double m_dPlanX = 0.0;    // m
+    double m_dPlanY = 0.0;    // m
     CString m_strKeyLinning2; // copied, not stored
     int m_nValue27 = 0;
     CheckInputs m_check;
-    double m_dValue42 = 0.0;
+    double m_dValue42 = 0.0; // stored, not read
     LONG m_nIndex = 0;
     LONG m_nLayoutType = 1;
     LONG m_nSide = 1;
     int m_nValue46 = 0;
     int m_nValue47 = 0;
     CString m_strKeyGeo;
-    double m_dGroundTopEL = 0.0;
+    double m_dGroundTopEL = 0.0; // m
   };
   CData m_d;
   CString m_strValue23;
@@ -202,9 +202,9 @@ private:
     LONG m_nSize = 1;
     int m_nValue6 = 0;
     int m_nValue7 = 0;
-    double m_dValue8 = 0.0;
-    double m_dValue9 = 300.0;
-    double m_dValue10 = 300.0;
+    double m_dValue8 = 0.0;    // stored, not read
+    double m_dValue9 = 300.0;  // stored, not read
+    double m_dValue10 = 300.0; // stored, not read
     int m_nValue11 = 0;
     CVector m_vStt;
     CVector m_vEnd;

@@ -396,29 +396,29 @@ private:
     CDPointArray m_arrValue24[2];
     CDPoint m_ptValue25[2];
     int m_nValue26 = 0;
-    double m_dValue27 = 2.0;
+    double m_dValue27 = 2.0; // stored, not read
     int m_nValue28 = 2;
-    double m_dTopAboveGround = 0.0;
-    double m_dValue31 = 2.8;
+    double m_dTopAboveGround = 0.0; // signed, as the zone page shows it; not read elsewhere: no unit shown
+    double m_dValue31 = 2.8;        // stored, not read
     int m_nValue32[3] = {};
     double m_dLoadVehicle = 0.0; // tonf
     double m_dLoadAdd = 0.0;     // tonf
     double m_dWeightRatio = 0.0; // the share of the total weight the deck plate check takes
-    double m_dImpact = 0.0;
-    double m_dWeightTotal = 0.0;
+    double m_dImpact = 0.0;      // no unit: the impact coefficient
+    double m_dWeightTotal = 0.0; // tonf: the vehicle load plus the additional load
     int m_nValue38 = 1;
     int m_nValue39[2] = {};
     CString m_strValue40;
     CString m_strOK = "OK";
     CString m_strNG = "NG";
-    double m_dValue43 = 0.0;
+    double m_dValue43 = 0.0; // stored, not read
     CString m_strSelMode = "화면선택";
     LONG m_nDeflection = 0;
     int m_nValue46 = 0;
     LONG m_nVehicleClass = 0;
-    double m_dValue48 = 500.0;
+    double m_dValue48 = 500.0; // stored, not read
     CVectorArray m_arrOutline3D;
-    double m_dValue50 = 2000.0;
+    double m_dValue50 = 2000.0; // stored, not read
     LONG m_nIdxGirderBracing = 0;
     CDoubleArray m_arrValue52;
     int m_nValue53 = 0;

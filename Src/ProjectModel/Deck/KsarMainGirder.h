@@ -106,7 +106,7 @@ private:
     CDPoint m_ptEnd;
     LONG m_nIdxBokgong = 0;
     CDPoint m_ptValue7[4];
-    double m_dValue8 = 0.0;
+    double m_dValue8 = 0.0; // buried length, m
     CVector m_vStt;
     CVector m_vEnd;
     CDPointArray m_arrValue11;

@@ -93,7 +93,7 @@ private:
     CVector m_vStt;
     CVector m_vEnd;
     int m_nValue5 = 0;
-    double m_dValue6 = 0.0;
+    double m_dValue6 = 0.0; // stored, not read
     int m_nValue7 = 1;
   };
   CData m_d;

@@ -49,8 +49,8 @@ private:
     int m_nValue2 = 0;
     CVector m_vTop;
     CVector m_vBase;
-    double m_dValue5[4] = {};
-    double m_dThick = 0.0;
+    double m_dValue5[4] = {}; // stored, not read
+    double m_dThick = 0.0;    // m, the deck plate's thickness when none is given
     CVectorArray m_arrPolygon;
     LONG m_nIndex = 0;
   };

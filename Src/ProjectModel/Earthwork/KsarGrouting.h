@@ -190,10 +190,10 @@ private:
   CDoubleArray m_arrSpanRow1;      // row-1 column positions (m), ascending
   CVectorArray m_arrUpper;         // upper boundary along the wall (m)
   CVectorArray m_arrLower;         // lower boundary, same direction
-  double m_dElevUpperStt = 0.0;
-  double m_dElevUpperEnd = 0.0;
-  double m_dElevLowerStt = 0.0;
-  double m_dElevLowerEnd = 0.0;
+  double m_dElevUpperStt = 0.0;    // m
+  double m_dElevUpperEnd = 0.0;    // m
+  double m_dElevLowerStt = 0.0;    // m
+  double m_dElevLowerEnd = 0.0;    // m
   CObArray m_arrPieceByStratum;    // CVectorArray* outlines, owned
 
   // The zone's one list of stored items for a stream of nVersion, in stream order: visit gets the

@@ -179,9 +179,9 @@ public:
   // ---- members the drawings, sheets and take-off read ----------------------------------------
   CString m_strName;
   LONG m_nSideIndex[kSides] = {-1, -1};
-  double m_dSideValue[kSides] = {0.0, 0.0};
+  double m_dSideValue[kSides] = {0.0, 0.0}; // stored, not read
   CDPoint m_ptReserved[kSides];
-  double m_dReserved[kSides] = {0.0, 0.0};
+  double m_dReserved[kSides] = {0.0, 0.0}; // stored, not read
   LONG m_nIdxStand[kLevelTables][kSides][kMaxLevels];
   LONG m_nCountLinning = -1;         // the cross-section's deck marker
   LONG m_nGeoValue = 0;
@@ -193,16 +193,16 @@ public:
   double m_dElevBottom[kSides] = {0.0, 0.0}; // m
   CString m_strGeo;
   LONG m_nGeoFlag = 0;
-  double m_dGeoValue = 0.0;
+  double m_dGeoValue = 0.0; // m, the cross-section's girder span copied; not read
   CString m_strOK = "OK";
   CString m_strNG = "NG";
-  double m_dReserved3 = 0.0;
+  double m_dReserved3 = 0.0; // stored, not read
   LONG m_nGeoOption[2] = {0, 0};
   CDPointArray m_dArrLowerSoil;
   CStringArray m_strArrSoilCell[kSides];
   CDPointArray m_dArrDesignedSurface; // (distance, elevation), mm
   double m_dStation = 0.0;            // m
-  double m_dInterval = 0.0;           // "단면간격" / "단면점유폭"
+  double m_dInterval = 0.0;           // m: "단면간격" / "단면점유폭"
   LONG m_nLinkOrder = -1;             // the linked section, -1 none
   LONG m_bUseInterval = -1;
   LONG m_nReserved = -1;

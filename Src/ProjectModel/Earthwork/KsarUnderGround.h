@@ -23,9 +23,9 @@ public:
 
   CString m_strName;
   LONG m_nValue1 = 0, m_nValue2 = 0, m_nValue3 = 0;
-  double m_dValue1 = 270.0;
-  double m_dValue2 = 2.0;
-  double m_dValue3 = 0.3;
-  double m_dValue4 = 2.0;
-  double m_dValue5 = 2.0;
+  double m_dValue1 = 270.0; // stored, not read
+  double m_dValue2 = 2.0;   // stored, not read
+  double m_dValue3 = 0.3;   // stored, not read
+  double m_dValue4 = 2.0;   // stored, not read
+  double m_dValue5 = 2.0;   // stored, not read
 };

@@ -84,7 +84,7 @@ public:
   LONG m_nPhiFormula = kPhiFormulaDefault; // the formula φ is derived from N with (0-6), stored since v1
   double m_dDistLine = 0.0; // offset from the nearest alignment line (m)
   double m_dX = 0.0;        // plan position (m)
-  double m_dY = 0.0;
+  double m_dY = 0.0;        // m
   CDoubleArray m_dArrGammaSub;       // per layer: submerged unit weight
   CDoubleArray m_dArrFrictionResist; // per layer: friction resistance
   CDoubleArray m_dArrBondStress;     // per layer: allowable bond stress

@@ -28,17 +28,17 @@ public:
   int m_nType = 0;   // stratum type 0..3
   int m_nIndex = 0;  // soil code (site layer) or site layer index (section record)
   CString m_sName;
-  double m_dN = 10.0;
+  double m_dN = 10.0;    // no unit: the blow count N
   double m_dDepth = 5.0; // m below the ground top
   CDPointArray m_ptArrLine;
   double m_dPhi = 27.0;  // degrees
-  double m_dCohesion = 0.0;
-  double m_dSoilConst1 = 0.0;
-  double m_dSoilConst2 = 0.0;
-  double m_dGammaT = 2.0;
-  double m_dSoilConst3 = 0.0;
-  double m_dKs = 0.0;
-  double m_dSoilConst4 = 1.1;
+  double m_dCohesion = 0.0;   // tonf/m²
+  double m_dSoilConst1 = 0.0; // the boring layer's spare value, not read
+  double m_dSoilConst2 = 0.0; // the boring layer's further value: no unit shown
+  double m_dGammaT = 2.0;     // tonf/m³
+  double m_dSoilConst3 = 0.0; // stored, not read
+  double m_dKs = 0.0;         // tonf/m³, the subgrade reaction modulus
+  double m_dSoilConst4 = 1.1; // stored, not read
   int m_nOption = 0;
 };
 
@@ -68,9 +68,9 @@ public:
 
   CObArray m_arrGroundInfo; // CKsarGroundInfo*, owned
   CString m_sName = "BH-1";
-  double m_dValue1 = -1.0;
+  double m_dValue1 = -1.0; // stored, not read
   int m_nValue = 0;
-  double m_dValue2 = 0.0;
+  double m_dValue2 = 0.0;     // stored, not read
   CDPointArray m_ptArrGround; // ground-surface line (m)
   CDPointArray m_ptArrWater;  // ground-water line (m)
 };

@@ -110,11 +110,11 @@ private:
   CString m_strMapParentKey;
   CString m_strKey;
   CString m_strKeyEtt;
-  double m_dBetaAngle = 0.0;
+  double m_dBetaAngle = 0.0; // degrees
   CString m_strGroupName;
   CString m_strName;
-  double m_dReserved1 = 0.0;
-  double m_dReserved2 = 0.0;
+  double m_dReserved1 = 0.0; // stored, not read
+  double m_dReserved2 = 0.0; // stored, not read
   LONG m_nCardinalPoint = 5;
 
   void LinkTwin(CKsarSmartData* pOther);

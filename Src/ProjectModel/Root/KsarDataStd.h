@@ -321,7 +321,7 @@ public:
   CObArray m_arrTempObj;                 // the sites (CKsarObj*, owned), in display order
   LONG m_nInputLineMode = 0;
   LONG m_nViewStratumDetail = 0;
-  double m_dWidthStratum = 100.0;
+  double m_dWidthStratum = 100.0;        // never read
   CMapStringToPtr m_mapGeoColSec;        // key -> CKsarGeologicColSec* (as CKsarSmartData*), owned
   CMapStringToPtr m_mapGeoColSecGroup;   // key -> CKsarGeologicColSecGroup*, owned
   CMapStringToPtr m_mapStratum;          // key -> CKsarStratum*, owned
@@ -358,31 +358,31 @@ public:
   CString m_strExcavPath = "C:\\ExcavW";
   LONG m_nDesignStandard = 2;
   LONG m_nStressDecreaseMode = 0;        // 0 used steel (0.9), 1 new steel (1.0)
-  double m_dUserStressDecrease = 1.0;
+  double m_dUserStressDecrease = 1.0;    // no unit: a factor on the allowable stresses
   LONG m_nStressIncreaseMode = 0;        // 0 from the design code, else m_dUserStressIncrease
   LONG m_nReserved45 = 1;
-  double m_dUserStressIncrease = 1.5;
-  double m_dReserved47 = 0.9;            // design constant, carried and stored
+  double m_dUserStressIncrease = 1.5;    // no unit: a factor on the allowable stresses
+  double m_dReserved47 = 0.9;            // design constant, carried and stored; not read
   LONG m_nStrandStressCase = 0;
-  double m_dAllowCoef[4] = {0.4, 0.08, 0.5, 0.4}; // concrete compression, concrete shear, rebar tension, rebar compression
+  double m_dAllowCoef[4] = {0.4, 0.08, 0.5, 0.4}; // shares: concrete compression, shear; rebar tension, compression
   LONG m_nDisplacementLimitMode = 1;     // 0 user (mm), 1 total depth x 0.2%, 2 no check
   double m_dUserDisplacementLimit = 0.0; // mm
   double m_dSettlementLimit = 50.0;      // mm
   LONG m_nReserved56 = 0;
   double m_dAngularDistortionLimit = 0.004; // a ratio (settlement difference over distance)
-  double m_dUserAnchorSafety = 2.5;
+  double m_dUserAnchorSafety = 2.5;      // no unit
   LONG m_nAnchorSafetyCase = 1;
   // rock bolt, soil nail, pile, wall embedment, heaving wide, heaving narrow, boiling with and without head loss
-  double m_dSafetyFactor[kSafetyFactors] = {2.0, 2.0, 2.0, 1.2, 1.2, 1.5, 2.0, 1.2};
-  double m_dSafetyRakerSliding = 1.2;
-  double m_dSafetyRakerOverturning = 2.0;
-  double m_dSafetyRakerBearing = 2.0;
+  double m_dSafetyFactor[kSafetyFactors] = {2.0, 2.0, 2.0, 1.2, 1.2, 1.5, 2.0, 1.2}; // no unit
+  double m_dSafetyRakerSliding = 1.2;    // no unit
+  double m_dSafetyRakerOverturning = 2.0; // no unit
+  double m_dSafetyRakerBearing = 2.0;    // no unit
   double m_dEsRebar = 2000000.0;         // kgf/cm²
   double m_dEsSteel = 2100000.0;         // kgf/cm²
   LONG m_nInputOption[kInputOptions] = {}; // set by SetInputOption
   CString m_strLayerOptionName;
   CString m_strProfileOptionName;
-  double m_dSheetPileModulusRatio = 0.6;
+  double m_dSheetPileModulusRatio = 0.6; // no unit: a ratio
   LONG m_nDrainDepthOption = 1;
   LONG m_nHeavingOption = 0;
   CObArray m_arrSkedraDetailType;        // the project's detail types (CSkedraDetailType*, owned)
@@ -390,8 +390,8 @@ public:
   CDPointArray m_xyArrSheetPileDir;      // sheet-pile profile directions
   CDPointArray m_xyArrSheetPileEmpty;    // emptied and left empty by the sheet-pile profile
   CDoubleArray m_dArrSheetPileLen;       // sheet-pile profile lengths
-  double m_dConcWallPressureFactor = 1.6;
-  double m_dDavorDivision = 0.1;
+  double m_dConcWallPressureFactor = 1.6; // no unit: the concrete wall's load factor
+  double m_dDavorDivision = 0.1;         // m, the element length of the DAVOR wall
   LONG m_nTimberStandard = -1;
   LONG m_nTimberKind = 0;
   double m_dUserTimberBending = 135.0;   // kgf/cm²

@@ -28,8 +28,8 @@ public:
 
   CString m_strTitle;
   int m_nFlag = 1;
-  double m_dScaleHalf = 0.0;  // -1 for a sheet without a scale
-  double m_dScale = 0.0;      // -1 for a sheet without a scale
+  double m_dScaleHalf = 0.0;  // n of the scale 1/n; -1 for a sheet without a scale
+  double m_dScale = 0.0;      // n of the scale 1/n; -1 for a sheet without a scale
   int m_nSheetNumber = 0;     // from 1
   CString m_strDrawingNumber;
   CString m_strRemark;

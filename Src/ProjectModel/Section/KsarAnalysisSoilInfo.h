@@ -65,7 +65,7 @@ public:
 private:
   CString m_strGUID;         // key of the crossed wall
   CString m_strSidePileKey;  // key of the wall's side pile at the crossing
-  double m_dCtcSidePile = 0.0; // side-pile spacing at the crossing, set by the calculation
+  double m_dCtcSidePile = 0.0; // m, side-pile spacing at the crossing; never set: the wall's serves
 
   // The record's one list of stored items for a stream of nVersion, in stream order: visit gets
   // the item of each of the records (storing, loading and taking over a loaded record walk it).

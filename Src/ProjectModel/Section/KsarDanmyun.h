@@ -252,7 +252,7 @@ public:
   LONG m_nOption = 1;         // copied, not stored
   CString m_strName;          // copied, not stored
   LONG m_nSideIndex[kSides] = {-1, -1};
-  double m_dSideValue[kSides] = {0.0, 0.0};
+  double m_dSideValue[kSides] = {0.0, 0.0}; // stored, not read
   LONG m_nCountLevel[kSides] = {0, 0};
   // Per table (kinds 4, 5, 0, 1, 3, 2), side and level: member index, -1 none.
   LONG m_nLevelTable[kLevelTables][kSides][kMaxLevels];
@@ -269,14 +269,14 @@ public:
   double m_dElevBottomRight = 0.0;  // m
   CString m_strText;                // copied, not stored
   LONG m_nBokgongCalcOption = 0;    // switches the deck calculation's texts
-  double m_dValue30 = 0.0;
+  double m_dValue30 = 0.0;          // m, the main girders' span the deck check used
   CString m_strOK = "OK";           // deck design verdict ("O.k" or "N.G"), copied, not stored
   CString m_strNG = "NG";           // copied, not stored
   LONG m_nDesignBokgong1 = 1;       // deck chapters of the design report
   LONG m_nDesignBokgong2 = 1;
   LONG m_nFlag35 = 0;               // copied, not stored
   LONG m_nFlag36 = 0;               // copied, not stored
-  double m_dValue37 = 0.0;
+  double m_dValue37 = 0.0;          // mm, the wall section's horizontal setting range
   CDPointArray m_arrPoint38;        // neither copied nor stored
   LONG m_nIndex39 = -1;
   LONG m_nIndex40 = -1;

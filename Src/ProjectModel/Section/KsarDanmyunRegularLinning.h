@@ -29,7 +29,7 @@ public:
 
   CString m_strName;      // "주형보%d" from the site's defaults
   double m_dLength = 0.0; // 3-D distance start-end (m)
-  double m_dLoad = 0.0;
+  double m_dLoad = 0.0;   // tonf/m, the other dead load
   BOOL m_bDesign = 1;
   CString m_strKey;       // the main girder in the deck
   CVector m_vStt;         // start point (m)
@@ -55,9 +55,9 @@ public:
   {
     LONG m_nA = 0, m_nB = 0, m_nC = 0;
     LONG m_nIdxDB = 0;      // catalogue index of the bearing beam
-    double m_dValue = 0.0;
+    double m_dValue = 0.0;  // m, the pile spacing
     LONG m_nIdxBracket = 0; // catalogue index of the beam's piece bracket
-    double m_dBracket = 0.0; // twice the bracket's catalogue value
+    double m_dBracket = 0.0; // bolts: twice the bracket's bolt rows
     CString m_strKey;        // the bearing beam in the deck
   };
 
@@ -72,7 +72,7 @@ public:
   Beam m_beam2;
   CString m_strResult1; // check verdict, not stored
   CString m_strResult2; // check verdict, not stored
-  double m_dValue3 = 0.0;
+  double m_dValue3 = 0.0; // stored, not read
   BOOL m_bDesign = 1;
   LONG m_nValue4 = 0;
 };
@@ -127,10 +127,14 @@ public:
   CStringArray m_arrMidPileKey2;   // parallel to the middle-pile keys
   LONG m_nValue1 = 0;
   BOOL m_bDesign = 1;              // the deck design tables and the site's defaults skip 0
-  double m_dValue1 = 0.0;
+  double m_dValue1 = 0.0;          // stored, not read
   CString m_strDesignText;
   LONG m_nValue2 = 0;
-  double m_dValue2 = 0.0, m_dValue3 = 0.0, m_dValue4 = 0.0, m_dValue5 = 0.0, m_dValue6 = 0.0;
+  double m_dValue2 = 0.0; // stored, not read
+  double m_dValue3 = 0.0; // stored, not read
+  double m_dValue4 = 0.0; // stored, not read
+  double m_dValue5 = 0.0; // stored, not read
+  double m_dValue6 = 0.0; // stored, not read
   LONG m_nValue3 = 0, m_nValue4 = 0;
   CObArray m_arrMainGirderDesign;  // CKsarMainGirderDesign*, owned
   CObArray m_arrBearingBeamDesign; // CKsarBearingBeamDesign*, owned

@@ -123,12 +123,12 @@ private:
   LONG m_nLayer = -1;
   CKsarObj* m_pTempObj = nullptr; // the site, not owned, not stored
   CStringArray m_arrText[kTextLists];
-  double m_dLength = 0.0;
-  double m_dValue1 = 0.0;
-  double m_dValue2 = 0.0;
-  double m_dCtc = 0.0;
+  double m_dLength = 0.0; // m
+  double m_dValue1 = 0.0; // never set
+  double m_dValue2 = 0.0; // never set
+  double m_dCtc = 0.0;    // m, the member spacing when not 0
   LONG m_nValue = 0;
-  double m_dAddLength = 0.0;
+  double m_dAddLength = 0.0; // mm
   CString m_strKey;
   CString m_strStepKey;
   CString m_strRtWall1;
@@ -136,13 +136,13 @@ private:
   CString m_strStandKey;
   LONG m_nType = -1;
   int m_nDir = 0;
-  double m_dWidth = 0.0;
+  double m_dWidth = 0.0; // mm
   CDPoint m_ptPos;
   CVector m_vPosStt;
   CVector m_vPosEnd;
-  double m_dAngle = 0.0;
+  double m_dAngle = 0.0; // degrees
   CVector m_vPosAng;
-  double m_dDist = 0.0;
+  double m_dDist = 0.0; // never set
   CDPoint m_ptPointStt;
   CDPoint m_ptPointEnd;
   int m_bCorner = 0;

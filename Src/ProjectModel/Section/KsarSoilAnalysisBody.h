@@ -97,13 +97,13 @@ public:
   LONG m_bLeftAnalysis = 1;
   LONG m_bRightAnalysis = 1;
   LONG m_bBokgongAnalysis = 0;
-  double m_dSetting2 = 10.0;
-  double m_dSetting3 = 10.0;
-  double m_dSetting4 = 10.0;
+  double m_dSetting2 = 10.0; // stored, not read
+  double m_dSetting3 = 10.0; // stored, not read
+  double m_dSetting4 = 10.0; // stored, not read
   LONG m_nSetting5 = 0;
   LONG m_nSetting6 = 0;
   // "단면 설정시 최대설정 범위(mm)": distance range used when the section is rebuilt from the model.
-  double m_dMaxRange = 2000.0;
+  double m_dMaxRange = 2000.0; // mm
 
 protected:
   // Copies the name, the strut record, settings and flags, the cross-section, the underground

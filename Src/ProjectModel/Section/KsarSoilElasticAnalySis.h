@@ -48,7 +48,7 @@ public:
   LONG m_nCheckEmbed = 0;     // 1: embedment safety factor of the last analysis >= 1.2
   CString m_strOK = "OK";
   CString m_strNG = "NG";
-  double m_dEmbedLength = 0.0; // embedment below the final excavation level ("근입장")
+  double m_dEmbedLength = 0.0; // mm: embedment below the final excavation level ("근입장")
   LONG m_nValue8 = 0;
   CDoubleArray m_arrDepthSupport; // mm: depth of each support level below the ground, from the top
   CDoubleArray m_arrDepthDig;     // mm: depth of each excavation step (support depth + 500)
@@ -65,22 +65,24 @@ public:
   CStringArray m_arrLayerChange;
   CDoubleArray m_arrBond;         // allowable bond stresses
   CDoubleArray m_arrBearing;      // ultimate bearing capacities
-  double m_dLoad[kLoadValues];
+  double m_dLoad[kLoadValues];    // the load rows: pressures tonf/m² (the cells shown in the force unit),
+                                  // positions, widths and depths m
   LONG m_nLoadSel[kLoadSelectors]; // surcharge kind, then building, back-fill and water switches
   CString m_strLoad;               // formula of the first surcharge row
   LONG m_nCountExtraLoad = 0;
   CDoubleArray m_arrExtraLoadPos;
   CDoubleArray m_arrExtraLoadValue;
   LONG m_nValue29 = -1;
-  double m_dValue30[kValues30] = {};
+  // EXCAV member pressure: [0], [1] top and bottom elevation; [2]-[5] active and passive pressures.
+  double m_dValue30[kValues30] = {}; // m, then tonf/m²
   // [kind][0] computed value (largest absolute axial force per support), [kind][1] initial stress.
   CDoubleArray m_arrSupportValue[kSupportKinds][2];
   LONG m_nWaterDown = 0;           // "수위저하고려"
-  double m_dWaterDown = 0.0;
+  double m_dWaterDown = 0.0;       // m, the lowering margin below the first excavation depth
   CString m_strText34;
   double m_dDepthRound = 0.0; // mm: final excavation depth cut to whole metres
   LONG m_nDepthRound = 0;
-  double m_dGroundWater = 0.0;     // ground-water elevation on the excavation side
+  double m_dGroundWater = 0.0; // m: ground-water elevation on the excavation side
   LONG m_nGroundWater = 0;
   LONG m_nValue39 = 0;
   CDoubleArray m_arrLossRate[kSupportKinds]; // "손실율(%)", one value per support of the kind

@@ -26,9 +26,12 @@ public:
 
   CDBMatBeam* GetMatBeam() const { return m_pMatBeam.get(); }
 
-  double m_dValue1 = 0.0, m_dValue2 = 0.0, m_dValue3 = 0.0, m_dValue4 = 0.0;
+  double m_dValue1 = 0.0; // the mark's x in the section drawing's units
+  double m_dValue2 = 0.0; // the mark's y
+  double m_dValue3 = 0.0; // stored, not read
+  double m_dValue4 = 0.0; // stored, not read
   int m_nValue1 = 0, m_nValue2 = 0, m_nValue3 = 0;
-  double m_dValue5 = 0.0;
+  double m_dValue5 = 0.0; // stored, not read
   int m_nValue4 = 0, m_nValue5 = 0, m_nValue6 = 0;
 
 private:

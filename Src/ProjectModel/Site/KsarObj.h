@@ -1077,20 +1077,20 @@ public:
   CDoubleArray m_arrUserValue;
   LONG m_nGroutingAddLeft = 0;
   LONG m_nGroutingAddRight = 0;
-  double m_dGroutingProtrusionWater = 0.5;
-  double m_dGroutingUnderDepthStone = 0.5;
+  double m_dGroutingProtrusionWater = 0.5; // m, the grouting's reach above the water level
+  double m_dGroutingUnderDepthStone = 0.5; // m, the grouting's reach below the rock level
   BOOL m_bCreateRetWallLineMode = 0;
-  double m_dRetWProtrusion = 0.0;
-  double m_dRetWUnderDepth = 0.0;
-  double m_dRetWAddDistStt = 0.0;
-  double m_dRetWAddDistEnd = 0.0;
+  double m_dRetWProtrusion = 0.0; // m
+  double m_dRetWUnderDepth = 0.0; // m
+  double m_dRetWAddDistStt = 0.0; // m
+  double m_dRetWAddDistEnd = 0.0; // m
   LONG m_nCreateTypeHPile = 0;
   BOOL m_bKeepDistHPile = 0;
   BOOL m_bCreateHPileFrRetWallStt = 0;
-  double m_dFirstHPileOffsetFrRetW = 0.0;
+  double m_dFirstHPileOffsetFrRetW = 0.0; // mm, as the wall's side-pile distances
   CString m_strBaseKeyRetWallForHPile;
-  double m_dStandSpan = 2.5;
-  double m_dStandDistFromStt = 0.0;
+  double m_dStandSpan = 2.5;              // m
+  double m_dStandDistFromStt = 0.0;       // m
   LONG m_nStandTypeSort = 0;
   LONG m_nStandTypeBase = 0;
   BOOL m_bHStiffnerBottom = 1;
@@ -1129,7 +1129,7 @@ public:
   LONG m_nLineInputOption = 0;
   CObArray m_arrAnalysis;                 // CKsarSoilAnalysis*, owned
   LONG m_nTempState = 0;
-  double m_dAnaOptionValue = 0.0;
+  double m_dAnaOptionValue = 0.0;         // stored and copied, not read: no unit shown
   BOOL m_bGroundAnalysis = 0;
   LONG m_nAnaOption1 = 0;
   LONG m_nAnaOption2 = 0;
@@ -1146,13 +1146,13 @@ public:
   CObArray m_arrDetail;                   // CSkedraDetailType*, owned
   CObArray m_arrDetail2;                  // CSkedraDetailType*, owned, not stored
   LONG m_nInstrumentMarkType = 0;
-  double m_dInstrumentMarkSize = 6.0;
+  double m_dInstrumentMarkSize = 6.0;     // the mark's arm is a tenth of it, in m
   CStringArray m_arrInstrumentName;
   double m_dExtraRate1 = 7.0;             // percent
   double m_dExtraRate2 = 5.0;             // percent
   double m_dExtraRate3 = 5.0;             // percent
   double m_dExtraRate4 = 7.0;             // percent
-  double m_dExtraRate5 = 5.0;
+  double m_dExtraRate5 = 5.0;             // percent, as its neighbours; not read
   double m_dExtraRate6 = 7.0;             // percent
   CObArray m_arrJewon;                    // CTempJewon*, owned, rebuilt by the take-off
   CObArray m_arrJewonBuje;                // CTempJewon*, owned
@@ -1170,16 +1170,16 @@ public:
   BOOL m_bCheckDrain = 1;
   LONG m_nFemOption1 = 0;
   LONG m_nFemOption2 = 0;
-  double m_dBearingValue = 500.0;
+  double m_dBearingValue = 500.0;         // stored and copied, not read: no unit shown
   double m_dBearingQdFactor = 40.0;      // qd = factor x N (tonf/m²)
-  double m_dBearingSafetyFactor = 2.0;
+  double m_dBearingSafetyFactor = 2.0;    // no unit
   LONG m_nBearingOption = 0;
   double m_dWheelFrontDB24 = 2.4;         // tonf, as every wheel load here
-  double m_dWheelRearDB24 = 9.6;
-  double m_dWheelFrontDB18 = 1.8;
-  double m_dWheelRearDB18 = 7.2;
-  double m_dWheelFrontDB135 = 1.35;
-  double m_dWheelRearDB135 = 5.4;
+  double m_dWheelRearDB24 = 9.6;         // tonf
+  double m_dWheelFrontDB18 = 1.8;         // tonf
+  double m_dWheelRearDB18 = 7.2;          // tonf
+  double m_dWheelFrontDB135 = 1.35;       // tonf
+  double m_dWheelRearDB135 = 5.4;         // tonf
   LONG m_nWorkIndex[2] = {0, 0};
   LONG m_nWorkCount[2] = {0, 0};
   CObArray m_arrWorkObj;                  // CGroutingSortBM*, owned, not stored
@@ -1187,12 +1187,12 @@ public:
   BOOL m_bUserUltimateBearing = 0;
   LONG m_nTypeCalcBM = 0;
   BOOL m_bDrawOption = 1;
-  double m_dDrawValue = 5.0;
+  double m_dDrawValue = 5.0;              // work value, not stored or read
   CObArray m_arrAnchor;                   // CKsarAnchor*, owned; empty in this build
   CObArray m_arrPile;                     // CKsarPile*, owned
-  double m_dPileValue = 500.0;
-  double m_dWorkValue1 = 0.0;
-  double m_dWorkValue2 = 0.0;
+  double m_dPileValue = 500.0;            // stored and copied, not read: no unit shown
+  double m_dWorkValue1 = 0.0;             // work value, not stored or read
+  double m_dWorkValue2 = 0.0;             // work value, not stored or read
   LONG m_nPileOption = 0;
   CStringArray m_arrTogongSoilName;
   BOOL m_bShowLine = 0;

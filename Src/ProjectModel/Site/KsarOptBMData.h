@@ -109,10 +109,11 @@ public:
   LONG m_nTypeCapMainRebar = 0, m_nTypeCapTieRebar = 0;
   LONG m_nTypeGroutingSGR1 = 0, m_nTypeGroutingSGR2 = 0, m_nTypeGroutingLW1 = 0, m_nTypeGroutingLW2 = 0;
   LONG m_nMonthInstrument = 0;
-  double m_dMachineCIP = 0, m_dPlantCIP = 0, m_dMachineSCW = 0, m_dPlantSCW = 0, m_dMachineSGR = 0;
-  double m_dPlantSGR = 0, m_dMachineLW = 0, m_dPlantLW = 0, m_dMachineEtc = 0, m_dPlantEtc = 0;
-  double m_dGroutingWidth = 0;
-  double m_dGroutingSoil[kSoilRows][kSoilCols] = {};
+  double m_dMachineCIP = 0, m_dPlantCIP = 0, m_dMachineSCW = 0;              // m of construction per set-up
+  double m_dPlantSCW = 0, m_dMachineSGR = 0, m_dPlantSGR = 0;                 // m of construction per set-up
+  double m_dMachineLW = 0, m_dPlantLW = 0, m_dMachineEtc = 0, m_dPlantEtc = 0; // m of construction per set-up
+  double m_dGroutingWidth = 0;                      // the effective injection width: no unit shown
+  double m_dGroutingSoil[kSoilRows][kSoilCols] = {}; // percent: porosity n, fill α (suspension, solution)
   // clang-format on
 
 private:

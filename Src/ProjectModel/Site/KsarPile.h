@@ -40,14 +40,14 @@ public:
   void SetKeyDataPile(const CString& strKey) { m_strKeyPile = StorableText(strKey); }
 
   CStringArray m_arrSoilName;
-  double m_dStation = 0.0;
-  double m_dElevGround = 0.0;
-  double m_dElevDig = 0.0;
-  double m_dLength[kLengths] = {};
-  double m_dPileLength = 0.0;
+  double m_dStation = 0.0;         // m
+  double m_dElevGround = 0.0;      // m
+  double m_dElevDig = 0.0;         // m
+  double m_dLength[kLengths] = {}; // m: the heights of the layer kinds, the last their sum
+  double m_dPileLength = 0.0;      // m
   double m_dCount = 0.0; // a count of piles
-  double m_dPileLengthTotal = 0.0;
-  double m_dBuried = 0.0;
+  double m_dPileLengthTotal = 0.0; // m
+  double m_dBuried = 0.0;          // m
   CVector m_vPosition;
   CString m_strKeyRWall;
   CString m_strKeyPile;

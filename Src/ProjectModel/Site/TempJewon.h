@@ -27,11 +27,11 @@ public:
   LONG m_nClassSmall = 0;
   LONG m_nSectionType = 0;
   double m_dJewonH = 0, m_dJewonB = 0, m_dJewonT1 = 0, m_dJewonT2 = 0; // mm
-  double m_dJewonEx1 = 0, m_dJewonEx2 = 0, m_dJewonEx3 = 0;
+  double m_dJewonEx1 = 0, m_dJewonEx2 = 0, m_dJewonEx3 = 0; // never set; they take part in matching
   double m_dLength = 0;       // one piece, m
-  double m_dCount = 0;
+  double m_dCount = 0;        // pieces
   double m_dUnitWeight = 0;   // t/m
-  double m_dExtraFactor = 0;  // 1 + rate / 100
+  double m_dExtraFactor = 0;  // no unit: 1 + rate / 100
   double m_dWeight = 0;       // t
   double m_dWeightTotal = 0;  // t
   double m_dLengthBurying = 0; // m
@@ -85,9 +85,9 @@ public:
   CDoubleArray m_dArrHeight; // grouting heights, two per piece
   CDoubleArray m_dArrLength; // construction lengths, one per piece
   CString m_strText3, m_strText4;
-  double m_dCount = 0;
-  double m_dLength = 0;
-  double m_dCTC = 0;
+  double m_dCount = 0;  // holes: the lengths' sum over the spacing
+  double m_dLength = 0; // m: the rounded holes times the mean height
+  double m_dCTC = 0;    // m, the hole spacing
   CString m_strGroutingName;
   CStringArray m_sArrCalcCount;
   CStringArray m_sArrCalcLength;

@@ -80,10 +80,14 @@ public:
   int m_nViewValue = 0;
   CVector m_vView1;
   CVector m_vView2;
-  double m_dOrtho1 = 0, m_dOrtho2 = 0, m_dOrtho3 = 0, m_dOrtho4 = 0, m_dOrtho5 = 0;
+  double m_dOrtho1 = 0; // the window's own view values, stored as given
+  double m_dOrtho2 = 0; // as given
+  double m_dOrtho3 = 0; // as given
+  double m_dOrtho4 = 0; // as given
+  double m_dOrtho5 = 0; // as given
   CVector m_vPersp1;
   CVector m_vPersp2;
-  double m_dPersp = 0;
+  double m_dPersp = 0; // the window's own view value, stored as given
   CVector m_vEyesCenter;
   CString m_strText;
   int m_bDCEnable = 0;

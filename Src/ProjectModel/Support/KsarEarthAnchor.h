@@ -94,14 +94,14 @@ private:
   {
     int m_nUse = 1;
     LONG m_nIdxDB = 0;
-    double m_dHeadDist = 0.0;
+    double m_dHeadDist = 0.0; // m, along the wall from its first upper point
     double m_dLenThird = 0.0; // mm
     double m_dLenFree = 0.0;  // mm
     double m_dLenExtra = 0.0; // mm
     double m_dLenBond = 0.0;  // mm
-    double m_dDistFailure = 0.0;
-    double m_dDistSafe = 0.0;
-    double m_dValue[3] = {0.0, 0.0, 0.0};
+    double m_dDistFailure = 0.0;                                        // mm
+    double m_dDistSafe = 0.0;                                           // mm
+    double m_dValue[3] = {0.0, 0.0, 0.0};                               // stored, not read
     double m_dGroundLength[kGroundLengths] = {0.0, 0.0, 0.0, 0.0, 0.0}; // m
     CString m_strKeyGeoColEtt;
     double m_dGroundTopEL = 0.0; // m
@@ -159,11 +159,11 @@ private:
   {
     int m_nUse = 1;
     LONG m_nIdxDB = 0;
-    double m_dHeadDist = 0.0;
+    double m_dHeadDist = 0.0; // m, along the wale from its start
     double m_dAngle = 0.0; // degrees
-    double m_dValue[3] = {0.0, 0.0, 0.0};
+    double m_dValue[3] = {0.0, 0.0, 0.0}; // stored, not read
     CString m_strKeyGeoColEtt;
-    double m_dValue4 = 0.0;
+    double m_dValue4 = 0.0; // stored, not read
     CString m_strName;
     CVector m_vPosStt;
     CVector m_vPosEnd;
@@ -216,9 +216,9 @@ private:
   {
     int m_nUse = 1;
     LONG m_nIdxDB = 0;
-    double m_dHeadDist = 0.0;
+    double m_dHeadDist = 0.0; // m, along the wale from its start
     double m_dAngle = 0.0; // degrees
-    double m_dValue[3] = {0.0, 0.0, 0.0};
+    double m_dValue[3] = {0.0, 0.0, 0.0}; // m: [0] the nail's own spacing; the others stored, not read
     CString m_strName;
     CVector m_vPosStt;
     CVector m_vPosEnd;

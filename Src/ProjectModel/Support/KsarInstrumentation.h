@@ -44,8 +44,8 @@ private:
   struct CData
   {
     int m_nType = 0;
-    double m_dValue3 = 0.0;
-    double m_dValue4 = 0.0;
+    double m_dValue3 = 0.0; // the site's mark size: the mark's arm is a tenth of it in m
+    double m_dValue4 = 0.0; // stored, not read
     CVector m_vPosition;
   };
   static void IoData(CArchive& ar, CData& d, int nVersion);

@@ -87,14 +87,14 @@ private:
     int m_nUse = 1;
     LONG m_nIdxDB = 0;
     LONG m_nIdxBaseDB = 0;
-    double m_dDist = 0.0;
-    double m_dBaseWidth = 3.0;
+    double m_dDist = 0.0;      // m
+    double m_dBaseWidth = 3.0; // m
     int m_nFlag = 1;
-    double m_dTakeOff = 0.0;
-    double m_dTakeOffBase = 0.0;
+    double m_dTakeOff = 0.0;     // buried length, m
+    double m_dTakeOffBase = 0.0; // buried length of the base pile, m
     int m_nValue = 0;
-    double m_dValue1 = 0.0;
-    double m_dValue2 = 0.0;
+    double m_dValue1 = 0.0; // stored, not read
+    double m_dValue2 = 0.0; // stored, not read
     CVector m_vPosStt;
     CVector m_vPosEnd;
     CVector m_vBaseOrigin;

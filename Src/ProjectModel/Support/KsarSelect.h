@@ -30,7 +30,7 @@ public:
   BOOL IsFirstLine() const { return m_bFirstLine; }
   void SetFirstLine(BOOL b) { m_bFirstLine = b; }
 
-  double m_dValue[4] = {0.0, 0.0, 0.0, 0.0};
+  double m_dValue[4] = {0.0, 0.0, 0.0, 0.0}; // stored, not read
   int m_nFlag[2] = {0, 0}; // selected, close (not stored)
   int m_nKind = 0;
   double m_dWork[4] = {0.0, 0.0, 0.0, 0.0}; // not stored
@@ -63,7 +63,7 @@ public:
   void SetSppStep(CKsarSppStep* p) { m_pSppStep = p; }
 
 private:
-  double m_dElev = 0.0;
-  double m_dOffset = 0.0;
+  double m_dElev = 0.0;               // stored, not read
+  double m_dOffset = 0.0;             // stored, not read
   CKsarSppStep* m_pSppStep = nullptr; // not owned, not stored
 };

@@ -423,7 +423,7 @@ public:
 
 private:
   LONG m_nStep = -1;
-  double m_dHeightLayer = 0.0;
+  double m_dHeightLayer = 0.0; // m: the previous level's elevation less this one's
   double m_dElevation = -1.0; // m
   CString m_strName;
 

@@ -63,7 +63,7 @@ private:
   struct CData
   {
     int m_nValue1 = 0;
-    double m_dValue2 = 0.0;
+    double m_dValue2 = 0.0; // buried length, m
     int m_nValue3 = 0;
     int m_nValue4 = 0;
     int m_nIdxDB = 0;
@@ -127,7 +127,7 @@ private:
     int m_nUse = 1;
     int m_nIdxDB = 1;
     int m_nValue3 = 0;
-    double m_dValue[4] = {0.0, 0.0, 0.0, 0.0};
+    double m_dValue[4] = {0.0, 0.0, 0.0, 0.0}; // m: buried length, place on host, reach up, down
     int m_nValue8 = 1;
     int m_nValue9 = 0;
     CString m_strName;
@@ -187,8 +187,8 @@ private:
   struct CData
   {
     int m_nValue1 = 1;
-    double m_dValue2 = 0.0;
-    double m_dValue3 = 0.0;
+    double m_dValue2 = 0.0; // buried length of side 1, m
+    double m_dValue3 = 0.0; // buried length of side 2, m
     int m_nIdxDB = 0;
     int m_nType = 0;
     CString m_strName; // copied, not stored

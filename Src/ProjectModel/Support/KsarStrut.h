@@ -123,17 +123,17 @@ private:
   struct CData
   {
     int m_nUse = 1;
-    double m_dDistWall1 = 0.0;
-    double m_dDistWall2 = 0.0;
-    double m_dTakeOff = 0.0;
+    double m_dDistWall1 = 0.0;     // never set: no unit shown
+    double m_dDistWall2 = 0.0;     // never set: no unit shown
+    double m_dTakeOff = 0.0;       // buried length, m
     double m_dSpaceOverride = 0.0; // m; used instead of the computed spacing when above 0
-    double m_dValue1 = 0.0;
-    double m_dValue2 = 0.0;
+    double m_dValue1 = 0.0;        // stored, not read
+    double m_dValue2 = 0.0;        // stored, not read
     LONG m_nIdxDB = 0;
     double m_dLength = 0.0; // m
     // Station, mm along the excavation: the alignment station when the member was placed along an
     // alignment, else the distance of its start along wale 1 from that wale's start point.
-    double m_dStation = 0.0;
+    double m_dStation = 0.0; // mm
     CString m_strName;
     CVector m_vPosStt;
     CVector m_vPosEnd;

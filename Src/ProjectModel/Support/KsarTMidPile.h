@@ -68,16 +68,16 @@ public:
 private:
   struct CData
   {
-    double m_dGroundTopEL = 0.0;
+    double m_dGroundTopEL = 0.0; // m
     int m_nIdxDB = 0;
     CVector m_vPosStt;
     CVector m_vPosEnd;
     int m_nTypeCross = 0;
-    double m_dDist = 0.0;
+    double m_dDist = 0.0;               // never set: no unit shown
     double m_dUnderDepth = 1500.0;      // mm
     double m_dProtrusionHeight = 500.0; // mm
     CString m_strKeyGeo;
-    double m_dValue10 = 0.0;
+    double m_dValue10 = 0.0; // buried length, m
     int m_nValue11 = 0;
   };
   static void IoData(CArchive& ar, CData& d, int nVersion);

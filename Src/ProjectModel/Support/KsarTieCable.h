@@ -68,12 +68,12 @@ private:
   struct CData
   {
     int m_nUse = 1;
-    double m_dDistWall1 = -1.0;
-    double m_dDistWall2 = -1.0;
-    double m_dValue = 0.0;
+    double m_dDistWall1 = -1.0;    // never set: no unit shown
+    double m_dDistWall2 = -1.0;    // never set: no unit shown
+    double m_dValue = 0.0;         // stored, not read
     double m_dSpaceOverride = 0.0; // m
     LONG m_nIdxDB = 0;
-    double m_dLength = 0.0;
+    double m_dLength = 0.0; // m, kept whole
     CString m_strName;
     CVector m_vPosStt;
     CVector m_vPosEnd;
@@ -82,5 +82,5 @@ private:
   CData m_d;
   // Station, mm along the excavation: the alignment station when the member was placed along an
   // alignment, else the distance of its start along wale 1 from that wale's start point.
-  double m_dStation = 0.0;
+  double m_dStation = 0.0; // mm
 };

@@ -33,9 +33,9 @@ private:
     int m_nIdxDB = 0;
     int m_nValue4 = 0;
     int m_nValue5[4] = {0, 0, 0, 0};
-    double m_dValue6[4] = {0.0, 0.0, 0.0, 0.0};
-    double m_dValue7 = 0.0;
-    double m_dValue8 = 0.0;
+    double m_dValue6[4] = {0.0, 0.0, 0.0, 0.0}; // stored, not read
+    double m_dValue7 = 0.0;                     // stored, not read
+    double m_dValue8 = 0.0;                     // stored, not read
   };
   CKsarObj* m_pOwnTempObj = nullptr; // never set
   CData m_d;

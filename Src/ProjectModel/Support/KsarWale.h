@@ -66,11 +66,11 @@ private:
     CVector m_vDistStt;
     CVector m_vDistEnd;
     BOOL m_bUse = 1;
-    double m_dValue = 0.0;
+    double m_dValue = 0.0;  // stored, not read
     double m_dLength = 0.0; // m, as entered
     int m_nBeamCount = 1;
     double m_dBeamSpace = 600.0; // mm
-    double m_dTakeOff = 0.0;
+    double m_dTakeOff = 0.0;     // buried length, m
     CDBMatBeam m_section;
   };
   static void IoData(CArchive& ar, CData& d, int nVersion);

@@ -505,7 +505,7 @@ private:
     CDoubleArray m_arrIP;
     CVectorArray m_arrMiddleIP;
     BOOL m_bExcavateDir = 1;
-    double m_dHeightDan[kMaxDan] = {};
+    double m_dHeightDan[kMaxDan] = {}; // m, the height of each tier
     int m_nReserved = -1;
     double m_dSidePileTopOffset = 0.0; // mm
     CString m_strGroupName = "흙막이벽 그룹-1";

@@ -127,10 +127,10 @@ private:
   struct CData
   {
     LONG m_nIdxDB = -1;
-    double m_dProtrusion = 0.0;
-    double m_dUnderDepth = 0.0;
-    double m_dAddDistStt = 0.0;
-    double m_dAddDistEnd = 0.0;
+    double m_dProtrusion = 0.0; // m, above the wall's upper line
+    double m_dUnderDepth = 0.0; // m, below the wall's lower line
+    double m_dAddDistStt = 0.0; // m
+    double m_dAddDistEnd = 0.0; // m
     CDoubleArray m_arrCipScwDist;
     CVectorArray m_arrBoundaryExcv;
     CVectorArray m_arrUpper;

@@ -76,10 +76,10 @@ private:
     double m_dProtrusion = 0.0; // mm
     double m_dEmbed = 1500.0;   // mm, as every other length of the pile
     double m_dAngle = 0.0;      // degrees
-    double m_dReserved = 0.0;
+    double m_dReserved = 0.0;   // stored, not read
     double m_dOffset = 0.0; // mm
     CString m_strKeyGeo;
-    double m_dGroundEL = 0.0;
+    double m_dGroundEL = 0.0; // stored, not read
     int m_nReserved = 0;
   };
   CData m_d;

@@ -28,5 +28,5 @@ public:
   CString m_strKey;          // key of the stratum or the water level
   CString m_strKey2;         // second key, stored only
   double m_dValue1 = 0.0;    // working values, not stored
-  double m_dValue2 = 0.0;
+  double m_dValue2 = 0.0;    // working value, not stored
 };
