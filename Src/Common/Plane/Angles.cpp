@@ -14,6 +14,8 @@ namespace
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// How far along a direction its second point is taken: any length, only the turn's sign is read.
+constexpr double kDirectionReach = 100.0;
 
 // Brings one arc angle into place; FALSE when it had to be reset to 0.
 BOOL NormalizeOneArcAngle(double* pAngle)
@@ -132,10 +134,10 @@ int GetRotateDirection(const CVector& a, const CVector& b, const CVector& c, con
 
 BOOL IsXyPointRightOfLine(const CDPoint& p, const CDPoint& dir, const CDPoint& q)
 {
-  return GetXyRotateDirection(p, p + dir * 100.0, q) == -1 ? TRUE : FALSE;
+  return GetXyRotateDirection(p, p + dir * kDirectionReach, q) == -1 ? TRUE : FALSE;
 }
 
 BOOL IsXyPointAheadOfPoint(const CDPoint& p, const CDPoint& dir, const CDPoint& q)
 {
-  return GetXyRotateDirection(p + dir.GetRotateCW90() * 100.0, p, q) == -1 ? TRUE : FALSE;
+  return GetXyRotateDirection(p + dir.GetRotateCW90() * kDirectionReach, p, q) == -1 ? TRUE : FALSE;
 }

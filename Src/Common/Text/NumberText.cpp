@@ -4,6 +4,7 @@
 
 #include "Text/Rounding.h"
 #include "Units/LengthUnits.h"
+#include "Units/PercentUnits.h"
 
 #include <cmath>
 #include <cstdint>
@@ -93,7 +94,10 @@ CString GetStringMeter(double value, int decimals, BOOL fromMillimetres)
   return GetStringDecimal(fromMillimetres ? value / kMmPerM : value, decimals);
 }
 
-CString GetStringPercent(double ratio, int decimals) { return GetStringDecimal(ratio * 100.0, decimals); }
+CString GetStringPercent(double ratio, int decimals)
+{
+  return GetStringDecimal(ratio * kPercentPerShare, decimals);
+}
 
 void AddBlankSpace(CString& text, int count, BOOL inFront)
 {

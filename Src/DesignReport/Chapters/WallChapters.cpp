@@ -27,6 +27,7 @@
 #include "Members/KsarDrawDBData.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Units/LengthUnits.h"
+#include "Units/PercentUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,7 +232,7 @@ void COutDesignWriter::WriteScwDesignStrength(CXLFormatText& text, LONG nCol, LO
 
 CString COutDesignWriter::SheetPileNote(double dModulusRatio)
 {
-  const double dPercent = 100.0 * dModulusRatio;
+  const double dPercent = kPercentPerShare * dModulusRatio;
   CString strNote;
   strNote.Format(
       "※강널말뚝간의 이음강성은 실험의 결과 전체강성의 %.0f%%이므로 단면계수 (Z)값은 %.0f%%를 적용한다.",

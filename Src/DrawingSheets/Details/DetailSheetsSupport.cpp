@@ -19,6 +19,8 @@ namespace
 {
 // The wall and wale section of the raker panels, found by name (row ids follow the database file).
 constexpr const char* kRakerPanelSection = "H-300x300x10x15";
+// Where the construction-step figures start on a 1:20 sheet, mm.
+constexpr double kStepFigureX = 100.0, kStepFigureY = 500.0;
 
 double SheetWidth(const CDRect& rc)
 {
@@ -285,7 +287,7 @@ void CKsarPageDetail::DrawSheetRaker(CSkedra* pDom)
       continue;
     // The layout is made for 1:20.
     const double k = 20.0 / run.Sk();
-    const double x = 100.0 * k, y = 500.0 * k;
+    const double x = kStepFigureX * k, y = kStepFigureY * k;
     const LONG p = slot.nPos;
     CString strText;
     run.Progress("시공순서 STEP1 출력중....", 10);

@@ -19,6 +19,7 @@
 #include "Support/KsarSppStep.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Units/AngleUnits.h"
+#include "Units/ForceUnits.h"
 #include "Units/LengthUnits.h"
 
 #include <algorithm>
@@ -163,7 +164,7 @@ void CKsarCalcRakerBlock::Calculate(const CKsarDataStd& root, const CRakerBlockI
   m_pRoot = &root;
   m_in = in;
   const BOOL bSI = root.IsSI();
-  m_dGammaC = root.GetValueUnitKg_M3(kRakerBlockConcreteWeight) * (bSI ? 1.0 : 0.001);
+  m_dGammaC = root.GetValueUnitKg_M3(kRakerBlockConcreteWeight) * (bSI ? 1.0 : kTonfPerKgf); // tonf/m³ in CGS
   m_dGammaT = root.GetValueUnitTon_M3(in.dGammaT);
   m_dCohesion = root.GetValueUnitTon_M2(in.dCohesion);
   // Qu is a force: its conversion has the factor of a force.

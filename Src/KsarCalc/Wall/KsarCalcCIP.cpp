@@ -107,8 +107,8 @@ void CKsarCalcCIP::CalculateFrom(double dMoment, double dShear, double dDiameter
   const CNeutralAxis balanced = GetBalancedAxis(m_dN, m_dfca, m_dfsa);
   m_dK0 = balanced.dK;
   m_dJ0 = balanced.dJ;
-  // kN·m in N·mm is 10⁶; tonf·m in kgf·mm over kgf/cm² in kgf/mm² is 10⁸.
-  const double dMomentFactor = bSI ? 1.0e6 : 1.0e8;
+  // As = M / (fs j d) in mm²: the moment over mm³ as a stress, turned round.
+  const double dMomentFactor = MomentOverMm3(bSI);
   m_dAsReq = dMoment * dMomentFactor / (m_dfsa * m_dJ0 * m_dDepth);
   m_dAs = m_nBars * m_pCalcStd->GetAreaRebar(cip.m_dMainDia) * 50.0;
   m_dTau = dShear * ForceOverMm2(bSI) / (m_dWidth * m_dDepth);

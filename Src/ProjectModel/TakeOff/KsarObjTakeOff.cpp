@@ -16,13 +16,15 @@ namespace
 {
 
 const char* const kProgressText = "강재집계 수량 중...";
+constexpr INT_PTR kProgressEnd = 100; // the progress bar's scale
 
 void ReportProgress(CVxProgressBar* pProgress, INT_PTR nStep, INT_PTR nSteps)
 {
   if (!pProgress)
     return;
   // Position on a 0-100 scale, never past its end.
-  const INT_PTR nPos = nSteps > 0 ? std::min<INT_PTR>(100, nStep * 100 / nSteps) : 100;
+  const INT_PTR nPos =
+      nSteps > 0 ? std::min<INT_PTR>(kProgressEnd, nStep * kProgressEnd / nSteps) : kProgressEnd;
   pProgress->SetPos(static_cast<LONG>(nPos), CString(kProgressText));
 }
 

@@ -16,6 +16,9 @@
 
 namespace
 {
+// m: the line cut with a layer reaches this far past both ends of the wall.
+constexpr double kLayerLineReach = 100.0;
+
 double RoundEL(double d)
 {
   return RoundHalfUp(d, 5);
@@ -181,8 +184,8 @@ LONG CKsarRetainingWall::GetCrossWithLayer(double dEL, CTwinVectorArray& arr) co
 {
   arr.RemoveAll();
   const CVector D = GetDirStt(TRUE, TRUE);
-  CVector A = GetIPUpper(TRUE) - D * 100.0;
-  CVector B = GetIPUpper(FALSE) + D * 100.0;
+  CVector A = GetIPUpper(TRUE) - D * kLayerLineReach;
+  CVector B = GetIPUpper(FALSE) + D * kLayerLineReach;
   A.z = dEL;
   B.z = dEL;
   for (const CKsarRetainingWallBit& bit : SmartItems<const CKsarRetainingWallBit>(m_mapBit))

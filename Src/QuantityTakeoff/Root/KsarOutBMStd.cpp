@@ -10,6 +10,7 @@
 
 #include "MessageBus.h"
 #include "VxHostProgressBar.h"
+#include "Units/PercentUnits.h"
 
 #include <algorithm>
 #include <memory>
@@ -225,7 +226,7 @@ void CKsarOutBMStd::SetPosPgsBar()
   if (!m_pProgressBar)
     return;
   const double dMax = static_cast<double>(kStepsPerSite) * m_nSizeCreate + 1.0;
-  const double dPercent = std::clamp(100.0 * m_nIdxProgress / dMax, 0.0, 100.0);
+  const double dPercent = std::clamp(kPercentPerShare * m_nIdxProgress / dMax, 0.0, kPercentPerShare);
   m_pProgressBar->SetPos(static_cast<LONG>(dPercent), kProgressText);
   ++m_nIdxProgress;
 }

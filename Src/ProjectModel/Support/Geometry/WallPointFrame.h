@@ -4,6 +4,7 @@
 
 #include "Arrays/VectorArray.h"
 #include "String.h"
+#include "Units/LengthUnits.h"
 #include "Values/Vector.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ inline void AppendWallFrame(CVectorArray* pArr, const CVector& a, const CVector&
                             int bMM)
 {
   std::stable_sort(hits.begin(), hits.end(), [](const WallHit& l, const WallHit& r) { return l.dDist < r.dDist; });
-  const double k = bMM ? 1000.0 : 1.0;
+  const double k = bMM ? kMmPerM : 1.0;
   pArr->Add(a * k);
   for (const WallHit& h : hits)
     pArr->Add(h.v * k);
