@@ -22,6 +22,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "Units/ForceUnits.h"
 
 #include <cmath>
 
@@ -53,7 +54,7 @@ LONG StiffenerStrut(const CKsarObj& site, const CKsarHStiffner& stiff)
 
 double DeckSteelDensity(const CKsarDataStd& data)
 {
-  return data.GetValueUnitKg_M3(kSteelUnitWeight) * (data.m_nUnitType == 1 ? 1000.0 : 1.0);
+  return data.GetValueUnitKg_M3(kSteelUnitWeight) * (data.m_nUnitType == 1 ? kNPerKN : 1.0); // N/m³ in SI
 }
 
 void SetBracingPart(CSkedraDetailType& rec, LONG nPart)

@@ -26,6 +26,8 @@ constexpr DWORD kSectionKeyPlan    = 1u << 4;
 constexpr DWORD kSectionTable      = 1u << 5;
 constexpr LONG  kStandStrut        = 0;
 constexpr LONG  kStandAnchor       = 2;
+// The progress bar's scale: half done after the section figure when a key plan follows.
+constexpr int kProgressHalf = 50, kProgressDone = 100;
 // A section of this many supports or more puts the anchor table 100 mm higher.
 // The anchor table's gap above the title block (paper mm).
 constexpr double kTableAboveTitleBlock = 3.0;
@@ -98,7 +100,7 @@ void CKsarPageDanmyun::DrawDesignSectionSheet(CSkedra& sheet, LONG nSec)
     CSkedra titleCanvas = NewPieceCanvas(sheet, S);
     PlaceSheetTitle(set, sheet, titleCanvas, title, S, 1, CDPoint(W / 2.0, H - 50.0), S, 21000,
                     "단면도 제목");
-    Progress("단면도 출력 완료  ...", (dw & kSectionKeyPlan) ? 50 : 100);
+    Progress("단면도 출력 완료  ...", (dw & kSectionKeyPlan) ? kProgressHalf : kProgressDone);
   }
   const double k = site.GetKeyPlanScale();
   if ((dw & kSectionKeyPlan) && k > 0.0)
@@ -115,7 +117,7 @@ void CKsarPageDanmyun::DrawDesignSectionSheet(CSkedra& sheet, LONG nSec)
                                      });
     MoveToFrameUpperRight(plan, W, H, S);
     PlaceMovedPiece(set, sheet, plan, CDPoint(0.0, 0.0), 20200, "KEY PLAN");
-    Progress("Key_Plan 출력 완료  ...", 100);
+    Progress("Key_Plan 출력 완료  ...", kProgressDone);
   }
   DrawDesignDetails(sheet, nSec);
   if ((dw & kSectionTable) && site.GetDomDanAnchorSize(nSec) > 0)

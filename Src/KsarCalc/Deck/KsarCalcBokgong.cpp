@@ -85,7 +85,7 @@ void CKsarCalcBokgong::CalculateAll()
   m_dTaua = 1.50 * k * (bSI ? 80 : 800);
   // Wd in kN/m = N/mm or tonf/m = kgf/mm; P in kN or tonf; E in MPa or kgf/cm² (= 0.01 kgf/mm²).
   const double EI = E * Ix;
-  m_dDelta1 = 5 * m_dWd * std::pow(dSpanMm, 4) / (384 * EI) * (bSI ? 1 : 100);
+  m_dDelta1 = 5 * m_dWd * std::pow(dSpanMm, 4) / (384 * EI) * (bSI ? 1.0 : kMm2PerCm2);
   m_dDelta2 = m_dPmax * std::pow(dSpanMm, 3) / (48 * EI) * ForceOverMm2(bSI);
   m_dDeltaMax = m_dDelta1 + m_dDelta2;
 

@@ -30,7 +30,8 @@ void SetJackCapacity(LONG nJackType, LONG nChoice, double& dCapacity)
 {
   if (nChoice < 0 || nChoice > 2)
     return;
-  dCapacity = (nJackType == 0 ? 50.0 : 100.0) + 50.0 * nChoice;
+  constexpr double kScrewFirst = 50.0, kPreloadFirst = 100.0, kStep = 50.0; // tonf
+  dCapacity = (nJackType == 0 ? kScrewFirst : kPreloadFirst) + kStep * nChoice;
 }
 
 // Angles have one thickness.
