@@ -133,7 +133,7 @@ private:
     int m_nValue8 = 1;
     LONG m_nIdxDB = 0;
     int m_nValue10 = 1;
-    double m_dDist = 0.0;          // m, in plan from the bearing beam's start
+    double m_dDist = 0.0;          // m, from the bearing beam's start
     double m_dUnderDepth = 1500.0; // mm
     double m_dProtrusion = 500.0;  // mm
     int m_nValue14 = 0;

@@ -1077,8 +1077,8 @@ public:
   CDoubleArray m_arrUserValue;
   LONG m_nGroutingAddLeft = 0;
   LONG m_nGroutingAddRight = 0;
-  double m_dGroutingProtrusionWater = 0.5; // m, the grouting's reach above the water level
-  double m_dGroutingUnderDepthStone = 0.5; // m, the grouting's reach below the rock level
+  double m_dGroutingProtrusionWater = 0.5; // m, a new zone's reach above its upper boundary
+  double m_dGroutingUnderDepthStone = 0.5; // m, a new zone's reach below its lower boundary
   BOOL m_bCreateRetWallLineMode = 0;
   double m_dRetWProtrusion = 0.0; // m
   double m_dRetWUnderDepth = 0.0; // m

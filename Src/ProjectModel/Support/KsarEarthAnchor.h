@@ -159,7 +159,7 @@ private:
   {
     int m_nUse = 1;
     LONG m_nIdxDB = 0;
-    double m_dHeadDist = 0.0; // m, along the wale from its start
+    double m_dHeadDist = 0.0; // m
     double m_dAngle = 0.0; // degrees
     double m_dValue[3] = {0.0, 0.0, 0.0}; // stored, not read
     CString m_strKeyGeoColEtt;
@@ -216,7 +216,7 @@ private:
   {
     int m_nUse = 1;
     LONG m_nIdxDB = 0;
-    double m_dHeadDist = 0.0; // m, along the wale from its start
+    double m_dHeadDist = 0.0; // m
     double m_dAngle = 0.0; // degrees
     double m_dValue[3] = {0.0, 0.0, 0.0}; // m: [0] the nail's own spacing; the others stored, not read
     CString m_strName;
