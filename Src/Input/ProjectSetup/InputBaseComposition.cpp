@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace
@@ -435,13 +436,17 @@ void CInputBaseComposition::EraseSiteObjects(CKsarObj& site)
   std::vector<CVxLtEntityItem*> items = {site.GetLtItem()};
   for (int i = 0; i < kOrbentFixedLtCount; ++i)
     items.push_back(pData->m_pOrbentStd->GetFixedLt(static_cast<OrbentFixedLt>(i)));
+  // The site's own group items stay (emptied): the site files what is made later under them.
+  std::set<const CVxLtEntityItem*> groups;
+  for (int i = 0; i < CKsarObj::kLtItems; ++i)
+    groups.insert(site.GetLtItemAt(i));
   CDeleteEntitiesPayload request;
   request.m_strUndoCaption = "Erase";
   std::function<void(const CVxLtEntityItem*)> collect = [&](const CVxLtEntityItem* pItem)
   {
     for (const CVxLtEntityItem* pChild = pItem->GetChildItem(); pChild; pChild = pChild->GetNextSiblingItem())
     {
-      if (const CVxEntityObj* pEtt = pChild->GetEntity())
+      if (const CVxEntityObj* pEtt = pChild->GetEntity(); pEtt && !groups.count(pChild))
         request.m_arrKeyEtt.Add(pEtt->GetKey());
       collect(pChild);
     }

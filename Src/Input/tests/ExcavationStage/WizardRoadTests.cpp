@@ -5,7 +5,10 @@
 // results. Nothing on the way is made by a fixture, and no message is shown.
 #include "WizardRoad.h"
 
+#include "ProjectSetup/InputBaseComposition.h"
 #include "StructureLayout/InputLayoutSidePile.h"
+
+#include "Root/KsarEasyBaseTempConst.h"
 #include "Command/CmdEttKinds.h"
 #include "SmartEntityPiece.h"
 #include "Grid/GridDriver.h"
@@ -386,4 +389,68 @@ TEST_F(WizardRoad, AFinalDepthOfZeroIsRefusedAndTheOldOneKept)
   EXPECT_EQ(FaceBottoms(m_project.Manage()), (std::vector<double>{2.0, 2.0}));
 }
 
+} // namespace
+
+// ---- the whole road to a design that passes ----------------------------------------------------
+
+namespace
+{
+// The whole road of a new user: the quick input with a third strut level, strut middle piles and a
+// deck with its middle piles placed by picks, the section, the first run and its N.G, the members
+// an engineer changes on the pages, the second run and the deck design; then every check of both
+// sides passes and the calculation workbook is written without a message.
+TEST_F(WizardRoad, FromTheQuickInputThroughThePagesToADesignWhoseEveryCheckPasses)
+{
+  BuildSiteByWizard();
+  AddThirdStrutLevelByWizard();
+  const auto pick = [this](CVxEntityObj& ett, const CVector& at) { Pick(ett, at); };
+  PlaceStrutMiddlePiles(pick);
+  LayDeckWithMiddlePiles(pick);
+  if (HasFatalFailure())
+    return;
+  PlaceSectionByCommand();
+  ASSERT_EQ(Site().GetDesignSecSize(), 1);
+
+  // The layout as the quick input made it fails: H-250 piles 2 m apart, 1.5 m embedded.
+  RunAndDesignTheDeck();
+  for (const CString& strVerdict : SideVerdicts())
+    EXPECT_EQ(strVerdict.Find("NG\n"), 0) << strVerdict.str();
+
+  RefineMembers();
+  if (HasFatalFailure())
+    return;
+  const std::size_t nBoxes = Boxes().Texts().size();
+  RunAndDesignTheDeck();
+  EXPECT_EQ(SideVerdicts(), (std::vector<CString>{"OK", "OK"}));
+  for (LONG g = 0; g < 2; ++g)
+    ExpectEveryCheckPasses(g);
+  CString strDone;
+  strDone.Format(CString(CExcavationAnalysisRunner::kBatchDoneMessage), 2);
+  for (std::size_t i = nBoxes; i < Boxes().Texts().size(); ++i)
+    EXPECT_TRUE(Boxes().Texts()[i] == strDone || Boxes().Texts()[i].Find("기본값으로") >= 0)
+        << Boxes().Texts()[i].str();
+
+  CKsarCalcStd calc(&m_project.Root(), &Site(), nullptr, 0, 0);
+  WriteWorkbook(calc);
+}
+
+// The quick input applied again with another level builds the site anew, and what is laid after it
+// finds the site's groups in the 3-D tree: the zone of "복공 전체 설치" is an entity of the view.
+TEST_F(WizardRoad, AfterTheQuickInputBuildsTheSiteAnewTheDeckZoneIsLaidInTheView)
+{
+  BuildSiteByWizard();
+  AddThirdStrutLevelByWizard();
+  for (int i = 0; i < CKsarObj::kLtItems; ++i)
+  {
+    const CVxLtEntityItem* pItem = Site().GetLtItemAt(i);
+    ASSERT_NE(pItem, nullptr) << i;
+    EXPECT_EQ(m_project.Manage().GetEtt(pItem->GetKey()), pItem)
+        << "group item " << i << " still in the tree";
+  }
+  CDialogDriver zone = m_project.Open(kDeckZonePage);
+  ASSERT_TRUE(zone.Click(IDC_LININGZONE_CREATE_ALL));
+  ASSERT_EQ(Site().m_mapLinning.GetCount(), 1);
+  EXPECT_EQ(EntitiesOf(kEttKindDeckZone).size(), 1u);
+  EXPECT_NE(m_project.Manage().GetEtt(Deck().GetKeyEtt()), nullptr);
+}
 } // namespace

@@ -55,3 +55,49 @@ TEST(DeckRoadGui, FromAQuickInputWithoutADeckToACheckedDeck)
   road.WriteWorkbook(calc);
   CWizardRoad::ExpectDeckChecksJudged(calc);
 }
+
+// The whole road on screen: the quick input with a third strut level, strut middle piles and the
+// deck's members picked by clicks in plan, the first run's N.G, the members changed on the pages,
+// the second run and the deck design; every check of both sides passes, as the analysis list shows.
+TEST(DeckRoadGui, FromTheQuickInputThroughThePagesToADesignWhoseEveryCheckPasses)
+{
+  CGuiTestSession::Get();
+  CWizardRoad road;
+  CInputTestProject& project = road.Project();
+  road.BuildSiteByWizard();
+  road.AddThirdStrutLevelByWizard();
+  if (HasFatalFailure())
+    return;
+  CRealisedView view(*project.Input().GetManage(), project, 0);
+  ASSERT_TRUE(view.bReady);
+  const auto click = [&](CVxEntityObj&, const CVector& at)
+  {
+    view.Wnd().ZoomAll(0);
+    Click(*view.pCanvas, view.ScreenOf(at));
+  };
+  road.PlaceStrutMiddlePiles(click);
+  road.LayDeckWithMiddlePiles(click);
+  if (HasFatalFailure())
+    return;
+  const CRgbaImage plan = view.Capture();
+  WriteRgbaPng(plan.m_nWidth, plan.m_nHeight, plan.m_pixels.data(),
+               CGuiTestSession::Get().GetScreenshotFolder() + "/passing-road-plan.png");
+
+  road.PlaceSectionByCommand();
+  road.RunAndDesignTheDeck();
+  for (const CString& strVerdict : road.SideVerdicts())
+    EXPECT_EQ(strVerdict.Find("NG\n"), 0) << strVerdict.str();
+  road.RefineMembers();
+  if (HasFatalFailure())
+    return;
+  road.RunAndDesignTheDeck();
+
+  CKsarInputBaseDlg& excavationPage = project.Page(kExcavationPage);
+  CShownPage excavation(project.Input(), excavationPage, excavationPage.GetIDD());
+  ASSERT_TRUE(excavation.IsShown());
+  EXPECT_EQ(road.SideVerdicts(), (std::vector<CString>{"OK", "OK"}));
+  CGuiTestSession::Get().Pump(150);
+  excavation.Capture("passing-road-excavation.png");
+  for (LONG g = 0; g < 2; ++g)
+    road.ExpectEveryCheckPasses(g);
+}
