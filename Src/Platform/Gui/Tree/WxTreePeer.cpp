@@ -141,6 +141,7 @@ void CWxTreePeer::Sync()
   widget->Freeze();
   widget->DeleteAllItems();
   m_wxItems.clear();
+  ++m_nBuilds;
   if (wxImageList* images = ImagesOf(Model().GetImageList(TVSIL_NORMAL)))
     widget->AssignImageList(images);
   else
@@ -212,7 +213,10 @@ void CWxTreePeer::OnSelChanging(wxTreeEvent& event)
   // The clicked item is read before a pending refresh rebuilds the widget's items; it counts while
   // the model still shows it after that refresh.
   const HTREEITEM hItem = ModelItem(event.GetItem());
+  const unsigned nBuilds = m_nBuilds;
   m_sync.Flush();
+  m_rebuiltClickItem = m_nBuilds != nBuilds ? event.GetItem().GetID() : nullptr;
+  m_hRebuiltClickItem = m_rebuiltClickItem ? hItem : nullptr;
   const auto alive = m_sync.Alive();
   if (hItem && FindWxItem(hItem).IsOk())
     Model().UserSelect(hItem);
@@ -247,7 +251,11 @@ void CWxTreePeer::OnStateImageClick(wxTreeEvent& event)
 void CWxTreePeer::OnActivated(wxTreeEvent& event)
 {
   const auto alive = m_sync.Alive();
-  if (HTREEITEM hItem = ModelItem(event.GetItem()))
+  // The double-click's first half may have rebuilt the items: its item id names a deleted item.
+  const BOOL bRebuilt = event.GetItem().GetID() && event.GetItem().GetID() == m_rebuiltClickItem;
+  HTREEITEM hItem = bRebuilt ? m_hRebuiltClickItem : ModelItem(event.GetItem());
+  m_rebuiltClickItem = nullptr;
+  if (hItem && FindWxItem(hItem).IsOk())
     Model().UserDoubleClick(hItem);
   if (*alive)
     m_sync.Schedule(GetWidget());

@@ -58,4 +58,10 @@ private:
   std::unordered_map<HTREEITEM, void*> m_wxItems; // model item -> the widget item's id
   std::unique_ptr<wxGenericDragImage> m_pDragImage;
   void* m_editedItem = nullptr; // the widget item whose label editor is open
+  // The widget item a selection change was asked for when the refresh it ran rebuilt the widget's
+  // items, with its model item: the toolkit goes on to activate the same (deleted) item id in the
+  // same double-click, which is then read from here.
+  void* m_rebuiltClickItem = nullptr;
+  HTREEITEM m_hRebuiltClickItem = nullptr;
+  unsigned m_nBuilds = 0; // the widget's item rebuilds so far
 };

@@ -78,6 +78,8 @@ public:
       SetCapture();
       return TRUE;
     }
+    if (header->idFrom == kTree && header->code == NM_DBLCLK)
+      m_log.push_back("dblclk");
     if (header->idFrom == kTree && header->code == TVN_SELCHANGING)
     {
       m_log.push_back("selchanging");
@@ -247,6 +249,25 @@ TEST_F(PlatformGuiTreeOnScreen, SelectionWhileTheWidgetAwaitsARefreshTakesTheCli
   Pump(50);
   EXPECT_EQ(page.m_tree.GetSelectedItem(), hWall);
   EXPECT_FALSE(TreeItem("어스앵커 1").IsOk());
+}
+
+TEST_F(PlatformGuiTreeOnScreen, ADoubleClickWhoseFirstHalfRefreshedTheWidgetReachesTheClickedItem)
+{
+  page.m_tree.Expand(hSite, TVE_EXPAND);
+  Pump(50);
+  // The model changes and the user double-clicks before the deferred refresh: the first half's
+  // selection runs the refresh, which deletes every widget item, and the toolkit then activates
+  // the item id it clicked. The double-click reaches the model item that was clicked.
+  page.m_tree.SetItemText(hAnchor, "어스앵커 1");
+  const wxTreeItemId clicked = TreeItem("흙막이벽");
+  wxTreeEvent changing(wxEVT_TREE_SEL_CHANGING, pTree, clicked);
+  pTree->HandleWindowEvent(changing);
+  page.m_log.clear();
+  wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, pTree, clicked);
+  pTree->HandleWindowEvent(activated);
+  Pump(50);
+  EXPECT_EQ(page.m_log, (std::vector<std::string>{"dblclk"}));
+  EXPECT_EQ(page.m_tree.GetSelectedItem(), hWall);
 }
 
 TEST_F(PlatformGuiTreeOnScreen, ToggledCheckBoxIsTheModelsPressAndRelease)
