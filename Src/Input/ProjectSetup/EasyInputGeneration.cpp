@@ -27,7 +27,10 @@
 #include "Ground/KsarGeologicColSec.h"
 #include "Ground/KsarGeologicColSecGroup.h"
 #include "Ground/KsarGroundInfoStratumCell.h"
+#include "KsarMessages.h"
 #include "Layer/MeshLayer.h"
+#include "LtNotify.h"
+#include "MessageBus.h"
 #include "Plane/LineMatch.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
@@ -540,6 +543,9 @@ void CInputBaseComposition::RunEasyInput(const std::vector<CString>* pLevelKeys)
   run.MakeStruts();
   run.MakeSingleSupports();
   progress.Stop();
+  // The run filed new items in the entity tree: the object tree shows them with their switches.
+  ::SendMessage(::GetMainWindow(), WM_KSAR_LAYER_TREE_NOTIFY, KSAR_LT_NOTIFY_REBUILD_TREE, 0,
+                CLtNotifyRecord{});
   if (CVxRenderWnd* pRender = m_pStd->GetRenderWnd())
   {
     pRender->InvalidateAllWnd();

@@ -10,6 +10,7 @@
 
 #include "Root/KsarEasyBaseTempConst.h"
 #include "Command/CmdEttKinds.h"
+#include "KsarMessages.h"
 #include "SmartEntityPiece.h"
 #include "Grid/GridDriver.h"
 
@@ -432,6 +433,15 @@ TEST_F(WizardRoad, FromTheQuickInputThroughThePagesToADesignWhoseEveryCheckPasse
 
   CKsarCalcStd calc(&m_project.Root(), &Site(), nullptr, 0, 0);
   WriteWorkbook(calc);
+}
+
+// The quick input's members are new items of the 3-D entity tree: the object tree is built again
+// once, so that its switches can hide the ground over the struts in plan.
+TEST_F(WizardRoad, TheQuickInputRebuildsTheObjectTreeOnce)
+{
+  BuildSiteByWizard();
+  EXPECT_EQ(m_project.MainWindow().MessagesOf(WM_KSAR_LAYER_TREE_NOTIFY),
+            (std::vector<CMainWindowMessage>{{WM_KSAR_LAYER_TREE_NOTIFY, KSAR_LT_NOTIFY_REBUILD_TREE, 0}}));
 }
 
 // The quick input applied again with another level builds the site anew, and what is laid after it
