@@ -1,6 +1,7 @@
 // The road from a quick-input project without a deck to a checked deck, on screen: the pages driven
 // through their controls, the girders and the deck middle piles placed by clicks of the toolkit in
-// the 3-D view realised in plan, the deck design page shown, calculated and captured.
+// the 3-D view realised in plan, the deck design page shown, calculated and captured; and the whole
+// road on to a design whose every check passes.
 #include "../ExcavationStage/WizardRoad.h"
 
 #include "RealisedView.h"
@@ -8,8 +9,30 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using ksar::test::Click;
 using ksar::test::CRealisedView;
+
+namespace
+{
+// A click where the member is seen: the prompt takes the member of its kind under the pointer.
+std::function<void(CVxEntityObj&, const CVector&)> ClickIn(CRealisedView& view)
+{
+  return [&view](CVxEntityObj&, const CVector& at)
+  {
+    view.Wnd().ZoomAll(0);
+    Click(*view.pCanvas, view.ScreenOf(at));
+  };
+}
+
+void CapturePlan(CRealisedView& view, const char* pszName)
+{
+  const CRgbaImage plan = view.Capture();
+  WriteRgbaPng(plan.m_nWidth, plan.m_nHeight, plan.m_pixels.data(),
+               CGuiTestSession::Get().GetScreenshotFolder() + "/" + pszName);
+}
+} // namespace
 
 TEST(DeckRoadGui, FromAQuickInputWithoutADeckToACheckedDeck)
 {
@@ -20,18 +43,10 @@ TEST(DeckRoadGui, FromAQuickInputWithoutADeckToACheckedDeck)
   ASSERT_EQ(road.Site().m_mapLinning.GetCount(), 0) << "the wizard made no deck";
   CRealisedView view(*project.Input().GetManage(), project, 0);
   ASSERT_TRUE(view.bReady);
-  // A click where the member is seen: the prompt takes the member of its kind under the pointer.
-  road.LayDeckWithMiddlePiles(
-      [&](CVxEntityObj&, const CVector& at)
-      {
-        view.Wnd().ZoomAll(0);
-        Click(*view.pCanvas, view.ScreenOf(at));
-      });
+  road.LayDeckWithMiddlePiles(ClickIn(view));
   if (HasFatalFailure())
     return;
-  const CRgbaImage plan = view.Capture();
-  WriteRgbaPng(plan.m_nWidth, plan.m_nHeight, plan.m_pixels.data(),
-               CGuiTestSession::Get().GetScreenshotFolder() + "/deck-road-plan.png");
+  CapturePlan(view, "deck-road-plan.png");
 
   road.PlaceSectionByCommand();
   ASSERT_EQ(road.Site().GetDesignSecSize(), 1);
@@ -70,18 +85,11 @@ TEST(DeckRoadGui, FromTheQuickInputThroughThePagesToADesignWhoseEveryCheckPasses
     return;
   CRealisedView view(*project.Input().GetManage(), project, 0);
   ASSERT_TRUE(view.bReady);
-  const auto click = [&](CVxEntityObj&, const CVector& at)
-  {
-    view.Wnd().ZoomAll(0);
-    Click(*view.pCanvas, view.ScreenOf(at));
-  };
-  road.PlaceStrutMiddlePiles(click);
-  road.LayDeckWithMiddlePiles(click);
+  road.PlaceStrutMiddlePiles(ClickIn(view));
+  road.LayDeckWithMiddlePiles(ClickIn(view));
   if (HasFatalFailure())
     return;
-  const CRgbaImage plan = view.Capture();
-  WriteRgbaPng(plan.m_nWidth, plan.m_nHeight, plan.m_pixels.data(),
-               CGuiTestSession::Get().GetScreenshotFolder() + "/passing-road-plan.png");
+  CapturePlan(view, "passing-road-plan.png");
 
   road.PlaceSectionByCommand();
   road.RunAndDesignTheDeck();
