@@ -15,6 +15,7 @@
 #include "Root/RootRecords.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarOptionLayer.h"
 #include "Site/KsarPile.h"
 #include "Site/SiteRecords.h"
@@ -69,6 +70,14 @@ template <class T> struct DroppedMapItem
 {
   void Stream(CArchive& ar) { SerializeDroppedMap<T>(ar); }
 };
+
+// Each analysed side's elastic-analysis input is stored with its side number as its running index.
+void NumberAnalysedInputs(CKsarObj& site)
+{
+  for (LONG n = 0; site.GetAnalysisSoilInfoByAna(n); ++n)
+    if (CKsarSoilElasticAnalySis* pInput = site.GetSoilElasticAnalySis(n))
+      pInput->m_nIdxAnalysis = n;
+}
 } // namespace
 
 // Version ledger (tail N is read when the stored version is N or more):
@@ -187,6 +196,7 @@ void CKsarObj::Serialize(CArchive& ar)
   {
     int nVersion = kKsarObjVersion;
     Io(ar, nVersion);
+    NumberAnalysedInputs(*this);
     ForEachStoredItem(kKsarObjVersion, StreamStoredItems{ar}, *this);
     return;
   }

@@ -2,8 +2,11 @@
 // and the entity-tree keys of items that are missing.
 #include "Site/KsarObj.h"
 
+#include "Fixture/SectionFixture.h"
 #include "Fixture/TinyProject.h"
 #include "Root/KsarEasyBaseTempConst.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/SiteRecords.h"
 
 #include "StreamBytes.h"
@@ -149,6 +152,26 @@ TEST(SiteStream, RejectedInputLeavesSiteUnchanged)
   EXPECT_THROW(LoadBytes(newer, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);
   EXPECT_EQ(Stored(target), before);
   ExpectTruncationsRejectedInto(target, stored, TruncationCuts::Every);
+}
+
+// The stored running index of an elastic-analysis input is its analysed side's number, given when
+// the site is stored, whatever it held before; an input without an analysed side keeps its own.
+TEST(SiteStream, InputsAreStoredWithTheirAnalysedSideNumber)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  // Two design sections of one analysed side each and two inputs each.
+  CKsarMapSoilAnalysis* pFirst = AddFilledDesignSections(site);
+  CKsarMapSoilAnalysis* pSecond = AddFilledDesignSections(site);
+  for (CKsarMapSoilAnalysis* pSection : {pFirst, pSecond})
+    for (LONG k = 0; k < 2; ++k)
+      pSection->GetElasticAnalySis(k)->m_nIdxAnalysis = 7;
+  const auto loaded = ReloadedCopy(site);
+  ASSERT_EQ(loaded->GetDesignSecSize(), 2);
+  EXPECT_EQ(loaded->GetDesingSec(0)->GetElasticAnalySis(0)->m_nIdxAnalysis, 0);
+  EXPECT_EQ(loaded->GetDesingSec(0)->GetElasticAnalySis(1)->m_nIdxAnalysis, 7) << "no analysed side";
+  EXPECT_EQ(loaded->GetDesingSec(1)->GetElasticAnalySis(0)->m_nIdxAnalysis, 1);
+  EXPECT_EQ(loaded->GetDesingSec(1)->GetElasticAnalySis(1)->m_nIdxAnalysis, 7) << "no analysed side";
 }
 
 TEST(SiteStream, EntityTreeKeysOfMissingItems)
