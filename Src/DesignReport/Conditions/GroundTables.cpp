@@ -229,7 +229,8 @@ void COutDesignCondWriter::SetExcelSectionForce(CXLFormatText* pText, LONG, LONG
   CKsarObj* pSite = m_pStd->GetTempObj();
   if (!pSite || !m_pCalcStd || !m_pCalcStd->m_pSectionFem)
     return;
-  m_pCalcStd->m_nSite = m_pStd->m_nTmpObj;
+  if (m_pCalcStd->m_nSite != m_pStd->m_nTmpObj)
+    m_pCalcStd->PointAt(m_pStd->m_nTmpObj, m_pCalcStd->m_nSection);
   pText->GoPosition(-1, nCol);
   const CTDM_Manager* pResult = pSite->GetSoilTDMManager(nAnaly, m_pCalcStd->m_bConstruction);
   if (!pResult)

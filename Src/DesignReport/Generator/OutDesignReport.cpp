@@ -171,8 +171,7 @@ EDesignReportResult COutDesignReport::MakeDesignReport(CXLControl* pControl, LON
   CKsarDBDefault* pCatalogue = pCalc->GetDBDefault();
   const CDBReadSession readSession(pCatalogue ? &pCatalogue->m_DBControl : nullptr);
   // The side's results are read again exactly as the analysis run left them, then every check reruns.
-  pCalc->m_nSection = nSide;
-  pCalc->m_nSite = m_pStd->m_nTmpObj;
+  pCalc->PointAt(pRoot, m_pStd->m_nTmpObj, nSide);
   m_bConstruction = CKsarCalcStd::UseConstruction(*pRoot, *pSite, nSide);
   CTDM_Manager* pResult = pSite->GetSoilTDMManager(nSide, m_bConstruction);
   const CString strOut = GetListingPath(nSide, static_cast<int>(AnalysisFileKind::Output));
@@ -187,10 +186,7 @@ EDesignReportResult COutDesignReport::MakeDesignReport(CXLControl* pControl, LON
   // A project opened again keeps no analysis model: it is built as the run built it, so that the
   // reader knows the stages that carry the embedment check and the settlement.
   if (pResult->m_arrStepDAVOR.GetSize() == 0 && pCalc->m_pSectionFem)
-  {
-    pCalc->m_pTempObj = pSite;
     pCalc->m_pSectionFem->BuildInputModel(m_bConstruction ? 1 : 0);
-  }
   const TDMReadStatus status = pResult->ReadOutput(strOut, FALSE);
   if (status != TDMReadStatus::Read || !pResult->m_bResult)
   {

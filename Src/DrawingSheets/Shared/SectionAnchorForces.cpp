@@ -18,8 +18,8 @@
 #include <exception>
 
 CCalcStateScope::CCalcStateScope(CKsarCalcStd& calc)
-    : m_calc(calc), m_nSection(calc.m_nSection), m_nSide(calc.m_nSide), m_nSite(calc.m_nSite),
-      m_bConstruction(calc.m_bConstruction), m_nWaleLoads(calc.m_arrWaleLoad.GetSize())
+    : m_calc(calc), m_pointing(calc.GetPointing()), m_bConstruction(calc.m_bConstruction),
+      m_nWaleLoads(calc.m_arrWaleLoad.GetSize())
 {
   if (const CKsarCalcDanmyeon* pDispatch = calc.m_pCalcDanmyeon.get())
   {
@@ -33,10 +33,8 @@ CCalcStateScope::CCalcStateScope(CKsarCalcStd& calc)
 
 CCalcStateScope::~CCalcStateScope()
 {
-  m_calc.m_nSection = m_nSection;
-  m_calc.m_nSide = m_nSide;
-  m_calc.m_nSite = m_nSite;
   m_calc.m_bConstruction = m_bConstruction;
+  m_calc.Restore(m_pointing);
   for (INT_PTR i = m_calc.m_arrWaleLoad.GetSize(); i-- > m_nWaleLoads;)
   {
     delete static_cast<CKsarCalcWaleLoad*>(m_calc.m_arrWaleLoad[i]);
@@ -101,10 +99,8 @@ std::vector<CSectionAnchorForce> CollectSectionAnchorForces(const CKsarOutDrawSt
   const CCalcStateScope scope(*pCalc);
   try
   {
-    pCalc->m_nSection = nSide;
-    pCalc->m_nSide = 0;
-    pCalc->m_nSite = nSite;
     pCalc->m_bConstruction = 0;
+    pCalc->PointAt(nSite, nSide);
     CKsarCalcDanmyeon& dispatch = *pCalc->m_pCalcDanmyeon;
     dispatch.m_pCalcStd = pCalc;
     dispatch.m_nSection = nSide;

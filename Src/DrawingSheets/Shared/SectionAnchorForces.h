@@ -5,13 +5,14 @@
 #include "String.h"
 #include "Types.h"
 
+#include "Driver/KsarCalcStd.h"
+
 #include <functional>
 #include <vector>
 
-class CKsarCalcStd;
 class CKsarOutDrawStd;
 
-// Saves the calculation root's section, side, site and construction setting, its section
+// Saves where the calculation root points and its construction setting, its section
 // dispatcher's owner, indices and wale-load count; puts them back when it goes out of scope, on
 // every exit, and drops the wale loads added meanwhile.
 class CCalcStateScope
@@ -24,7 +25,8 @@ public:
 
 private:
   CKsarCalcStd& m_calc;
-  LONG m_nSection, m_nSide, m_nSite, m_bConstruction;
+  CKsarCalcStd::CPointing m_pointing;
+  LONG m_bConstruction;
   INT_PTR m_nWaleLoads;
   CKsarCalcStd* m_pDispatchOwner = nullptr;
   LONG m_nDispatchSection = 0, m_nDispatchSite = 0, m_nDispatchSideFlag = 0, m_nDispatchWaleLoads = 0;

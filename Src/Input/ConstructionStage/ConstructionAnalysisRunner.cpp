@@ -5,7 +5,7 @@
 #include "AnalysisRun/AnalysisInputState.h"
 #include "AnalysisRun/AnalysisProgramLocator.h"
 #include "AnalysisRun/AnalysisRun.h"
-#include "AnalysisRun/AnalysisTarget.h"
+#include "Driver/AnalysisTarget.h"
 #include "AnalysisRun/ListingPick.h"
 #include "AnalysisRun/SupportForceMaxima.h"
 
@@ -37,7 +37,7 @@ CConstructionAnalysisRunner::CConstructionAnalysisRunner(CKsarDataStd& root, LON
 BOOL CConstructionAnalysisRunner::FindTarget(LONG g, CTarget& t, CString& strWhy) const
 {
   t.arrDigging.RemoveAll();
-  if (!FindAnalysisTarget(m_root, m_nSite, g, TRUE, t, strWhy))
+  if (!FindAnalysisTarget(&m_root, m_nSite, g, TRUE, t, strWhy))
     return FALSE;
   CStringArray arrKey;
   t.pDanmyun->GetDiggingDataAtRtWall(t.pSide->GetGUID(), t.arrDigging, t.pInput->m_dEmbedLength, arrKey);
@@ -55,7 +55,7 @@ BOOL CConstructionAnalysisRunner::WriteDeck(LONG g, CTarget& t, const CString& s
   // A project opened from a read-only folder (an installed sample): nothing can be written beside it.
   if (!CAnalysisRun::CanWriteDeck(strDeck, strMessage))
     return FALSE;
-  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
+  m_calc.PointAt(&m_root, m_nSite, g);
   t.pModel->SetSolver(CTDM_Manager::kSolverDavor);
   const BOOL bWritten = m_calc.m_pSectionFem->MakeInputData_Construct(strDeck);
   const CStringArray& arrNotes = m_calc.m_pSectionFem->GetMessages();
@@ -230,7 +230,7 @@ ExcavationRunResult CConstructionAnalysisRunner::LoadOutput(LONG g, CString& str
     return ExcavationRunResult::NotSaved;
   }
   // The model the listing is read into is built in memory; the decks on disk stay.
-  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
+  m_calc.PointAt(&m_root, m_nSite, g);
   t.pModel->SetSolver(CTDM_Manager::kSolverDavor);
   if (!m_calc.m_pSectionFem->BuildInputModel(1))
   {
@@ -265,7 +265,7 @@ BOOL CConstructionAnalysisRunner::ReadListing(LONG g)
   const CString strDeck = m_deckPathOf(g);
   if (strDeck.IsEmpty() || !CAnalysisRun::HasListing(strDeck))
     return FALSE;
-  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
+  m_calc.PointAt(&m_root, m_nSite, g);
   t.pModel->SetSolver(CTDM_Manager::kSolverDavor);
   if (!m_calc.m_pSectionFem->BuildInputModel(1) ||
       t.pModel->ReadOutput(CAnalysisRun::GetOutPath(strDeck)) != TDMReadStatus::Read)

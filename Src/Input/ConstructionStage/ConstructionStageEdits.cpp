@@ -59,11 +59,7 @@ BOOL CConstructionStageEdits::BuildAnalysisModel(LONG g)
   CTDM_Manager* pModel = pInput ? m_site.GetSoilTDMManager(g, TRUE) : nullptr;
   if (!pModel)
     return FALSE;
-  pInput->m_nIdxAnalysis = g;
-  m_calc.m_pDataStd = &m_root;
-  m_calc.m_pTempObj = &m_site;
-  m_calc.m_nSection = g;
-  m_calc.m_nSide = pInput->m_nSide;
+  m_calc.PointAt(&m_root, m_calc.m_nSite, g);
   pModel->SetSolver(CTDM_Manager::kSolverDavor);
   const BOOL bBuilt = m_calc.m_pSectionFem->BuildInputModel(1);
   m_strMessages = JoinAnalysisLines(m_calc.m_pSectionFem->GetMessages());

@@ -225,7 +225,7 @@ void CInputFemConstruction::DoDataExchange(CDataExchange* pDX)
 CConstructionStageEdits CInputFemConstruction::MakeEdits()
 {
   m_pCalcStd->m_pDBDataStd = m_pStd ? m_pStd->GetDBDataStd() : nullptr;
-  m_pCalcStd->m_nSite = m_pStd ? m_pStd->m_nCurTempObj : 0;
+  m_pCalcStd->PointAt(GetDataStd(), m_pStd ? m_pStd->m_nCurTempObj : 0, m_nAnalysis);
   return CConstructionStageEdits(*GetDataStd(), *GetCurrentSite(), *m_pCalcStd);
 }
 

@@ -61,13 +61,8 @@ void CInputFemConstruction::DrawInputSkedraView(BOOL bZoom)
   if (!GetCurrentModel() || !m_pView || !m_pView->GetSafeHwnd())
     return;
   const LONG nSite = m_pStd->m_nCurTempObj;
-  pInput->m_nIdxAnalysis = m_nAnalysis;
-  m_pCalcStd->m_pDataStd = GetDataStd();
-  m_pCalcStd->m_pTempObj = pSite;
   m_pCalcStd->m_pOptionStd = m_pStd->GetOptionStd();
-  m_pCalcStd->m_nSite = nSite;
-  m_pCalcStd->m_nSection = m_nAnalysis;
-  m_pCalcStd->m_nSide = pInput->m_nSide;
+  m_pCalcStd->PointAt(GetDataStd(), nSite, m_nAnalysis);
 
   CSkedra* pCanvas = m_pView->GetSkedra();
   pCanvas->FixEtt(0);

@@ -27,12 +27,9 @@ BOOL CalculateDeckDesignSection(CKsarCalcStd& calc, const CDeckDesignContext& co
   const LONG nSide = pSite->GetAnalysisIndexOfDesignSec(nSection);
   if (nSide < 0)
     return FALSE;
-  calc.m_pDataStd = context.pRoot;
   calc.m_pDBDataStd = context.pDB;
   calc.m_pOptionStd = context.pOption;
-  calc.m_pTempObj = pSite;
-  calc.m_nSite = context.nSite;
-  calc.m_nSection = nSide;
+  calc.PointAt(context.pRoot, context.nSite, nSide);
   calc.CalculateAll(1);
   return TRUE;
 }

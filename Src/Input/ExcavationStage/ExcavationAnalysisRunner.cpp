@@ -4,7 +4,7 @@
 #include "AnalysisRun/AnalysisInputState.h"
 #include "AnalysisRun/AnalysisProgramLocator.h"
 #include "AnalysisRun/AnalysisRun.h"
-#include "AnalysisRun/AnalysisTarget.h"
+#include "Driver/AnalysisTarget.h"
 #include "AnalysisRun/ListingPick.h"
 #include "AnalysisRun/SupportForceMaxima.h"
 
@@ -39,7 +39,7 @@ CExcavationAnalysisRunner::CExcavationAnalysisRunner(CKsarDataStd& root, LONG nS
 BOOL CExcavationAnalysisRunner::FindTarget(LONG g, CTarget& target, CString& strWhy) const
 {
   // Found again by index before every run: the project may have changed since the last one.
-  return FindAnalysisTarget(m_root, m_nSite, g, FALSE, target, strWhy);
+  return FindAnalysisTarget(&m_root, m_nSite, g, FALSE, target, strWhy);
 }
 
 ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& strWaitText,
@@ -128,7 +128,7 @@ BOOL CExcavationAnalysisRunner::RunChecks(LONG g)
   CString strWhy;
   if (!ReadStoredResults(g) || !FindTarget(g, t, strWhy))
     return FALSE;
-  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
+  m_calc.PointAt(&m_root, m_nSite, g);
   m_calc.CalculateAll(0);
   return TRUE;
 }
@@ -160,7 +160,7 @@ BOOL CExcavationAnalysisRunner::AreResultsOutOfDate(LONG g)
   if (!ksar::core::ReadFileBytes(strDeck.GetString(), kMaxDeckBytes, ran, nError) ||
       !CAnalysisRun::CanWriteDeck(strNow, strMessage))
     return FALSE;
-  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
+  m_calc.PointAt(&m_root, m_nSite, g);
   t.pModel->SetSolver(GetSolver());
   const BOOL bWritten = m_calc.m_pSectionFem->MakeInputData(strNow, 0);
   std::string now;
@@ -200,7 +200,7 @@ BOOL CExcavationAnalysisRunner::ReadStoredResults(LONG g)
     return FALSE;
   // The model the listing was written from, as a run builds it: its stages tell the reader which
   // of them carry the embedment check and the settlement.
-  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
+  m_calc.PointAt(&m_root, m_nSite, g);
   t.pModel->SetSolver(nProgram);
   if (!m_calc.m_pSectionFem->BuildInputModel(0))
     return FALSE;
@@ -260,7 +260,7 @@ BOOL CExcavationAnalysisRunner::WriteDeck(LONG g, CTarget& t, LONG nProgram, con
   // A project opened from a read-only folder (an installed sample): nothing can be written beside it.
   if (!CAnalysisRun::CanWriteDeck(strDeck, strMessage))
     return FALSE;
-  PointCalcAtTarget(m_calc, m_root, m_nSite, g, t);
+  m_calc.PointAt(&m_root, m_nSite, g);
   t.pModel->SetSolver(nProgram);
   if (!m_calc.m_pSectionFem->MakeInputData(strDeck, 0))
   {

@@ -28,11 +28,7 @@ void CInputFemExcavation::DrawInputSkedraView(BOOL bZoom)
     CKsarObj* pSite = GetCurrentSite();
     const LONG nSite = m_pStd->m_nCurTempObj;
     const LONG g = m_nCurAnalysis;
-    m_pCalc->m_pDataStd = GetDataStd();
-    m_pCalc->m_pTempObj = pSite;
-    m_pCalc->m_nSite = nSite;
-    m_pCalc->m_nSection = g;
-    m_pCalc->m_nSide = pInput->m_nSide;
+    m_pCalc->PointAt(GetDataStd(), nSite, g);
     CSkedra* pCanvas = m_pView->GetSkedra();
     pCanvas->FixEtt(0);
     pCanvas->ClearEtt(1, 0);

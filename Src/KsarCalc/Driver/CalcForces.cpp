@@ -53,15 +53,14 @@ double CKsarCalcStd::ScaleExcavSI(const CTDM_Manager& result, double dValue) con
 
 double CKsarCalcStd::GetSupportForce(LONG nStand, LONG nStandType) const
 {
-  CRun run;
-  if (m_nSection < 0 || !FindSide(run))
+  const CAnalysisTarget& side = m_side;
+  if (m_nSection < 0 || !side.pSide)
     return 0;
   const CTDM_Manager* pResult = GetResultManager();
   if (!pResult)
     return 0;
-  const CDPointArray arrDigging =
-      DiggingData(*run.pDanmyun, *run.pSide, run.pSite->GetSoilElasticAnalySis(m_nSection));
-  const LONG n = GetModelSupportOrdinal(*run.pDanmyun, arrDigging, nStand, nStandType);
+  const CDPointArray arrDigging = DiggingData(*side.pDanmyun, *side.pSide, side.pInput);
+  const LONG n = GetModelSupportOrdinal(*side.pDanmyun, arrDigging, nStand, nStandType);
   if (n < 0)
     return 0;
   double dForce = 0;
@@ -147,10 +146,10 @@ double CKsarCalcStd::GetSoilWallMaxAtDig(LONG nColumn, double dDepth) const
 void CKsarCalcStd::GetSortBitKeyArrayByOutput(CStringArray& arrKey) const
 {
   arrKey.RemoveAll();
-  CRun run;
-  if (!FindSide(run))
+  const CAnalysisTarget& side = m_side;
+  if (!side.pSide)
     return;
-  const CKsarRetainingWall* pWall = run.pSite->GetRetainingWall(run.pSide->GetGUID());
+  const CKsarRetainingWall* pWall = side.pWall;
   if (!pWall)
     return;
   CStringArray arrSorted;
@@ -158,7 +157,7 @@ void CKsarCalcStd::GetSortBitKeyArrayByOutput(CStringArray& arrKey) const
   if (arrSorted.GetSize() == 0)
     return;
   // Depths are taken below the top of the top bit at the section's station along the wall.
-  const double dStation = run.pSide->m_dDistOnWall * kMPerMm;
+  const double dStation = side.pSide->m_dDistOnWall * kMPerMm;
   CVector vTop, vBottom;
   const CKsarRetainingWallBit* pTopBit = pWall->GetBit(arrSorted[0]);
   if (pTopBit)
@@ -209,21 +208,20 @@ void CKsarCalcStd::GetSortBitKeyArrayByOutput(CStringArray& arrKey) const
 
 void CKsarCalcStd::GetSingleLayerRakerBlock(LONG nBlockSetting, CDoubleArray& arrStand) const
 {
-  CRun run;
-  if (!FindSide(run) || !GetResultManager())
+  const CAnalysisTarget& side = m_side;
+  if (!side.pSide || !GetResultManager())
     return;
   arrStand.RemoveAll();
   const CKsarDBDefault* pCatalogue = GetDBDefault();
   if (!pCatalogue)
     return;
-  const CDPointArray arrDigging =
-      DiggingData(*run.pDanmyun, *run.pSide, run.pSite->GetSoilElasticAnalySis(m_nSection));
+  const CDPointArray arrDigging = DiggingData(*side.pDanmyun, *side.pSide, side.pInput);
   for (INT_PTR i = 0; i < arrDigging.GetSize(); ++i)
   {
-    const CKsarDanmyunStand* pStand = run.pDanmyun->GetDanmyunStand(static_cast<LONG>(arrDigging[i].x));
+    const CKsarDanmyunStand* pStand = side.pDanmyun->GetDanmyunStand(static_cast<LONG>(arrDigging[i].x));
     if (!pStand || pStand->GetType() != static_cast<LONG>(EDanmyunStandType::Raker))
       continue;
-    const CKsarSppStep* pLevel = run.pSite->GetDataSppStepKey(pStand->GetStepKey());
+    const CKsarSppStep* pLevel = side.pSite->GetDataSppStepKey(pStand->GetStepKey());
     const CKsarRaker* pRaker = pLevel ? pLevel->GetDataRaker(pStand->GetKey()) : nullptr;
     const CKsarDBRaker* pType = pRaker ? pCatalogue->GetRaker(pRaker->GetIdxDB()) : nullptr;
     if (pType && pType->m_nRakerOpt == nBlockSetting)

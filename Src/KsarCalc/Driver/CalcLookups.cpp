@@ -61,17 +61,17 @@ LONG CKsarCalcStd::GetAnchorWireSu(LONG nAnchor) const
 
 LONG CKsarCalcStd::GetSoilNumber(const CString& strLevelKey, double dOffset) const
 {
-  CRun run;
-  if (!FindSide(run))
+  const CAnalysisTarget& side = m_side;
+  if (!side.pSide)
     return -1;
-  const CKsarSoilElasticAnalySis* pInput = run.pSite->GetSoilElasticAnalySis(m_nSection);
-  const CKsarSppStep* pLevel = run.pSite->GetDataSppStepKey(strLevelKey);
+  const CKsarSoilElasticAnalySis* pInput = side.pInput;
+  const CKsarSppStep* pLevel = side.pSite->GetDataSppStepKey(strLevelKey);
   if (!pInput || !pLevel)
     return -1;
   const LONG nLayers = static_cast<LONG>(pInput->GetSizeSoilLayer());
   // Layer bottoms are depths below the ground level at the side.
   const double dLevel = pLevel->GetElevation() - dOffset;
-  const double dGround = run.pSide->m_dGroundLevel * kMPerMm;
+  const double dGround = side.pSide->m_dGroundLevel * kMPerMm;
   // A level at or above the ground lies in the top layer, not below every layer.
   if (nLayers > 0 && dLevel >= dGround)
     return 0;

@@ -26,8 +26,7 @@ const CCalcJudge kDisplacementJudge(CCalcJudge::ERule::AllowGreater, CCalcJudge:
 int CKsarCalcStd::IsDisSoilWall(CString& strText, LONG nStep) const
 {
   const CTDM_Manager* pResult = GetResultManager();
-  CKsarObj* pSite = m_pDataStd ? m_pDataStd->GetTempObj(m_nSite) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(m_nSection) : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = m_side.pInput;
   // A stage without results is not judged: a displacement of 0 read from nothing would pass.
   if (!pResult || !pInput || nStep < 0 || nStep >= pResult->m_arrResultStep.GetSize())
     return 0;

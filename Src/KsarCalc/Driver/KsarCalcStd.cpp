@@ -75,21 +75,45 @@ CKsarCalcStd::CKsarCalcStd()
 
 CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd,
                            LONG nSection, int nSide)
-    : m_pDataStd(pDataStd), m_pTempObj(pTempObj), m_pOptionStd(pOptionStd),
-      m_pCalcDanmyeon(std::make_unique<CKsarCalcDanmyeon>()), m_nSection(nSection), m_nSide(nSide),
-      m_pSectionFem(std::make_unique<CKsarSectionFem>())
+    : CKsarCalcStd()
 {
-  m_pCalcDanmyeon->m_pCalcStd = this;
-  m_pSectionFem->m_pCalcStd = this;
-  m_pCalcSidePile = std::make_unique<CKsarCalcSidePile>();
-  m_pCalcSidePile->m_pCalcStd = this;
-  m_pCalcSummary = std::make_unique<CKsarCalcSummary>();
-  m_pCalcSummary->m_pCalcStd = this;
-  m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
-  m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
-  m_pCalcHeaving = std::make_unique<CKsarCalcHeaving>(this);
-  MakeSpareDeckChecks();
-  m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
+  m_pOptionStd = pOptionStd;
+  // The site's own index, so that the checks (by index) and the bridge (by the site) read one site.
+  LONG nSite = 0;
+  for (INT_PTR i = 0; pDataStd && pTempObj && i < pDataStd->GetTempObjSize(); ++i)
+    if (pDataStd->GetTempObj(i) == pTempObj)
+      nSite = static_cast<LONG>(i);
+  PointAt(pDataStd, nSite, nSection);
+  m_pointing.pTempObj = pTempObj;
+  m_pointing.nSide = nSide;
+}
+
+BOOL CKsarCalcStd::PointAt(LONG nSite, LONG nAnalysis)
+{
+  return PointAt(m_pointing.pDataStd, nSite, nAnalysis);
+}
+
+BOOL CKsarCalcStd::PointAt(CKsarDataStd* pDataStd, LONG nSite, LONG nAnalysis)
+{
+  m_pointing.pDataStd = pDataStd;
+  m_pointing.nSite = nSite;
+  m_pointing.nSection = nAnalysis;
+  const BOOL bFound = RefreshSide();
+  m_pointing.pTempObj = m_side.pSite;
+  m_pointing.nSide = m_side.pInput ? m_side.pInput->m_nSide : 1;
+  return bFound;
+}
+
+void CKsarCalcStd::Restore(const CPointing& pointing)
+{
+  m_pointing = pointing;
+  RefreshSide();
+}
+
+BOOL CKsarCalcStd::RefreshSide()
+{
+  return FindAnalysisTarget(m_pointing.pDataStd, m_pointing.nSite, m_pointing.nSection, m_bConstruction,
+                            m_side, m_strSideMissing, EModelLookup::Existing);
 }
 
 CKsarCalcStd::~CKsarCalcStd()
@@ -116,34 +140,34 @@ void CKsarCalcStd::CalculateAll(int bDeckOnly)
   // The checks look sections up by the hundred: one read transaction serves them all.
   CKsarDBDefault* pCatalogue = GetDBDefault();
   const CDBReadSession readSession(pCatalogue ? &pCatalogue->m_DBControl : nullptr);
-  CRun run;
-  if (FindSide(run))
-    run.pInput = run.pSite->GetSoilElasticAnalySis(m_nSection);
-  if (!run.pSide || (!run.pInput && !bDeckOnly))
+  RefreshSide();
+  if (!m_side.pSide || (!m_side.pInput && !bDeckOnly))
   {
     ResetResults();
     return;
   }
   ClearWaleLoad();
-  if (run.pInput)
+  if (m_side.pInput)
   {
     CStringArray arrKey;
-    run.pDanmyun->GetDiggingDataAtRtWall(run.pSide->GetGUID(), run.arrDigging, run.pInput->m_dEmbedLength,
-                                         arrKey);
-    m_bConstruction = UseConstruction(*m_pDataStd, *run.pSite, m_nSection);
-    run.pResult = run.pSite->GetSoilTDMManager(m_nSection, m_bConstruction);
+    CDPointArray arrDigging;
+    m_side.pDanmyun->GetDiggingDataAtRtWall(m_side.pSide->GetGUID(), arrDigging,
+                                            m_side.pInput->m_dEmbedLength, arrKey);
+    m_bConstruction = UseConstruction(*m_pDataStd, *m_side.pSite, m_nSection);
+    m_side.pModel = m_side.pSite->GetSoilTDMManager(m_nSection, m_bConstruction);
   }
-  if (!run.pResult && !bDeckOnly)
+  else
+    m_side.pModel = nullptr;
+  if (!m_side.pModel && !bDeckOnly)
   {
     ResetResults();
     return;
   }
-  run.pWall = run.pSite->GetRetainingWall(run.pSide->GetGUID());
 
-  if (run.pResult)
+  if (m_side.pModel)
   {
-    RunSupportChecks(run);
-    RunWallBitChecks(run, bDeckOnly);
+    RunSupportChecks();
+    RunWallBitChecks(bDeckOnly);
   }
   else
   {
@@ -152,22 +176,13 @@ void CKsarCalcStd::CalculateAll(int bDeckOnly)
   }
   if (!bDeckOnly)
   {
-    RunWaleChecks(run);
-    RunSidePileAndSettlement(run);
+    RunWaleChecks();
+    RunSidePileAndSettlement();
   }
-  RunDeckChecks(run);
-  RunMidPileChecks(run);
+  RunDeckChecks();
+  RunMidPileChecks();
   if (!bDeckOnly)
-    RunGroundChecksAndSummary(run);
-}
-
-BOOL CKsarCalcStd::FindSide(CRun& run) const
-{
-  run.pSite = m_pDataStd ? m_pDataStd->GetTempObj(m_nSite) : nullptr;
-  run.pSection = run.pSite ? run.pSite->GetAnalysisByElas(m_nSection) : nullptr;
-  run.pDanmyun = run.pSection ? run.pSection->GetDanmyun() : nullptr;
-  run.pSide = run.pDanmyun ? run.pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
-  return run.pSide ? TRUE : FALSE;
+    RunGroundChecksAndSummary();
 }
 
 LONG CKsarCalcStd::UseConstruction(const CKsarDataStd& root, const CKsarObj& site, LONG nSection)
@@ -235,7 +250,7 @@ void CKsarCalcStd::Note(const CString& strText) const
 }
 
 // Step 7: the support dispatcher, which also fills the wale-load list.
-void CKsarCalcStd::RunSupportChecks(CRun& /*run*/)
+void CKsarCalcStd::RunSupportChecks()
 {
   m_pCalcDanmyeon->m_nSection = m_nSection;
   m_pCalcDanmyeon->m_nSideFlag = m_nSide == 0 ? 1 : 0;
@@ -244,7 +259,7 @@ void CKsarCalcStd::RunSupportChecks(CRun& /*run*/)
 }
 
 // Steps 8-9: one wall-bit dispatcher per governing bit, run unless in deck mode.
-void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int bDeckOnly)
+void CKsarCalcStd::RunWallBitChecks(int bDeckOnly)
 {
   CStringArray arrKey;
   GetSortBitKeyArrayByOutput(arrKey);
@@ -268,7 +283,7 @@ void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int bDeckOnly)
 }
 
 // Step 10: the wales of every strut, anchor, raker and tie-cable check, continuous and simple.
-void CKsarCalcStd::RunWaleChecks(CRun& run)
+void CKsarCalcStd::RunWaleChecks()
 {
   DeleteObArrayEntries(m_arrCalcWale);
   DeleteObArrayEntries(m_arrCalcWaleSimple);
@@ -286,7 +301,7 @@ void CKsarCalcStd::RunWaleChecks(CRun& run)
   for (LONG i = 0; i < dispatch.GetStrutCalcSize(); ++i)
   {
     const CKsarCalcStrut& strut = *dispatch.GetStrutCalc(i);
-    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(strut.m_strStepKey);
+    const CKsarSppStep* pStep = m_side.pSite->GetDataSppStepKey(strut.m_strStepKey);
     const CKsarStrut* pMember = pStep ? pStep->GetDataStrut(strut.m_strStrutKey) : nullptr;
     const CString strWale = pMember ? pairWale(pMember->GetKeyDataRWall1(), strut.m_strWallKey,
                                                pMember->GetKeyDataWale1(), pMember->GetKeyDataWale2())
@@ -296,7 +311,7 @@ void CKsarCalcStd::RunWaleChecks(CRun& run)
   const CKsarCalcAnchor& anchor = *dispatch.m_pCalcAnchor;
   for (INT_PTR i = 0; i < anchor.m_arrStepKey.GetSize(); ++i)
   {
-    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(anchor.m_arrStepKey[i]);
+    const CKsarSppStep* pStep = m_side.pSite->GetDataSppStepKey(anchor.m_arrStepKey[i]);
     const CKsarEarthAnchor* pMember = pStep ? pStep->GetDataEarthAnchor(anchor.m_arrAnchorKey[i]) : nullptr;
     arrSupported.push_back({anchor.m_arrSoilInfoGuid[i], anchor.m_arrStepKey[i], anchor.m_arrAnchorKey[i],
                             pMember ? pMember->GetKeyDataWale() : CString(), 1, static_cast<LONG>(i)});
@@ -306,7 +321,7 @@ void CKsarCalcStd::RunWaleChecks(CRun& run)
     const CKsarCalcRaker* pRaker = dispatch.GetRakerCalc(j);
     if (!pRaker || pRaker->m_strRakerKey.IsEmpty())
       continue;
-    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(pRaker->m_strStepKey);
+    const CKsarSppStep* pStep = m_side.pSite->GetDataSppStepKey(pRaker->m_strStepKey);
     const CKsarRaker* pMember = pStep ? pStep->GetDataRaker(pRaker->m_strRakerKey) : nullptr;
     arrSupported.push_back({pRaker->m_strSoilInfoKey, pRaker->m_strStepKey, pRaker->m_strRakerKey,
                             pMember ? pMember->GetKeyDataWale() : CString(), 2, j});
@@ -314,7 +329,7 @@ void CKsarCalcStd::RunWaleChecks(CRun& run)
   const CKsarCalcTieCable& tie = *dispatch.m_pCalcTieCable;
   for (INT_PTR j = 0; j < tie.m_arrStepKey.GetSize(); ++j)
   {
-    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(tie.m_arrStepKey[j]);
+    const CKsarSppStep* pStep = m_side.pSite->GetDataSppStepKey(tie.m_arrStepKey[j]);
     const CKsarTieCable* pMember = pStep ? pStep->GetDataTieCable(tie.m_arrCableKey[j]) : nullptr;
     const CString strWale = pMember ? pairWale(pMember->GetKeyDataRWall1(), tie.m_arrSoilInfoKey[j],
                                                pMember->GetKeyDataWale1(), pMember->GetKeyDataWale2())
@@ -341,18 +356,18 @@ void CKsarCalcStd::RunWaleChecks(CRun& run)
 }
 
 // Step 11: the side pile (not under a diaphragm or sheet-pile top bit) and the settlement.
-void CKsarCalcStd::RunSidePileAndSettlement(CRun& run)
+void CKsarCalcStd::RunSidePileAndSettlement()
 {
   // A wall whose top bit is a diaphragm wall or a sheet pile has no side piles to check; the
   // check then keeps no numbers of an earlier side.
   const CKsarDBRetainingWall* pTopBit =
-      run.pWall ? run.pWall->GetDBDataBit(run.pWall->GetBitKeyOfTopElev()) : nullptr;
+      m_side.pWall ? m_side.pWall->GetDBDataBit(m_side.pWall->GetBitKeyOfTopElev()) : nullptr;
   const LONG nTopType = pTopBit ? pTopBit->m_nWallKind : -1;
   if (nTopType != kWallKindSlurry && nTopType != kWallKindSheetPile)
   {
     m_pCalcSidePile->m_nSection = m_nSection;
-    m_pCalcSidePile->m_strSoilInfoGUID = run.pSide->GetGUID();
-    m_pCalcSidePile->m_strSidePileKey = run.pSide->GetSidePileKey();
+    m_pCalcSidePile->m_strSoilInfoGUID = m_side.pSide->GetGUID();
+    m_pCalcSidePile->m_strSidePileKey = m_side.pSide->GetSidePileKey();
     m_pCalcSidePile->m_nSideFlag = m_nSide ? 0 : 1;
     m_pCalcSidePile->m_nStructure = m_nSite;
     m_pCalcSidePile->CalculateAll();
@@ -364,19 +379,19 @@ void CKsarCalcStd::RunSidePileAndSettlement(CRun& run)
 
 // Step 12: the deck checks. The lists are rebuilt by every run. The user's deck design data are
 // used as they stand: recommended values are applied only by the deck design page, on request.
-void CKsarCalcStd::RunDeckChecks(CRun& run)
+void CKsarCalcStd::RunDeckChecks()
 {
   DeleteObArrayEntries(m_arrCalcBokgong);
   DeleteObArrayEntries(m_arrCalcJuHyeung);
   DeleteObArrayEntries(m_arrCalcBearingBeam);
   DeleteObArrayEntries(m_arrCalcBokgongMid);
   CDoubleArray arrTop;
-  run.pDanmyun->GetDimTopArray(arrTop, 1);
+  m_side.pDanmyun->GetDimTopArray(arrTop, 1);
   // Per regular deck of the cross-section, in deck order: the plate, the flagged girders, the
   // flagged bearing beams (which read their girders), the middle piles of the deck.
-  for (LONG i = 0; i < static_cast<LONG>(run.pDanmyun->GetRegularLinningSize()); ++i)
+  for (LONG i = 0; i < static_cast<LONG>(m_side.pDanmyun->GetRegularLinningSize()); ++i)
   {
-    const CKsarDanmyunRegularLinning& regular = *run.pDanmyun->GetRegularLinning(i);
+    const CKsarDanmyunRegularLinning& regular = *m_side.pDanmyun->GetRegularLinning(i);
     auto pPlate = std::make_unique<CKsarCalcBokgong>();
     pPlate->m_pCalcStd = this;
     pPlate->m_nSection = m_nSection;
@@ -432,7 +447,7 @@ void CKsarCalcStd::RunDeckChecks(CRun& run)
       m_arrCalcBearingBeam.Add(pBearing.release());
     }
 
-    const CKsarLinning* pDeck = run.pSite->GetLining(regular.m_strLinningKey);
+    const CKsarLinning* pDeck = m_side.pSite->GetLining(regular.m_strLinningKey);
     for (LONG k = 0; pDeck && k < static_cast<LONG>(regular.m_arrMidPileKey.GetSize()); ++k)
     {
       const CKsarLMidPile* pPile = pDeck->GetMidPile(regular.m_arrMidPileKey[k]);
@@ -472,10 +487,8 @@ LONG CKsarCalcStd::GetMainGirderIndexAtBearing(const CString& strDeckKey, const 
 {
   // A girder end this far (m, in plan) from a bearing beam's axis still rests on it.
   constexpr double kOnBearing = 1.0;
-  const CKsarObj* pSite = m_pDataStd ? m_pDataStd->GetTempObj(m_nSite) : nullptr;
-  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
-  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarLinning* pDeck = pDanmyun ? pSite->GetLining(strDeckKey) : nullptr;
+  const CKsarDanmyun* pDanmyun = m_side.pDanmyun;
+  const CKsarLinning* pDeck = pDanmyun ? m_side.pSite->GetLining(strDeckKey) : nullptr;
   const CKsarBearingBeam* pLeft = pDeck ? pDeck->GetBearing(strBearingLeft) : nullptr;
   const CKsarBearingBeam* pRight = pDeck ? pDeck->GetBearing(strBearingRight) : nullptr;
   if (!pLeft || !pRight)
@@ -518,14 +531,14 @@ void CKsarCalcStd::MakeSpareDeckChecks()
 
 // Step 13: the strut middle piles of the section, in the order of its stands. A middle pile stands
 // in the pit, not on the analysed wall, so the wall's digging data never lists it.
-void CKsarCalcStd::RunMidPileChecks(CRun& run)
+void CKsarCalcStd::RunMidPileChecks()
 {
   DeleteObArrayEntries(m_arrCalcMidPile);
-  for (INT_PTR i = 0; i < run.pDanmyun->GetDanmyunStandSize(); ++i)
+  for (INT_PTR i = 0; i < m_side.pDanmyun->GetDanmyunStandSize(); ++i)
   {
-    const CKsarDanmyunStand* pStand = run.pDanmyun->GetDanmyunStand(static_cast<LONG>(i));
+    const CKsarDanmyunStand* pStand = m_side.pDanmyun->GetDanmyunStand(static_cast<LONG>(i));
     if (!pStand || pStand->GetType() != static_cast<LONG>(EDanmyunStandType::MidPile) ||
-        !run.pSite->GetDataMidPile(pStand->GetKey()))
+        !m_side.pSite->GetDataMidPile(pStand->GetKey()))
       continue;
     auto pPile = std::make_unique<CKsarCalcMidPile>();
     pPile->m_pCalcStd = this;
@@ -541,7 +554,7 @@ void CKsarCalcStd::RunMidPileChecks(CRun& run)
 }
 
 // Step 14: heaving, boiling and the summary's check of the data.
-void CKsarCalcStd::RunGroundChecksAndSummary(CRun& /*run*/)
+void CKsarCalcStd::RunGroundChecksAndSummary()
 {
   m_pCalcHeaving->CalculateAll();
   m_pCalcBoiling->CalculateAll();

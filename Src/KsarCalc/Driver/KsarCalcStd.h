@@ -10,6 +10,7 @@
 
 #include "Arrays/DPointArray.h"
 #include "Arrays/NumberArrays.h"
+#include "Driver/AnalysisTarget.h"
 
 #include <memory>
 
@@ -46,14 +47,44 @@ struct CKsarCalcWaleLoad
 class CKsarCalcStd
 {
 public:
+  // Where the driver points: the data root, the site and the analysed side with its side flag.
+  struct CPointing
+  {
+    CKsarDataStd* pDataStd = nullptr;
+    CKsarObj* pTempObj = nullptr;
+    LONG nSection = -1;
+    LONG nSide = 1;
+    LONG nSite = 0;
+    LONG nSideValue = 0;
+  };
+
   // The bridge is created with its owner set; pointers null, section -1, side 1, the rest 0.
   CKsarCalcStd();
-  // The same objects; data root, site, option, section and side as given, catalogue null.
+  // The same objects, pointed at analysis nSection of the site pTempObj of the data root, with the
+  // side flag nSide as given; catalogue null.
   CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd, LONG nSection,
                int nSide);
   CKsarCalcStd(const CKsarCalcStd&) = delete;
   CKsarCalcStd& operator=(const CKsarCalcStd&) = delete;
   virtual ~CKsarCalcStd();
+
+  // Points the driver at analysis nAnalysis of site nSite of its data root (of pDataStd, which it
+  // then keeps): the site, section and side fields, the side flag of the side's input (1 without
+  // one), and the side's records, found once for the checks, the bridge and the writers. FALSE
+  // when a record is missing; GetSideMissing then names it. The records stay valid until the
+  // project changes: every command points the driver again before it runs.
+  BOOL PointAt(LONG nSite, LONG nAnalysis);
+  BOOL PointAt(CKsarDataStd* pDataStd, LONG nSite, LONG nAnalysis);
+  // Finds the records of the side pointed at again (a run or a model build starts so, the project may
+  // have changed since the driver was pointed); FALSE when one is missing.
+  BOOL RefreshSide();
+  // The records of the side pointed at (its model the one of m_bConstruction); null where missing.
+  const CAnalysisTarget& GetSide() const { return m_side; }
+  // Why a record of the side is missing, in the user's words; empty when all were found.
+  const CString& GetSideMissing() const { return m_strSideMissing; }
+  // Where the driver points, for a caller that borrows it and puts it back with Restore.
+  const CPointing& GetPointing() const { return m_pointing; }
+  void Restore(const CPointing& pointing);
 
   // Runs the checks of section side m_nSection; with bDeckOnly only the deck and strut middle-pile
   // checks, which need no wall results (the deck design page runs them before any analysis). A
@@ -155,8 +186,9 @@ public:
   const CStringArray& GetDiagnostics() const { return m_arrDiagnostic; }
 
   CKsarDoc* m_pDoc = nullptr;                  // the owning document; not used by the calculation
-  CKsarDataStd* m_pDataStd = nullptr;          // project data root; not owned
-  CKsarObj* m_pTempObj = nullptr;              // the site, read by the analysis-model bridge; not owned
+  // The pointed fields are read here and written by PointAt and Restore only.
+  CKsarDataStd* const& m_pDataStd = m_pointing.pDataStd; // project data root; not owned
+  CKsarObj* const& m_pTempObj = m_pointing.pTempObj; // the site, read by the analysis-model bridge; not owned
   CKsarDBDataStd* m_pDBDataStd = nullptr;      // member catalogue root; not owned
   CPelmoOptionStd* m_pOptionStd = nullptr;     // not owned
   std::unique_ptr<CKsarCalcDanmyeon> m_pCalcDanmyeon; // the support dispatcher
@@ -176,30 +208,15 @@ public:
   std::unique_ptr<CKsarCalcBokgong> m_pCalcBokgong;   // spare deck-plate check of the deck design page
   std::unique_ptr<CKsarCalcJuHyeung> m_pCalcJuHyeung; // spare girder check (a deck without flagged girders)
   CObArray m_arrCalcMidPile;                   // strut middle-pile checks, owned
-  LONG m_nSection = -1;                        // analysed side of the site
-  LONG m_nSide = 1;                            // side flag of the elastic input; checks get its complement
-  LONG m_nSite = 0;
-  LONG m_nSideValue = 0;                          // the cross-section's stored value of the side
+  const LONG& m_nSection = m_pointing.nSection; // analysed side of the site
+  const LONG& m_nSide = m_pointing.nSide;       // side flag of the elastic input; checks get its complement
+  const LONG& m_nSite = m_pointing.nSite;
+  const LONG& m_nSideValue = m_pointing.nSideValue; // the cross-section's stored value of the side
   LONG m_bConstruction = 0;                       // 1: construction-stage results; set by CalculateAll
   CPtrArray m_arrWaleLoad;                        // CKsarCalcWaleLoad*, owned
   std::unique_ptr<CKsarSectionFem> m_pSectionFem; // the analysis-model bridge
 
 private:
-  // What one run works on, found in steps 1-6.
-  struct CRun
-  {
-    CKsarObj* pSite = nullptr;
-    CKsarMapSoilAnalysis* pSection = nullptr;
-    CKsarDanmyun* pDanmyun = nullptr;
-    CKsarAnalysisSoilInfo* pSide = nullptr;
-    CKsarSoilElasticAnalySis* pInput = nullptr;
-    CDPointArray arrDigging; // the analysed wall's supports: (stand index, -1 the deck; depth mm)
-    CTDM_Manager* pResult = nullptr;
-    CKsarRetainingWall* pWall = nullptr;
-  };
-  // The objects of the current side; FALSE when the site, design section, cross-section or side
-  // record is missing.
-  BOOL FindSide(CRun& run) const;
   // Every check loses its results (no stale numbers after a run that ended early).
   void ResetResults();
   void ClearWaleLoad();
@@ -208,14 +225,17 @@ private:
   double GetSupportForce(LONG nStand, LONG nStandType) const;
 
   // The later steps of a run, in their order.
-  void RunSupportChecks(CRun& run);
-  void RunWallBitChecks(CRun& run, int bDeckOnly);
-  void RunWaleChecks(CRun& run);
-  void RunSidePileAndSettlement(CRun& run);
-  void RunDeckChecks(CRun& run);
+  void RunSupportChecks();
+  void RunWallBitChecks(int bDeckOnly);
+  void RunWaleChecks();
+  void RunSidePileAndSettlement();
+  void RunDeckChecks();
   void MakeSpareDeckChecks();
-  void RunMidPileChecks(CRun& run);
-  void RunGroundChecksAndSummary(CRun& run);
+  void RunMidPileChecks();
+  void RunGroundChecksAndSummary();
 
   mutable CStringArray m_arrDiagnostic;
+  CPointing m_pointing;
+  CAnalysisTarget m_side;
+  CString m_strSideMissing;
 };

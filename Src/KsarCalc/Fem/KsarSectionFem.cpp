@@ -67,20 +67,22 @@ BOOL CKsarSectionFem::Prepare(CSide& side, int nMode)
     AddMessage("해석할 현장이 지정되지 않았습니다.");
     return FALSE;
   }
+  m_pCalcStd->RefreshSide();
   side.pStd = m_pCalcStd->m_pDataStd;
   side.pSite = m_pCalcStd->m_pTempObj;
   side.nSection = m_pCalcStd->m_nSection;
   side.bSI = side.pStd->IsSI();
   CKsarObj& site = *side.pSite;
-  side.pSection = site.GetAnalysisByElas(side.nSection);
-  side.pDanmyun = side.pSection ? side.pSection->GetDanmyun() : nullptr;
-  side.pInfo = site.GetAnalysisSoilInfoByAna(side.nSection);
+  const CAnalysisTarget& target = m_pCalcStd->GetSide();
+  side.pSection = target.pSection;
+  side.pDanmyun = target.pDanmyun;
+  side.pInfo = target.pSide;
   if (!side.pSection || !side.pDanmyun || !side.pInfo)
   {
     AddMessage("해석할 설계 단면이 없습니다.");
     return FALSE;
   }
-  side.pInput = site.GetSoilElasticAnalySis(side.nSection);
+  side.pInput = target.pInput;
   if (!side.pInput)
   {
     AddMessage("설계 단면의 해석 입력 자료가 없습니다.");
@@ -92,7 +94,7 @@ BOOL CKsarSectionFem::Prepare(CSide& side, int nMode)
     AddMessage("설계 단면의 해석 모델이 없습니다.");
     return FALSE;
   }
-  side.pWall = site.GetRetainingWall(side.pInfo->GetGUID());
+  side.pWall = target.pWall;
   if (!side.pWall)
   {
     AddMessage("설계 단면의 흙막이 벽체가 없습니다.");

@@ -13,8 +13,8 @@
 CFigureContext::CFigureContext(const CKsarCalcStd* pCalcStd, BOOL bConstruct)
 {
   pRoot = pCalcStd ? pCalcStd->m_pDataStd : nullptr;
-  pSite = pRoot ? pRoot->GetTempObj(pCalcStd->m_nSite) : nullptr;
-  pInput = pSite ? pSite->GetSoilElasticAnalySis(pCalcStd->m_nSection) : nullptr;
+  pSite = pRoot ? pCalcStd->GetSide().pSite : nullptr;
+  pInput = pSite ? pCalcStd->GetSide().pInput : nullptr;
   pResult = pSite && pCalcStd->m_nSection >= 0 ? pSite->GetSoilTDMManager(pCalcStd->m_nSection, bConstruct)
                                                : nullptr;
   if (pResult && pResult->m_arrVWall.GetSize() > 0)

@@ -56,13 +56,11 @@ BOOL OrdinalVerdict(const CKsarCalcStd* pCalcStd, LONG nStandType, LONG nOrdinal
                     const std::vector<CGovernedCheck>& arrCheck)
 {
   const CKsarDataStd* pRoot = pCalcStd ? pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(pCalcStd->m_nSite) : nullptr;
-  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(pCalcStd->m_nSection) : nullptr;
+  const CKsarObj* pSite = pRoot ? pCalcStd->GetSide().pSite : nullptr;
+  const CKsarMapSoilAnalysis* pSection = pSite ? pCalcStd->GetSide().pSection : nullptr;
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pSide =
-      pDanmyun ? pSite->GetAnalysisSoilInfoByAna(pCalcStd->m_nSection) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput =
-      pSide ? pSite->GetSoilElasticAnalySis(pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide = pDanmyun ? pCalcStd->GetSide().pSide : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = pSide ? pCalcStd->GetSide().pInput : nullptr;
   if (!pInput || nOrdinal < 0)
     return TRUE;
   CDPointArray arrDigging;

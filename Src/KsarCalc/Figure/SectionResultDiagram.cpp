@@ -140,8 +140,7 @@ void CKsarSectionFem::DrawSectionGroundInfo(CSkedra* pDom, BOOL bEnlarge, LONG n
 
   // The ground-water level of the column at the side, lowered to the excavation less the margin
   // when the input lowers it.
-  const CKsarAnalysisSoilInfo* pSide =
-      ctx.pSite ? ctx.pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide = ctx.pSite ? m_pCalcStd->GetSide().pSide : nullptr;
   const CSideColumn column = pSide ? FindSideColumn(*ctx.pRoot, *pSide) : CSideColumn();
   const CBoringDataEx* pBoring = column.pColumn ? column.pColumn->GetBoringDataEx() : nullptr;
   if (pBoring && pBoring->m_bWater)

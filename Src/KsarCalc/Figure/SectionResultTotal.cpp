@@ -36,7 +36,7 @@ void VerdictText(CSkedra& canvas, double x, double y, const CString& strText, in
 CTDM_Manager* CKsarSectionFem::GetFigureResult(BOOL bConstruct) const
 {
   CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
+  CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
   return pSite && m_pCalcStd->m_nSection >= 0 ? pSite->GetSoilTDMManager(m_pCalcStd->m_nSection, bConstruct)
                                               : nullptr;
 }
@@ -60,7 +60,8 @@ void CKsarSectionFem::DrawResultTotal(CSkedra* pDom, LONG nSite, LONG nStep, BOO
 {
   if (!pDom || !m_pCalcStd)
     return;
-  m_pCalcStd->m_nSite = nSite;
+  if (nSite != m_pCalcStd->m_nSite)
+    m_pCalcStd->PointAt(nSite, m_pCalcStd->m_nSection);
   const CFigureContext ctx(m_pCalcStd, bConstruct);
   if (!ctx.pResult)
     return;

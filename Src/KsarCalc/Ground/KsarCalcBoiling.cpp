@@ -50,7 +50,7 @@ void CKsarCalcBoiling::CalculateAll()
 {
   ResetResults();
   CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
+  CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
   const LONG nSection = m_pCalcStd ? m_pCalcStd->m_nSection : -1;
   const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(nSection) : nullptr;
   const CKsarSoilElasticAnalySis* pInput = pSide ? pSite->GetSoilElasticAnalySis(nSection) : nullptr;

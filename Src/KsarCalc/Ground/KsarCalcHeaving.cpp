@@ -71,7 +71,7 @@ void CKsarCalcHeaving::CalculateAll()
 {
   ResetResults();
   CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
+  CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
   const LONG nSection = m_pCalcStd ? m_pCalcStd->m_nSection : -1;
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(nSection) : nullptr;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;

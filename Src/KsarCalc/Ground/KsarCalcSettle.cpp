@@ -59,9 +59,9 @@ void CKsarCalcSettle::CalculateAll()
   ResetResults();
   if (!m_pCalcStd || !m_pCalcStd->m_pDataStd)
     return;
-  const CKsarObj* pSite = m_pCalcStd->m_pDataStd->GetTempObj(m_pCalcStd->m_nSite);
+  const CKsarObj* pSite = m_pCalcStd->GetSide().pSite;
   const CTDM_Manager* pResult = m_pCalcStd->GetResultManager();
-  if (!pSite || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) || !pResult)
+  if (!pSite || !m_pCalcStd->GetSide().pSection || !pResult)
     return;
   const INT_PTR nCount = std::min(pResult->m_arrSettleDist.GetSize(), pResult->m_arrSettleValue.GetSize());
   if (nCount <= 0)

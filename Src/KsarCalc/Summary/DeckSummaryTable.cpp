@@ -90,8 +90,8 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
 {
   const CKsarCalcStd* pCalc = m_pCalcStd;
   const CKsarDataStd* pRoot = pText && pCalc ? pCalc->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(pCalc->m_nSite) : nullptr;
-  if (!pSite || !pSite->GetAnalysisByElas(pCalc->m_nSection))
+  const CKsarObj* pSite = pRoot ? pCalc->GetSide().pSite : nullptr;
+  if (!pSite || !pCalc->GetSide().pSection)
     return;
   const CKsarDataStd& root = *pRoot;
   const CString strStress = root.GetStringUnitType("kgf/cm²");

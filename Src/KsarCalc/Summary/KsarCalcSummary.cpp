@@ -59,8 +59,8 @@ BOOL CKsarCalcSummary::HasSidePileBlock(LONG nTopType)
 LONG CKsarCalcSummary::GetTopBitType() const
 {
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
+  const CKsarAnalysisSoilInfo* pSide = pSite ? m_pCalcStd->GetSide().pSide : nullptr;
   const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
   const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(pWall->GetBitKeyOfTopElev()) : nullptr;
   return pRecord ? pRecord->m_nWallKind : -1;

@@ -169,8 +169,8 @@ void CKsarCalcSummary::WriteSummarySoilWall(CXLFormatText* pText, LONG /*a*/, LO
                                             LONG nCol) const
 {
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  if (!pText || !pSite || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection))
+  const CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
+  if (!pText || !pSite || !m_pCalcStd->GetSide().pSection)
     return;
   const CCalcUnitTexts unit(*pRoot);
   std::vector<CSummaryBlock> arrBlock;

@@ -290,8 +290,8 @@ void CKsarCalcSummary::WriteSummaryStand(CXLFormatText* pText, LONG /*a*/, LONG 
                                          LONG nCol) const
 {
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  if (!pText || !pSite || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection))
+  const CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
+  if (!pText || !pSite || !m_pCalcStd->GetSide().pSection)
     return;
   const CCalcUnitTexts unit(*pRoot);
   const CStandContext ctx{*m_pCalcStd, *pRoot, *pSite, m_pCalcStd->GetDBDefault(), unit};

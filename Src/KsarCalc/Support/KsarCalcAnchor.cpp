@@ -152,7 +152,7 @@ void CKsarCalcAnchor::GetLayerAnchorDBIndex()
 {
   m_arrTypeCount.RemoveAll();
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
+  const CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
   if (!pSite || m_pCalcStd->m_nSection < 0)
     return;
   for (INT_PTR i = 0; i < m_arrStepKey.GetSize() && i < m_arrAnchorKey.GetSize(); ++i)
@@ -181,15 +181,13 @@ void CKsarCalcAnchor::CalculateAll()
 {
   GetLayerAnchorDBIndex();
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
+  CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
   const CKsarMapSoilAnalysis* pSection =
-      pSite && m_pCalcStd->m_nSection >= 0 ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
+      pSite && m_pCalcStd->m_nSection >= 0 ? m_pCalcStd->GetSide().pSection : nullptr;
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pInfo =
-      pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pInfo = pDanmyun ? m_pCalcStd->GetSide().pSide : nullptr;
   const CKsarRetainingWall* pWall = pInfo ? pSite->GetRetainingWall(pInfo->GetGUID()) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput =
-      pInfo ? pSite->GetSoilElasticAnalySis(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = pInfo ? m_pCalcStd->GetSide().pInput : nullptr;
   const CKsarDBDefault* pDB = m_pCalcStd ? m_pCalcStd->GetDBDefault() : nullptr;
   if (!pInput || !pDB)
   {

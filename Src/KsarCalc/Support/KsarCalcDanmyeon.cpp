@@ -137,13 +137,12 @@ void CKsarCalcDanmyeon::CalculateAll()
 
 BOOL CKsarCalcDanmyeon::FindSide(CSide& side) const
 {
-  CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  side.pSite = pRoot ? pRoot->GetTempObj(m_nSite) : nullptr;
-  CKsarMapSoilAnalysis* pSection = side.pSite ? side.pSite->GetAnalysisByElas(m_nSection) : nullptr;
-  side.pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pInfo =
-      side.pDanmyun ? side.pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput = pInfo ? side.pSite->GetSoilElasticAnalySis(m_nSection) : nullptr;
+  // The driver's side (its indices are the ones copied into m_nSite and m_nSection).
+  const CAnalysisTarget* pTarget = m_pCalcStd ? &m_pCalcStd->GetSide() : nullptr;
+  side.pSite = pTarget ? pTarget->pSite : nullptr;
+  side.pDanmyun = pTarget ? pTarget->pDanmyun : nullptr;
+  const CKsarAnalysisSoilInfo* pInfo = pTarget ? pTarget->pSide : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = pTarget ? pTarget->pInput : nullptr;
   if (!pInput)
     return FALSE;
   side.strWallKey = pInfo->GetGUID();

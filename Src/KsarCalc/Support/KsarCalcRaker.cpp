@@ -87,12 +87,11 @@ void CKsarCalcRaker::CalculateAll()
 {
   ResetResults();
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
+  CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
   const CKsarMapSoilAnalysis* pSection =
-      pSite && m_pCalcStd->m_nSection >= 0 ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
+      pSite && m_pCalcStd->m_nSection >= 0 ? m_pCalcStd->GetSide().pSection : nullptr;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pInfo =
-      pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pInfo = pDanmyun ? m_pCalcStd->GetSide().pSide : nullptr;
   const CKsarRetainingWall* pWall = pInfo ? pSite->GetRetainingWall(pInfo->GetGUID()) : nullptr;
   const CKsarDanmyunStand* pStand = pDanmyun ? pDanmyun->GetDanmyunStand(m_nStand) : nullptr;
   const CKsarSppStep* pStep = pStand ? pSite->GetDataSppStepKey(m_strStepKey) : nullptr;

@@ -103,8 +103,8 @@ void CKsarCalcRockBolt::GetLayerRockDBIndex()
 {
   m_arrTypeCount.RemoveAll();
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
+  const CKsarMapSoilAnalysis* pSection = pSite ? m_pCalcStd->GetSide().pSection : nullptr;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (!pDanmyun)
     return;
@@ -129,14 +129,12 @@ void CKsarCalcRockBolt::CalculateAll()
 {
   GetLayerRockDBIndex();
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
+  CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
+  const CKsarMapSoilAnalysis* pSection = pSite ? m_pCalcStd->GetSide().pSection : nullptr;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pInfo =
-      pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pInfo = pDanmyun ? m_pCalcStd->GetSide().pSide : nullptr;
   const CKsarRetainingWall* pWall = pInfo ? pSite->GetRetainingWall(pInfo->GetGUID()) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput =
-      pInfo ? pSite->GetSoilElasticAnalySis(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = pInfo ? m_pCalcStd->GetSide().pInput : nullptr;
   const CKsarDBDefault* pDB = m_pCalcStd ? m_pCalcStd->GetDBDefault() : nullptr;
   if (!pRoot || !pInput || !pDB)
   {

@@ -103,13 +103,11 @@ void CKsarCalcSoilNail::CalculateAll()
 {
   ResetResults();
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
+  const CKsarMapSoilAnalysis* pSection = pSite ? m_pCalcStd->GetSide().pSection : nullptr;
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pSide =
-      pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput =
-      pSide ? pSite->GetSoilElasticAnalySis(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide = pDanmyun ? m_pCalcStd->GetSide().pSide : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = pSide ? m_pCalcStd->GetSide().pInput : nullptr;
   if (!pInput)
     return;
   const CKsarDanmyunStand* pStand = pDanmyun->GetDanmyunStand(m_nStand);

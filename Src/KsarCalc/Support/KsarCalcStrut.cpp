@@ -136,8 +136,8 @@ void CKsarCalcStrut::CalculateAll()
 {
   ResetResults();
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
+  CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
+  const CKsarMapSoilAnalysis* pSection = pSite ? m_pCalcStd->GetSide().pSection : nullptr;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   const CKsarDanmyunStand* pStand = pDanmyun ? pDanmyun->GetDanmyunStand(m_nStand) : nullptr;
   const CKsarSppStep* pStep = pStand ? pSite->GetDataSppStepKey(m_strStepKey) : nullptr;

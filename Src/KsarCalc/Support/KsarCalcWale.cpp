@@ -94,7 +94,7 @@ void CKsarCalcWale::ResetResults()
 void CKsarCalcWale::CalculateAll()
 {
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
+  const CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
   if (!pSite)
   {
     ResetResults();

@@ -41,7 +41,7 @@ void CKsarCalcSCW::CalculateAll()
   ResetResults();
   const auto [pSite, pSide, pWall, pRecord] = FindWallBitLinks(m_pCalcStd, m_strBitKey);
   double dFrom = 0, dTo = 0;
-  if (!pRecord || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) || !m_pCalcStd->GetResultManager() ||
+  if (!pRecord || !m_pCalcStd->GetSide().pSection || !m_pCalcStd->GetResultManager() ||
       !GetWallBitDepthRange(*pWall, *pSide, m_strBitKey, dFrom, dTo))
     return;
   const double dWmax = m_pCalcStd->GetSoilWallMax(kPressureColumn, 1, dFrom, dTo);

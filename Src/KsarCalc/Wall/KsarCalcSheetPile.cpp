@@ -51,7 +51,7 @@ void CKsarCalcSheetPile::CalculateAll()
   ResetResults();
   const auto [pSite, pSide, pWall, pRecord] = FindWallBitLinks(m_pCalcStd, m_strBitKey);
   const CDBMatSheetPile* pPile = pRecord ? pRecord->m_pSheetPile.get() : nullptr;
-  if (!pPile || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) || !m_pCalcStd->GetResultManager() ||
+  if (!pPile || !m_pCalcStd->GetSide().pSection || !m_pCalcStd->GetResultManager() ||
       !GetWallBitDepthRange(*pWall, *pSide, m_strBitKey, m_dFrom, m_dTo))
     return;
   const CKsarDataStd* pRoot = m_pCalcStd->m_pDataStd;

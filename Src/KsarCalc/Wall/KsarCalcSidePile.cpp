@@ -127,14 +127,15 @@ void CKsarCalcSidePile::CalculateAll()
 {
   ResetResults();
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nStructure) : nullptr;
-  CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput = pSide ? pSite->GetSoilElasticAnalySis(m_nSection) : nullptr;
+  // The driver's side (its indices are the ones copied into m_nStructure and m_nSection).
+  const CAnalysisTarget* pTarget = pRoot ? &m_pCalcStd->GetSide() : nullptr;
+  CKsarObj* pSite = pTarget ? pTarget->pSite : nullptr;
+  CKsarDanmyun* pDanmyun = pTarget ? pTarget->pDanmyun : nullptr;
+  const CKsarAnalysisSoilInfo* pSide = pTarget ? pTarget->pSide : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = pTarget ? pTarget->pInput : nullptr;
   if (!pInput)
     return;
-  const CKsarRetainingWall* pWall = pSite->GetRetainingWall(pSide->GetGUID());
+  const CKsarRetainingWall* pWall = pTarget->pWall;
   CKsarSidePile* pPile = pWall ? pWall->GetSidePile(m_strSidePileKey) : nullptr;
   CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
   const BOOL bSI = pRoot->IsSI();

@@ -79,8 +79,7 @@ void CKsarCalcSlurryWall::CalculateAll()
   const CWallBitLinks links = FindWallBitLinks(m_pCalcStd, m_strBitKey);
   const CKsarAnalysisSoilInfo* pSide = links.pSide;
   const CKsarDBRetainingWall* pRecord = links.pRecord;
-  const CKsarSoilElasticAnalySis* pInput =
-      links.pSite ? links.pSite->GetSoilElasticAnalySis(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = links.pSite ? m_pCalcStd->GetSide().pInput : nullptr;
   if (!pRecord || !pInput || !m_pCalcStd->GetResultManager())
     return;
   CKsarDataStd* pRoot = m_pCalcStd->m_pDataStd;

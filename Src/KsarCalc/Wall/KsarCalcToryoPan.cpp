@@ -83,7 +83,7 @@ void CKsarCalcToryoPan::CalculateAll()
   ResetResults();
   const auto [pSite, pSide, pWall, pRecord] = FindWallBitLinks(m_pCalcStd, m_strBitKey);
   double dFrom = 0, dTo = 0, dBitTop = 0, dBitBottom = 0;
-  if (!pRecord || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) || !m_pCalcStd->GetResultManager() ||
+  if (!pRecord || !m_pCalcStd->GetSide().pSection || !m_pCalcStd->GetResultManager() ||
       !GetWallBitDepthRange(*pWall, *pSide, m_strBitKey, dFrom, dTo, dBitTop, dBitBottom))
     return;
   const CKsarDataStd* pRoot = m_pCalcStd->m_pDataStd;

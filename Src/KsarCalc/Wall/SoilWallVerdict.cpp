@@ -18,9 +18,8 @@ int CKsarCalcStd::IsStressSoilWall(CString& strText, LONG nSidePile) const
   {
     // The side-pile check's stresses and combined ratio, from the side's own results, not made on
     // demand: a model that was never analysed judges nothing.
-    const CKsarObj* pSite = m_pDataStd ? m_pDataStd->GetTempObj(m_nSite) : nullptr;
-    const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
-    const LONG nIndex = pSite ? pSite->GetAnalysisSoilInfoIndex(m_nSection) : -1;
+    const CKsarMapSoilAnalysis* pSection = m_side.pSection;
+    const LONG nIndex = m_side.pSite ? m_side.pSite->GetAnalysisSoilInfoIndex(m_nSection) : -1;
     const INT_PTR nResults =
         !pSection ? 0 : (m_bConstruction ? pSection->GetConTDMSize() : pSection->GetTDMSize());
     if (!m_pCalcSidePile || nIndex < 0 || nIndex >= nResults)
@@ -31,9 +30,7 @@ int CKsarCalcStd::IsStressSoilWall(CString& strText, LONG nSidePile) const
   }
   if (!GetResultManager() || m_arrCalcSoilWall.GetSize() == 0)
     return 0;
-  const CKsarObj* pSite = m_pDataStd->GetTempObj(m_nSite);
-  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
-  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
+  const CKsarRetainingWall* pWall = m_side.pWall;
   const CKsarDBRetainingWall* pTop = pWall ? pWall->GetDBDataBit(pWall->GetBitKeyOfTopElev()) : nullptr;
   if (!pTop)
     return 0;

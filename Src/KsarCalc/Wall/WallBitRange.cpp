@@ -17,8 +17,8 @@ CWallBitLinks FindWallBitLinks(const CKsarCalcStd* pCalcStd, const CString& strB
 {
   CWallBitLinks links;
   const CKsarDataStd* pRoot = pCalcStd ? pCalcStd->m_pDataStd : nullptr;
-  links.pSite = pRoot ? pRoot->GetTempObj(pCalcStd->m_nSite) : nullptr;
-  links.pSide = links.pSite ? links.pSite->GetAnalysisSoilInfoByAna(pCalcStd->m_nSection) : nullptr;
+  links.pSite = pRoot ? pCalcStd->GetSide().pSite : nullptr;
+  links.pSide = links.pSite ? pCalcStd->GetSide().pSide : nullptr;
   links.pWall = links.pSide ? links.pSite->GetRetainingWall(links.pSide->GetGUID()) : nullptr;
   links.pRecord = links.pWall ? links.pWall->GetDBDataBit(strBitKey) : nullptr;
   return links;

@@ -40,7 +40,7 @@ void WireEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMod
   set.m_pDBDataStd->m_pDoc = pDoc;
   // 7  calculation driver -> document, data root, catalogue root
   set.m_pCalcStd->m_pDoc = pDoc;
-  set.m_pCalcStd->m_pDataStd = set.m_pDataStd;
+  set.m_pCalcStd->PointAt(set.m_pDataStd, 0, -1);
   set.m_pCalcStd->m_pDBDataStd = set.m_pDBDataStd;
   // 8  design report -> document, option object, data root, catalogue root, calculation driver
   set.m_pOutDesignStd->m_pDoc = pDoc;

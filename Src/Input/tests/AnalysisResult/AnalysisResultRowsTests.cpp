@@ -261,7 +261,7 @@ TEST_F(AnalysisResultRowsTest, TieCableRowsJudgeBothForcesAgainstTheUsableTensio
 
 TEST_F(AnalysisResultRowsTest, NoAnalysedSideGivesNoRows)
 {
-  calc.m_nSection = 99;
+  calc.PointAt(calc.m_nSite, 99);
   EXPECT_TRUE(BuildWallRows(calc).arrRow.empty());
   EXPECT_TRUE(BuildSupportRows(calc).arrRow.empty());
   EXPECT_TRUE(BuildSlurryRows(calc).empty());

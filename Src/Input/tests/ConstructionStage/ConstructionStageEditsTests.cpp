@@ -267,7 +267,7 @@ TEST_F(ConstructionEditsTest, NoEditWritesOverTheExcavationDeck)
   TempDir dir;
   const std::string deck = dir.File("예제_단면1-1.dat");
   fx.Input().m_nIdxAnalysis = G();
-  calc.m_nSection = G();
+  calc.PointAt(calc.m_nSite, G());
   ASSERT_TRUE(calc.m_pSectionFem->MakeInputData(deck.c_str(), 0));
   const std::string before = ReadAll(deck);
   Recommend();

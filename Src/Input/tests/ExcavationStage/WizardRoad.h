@@ -11,11 +11,11 @@
 #include "Samples/SampleRecords.h"
 
 #include "AnalysisResult/AnalysisResultRows.h"
-#include "AnalysisRun/AnalysisTarget.h"
 #include "StructureLayout/InputLayoutMidPile.h"
 
 #include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
+#include "Driver/AnalysisTarget.h"
 #include "Driver/KsarCalcStd.h"
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcMidPile.h"
@@ -237,8 +237,8 @@ public:
     calc.m_pDBDataStd = &m_project.Project().Catalogue();
     CAnalysisTarget target;
     CString strWhy;
-    ASSERT_TRUE(FindAnalysisTarget(m_project.Root(), 0, g, FALSE, target, strWhy)) << strWhy.str();
-    PointCalcAtTarget(calc, m_project.Root(), 0, g, target);
+    ASSERT_TRUE(FindAnalysisTarget(&m_project.Root(), 0, g, FALSE, target, strWhy)) << strWhy.str();
+    calc.PointAt(&m_project.Root(), 0, g);
     calc.CalculateAll(0);
     std::size_t nRows = 0;
     for (const CResultTable& table : {BuildWallRows(calc), BuildSupportRows(calc)})

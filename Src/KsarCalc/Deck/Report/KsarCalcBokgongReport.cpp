@@ -49,8 +49,8 @@ const char* VehicleText(LONG nKind)
 const CKsarDBBokgong* CKsarCalcBokgong::FindPlate() const
 {
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
+  const CKsarMapSoilAnalysis* pSection = pSite ? m_pCalcStd->GetSide().pSection : nullptr;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (!pDanmyun || pDanmyun->GetCountLinning() < 0)
     return nullptr;
@@ -271,8 +271,7 @@ std::vector<CString> CKsarCalcBokgong::GetVerdicts() const
     return {};
   std::vector<CString> verdicts{kJudge.GetVerdict(kJudge.IsPass(m_dFb, m_dFba)),
                                 kJudge.GetVerdict(kJudge.IsPass(m_dTau, m_dTaua))};
-  const CKsarLinning* pDeck =
-      m_pCalcStd->m_pDataStd->GetTempObj(m_pCalcStd->m_nSite)->GetLining(m_strLinning);
+  const CKsarLinning* pDeck = m_pCalcStd->GetSide().pSite->GetLining(m_strLinning);
   if (pDeck && pDeck->GetDeflectionCriterion() == 1)
     verdicts.push_back(kJudge.GetVerdict(kJudge.IsPass(m_dDeltaMax, m_dDeltaAllow)));
   else

@@ -53,10 +53,11 @@ TEST(CalculateAll, RunEndingEarlyLeavesNoCheckWithResults)
     std::function<void(CCalcSection&, CKsarCalcStd&)> breakIt;
   };
   const Case cases[] = {
-      {"no data root", [](CCalcSection&, CKsarCalcStd& calc) { calc.m_pDataStd = nullptr; }},
-      {"no such site", [](CCalcSection&, CKsarCalcStd& calc) { calc.m_nSite = 4; }},
-      {"no such analysed side", [](CCalcSection&, CKsarCalcStd& calc) { calc.m_nSection = 3; }},
-      {"no section index", [](CCalcSection&, CKsarCalcStd& calc) { calc.m_nSection = -1; }},
+      {"no data root",
+       [](CCalcSection&, CKsarCalcStd& calc) { calc.PointAt(nullptr, calc.m_nSite, calc.m_nSection); }},
+      {"no such site", [](CCalcSection&, CKsarCalcStd& calc) { calc.PointAt(4, calc.m_nSection); }},
+      {"no such analysed side", [](CCalcSection&, CKsarCalcStd& calc) { calc.PointAt(calc.m_nSite, 3); }},
+      {"no section index", [](CCalcSection&, CKsarCalcStd& calc) { calc.PointAt(calc.m_nSite, -1); }},
       {"no elastic-analysis input",
        [](CCalcSection& fx, CKsarCalcStd&) { fx.Example().pSection->RemoveElasticAnalySis(0); }},
   };

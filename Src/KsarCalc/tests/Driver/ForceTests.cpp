@@ -244,14 +244,14 @@ TEST(CalcForces, NoForceWithoutSectionOrResults)
   FillModel(fx, *fx.Site().GetSoilTDMManager(fx.SideIndex(), FALSE));
   {
     CDriverOn on(fx);
-    on.calc.m_nSection = -1;
+    on.calc.PointAt(on.calc.m_nSite, -1);
     EXPECT_EQ(on.calc.GetAnchorAxialForce(0), 0.0);
     EXPECT_EQ(on.calc.GetStrutAxialForce(0), 0.0);
   }
   {
     CDriverOn on(fx);
     EXPECT_EQ(on.calc.GetStrutAxialForce(17), 0.0) << "a stand the section lacks";
-    on.calc.m_nSite = 3;
+    on.calc.PointAt(3, on.calc.m_nSection);
     EXPECT_EQ(on.calc.GetStrutAxialForce(0), 0.0) << "a site the project lacks";
   }
   CKsarCalcStd empty;

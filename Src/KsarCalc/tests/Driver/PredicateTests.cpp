@@ -137,7 +137,7 @@ TEST(CalcPredicates, RakersOfOneBlockSetting)
   // Without a result manager the list stays as it was.
   CDoubleArray kept;
   kept.Add(99.0);
-  p.calc.m_nSite = 5;
+  p.calc.PointAt(5, p.calc.m_nSection);
   p.calc.GetSingleLayerRakerBlock(2, kept);
   ASSERT_EQ(kept.GetSize(), 1);
   EXPECT_EQ(kept[0], 99.0);

@@ -184,6 +184,8 @@ TEST(CalcWallResults, GoverningBitOfEachWallType)
       bits.Add(AddSampleSegment(wall, i, levels[i], levels[i + 1])->GetKey());
     }
     w.fx.Side().SetGUID(wall.GetKey());
+    // The side's wall changed: the driver is pointed again, as every command does.
+    w.calc.RefreshSide();
     // Nodes every metre; each bit's peak in the middle of its range, the boundaries 0.
     std::vector<double> depths, moments;
     for (int d = 0; d <= 10; ++d)
@@ -208,10 +210,11 @@ TEST(CalcWallResults, NoGoverningBitWithoutSectionOrWall)
   CStringArray keys;
   keys.Add("stale");
   w.fx.Side().SetGUID("NO-WALL");
+  w.calc.RefreshSide();
   w.calc.GetSortBitKeyArrayByOutput(keys);
   EXPECT_EQ(keys.GetSize(), 0);
   keys.Add("stale");
-  w.calc.m_nSection = 7;
+  w.calc.PointAt(w.calc.m_nSite, 7);
   w.calc.GetSortBitKeyArrayByOutput(keys);
   EXPECT_EQ(keys.GetSize(), 0);
 }

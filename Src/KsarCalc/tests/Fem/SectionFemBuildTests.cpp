@@ -129,7 +129,7 @@ TEST(SectionFemBuild, SectionsThatGiveNoDeckAreRefusedWithAMessageAndNoFile)
     CSectionFemRun run(fx, 0);
     c.change(fx);
     if (std::string(c.name) == "a side index without a design section")
-      run.Calc().m_nSection = 7;
+      run.Calc().PointAt(run.Calc().m_nSite, 7);
     TempDir dir;
     const std::string path = dir.File("deck.dat");
     EXPECT_FALSE(run.Fem().MakeInputData(path.c_str(), 0));

@@ -270,7 +270,7 @@ TEST(CalcBoiling, NoResultWritesNothing)
 {
   CBoilingCase b;
   b.boiling.CalculateFrom(-2, -8, -14, 6, 1.0);
-  b.calc.m_nSection = 42;
+  b.calc.PointAt(b.calc.m_nSite, 42);
   b.boiling.CalculateAll();
   EXPECT_FALSE(b.boiling.HasResult());
   EXPECT_FALSE(b.boiling.IsPassTerzaghi());

@@ -125,7 +125,7 @@ TEST(CalcDanmyeon, NoWaleNoLoadAndAnEarlyEndResets)
   s.Calc().CalculateAll(0);
   EXPECT_EQ(s.Calc().m_arrWaleLoad.GetSize(), 0);
   EXPECT_EQ(s.Calc().m_pCalcDanmyeon->GetStrutCalcSize(), 1);
-  s.Calc().m_nSection = 99;
+  s.Calc().PointAt(s.Calc().m_nSite, 99);
   s.Calc().CalculateAll(0);
   EXPECT_EQ(s.Calc().m_pCalcDanmyeon->GetStrutCalcSize(), 0);
 }

@@ -204,7 +204,7 @@ TEST(CalcMidPile, DriverStep)
   const double dBelow = 18.0 - input.m_dDepthFinal * 0.001;
   EXPECT_LE(c.m_dSkinFriction, s.Root().GetValueUnitTon(dMaxFriction * 1.2 * dBelow) + 1e-9);
 
-  s.Calc().m_nSection = 99;
+  s.Calc().PointAt(s.Calc().m_nSite, 99);
   s.Calc().CalculateAll(0);
   EXPECT_EQ(s.Calc().m_arrCalcMidPile.GetSize(), 0);
 }

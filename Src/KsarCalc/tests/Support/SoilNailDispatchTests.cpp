@@ -93,7 +93,7 @@ TEST(CalcDanmyeon, SoilNailChecksResetOnAnEarlyEnd)
   s.SetForces({10, 20, 30, 40});
   s.Calc().CalculateAll(0);
   EXPECT_EQ(s.Calc().m_pCalcDanmyeon->GetSoilNailCalcSize(), 1);
-  s.Calc().m_nSection = 99;
+  s.Calc().PointAt(s.Calc().m_nSite, 99);
   s.Calc().CalculateAll(0);
   EXPECT_EQ(s.Calc().m_pCalcDanmyeon->GetSoilNailCalcSize(), 0);
 }

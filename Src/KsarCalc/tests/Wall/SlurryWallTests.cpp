@@ -222,7 +222,7 @@ TEST(CalcSlurryWall, RefusedAndMissing)
        [](CSlurryCase& s)
        {
          s.fx.Site().GetSoilTDMManager(s.fx.SideIndex(), FALSE)->m_bResult = 0;
-         s.calc.m_nSection = 99;
+         s.calc.PointAt(s.calc.m_nSite, 99);
        },
        false, "해석 결과가 없어 검토하지 않았습니다."},
   };

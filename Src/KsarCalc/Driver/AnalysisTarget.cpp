@@ -1,7 +1,6 @@
 // The records of one analysis found by its index, with the missing link named.
-#include "AnalysisRun/AnalysisTarget.h"
+#include "Driver/AnalysisTarget.h"
 
-#include "Driver/KsarCalcStd.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
@@ -10,12 +9,12 @@
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 
-BOOL FindAnalysisTarget(CKsarDataStd& root, LONG nSite, LONG g, BOOL bConstruction, CAnalysisTarget& t,
-                        CString& strWhy)
+BOOL FindAnalysisTarget(CKsarDataStd* pRoot, LONG nSite, LONG g, BOOL bConstruction, CAnalysisTarget& t,
+                        CString& strWhy, EModelLookup lookup)
 {
   t = CAnalysisTarget{};
   strWhy.Empty();
-  t.pSite = root.GetTempObj(nSite);
+  t.pSite = pRoot ? pRoot->GetTempObj(nSite) : nullptr;
   if (!t.pSite)
   {
     strWhy.Format("가시설 %d을(를) 찾을 수 없습니다.", static_cast<int>(nSite + 1));
@@ -50,6 +49,13 @@ BOOL FindAnalysisTarget(CKsarDataStd& root, LONG nSite, LONG g, BOOL bConstructi
     return FALSE;
   }
   t.pWall = t.pSite->GetRetainingWall(t.pSide->GetGUID());
+  if (lookup == EModelLookup::Make)
+    t.pModel = t.pSite->GetSoilTDMManager(g, bConstruction);
+  else
+  {
+    const LONG nIndex = t.pSite->GetAnalysisSoilInfoIndex(g);
+    t.pModel = bConstruction ? t.pSection->GetConTDM(nIndex) : t.pSection->GetTDM(nIndex);
+  }
   if (!t.pWall)
   {
     strWhy.Format("설계단면 %s의 흙막이벽%d에 흙막이벽이 지정되어 있지 않습니다.\n해석단면 페이지에서 "
@@ -57,22 +63,10 @@ BOOL FindAnalysisTarget(CKsarDataStd& root, LONG nSite, LONG g, BOOL bConstructi
                   strSection.GetString(), nSideNumber);
     return FALSE;
   }
-  t.pModel = t.pSite->GetSoilTDMManager(g, bConstruction);
-  if (!t.pModel)
+  if (!t.pModel && lookup == EModelLookup::Make)
   {
     strWhy.Format("%s의 해석 모델을 만들 수 없습니다.", t.pInput->m_strName.GetString());
     return FALSE;
   }
   return TRUE;
-}
-
-void PointCalcAtTarget(CKsarCalcStd& calc, CKsarDataStd& root, LONG nSite, LONG g,
-                       const CAnalysisTarget& target)
-{
-  target.pInput->m_nIdxAnalysis = g;
-  calc.m_pDataStd = &root;
-  calc.m_pTempObj = target.pSite;
-  calc.m_nSite = nSite;
-  calc.m_nSection = g;
-  calc.m_nSide = target.pInput->m_nSide;
 }
