@@ -50,11 +50,10 @@ void CKsarCalcBoiling::CalculateAll()
 {
   ResetResults();
   CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
-  const LONG nSection = m_pCalcStd ? m_pCalcStd->m_nSection : -1;
-  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(nSection) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput = pSide ? pSite->GetSoilElasticAnalySis(nSection) : nullptr;
-  if (!pInput || !pSite->GetAnalysisByElas(nSection) || !m_pCalcStd->GetResultManager())
+  const CAnalysisTarget* pTarget = pRoot ? &m_pCalcStd->GetSide() : nullptr;
+  const CKsarAnalysisSoilInfo* pSide = pTarget ? pTarget->pSide : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = pTarget ? pTarget->pInput : nullptr;
+  if (!pInput || !pTarget->pSection || !m_pCalcStd->GetResultManager())
     return;
   m_bResult = TRUE;
   m_dRequired = GetRequiredSafety(CElasticInputView(*pInput).IsHeadLoss());

@@ -71,13 +71,11 @@ void CKsarCalcHeaving::CalculateAll()
 {
   ResetResults();
   CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? m_pCalcStd->GetSide().pSite : nullptr;
-  const LONG nSection = m_pCalcStd ? m_pCalcStd->m_nSection : -1;
-  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(nSection) : nullptr;
-  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pDanmyun ? pSite->GetAnalysisSoilInfoByAna(nSection) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput = pSide ? pSite->GetSoilElasticAnalySis(nSection) : nullptr;
-  const CKsarRetainingWall* pWall = pInput ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
+  const CAnalysisTarget* pTarget = pRoot ? &m_pCalcStd->GetSide() : nullptr;
+  const CKsarDanmyun* pDanmyun = pTarget ? pTarget->pDanmyun : nullptr;
+  const CKsarAnalysisSoilInfo* pSide = pTarget ? pTarget->pSide : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = pTarget ? pTarget->pInput : nullptr;
+  const CKsarRetainingWall* pWall = pInput ? pTarget->pWall : nullptr;
   if (!pWall || !m_pCalcStd->GetResultManager())
     return;
 
