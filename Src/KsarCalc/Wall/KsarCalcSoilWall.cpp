@@ -8,12 +8,9 @@
 #include "Wall/KsarCalcSheetPile.h"
 #include "Wall/KsarCalcSlurryWall.h"
 #include "Wall/KsarCalcToryoPan.h"
+#include "Wall/WallBitRange.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
-#include "Root/KsarDataStd.h"
-#include "Section/KsarAnalysisSoilInfo.h"
-#include "Site/KsarObj.h"
-#include "Wall/KsarRetainingWall.h"
 
 CKsarCalcSoilWall::CKsarCalcSoilWall()
     : m_pCalcToryoPan(std::make_unique<CKsarCalcToryoPan>()),
@@ -53,11 +50,9 @@ void CKsarCalcSoilWall::CalculateAll()
   fill(*m_pCalcSCW);
   fill(*m_pCalcSheetPile);
 
-  const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
-  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
-  const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
+  // The bit's record at the driver's side (whose indices are the ones copied into m_nSite and
+  // m_nSection).
+  const CKsarDBRetainingWall* pRecord = FindWallBitLinks(m_pCalcStd, m_strBitKey).pRecord;
   if (!pRecord)
     return;
   m_nWallType = pRecord->m_nWallKind;

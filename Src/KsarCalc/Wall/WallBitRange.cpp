@@ -19,7 +19,7 @@ CWallBitLinks FindWallBitLinks(const CKsarCalcStd* pCalcStd, const CString& strB
   const CKsarDataStd* pRoot = pCalcStd ? pCalcStd->m_pDataStd : nullptr;
   links.pSite = pRoot ? pCalcStd->GetSide().pSite : nullptr;
   links.pSide = links.pSite ? pCalcStd->GetSide().pSide : nullptr;
-  links.pWall = links.pSide ? links.pSite->GetRetainingWall(links.pSide->GetGUID()) : nullptr;
+  links.pWall = links.pSide ? pCalcStd->GetSide().pWall : nullptr;
   links.pRecord = links.pWall ? links.pWall->GetDBDataBit(strBitKey) : nullptr;
   return links;
 }
