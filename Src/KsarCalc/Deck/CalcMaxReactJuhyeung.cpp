@@ -60,8 +60,9 @@ void CCalcMaxReactJuhyeung::CalculateAll()
 {
   Clear();
   CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nTempObj) : nullptr;
-  CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
+  const deck::CDeckSide side = deck::FindDeckSide(m_pCalcStd, m_nTempObj, m_nSection);
+  CKsarObj* pSite = side.pSite;
+  CKsarMapSoilAnalysis* pSection = side.pSection;
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   CKsarDanmyunRegularLinning* pRegular = pDanmyun ? pDanmyun->GetRegularLinning(m_nRegularLinning) : nullptr;
   CKsarLinning* pDeck = pSite ? pSite->GetLining(m_strLinning) : nullptr;

@@ -14,13 +14,25 @@
 namespace deck
 {
 
+CDeckSide FindDeckSide(const CKsarCalcStd* pCalc, LONG nTempObj, LONG nSection)
+{
+  const CKsarDataStd* pRoot = pCalc ? pCalc->m_pDataStd : nullptr;
+  if (pRoot && nTempObj == pCalc->m_nSite && nSection == pCalc->m_nSection)
+    return {pCalc->GetSide().pSite, pCalc->GetSide().pSection};
+  CDeckSide side;
+  side.pSite = pRoot ? pRoot->GetTempObj(nTempObj) : nullptr;
+  side.pSection = side.pSite ? side.pSite->GetAnalysisByElas(nSection) : nullptr;
+  return side;
+}
+
 CDeckSection FindDeckSection(const CKsarCalcStd* pCalc, LONG nTempObj, LONG nSection, LONG nRegular,
                              const CString& strDeck)
 {
   CDeckSection out;
   out.pRoot = pCalc ? pCalc->m_pDataStd : nullptr;
-  out.pSite = out.pRoot ? out.pRoot->GetTempObj(nTempObj) : nullptr;
-  CKsarMapSoilAnalysis* pSection = out.pSite ? out.pSite->GetAnalysisByElas(nSection) : nullptr;
+  const CDeckSide side = FindDeckSide(pCalc, nTempObj, nSection);
+  out.pSite = side.pSite;
+  CKsarMapSoilAnalysis* pSection = side.pSection;
   out.pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (out.pDanmyun && out.pDanmyun->GetCountLinning() < 0)
     out.pDanmyun = nullptr;

@@ -12,9 +12,19 @@ class CKsarDBDefault;
 class CKsarDBMainGirder;
 class CKsarDanmyunRegularLinning;
 class CKsarLinning;
+class CKsarMapSoilAnalysis;
 
 namespace deck
 {
+
+// The site and design section of analysed side nSection of site nTempObj: the driver's records as
+// it resolved them when the indices are the driver's own, else found by index; null where missing.
+struct CDeckSide
+{
+  CKsarObj* pSite = nullptr;
+  CKsarMapSoilAnalysis* pSection = nullptr;
+};
+CDeckSide FindDeckSide(const CKsarCalcStd* pCalc, LONG nTempObj, LONG nSection);
 
 // What a deck check works on: the driver's data root, the site, the cross-section of the analysed
 // side when it carries a deck (deck marker ≥ 0), its regular deck record and the site's deck.

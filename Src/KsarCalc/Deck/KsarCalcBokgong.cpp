@@ -3,6 +3,7 @@
 #include "Allow/ActingStress.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/DeckGuards.h"
+#include "Deck/DeckRecords.h"
 #include "Deck/KsarLinning.h"
 #include "Driver/KsarCalcStd.h"
 #include "Text/SteelCorrection.h"
@@ -35,8 +36,9 @@ void CKsarCalcBokgong::Fail(const char* szReason)
 void CKsarCalcBokgong::CalculateAll()
 {
   CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nTempObj) : nullptr;
-  CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
+  const deck::CDeckSide side = deck::FindDeckSide(m_pCalcStd, m_nTempObj, m_nSection);
+  CKsarObj* pSite = side.pSite;
+  CKsarMapSoilAnalysis* pSection = side.pSection;
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (!pDanmyun || pDanmyun->GetCountLinning() < 0)
     return;

@@ -91,8 +91,7 @@ const CKsarCalcJuHyeung* CKsarCalcBokgongMid::FindGirderCheck() const
       return p;
   }
   // No flagged girder on this deck: the spare check runs for the deck's first girder record.
-  const CKsarObj* pSite = m_pCalcStd->m_pDataStd->GetTempObj(m_nTempObj);
-  const CKsarMapSoilAnalysis* pSection = pSite->GetAnalysisByElas(m_nSection);
+  const CKsarMapSoilAnalysis* pSection = deck::FindDeckSide(m_pCalcStd, m_nTempObj, m_nSection).pSection;
   const CKsarDanmyunRegularLinning* pRegular = pSection->GetDanmyun()->GetRegularLinning(m_nRegularLinning);
   const CKsarMainGirderDesign* pRecord = pRegular->GetMainGirder(0);
   if (!pRecord)
@@ -305,7 +304,8 @@ void CKsarCalcBokgongMid::CalcAllowables(const CKsarDataStd& root, CKsarObj& sit
   const bool bSI = root.IsSI() != FALSE;
   const CDBMatBeam& pile = *m_pMatBeam;
   // The site's look-ups take the design section's index; m_nSection is the analysed side's.
-  const LONG nDesignSection = site.GetIdxAnalysis(site.GetAnalysisByElas(m_nSection));
+  const LONG nDesignSection =
+      site.GetIdxAnalysis(deck::FindDeckSide(m_pCalcStd, m_nTempObj, m_nSection).pSection);
   // Buckling lengths computed once and kept in the pile.
   m_dLx = check.m_dBucklingStrong;
   if (m_dLx == 0)

@@ -3,6 +3,7 @@
 // the load figures and the influence-line figures, and the design section forces.
 #include "Deck/KsarCalcJuHyeung.h"
 
+#include "Deck/DeckRecords.h"
 #include "Deck/InfluenceLineData.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/Report/DeckFigures.h"
@@ -91,8 +92,10 @@ void WriteAdjacentSum(CXLFormatText* p, bool bRear, const CStringArray& names, c
 void CKsarCalcJuHyeung::WriteCalcLoadJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
 {
   const CKsarDataStd* pRoot = pText && m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nTempObj) : nullptr;
-  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
+  const deck::CDeckSide side =
+      pRoot ? deck::FindDeckSide(m_pCalcStd, m_nTempObj, m_nSection) : deck::CDeckSide{};
+  const CKsarObj* pSite = side.pSite;
+  const CKsarMapSoilAnalysis* pSection = side.pSection;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   const CKsarLinning* pDeck = pDanmyun ? pSite->GetLining(m_strLinning) : nullptr;
   if (!pDeck || !m_pInfluence)

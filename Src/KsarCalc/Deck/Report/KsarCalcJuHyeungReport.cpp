@@ -4,6 +4,7 @@
 
 #include "Allow/ActingStress.h"
 #include "Allow/AllowStress.h"
+#include "Deck/DeckRecords.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarMainGirder.h"
 #include "Driver/KsarCalcStd.h"
@@ -53,8 +54,10 @@ double CKsarCalcJuHyeung::GirderSpacingMm() const
 void CKsarCalcJuHyeung::WriteCalcJewonJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
 {
   const CKsarDataStd* pRoot = pText && m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nTempObj) : nullptr;
-  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
+  const deck::CDeckSide side =
+      pRoot ? deck::FindDeckSide(m_pCalcStd, m_nTempObj, m_nSection) : deck::CDeckSide{};
+  const CKsarObj* pSite = side.pSite;
+  const CKsarMapSoilAnalysis* pSection = side.pSection;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (!pDanmyun)
     return;
