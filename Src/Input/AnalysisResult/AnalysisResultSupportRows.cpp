@@ -14,7 +14,6 @@
 #include "Text/NotJudged.h"
 
 #include "Root/KsarDataStd.h"
-#include "Site/KsarObj.h"
 #include "Text/NumberText.h"
 #include "Text/Rounding.h"
 #include "Units/LengthUnits.h"
@@ -193,8 +192,7 @@ void AddWales(const CObArray& list, BOOL bContinuous, const CCalcUnitTexts& unit
 CResultTable BuildSupportRows(const CKsarCalcStd& calc)
 {
   CResultTable table;
-  const CKsarObj* pSite = calc.m_pDataStd ? calc.m_pDataStd->GetTempObj(calc.m_nSite) : nullptr;
-  if (!pSite || !pSite->GetAnalysisByElas(calc.m_nSection))
+  if (!calc.m_pDataStd || !calc.GetSide().pSection)
     return table;
   const CCalcUnitTexts unit(*calc.m_pDataStd);
   const CKsarCalcDanmyeon& dispatch = *calc.m_pCalcDanmyeon;

@@ -16,7 +16,6 @@
 #include "Wall/KsarCalcToryoPan.h"
 
 #include "Root/KsarDataStd.h"
-#include "Site/KsarObj.h"
 #include "Text/NumberText.h"
 #include "Units/CentimetreUnits.h"
 #include "Units/UnitText.h"
@@ -41,8 +40,7 @@ CResultRow NeedRow(const char* szItem, const char* szUnit, double dRequired, dou
 
 BOOL HasAnalysedSide(const CKsarCalcStd& calc)
 {
-  const CKsarObj* pSite = calc.m_pDataStd ? calc.m_pDataStd->GetTempObj(calc.m_nSite) : nullptr;
-  return pSite && pSite->GetAnalysisByElas(calc.m_nSection) ? TRUE : FALSE;
+  return calc.m_pDataStd && calc.GetSide().pSection ? TRUE : FALSE;
 }
 } // namespace
 
