@@ -648,8 +648,8 @@ TEST_F(StartupProject, ControlZInTheBoringLogsGridUndoesTheTypedLayerBottom)
 
   const std::string kTyped = kOpenLog + ",c1:4,k0.5";
   ASSERT_NO_FATAL_FAILURE(state = RunSteps(kTyped, "BoringLogTyped"));
-  EXPECT_EQ(GridCell(state["inputgrid"], 1, 4), "0.5")
-      << "the typed bottom is stored: " << state["inputgrid"];
+  EXPECT_EQ(GridCell(state["inputgrid"], 1, 4), "0.500")
+      << "the typed bottom is stored and shown in the log's format: " << state["inputgrid"];
   EXPECT_EQ(state["undo"], "주상도 수정");
 
   ASSERT_NO_FATAL_FAILURE(state = RunSteps(kTyped + ",^z", "BoringLogUndone"));

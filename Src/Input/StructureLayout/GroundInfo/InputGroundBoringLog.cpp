@@ -511,6 +511,8 @@ void CInputGroundBoringLog::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
   }
   else if (strHeader == "보링 명칭")
     RefreshHost();
+  else
+    SetDataInit(); // the stored values, in the log's format
   // One undo step per edit that changed the column (a refused entry changed nothing).
   if (pColumn)
     AddEditToHistory(*pColumn, std::move(before));

@@ -264,6 +264,10 @@ void CInputLayoutGroundInfo::SetDataSave()
 
 void CInputLayoutGroundInfo::SetGridData()
 {
+  // A column picked in 3-D becomes the current one, so the column combo and the log show it and it
+  // stays current once the pick is cleared.
+  if (const CKsarGeologicColSec* pPicked = GetPickedGeoColSec())
+    m_strKeyColSec = pPicked->GetKey();
   if (GetGridPage(m_nCurTab).GetSafeHwnd())
     GetGridPage(m_nCurTab).SetGridData();
 }
@@ -434,16 +438,23 @@ BOOL CInputLayoutGroundInfo::IsGroundInfoEditing() const
 
 // ---- lookups -----------------------------------------------------------------------------------
 
-CKsarGeologicColSec* CInputLayoutGroundInfo::GetCurGeoColSec() const
+CKsarGeologicColSec* CInputLayoutGroundInfo::GetPickedGeoColSec() const
 {
   CKsarDataStd* pData = GetDataStd();
   const CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pData || !pManage)
+  if (!pData || !pManage || pManage->m_mapSelected.IsEmpty())
     return nullptr;
-  if (pManage->m_mapSelected.IsEmpty())
-    return pData->GetGeoColSec(m_strKeyColSec);
   const auto* pCur = dynamic_cast<const CSmartBeamGeologicColSec*>(pManage->GetCurEtt());
   return pCur ? pData->GetGeoColSec(pCur->GetKeyData()) : nullptr;
+}
+
+CKsarGeologicColSec* CInputLayoutGroundInfo::GetCurGeoColSec() const
+{
+  if (CKsarGeologicColSec* pPicked = GetPickedGeoColSec())
+    return pPicked;
+  // Another object picked in 3-D leaves the column being edited.
+  CKsarDataStd* pData = GetDataStd();
+  return pData && m_pStd && m_pStd->GetManage() ? pData->GetGeoColSec(m_strKeyColSec) : nullptr;
 }
 
 CKsarGeologicColSecGroup* CInputLayoutGroundInfo::GetCurGeoColSecGroup() const

@@ -79,9 +79,11 @@ public:
   void OnButtonBB() { ExecuteActionBB(); }
 
   // ---- for the child pages and other pages --------------------------------------------------------
-  // The column being edited: with a 3-D selection the model object behind the current entity, else
-  // the column of the current column key; null without root or manager.
+  // The column being edited: a column picked in 3-D (the current entity of the selection), else the
+  // column of the current column key, whatever else is picked; null without root or manager.
   CKsarGeologicColSec* GetCurGeoColSec() const;
+  // The column whose entity is the current one of the 3-D selection; null without one.
+  CKsarGeologicColSec* GetPickedGeoColSec() const;
   // The column group whose entity is the manager's current entity; null without one.
   CKsarGeologicColSecGroup* GetCurGeoColSecGroup() const;
   // Every column key of the root, ordered by the boring names (the sorted combo boxes' collation);

@@ -7,6 +7,7 @@
 #include "StructureLayout/GroundInfo/StratumWalk.h"
 
 #include "BoringData.h"
+#include "Command/CmdEttPolyline.h"
 #include "Command/CmdHistory.h"
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
@@ -411,6 +412,49 @@ TEST_F(GroundInfoPage, UndoAndRedoOfABoringLogEdit)
   ASSERT_TRUE(Manage().ReDoCmdHsry());
   EXPECT_DOUBLE_EQ(layer(0)->m_dDepth, 4.5);
   EXPECT_EQ(shown(1, 4), "4.500");
+}
+
+// A typed entry shows at once as the log shows every value ("4.5" as "4.500"), not as typed.
+// Another object picked in 3-D leaves the log on its column: the page reloaded then (as by any
+// edit) still shows the column's layers, and an edit goes into that column. A picked column becomes
+// the current one and stays so once the pick is cleared.
+TEST_F(GroundInfoPage, TheLogKeepsItsColumnWhateverElseIsPickedIn3D)
+{
+  SelectTab(CInputLayoutGroundInfo::kTabBoring);
+  Page().m_strKeyColSec = m_colA;
+  Page().SetGridData();
+  Page().SetDataInit();
+  auto shown = [&](int r, int c) { return Grid(Page().m_boringLog).GetTextMatrix(r, c); };
+  CGridDriver log = CDialogDriver(Page().m_boringLog).Grid(IDC_INPUT_GRID);
+  ASSERT_TRUE(log.Edit(1, 4, "2.5"));
+  EXPECT_EQ(shown(1, 4), "2.500") << "the typed depth in the log's format";
+
+  CVectorArray line;
+  line.Add(CVector(0, 0, 0));
+  line.Add(CVector(5, 0, 0));
+  CCmdEttPolyline* pOther = m_project.Orbent().MakePolyLine(line, nullptr, "L", 0);
+  ASSERT_NE(pOther, nullptr);
+  pOther->SetSelection(TRUE);
+  Manage().SetCurEtt(pOther);
+  Page().OnGridUpdate();
+  EXPECT_EQ(Page().GetCurGeoColSec(), &Column(m_colA));
+  ASSERT_EQ(Grid(Page().m_boringLog).GetRowCount(), 4) << "the header and the column's three layers";
+  EXPECT_EQ(shown(1, 4), "2.500");
+  ASSERT_TRUE(log.Edit(2, 4, "5.5"));
+  EXPECT_DOUBLE_EQ(Column(m_colA).GetBoringDataEx()->GetBoringByIndex(1)->m_dDepth, 5.5);
+  pOther->SetSelection(FALSE);
+
+  CVxEntityObj* pColumnB = Manage().GetEtt(Column(m_colB).GetKeyEtt());
+  ASSERT_NE(pColumnB, nullptr);
+  pColumnB->SetSelection(TRUE);
+  Manage().SetCurEtt(pColumnB);
+  Page().OnGridUpdate();
+  EXPECT_EQ(Page().m_strKeyColSec, m_colB) << "the picked column is the current one";
+  pColumnB->SetSelection(FALSE);
+  Manage().SetCurEtt(nullptr);
+  Page().OnGridUpdate();
+  EXPECT_EQ(Page().GetCurGeoColSec(), &Column(m_colB)) << "and stays so without a pick";
+  EXPECT_EQ(shown(1, 4), "3.000");
 }
 
 TEST_F(GroundInfoPage, AThreeDSelectionBeatsTheColumnCombo)
