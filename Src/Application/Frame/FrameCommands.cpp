@@ -396,8 +396,8 @@ void CMainFrame::RunTestStep(const wxString& strStep)
     return;
   }
   // "T<tab>", "c<row>:<col>": a click, through the window system, on a tab or a grid cell of the
-  // input pane's page; "k<text>": the text typed and Return; "^<letter>", "^+<letter>": the letter
-  // with Control (and Shift).
+  // input pane's page; "k<text>": the text typed and Return; "w<text>": the text typed alone;
+  // "^<letter>", "^+<letter>": the letter with Control (and Shift).
   if (strStep.StartsWith("T", &strRest) && strRest.ToInt(&nId))
   {
     if (const wxPoint point = GetPaneTabPoint(*m_pInputPane, nId); point != wxDefaultPosition)
@@ -412,9 +412,9 @@ void CMainFrame::RunTestStep(const wxString& strStep)
       ClickAt(point);
     return;
   }
-  if (strStep.StartsWith("k", &strRest))
+  if (strStep.StartsWith("k", &strRest) || strStep.StartsWith("w", &strRest))
   {
-    TypeLine(strRest);
+    TypeText(strRest, strStep[0] == 'k');
     return;
   }
   if (strStep.StartsWith("^", &strRest) && !strRest.empty())

@@ -68,11 +68,13 @@ wxString DescribePaneGrid(const wxWindow& pane)
   return strText;
 }
 
-void TypeLine(const wxString& strText)
+void TypeText(const wxString& strText, bool bReturn)
 {
   wxUIActionSimulator keys;
   keys.Text(strText.utf8_str());
   Settle(20);
+  if (!bReturn)
+    return;
   keys.Char(WXK_RETURN);
   Settle(40);
 }

@@ -19,8 +19,8 @@ wxPoint GetPaneGridCellPoint(const wxWindow& pane, int nRow, int nCol);
 // The texts of the grid shown in the pane: cells by "|", rows by ";"; empty without a grid.
 wxString DescribePaneGrid(const wxWindow& pane);
 
-// The text typed, then Return.
-void TypeLine(const wxString& strText);
+// The text typed, then Return when bReturn.
+void TypeText(const wxString& strText, bool bReturn);
 
 // The key (a letter) pressed with Control, and Shift when bShift.
 void PressControlKey(char chKey, bool bShift);

@@ -666,6 +666,26 @@ TEST_F(StartupProject, ControlZInTheBoringLogsGridUndoesTheTypedLayerBottom)
   EXPECT_EQ(state["undo"], "주상도 수정");
 }
 
+// The clipboard keys inside a cell editor of the boring log (the first two layers' N, column 3)
+// are the editor's: a value typed in the first layer's cell, selected (Control+A), copied
+// (Control+C) and entered is pasted (Control+V) over a value typed in the second layer's cell; cut
+// (Control+X) leaves the first cell with what is typed after it and the cut text pasted in the
+// second. The frame's copy and paste would leave the editor's text as typed.
+TEST_F(StartupProject, TheClipboardKeysInABoringLogCellEditorEditItsText)
+{
+  UseFirstSample(true);
+  const std::string kOpenLog = "4793,12010,T1,b14719";
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kOpenLog + ",c1:3,w27,^a,^c,k,c2:3,w9,^a,^v,k", "BoringLogCopy"));
+  EXPECT_EQ(GridCell(state["inputgrid"], 1, 3), "27.000") << state["inputgrid"];
+  EXPECT_EQ(GridCell(state["inputgrid"], 2, 3), "27.000") << "pasted over the typed 9";
+
+  ASSERT_NO_FATAL_FAILURE(state =
+                              RunSteps(kOpenLog + ",c1:3,w31,^a,^x,w4,k,c2:3,w9,^a,^v,k", "BoringLogCut"));
+  EXPECT_EQ(GridCell(state["inputgrid"], 1, 3), "4.000") << state["inputgrid"];
+  EXPECT_EQ(GridCell(state["inputgrid"], 2, 3), "31.000") << "the cut text pasted over the typed 9";
+}
+
 // The excavation page's analysis run: the chosen stage's result sheet (moment, shear, displacement and
 // pressure diagrams) replaces the cross-section in the 2-D view and fills it.
 TEST_F(StartupProject, TheExcavationPagesResultDiagramFillsThe2DView)

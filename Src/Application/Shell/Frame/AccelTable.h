@@ -24,3 +24,6 @@ const std::vector<CAccelKey>& GetFrameAccelTable();
 UINT FindFrameAccel(BYTE fModifiers, UINT nKey);
 // Whether the key with exactly these modifiers is the frame's undo or redo.
 bool IsUndoRedoKey(BYTE fModifiers, UINT nKey);
+// Whether the key with exactly these modifiers is one a text entry edits its own text with that the
+// frame's table also holds: undo and redo, copy, cut and paste, Delete and the arrows.
+bool IsTextEditKey(BYTE fModifiers, UINT nKey);

@@ -64,8 +64,9 @@ CFrameKeyRoute RouteFrameKey(const CFrameKeyInput& input)
   if (input.focus == FrameFocusKind::CommandBarEdit && input.nKey != VK_TAB && input.nKey != VK_RETURN &&
       input.nKey != VK_ESCAPE)
     route.bTranslate = FALSE;
-  // A page's text entry keeps its own text undo and redo; elsewhere they undo the program's steps.
-  if (input.bTextEntry && input.focus == FrameFocusKind::Other && IsUndoRedoKey(input.fModifiers, input.nKey))
+  // A page's text entry keeps its own editing keys (undo, redo, the clipboard, Delete, the arrows);
+  // elsewhere these keys run the program's commands.
+  if (input.bTextEntry && input.focus == FrameFocusKind::Other && IsTextEditKey(input.fModifiers, input.nKey))
     route.bTranslate = FALSE;
   return route;
 }

@@ -66,14 +66,21 @@ TEST(FrameKeyRouting, APromptTakesReturnAndEscapeFromThePage)
   EXPECT_FALSE(RouteFrameKey(letter).bSwallowed) << "other keys stay with the page";
 }
 
-// Control+Z, Control+Y and Control+Shift+Z undo and redo the program's steps from a page, except in
-// a text entry there (a grid cell's open editor), which keeps them for its own text.
-TEST(FrameKeyRouting, UndoKeysAreTranslatedUnlessATextEntryOfAPageHasTheFocus)
+// Undo and redo (Control+Z, Control+Y, Control+Shift+Z), the clipboard keys (Control+C, +X, +V,
+// Control+Insert, Shift+Insert, Shift+Delete), Delete and the arrows run the program's commands
+// from a page, except in a text entry there (a grid cell's open editor), which keeps them for its
+// own text.
+TEST(FrameKeyRouting, EditKeysAreTranslatedUnlessATextEntryOfAPageHasTheFocus)
 {
   const BYTE kCtrlShift = kAccelControl | kAccelShift;
   for (const auto& [fModifiers, nKey] :
        {std::pair{kAccelControl, UINT('Z')}, std::pair{kAccelControl, UINT('Y')},
-        std::pair{kCtrlShift, UINT('Z')}})
+        std::pair{kCtrlShift, UINT('Z')}, std::pair{kAccelControl, UINT('C')},
+        std::pair{kAccelControl, UINT('X')}, std::pair{kAccelControl, UINT('V')},
+        std::pair{kAccelControl, UINT(VK_INSERT)}, std::pair{kAccelShift, UINT(VK_INSERT)},
+        std::pair{kAccelShift, UINT(VK_DELETE)}, std::pair{BYTE(0), UINT(VK_DELETE)},
+        std::pair{BYTE(0), UINT(VK_LEFT)}, std::pair{BYTE(0), UINT(VK_RIGHT)},
+        std::pair{BYTE(0), UINT(VK_UP)}, std::pair{BYTE(0), UINT(VK_DOWN)}})
   {
     SCOPED_TRACE(nKey);
     CFrameKeyInput input{M::KeyDown, nKey, FALSE, F::Other, FALSE, FALSE};
@@ -81,13 +88,15 @@ TEST(FrameKeyRouting, UndoKeysAreTranslatedUnlessATextEntryOfAPageHasTheFocus)
     EXPECT_TRUE(RouteFrameKey(input).bTranslate) << "the focus in a page's grid";
     input.bTextEntry = TRUE;
     EXPECT_FALSE(RouteFrameKey(input).bTranslate) << "a grid cell's editor open";
+    // The command line keeps Delete and the arrows in its own entry (a step of its own).
     input.focus = F::CommandLine;
-    EXPECT_TRUE(RouteFrameKey(input).bTranslate) << "the command line undoes the program's steps";
+    if (fModifiers != 0 && nKey != VK_DELETE)
+      EXPECT_TRUE(RouteFrameKey(input).bTranslate) << "the command line runs the program's commands";
   }
-  CFrameKeyInput paste{M::KeyDown, 'V', FALSE, F::Other, FALSE, FALSE};
-  paste.fModifiers = kAccelControl;
-  paste.bTextEntry = TRUE;
-  EXPECT_TRUE(RouteFrameKey(paste).bTranslate) << "only undo and redo stay the entry's";
+  CFrameKeyInput save{M::KeyDown, 'S', FALSE, F::Other, FALSE, FALSE};
+  save.fModifiers = kAccelControl;
+  save.bTextEntry = TRUE;
+  EXPECT_TRUE(RouteFrameKey(save).bTranslate) << "other commands stay the frame's";
 }
 
 TEST(FrameKeyRouting, EachStepRoutesItsKeys)
