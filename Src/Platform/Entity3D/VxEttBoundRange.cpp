@@ -42,6 +42,27 @@ BOOL CVxEttManage::GetEntitiesExtent(const std::vector<const CVxEntityObj*>& lis
   return bAny;
 }
 
+namespace
+{
+
+// Every entity of the items, or only those shown in the layer tree.
+std::vector<const CVxEntityObj*> EntitiesOf(const CMapStringToPtr& items, bool bShownOnly)
+{
+  std::vector<const CVxEntityObj*> list;
+  for (const CMapStringToPtr::CPair* p = items.PGetFirstAssoc(); p; p = items.PGetNextAssoc(p))
+    if (const CVxEntityObj* pEtt = static_cast<const CVxLtEntityItem*>(p->value)->GetEntity();
+        pEtt && (!bShownOnly || pEtt->IsShownInTree()))
+      list.push_back(pEtt);
+  return list;
+}
+
+} // namespace
+
+BOOL CVxEttManage::GetModelExtent(CVector& vMin, CVector& vMax) const
+{
+  return GetEntitiesExtent(EntitiesOf(m_mapItem, false), vMin, vMax);
+}
+
 CCube CVxEttManage::GetBoundRange(int nWnd) const
 {
   std::vector<const CVxEntityObj*> list;
@@ -50,10 +71,7 @@ CCube CVxEttManage::GetBoundRange(int nWnd) const
       if (const CVxEntityObj* pEtt = GetEtt(strKey); pEtt && pEtt->IsShownInTree())
         list.push_back(pEtt);
   if (list.empty())
-    for (const CMapStringToPtr::CPair* p = m_mapItem.PGetFirstAssoc(); p; p = m_mapItem.PGetNextAssoc(p))
-      if (const CVxEntityObj* pEtt = static_cast<const CVxLtEntityItem*>(p->value)->GetEntity();
-          pEtt && pEtt->IsShownInTree())
-        list.push_back(pEtt);
+    list = EntitiesOf(m_mapItem, true);
   CVector lo, hi;
   const BOOL bAny = GetEntitiesExtent(list, lo, hi);
   return MakeBoundRange(bAny, lo, hi);
@@ -93,7 +111,8 @@ CVector CVxEttManage::GetcbCenterVector(int nWnd) const
 CVxEntityObj* CVxEttManage::GetLastSelectedObj() const
 {
   CVxEntityObj* pLast = nullptr;
-  for (const CMapStringToPtr::CPair* p = m_mapSelected.PGetFirstAssoc(); p; p = m_mapSelected.PGetNextAssoc(p))
+  for (const CMapStringToPtr::CPair* p = m_mapSelected.PGetFirstAssoc(); p;
+       p = m_mapSelected.PGetNextAssoc(p))
     pLast = static_cast<CVxEntityObj*>(p->value);
   return pLast;
 }

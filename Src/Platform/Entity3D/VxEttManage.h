@@ -96,6 +96,9 @@ public:
   CCube GetBoundRange(int nWnd) const;
   // The centre of GetBoundRange(nWnd).
   CVector GetcbCenterVector(int nWnd) const;
+  // The box of every entity's drawn points, shown or not, before the minimum size; FALSE when none
+  // has one.
+  BOOL GetModelExtent(CVector& vMin, CVector& vMax) const;
   // The box of the given entities' drawn points, before the minimum size; FALSE when none has one.
   static BOOL GetEntitiesExtent(const std::vector<const CVxEntityObj*>& list, CVector& vMin, CVector& vMax);
   // The bound range of an extent (bAny FALSE: none, the box round the origin), each axis widened to

@@ -37,6 +37,7 @@ public:
   void OnPickPoint(const CVector& pt) override;
   void OnFinish() override;
   BOOL IsWaitingForInput() const override { return !IsFinished(); }
+  BOOL PlacesOnSite() const override { return TRUE; }
 
 private:
   // The piece between the two points, filed under the site's output-section item; nothing without

@@ -53,6 +53,7 @@ public:
   void OnStart() override;
   void OnPickPoint(const CVector& pt) override;
   BOOL IsWaitingForInput() const override { return TRUE; }
+  BOOL PlacesOnSite() const override { return TRUE; }
   // The alignment line the stations of picked sections are measured on (not owned; may be null).
   void SetStationLine(const CLineInfo* pLine) { m_pLine = pLine; }
 

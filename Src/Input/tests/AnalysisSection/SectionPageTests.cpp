@@ -407,6 +407,50 @@ TEST_F(SectionPage, TheCommandTakesItsPointsFromThe3DViewsInput)
   EXPECT_EQ(Page().m_Tab.GetItemCount(), 2);
 }
 
+// A first point typed far outside the site is refused and the prompt stays. The site's plan box is
+// the natural ground's square, x -10 to 30 m and y -10 to 20 m (40 by 30 m), so its reach is 40 m
+// round it: x -50 to 70 m, y -50 to 60 m. A section typed in mm lies kilometres away.
+TEST_F(SectionPage, ATypedPointOutsideTheSitesReachIsRefusedAndThePromptStays)
+{
+  struct Case
+  {
+    const char* name;
+    const char* text;
+    bool bTaken;
+  };
+  // A section placed widens the site: the refused cases come first, the one at the reach's edge
+  // last.
+  const Case kCases[] = {
+      {"typed in mm", "15000,-2000", false},
+      {"just beyond the reach in x", "70.1,-2", false},
+      {"just beyond the reach in y", "15,-50.1", false},
+      {"inside the site", "15,-2", true},
+      {"inside the reach", "15,-49.9", true},
+  };
+  CCmdInputRouter& input = m_project.Orbent().GetCmdInput();
+  for (const Case& c : kCases)
+  {
+    SCOPED_TRACE(c.name);
+    Page().ExecuteActionAA();
+    auto* pAction = dynamic_cast<CCmdActDesignSec*>(Manage().GetCurAction());
+    ASSERT_NE(pAction, nullptr);
+    m_project.MainWindow().Clear();
+    EXPECT_TRUE(input.OnCommandText(c.text)) << "the prompt takes the line either way";
+    const std::vector<CString>& log = m_project.MainWindow().Texts();
+    ASSERT_FALSE(log.empty());
+    if (c.bTaken)
+      EXPECT_NE(log.back(), kTypedPointOffSite);
+    else
+      EXPECT_EQ(log.back(), kTypedPointOffSite);
+    // The second point shows whether the first was taken: a section needs two.
+    input.OnPickPoint(CVector(15, 10, 0), 0);
+    EXPECT_EQ(Manage().GetCurAction() == pAction, !c.bTaken) << "a refused point leaves the prompt waiting";
+    if (Manage().GetCurAction())
+      input.OnCancel();
+  }
+  EXPECT_EQ(Site().GetDesignSecSize(), 3) << "the fixture's section and the two taken";
+}
+
 TEST_F(SectionPage, ADoubleClickOnTheTabsOpensTheSettingPopupOfTheSection)
 {
   MSG msg{};

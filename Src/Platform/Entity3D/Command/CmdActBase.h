@@ -67,6 +67,10 @@ public:
     return TRUE;
   }
   virtual void OnMovePoint(const CVector& pt) { (void)pt; }
+  // Actions whose points place something on the site answer TRUE: a point typed for them is taken
+  // only within the site's reach (IsWithinSiteReach), so that a number meant in mm is refused. Other
+  // actions read a typed point as they like (a displacement, a view point).
+  virtual BOOL PlacesOnSite() const { return FALSE; }
   // A text of the command line or of the view (such as "Erase"); TRUE when the action took it. The
   // default takes nothing, so the caller may read the text as a typed point.
   virtual BOOL OnCommandText(const CString& strText)

@@ -8,6 +8,7 @@
 #include "VxEntityObj.h"
 #include "VxRenderData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -35,6 +36,18 @@ CString FormatPlanPoint(const CVector& vModel)
   CString strText;
   strText.Format("X = %.3f m, Y = %.3f m", vModel.x, vModel.y);
   return strText;
+}
+
+BOOL IsWithinSiteReach(const CVector& pt, BOOL bAny, const CVector& vMin, const CVector& vMax)
+{
+  if (!bAny)
+    return TRUE;
+  const CCube box = CVxEttManage::MakeBoundRange(bAny, vMin, vMax);
+  const double dReach = std::max(box.m_v2.x - box.m_v1.x, box.m_v2.y - box.m_v1.y);
+  return pt.x >= box.m_v1.x - dReach && pt.x <= box.m_v2.x + dReach && pt.y >= box.m_v1.y - dReach &&
+                 pt.y <= box.m_v2.y + dReach
+             ? TRUE
+             : FALSE;
 }
 
 BOOL ParseTypedNumber(const CString& strText, double& dValue)
@@ -204,10 +217,20 @@ BOOL CCmdInputRouter::OnCommandText(const CString& strText)
   CVector pt;
   if (!pAction->IsTakingPicks() || !ParseTypedPoint(strText, m_bHaveLastPick ? &m_vLastPick : nullptr, pt))
     return FALSE;
-  m_vLastPick = pt;
-  m_bHaveLastPick = TRUE;
   // The point as read, so that a number typed in another unit shows at once.
   CCmdActBase::ShowStatusText(FormatPlanPoint(pt));
+  if (pAction->PlacesOnSite())
+  {
+    CVector lo, hi;
+    const BOOL bAny = m_manage.GetModelExtent(lo, hi);
+    if (!IsWithinSiteReach(pt, bAny, lo, hi))
+    {
+      CCmdActBase::ShowStatusText(kTypedPointOffSite);
+      return TRUE;
+    }
+  }
+  m_vLastPick = pt;
+  m_bHaveLastPick = TRUE;
   pAction->OnPickPoint(pt);
   EndIfFinished();
   return TRUE;

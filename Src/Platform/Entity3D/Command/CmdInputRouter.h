@@ -19,6 +19,12 @@ BOOL ParseTypedPoint(const CString& strText, const CVector* pBase, CVector& pt);
 BOOL ParseTypedNumber(const CString& strText, double& dValue);
 // The command log's line for a typed text that is not the number or coordinate asked for.
 inline constexpr const char* kTypedNotNumber = "숫자를 입력하십시오.";
+// The command log's line for a typed point that lies outside the site's reach.
+inline constexpr const char* kTypedPointOffSite = "입력한 좌표가 현장 범위를 벗어났습니다 (단위: m).";
+// Whether a typed point lies within the site's reach: in plan, no farther outside the box of the
+// model (vMin, vMax; each side at least CVxEttManage::kMinBoundRange) than the box's longer side.
+// Every point is within an empty model's reach (bAny FALSE).
+BOOL IsWithinSiteReach(const CVector& pt, BOOL bAny, const CVector& vMin, const CVector& vMax);
 // The plan coordinates of a model point as the status line and the command log show them, in the
 // model's metres: "X = 12.346 m, Y = -0.500 m".
 CString FormatPlanPoint(const CVector& vModel);
@@ -46,8 +52,9 @@ public:
   void GetRubberBand(CVectorArray& pts) const override;
 
   // A text for the running action: it takes it, or a typed point (in metres) becomes a pick and the
-  // command log shows the point it was read as; an empty text is Return. FALSE when no action runs
-  // or nothing took the text.
+  // command log shows the point it was read as; an empty text is Return. A point for an action that
+  // places on the site and lies outside the site's reach is refused with kTypedPointOffSite and the
+  // prompt stays. FALSE when no action runs or nothing took the text.
   BOOL OnCommandText(const CString& strText);
 
   // The snap of pt under the mode among the manager's entities (FindObjectSnap, with the last pick

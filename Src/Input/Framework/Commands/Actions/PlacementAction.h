@@ -31,6 +31,7 @@ public:
   void OnCancel() final;
   void OnFinish() final;
   BOOL IsWaitingForInput() const override { return !IsFinished(); }
+  BOOL PlacesOnSite() const override { return TRUE; }
   // A step that takes members lets clicks land only on entities it would take: members of its kinds
   // on the site (and pieces of its kinds when it takes pieces); a point step takes every entity.
   BOOL TakesPickOf(const CVxEntityObj& ett) const final;

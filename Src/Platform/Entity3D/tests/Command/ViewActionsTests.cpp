@@ -288,6 +288,36 @@ TEST(TypedPoint, ReadsAbsoluteAndRelativeCoordinatesAndRefusesTheRest)
   EXPECT_FALSE(ParseTypedPoint("@1,2", nullptr, pt)) << "relative without a last point";
 }
 
+// The reach is the model's plan box widened on every side by the box's longer side. A 40 by 20 m
+// site reaches x -40 to 80 m and y -40 to 60 m; a 2 by 1 m model is first widened to 10 by 10 m
+// round its centre (x -4 to 6 m, y -4.5 to 5.5 m) and reaches x -14 to 16 m; an empty model takes
+// every point. The height is not read.
+TEST(TypedPoint, LiesWithinTheSitesReachAtMostTheSitesSizeOutsideIt)
+{
+  struct Case
+  {
+    const char* name;
+    CVector lo, hi;
+    BOOL bAny;
+    CVector pt;
+    BOOL bWithin;
+  };
+  const CVector site0(0, 0, 0), site1(40, 20, 5), small1(2, 1, 0);
+  const Case kCases[] = {
+      {"inside the site", site0, site1, TRUE, {20, 10, 0}, TRUE},
+      {"on the reach's corner", site0, site1, TRUE, {80, 60, 0}, TRUE},
+      {"far below or above is still in plan", site0, site1, TRUE, {-40, -40, 900}, TRUE},
+      {"just beyond in x", site0, site1, TRUE, {80.5, 10, 0}, FALSE},
+      {"just beyond in y", site0, site1, TRUE, {20, -40.5, 0}, FALSE},
+      {"typed in mm", site0, site1, TRUE, {12500, 3000, 0}, FALSE},
+      {"a small model's reach", site0, small1, TRUE, {16, 0, 0}, TRUE},
+      {"beyond a small model's reach", site0, small1, TRUE, {16.5, 0, 0}, FALSE},
+      {"an empty model", site0, site0, FALSE, {1e6, 1e6, 0}, TRUE},
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(IsWithinSiteReach(c.pt, c.bAny, c.lo, c.hi), c.bWithin) << c.name;
+}
+
 TEST_F(ViewActions, IdsWithoutNameOrCallerAreRefusedWithoutAStep)
 {
   for (LONG nId :
