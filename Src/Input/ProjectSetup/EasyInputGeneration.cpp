@@ -244,13 +244,13 @@ std::vector<CSmartBeamGeologicColSec*> CEasyInputRun::MakeColumns()
   CKsarGeologicColSec* pTemplate = m_rec.GetGeoColSec();
   std::vector<CSmartBeamGeologicColSec*> columns;
   if (pTemplate->GetSizeBoring() > 0)
-    for (const double y : {m_dLength / 2 + 1.0, -(m_dLength / 2 + 1.0)})
+    for (const CDPoint& point : GetEasyInputColumnPoints(m_rec))
     {
       CKsarGeologicColSec* pColumn = m_pData->AddGeoColSec();
       *pColumn = *pTemplate;
       pColumn->SetDataStd(m_pData);
-      pColumn->m_dX = 0.0;
-      pColumn->m_dY = y;
+      pColumn->m_dX = point.x;
+      pColumn->m_dY = point.y;
       pColumn->GetBoringDataEx()->m_dELTop = m_dTop;
       pColumn->GetBoringDataEx()->m_strName.Format("TP-%d", static_cast<int>(m_pData->GetGeoColSecCount()));
       if (CSmartBeamGeologicColSec* pEtt = CreateGeoColSecObject(*m_pOrbent, *m_pData, pColumn->GetKey()))

@@ -1,4 +1,4 @@
-// The outline lines and the ground-surface side of a quick-input pit.
+// The outline lines, the ground-surface side and the column points of a quick-input pit.
 #include "ProjectSetup/EasyInputOutline.h"
 
 #include "Root/KsarEasyBaseTempConst.h"
@@ -36,4 +36,10 @@ double GetEasyInputGroundSide(const CKsarEasyBaseTempConst& record)
 {
   const double dAcross = record.m_nTempType == kEasySiteOneSided ? 2.0 * record.m_dWidth : record.m_dWidth;
   return std::max(record.m_dLength, dAcross) + 2.0;
+}
+
+std::vector<CDPoint> GetEasyInputColumnPoints(const CKsarEasyBaseTempConst& record)
+{
+  const double y = record.m_dLength / 2 + 1.0;
+  return {CDPoint(0.0, y), CDPoint(0.0, -y)};
 }

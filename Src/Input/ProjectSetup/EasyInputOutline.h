@@ -1,9 +1,11 @@
-// The plan of a quick-input pit: its outline lines at the excavation bottom and the side of its
-// ground surfaces, as the generation lays them and a repeated Apply compares them with the site.
+// The plan of a quick-input pit: its outline lines at the excavation bottom, the side of its ground
+// surfaces and the places of its columns, as the generation lays them and a repeated Apply compares
+// them with the site.
 #pragma once
 
 #include "Arrays/VectorArray.h"
 #include "Types.h"
+#include "Values/DPoint.h"
 
 #include <vector>
 
@@ -28,3 +30,6 @@ std::vector<CEasyOutline> GetEasyInputOutlines(const CKsarEasyBaseTempConst& rec
 // metre round it. A one-sided pit's wall stands on the origin with the excavation to one side, so the
 // square reaches its width and a metre beyond from the wall (and as far behind it): max(L, 2 W) + 2.
 double GetEasyInputGroundSide(const CKsarEasyBaseTempConst& record);
+// The plan points of the two columns, a metre beyond either end of the pit: (0, L/2 + 1) and
+// (0, -(L/2 + 1)).
+std::vector<CDPoint> GetEasyInputColumnPoints(const CKsarEasyBaseTempConst& record);

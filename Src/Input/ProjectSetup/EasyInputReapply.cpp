@@ -1,6 +1,7 @@
 // The quick-input wizard applied again to a site it built: what it owns follows the record (the
-// excavation bottom, the supports of each level, levels added below), what the pages refined stays,
-// and a change that needs the site built anew is named before anything is replaced.
+// excavation bottom, the supports of each level, levels added below, its columns' layer values and
+// water level), what the pages refined stays, and a change that needs the site built anew or
+// replaces a value entered by hand is named before anything is replaced.
 #include "ProjectSetup/InputBaseComposition.h"
 
 #include "KsarInputStd.h"
@@ -8,10 +9,14 @@
 
 #include "Commands/ExcavationBottomMove.h"
 #include "Commands/RetWallLayout.h"
+#include "Commands/SmartMemberEntity.h"
 #include "Commands/SupportLevelEntities.h"
 
+#include "BoringData.h"
 #include "Command/CmdManage.h"
+#include "Command/MemberEttKinds.h"
 #include "Command/OrbentStd.h"
+#include "Ground/KsarGeologicColSec.h"
 #include "MessageBox.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
@@ -122,6 +127,22 @@ std::vector<CString> SectionsOnWalls(const CKsarObj& site)
   }
   return names;
 }
+
+// The columns' entities and the stratum and water cells between them made again from the model.
+void RemakeGroundEntities(CCmdManage& manage)
+{
+  for (VxEttKind kind : {kEttKindGeologicColumn, kEttKindStratumCell, kEttKindGroundWaterCell})
+  {
+    CPtrArray etts;
+    manage.GetEttsOfKind(kind, etts);
+    for (INT_PTR i = 0; i < etts.GetSize(); ++i)
+      if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(static_cast<CVxEntityObj*>(etts[i])))
+      {
+        pEtt->Make();
+        pEtt->RecreateCallList(-1);
+      }
+  }
+}
 } // namespace
 
 CString CInputBaseComposition::ReapplyQuestion(const std::vector<CString>& replaced)
@@ -168,6 +189,14 @@ BOOL CInputBaseComposition::ReapplyEasyInput()
   }
   if (static_cast<INT_PTR>(levels.size()) > nRecordLevels)
     rebuilt.push_back("지보 단수 감소");
+  // The wizard's columns take the record's layers in place only while their number and the
+  // presence of ground water stay.
+  const CEasyGround ground = GetEasyGroundOfRecord(*pRecord);
+  const std::vector<CKsarGeologicColSec*> columns = FindEasyInputColumns(*pData, *pRecord);
+  const BOOL bKnownGround = m_pAppliedRecord == pRecord;
+  if (bKnownGround &&
+      (m_appliedGround.layers.size() != ground.layers.size() || m_appliedGround.bWater != ground.bWater))
+    rebuilt.push_back(m_appliedGround.bWater != ground.bWater ? "지하수 유무" : "토층수");
   if (!rebuilt.empty())
   {
     std::vector<CString> lines;
@@ -219,6 +248,28 @@ BOOL CInputBaseComposition::ReapplyEasyInput()
   if (!lines.empty())
     for (const CString& strSection : SectionsOnWalls(*pSite))
       lines.push_back("단면 " + strSection + "의 지보재 (단면 설정을 다시 하면 새 지보재로 해석합니다)");
+  // A column whose wizard values were changed on the ground page since the last Apply (or, with
+  // nothing known of that Apply, any that differs) is named: it loses those changes. A column given
+  // another layer count by hand is the user's and stays as it is.
+  std::vector<CKsarGeologicColSec*> changed;
+  std::vector<CString> kept;
+  for (CKsarGeologicColSec* pColumn : columns)
+  {
+    const CEasyGround now = GetEasyGroundOfColumn(*pColumn, *pRecord);
+    if (now.SameAs(ground))
+      continue;
+    const CString strName = pColumn->GetBoringDataEx()->m_strName;
+    if (now.layers.size() != ground.layers.size())
+    {
+      kept.push_back("주상도 " + strName + "은 토층수가 달라 위저드의 토층을 적용하지 않습니다");
+      continue;
+    }
+    changed.push_back(pColumn);
+    if (!bKnownGround || !now.SameAs(m_appliedGround))
+      lines.push_back("주상도 " + strName + "의 토층정수·지하수위 (지반정보 입력에서 바꾼 값)");
+  }
+  if (!lines.empty())
+    lines.insert(lines.end(), kept.begin(), kept.end());
   if (!lines.empty() && AfxMessageBox(ReapplyQuestion(lines), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return FALSE;
 
@@ -231,5 +282,17 @@ BOOL CInputBaseComposition::ReapplyEasyInput()
     if (!keys[i].IsEmpty())
       RemoveLevelSupports(*levels[i]);
   PlaceEasyInputSupports(keys);
+  // The columns' new layers and water reach the column, stratum and water entities; the sections
+  // read them at 단면 설정.
+  for (CKsarGeologicColSec* pColumn : changed)
+    ApplyEasyGround(*pColumn, *pRecord);
+  if (!changed.empty())
+    RemakeGroundEntities(*pManage);
   return TRUE;
+}
+
+void CInputBaseComposition::RememberAppliedGround(CKsarEasyBaseTempConst& record)
+{
+  m_pAppliedRecord = &record;
+  m_appliedGround = GetEasyGroundOfRecord(record);
 }

@@ -8,6 +8,7 @@
 #include "KsarInputBaseDlg.h"
 
 #include "Grid/GridCtrlMng.h"
+#include "ProjectSetup/EasyInputGround.h"
 
 #include <memory>
 #include <vector>
@@ -78,8 +79,10 @@ public:
   // The record applied again to the current site: the excavation bottom moves to the record's
   // depth with the faces, walls and sections on it; a level whose support kind changed gets the
   // record's kind in place of its supports (named first); the record's extra levels are added with
-  // their wales and supports. Walls, piles, embedment and the sections' walls stay. A change of the
-  // outline, top, wall type or of the levels' positions or number needs the site built anew: that
+  // their wales and supports; the wizard's columns take the record's layer values and water level
+  // in place (values entered by hand in them named first). Walls, piles, embedment and the
+  // sections' walls stay. A change of the outline, top, wall type, of the levels' positions or
+  // number, of the layer count or of whether there is ground water needs the site built anew: that
   // is named with everything it replaces and done only on Yes. FALSE when the user declined.
   BOOL ReapplyEasyInput();
   // The quick-input generation of the current site from its record (nothing with the wizard off):
@@ -193,4 +196,10 @@ private:
   std::vector<CString> m_arrSoilName;
   std::unique_ptr<CDlgBoringPattern> m_pPatternPopup;
   std::unique_ptr<CDlgGroundConstRef> m_pRefPopup;
+  // The ground the wizard last gave the columns of the record m_pAppliedRecord (taken when the
+  // record is first shown and after each Apply): a column that differs from it was changed by hand.
+  const CKsarEasyBaseTempConst* m_pAppliedRecord = nullptr;
+  CEasyGround m_appliedGround;
+  // Takes the record's ground as the one its columns hold.
+  void RememberAppliedGround(CKsarEasyBaseTempConst& record);
 };

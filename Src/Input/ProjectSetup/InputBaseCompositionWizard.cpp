@@ -154,6 +154,8 @@ void CInputBaseComposition::SetWizardGrids()
     m_GridLayer.SetGridDefault(0, 0, 0, 0);
     return;
   }
+  if (pRecord != m_pAppliedRecord)
+    RememberAppliedGround(*pRecord);
   m_strTempType = pRecord->GetTempType();
   m_strWallType = CKsarDBTypeStore::GetSoilWallTypeStr(pRecord->m_nTypeRetWall);
   m_dDepth = pRecord->m_dDepth;
@@ -572,6 +574,8 @@ void CInputBaseComposition::OnButtonApply()
       if (GetRecord())
         GenerateEasyInput();
     }
+    if (CKsarEasyBaseTempConst* pRecord = GetRecord())
+      RememberAppliedGround(*pRecord);
     if (m_pStd)
     {
       m_pStd->SetUseFlagRange(12001, 12015);

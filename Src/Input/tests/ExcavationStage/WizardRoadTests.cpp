@@ -7,8 +7,10 @@
 
 #include "ProjectSetup/InputBaseComposition.h"
 #include "StructureLayout/InputLayoutSidePile.h"
-
+#include "BoringData.h"
+#include "Ground/KsarGeologicColSec.h"
 #include "Root/KsarEasyBaseTempConst.h"
+#include "Section/SideSoilLayers.h"
 #include "Command/CmdEttKinds.h"
 #include "KsarMessages.h"
 #include "SmartEntityPiece.h"
@@ -359,6 +361,96 @@ TEST_F(WizardRoad, ApplyingTheWizardAgainWithAnotherLengthNamesWhatItReplacesAnd
   EXPECT_NE(WallKeys(Site()), walls);
   EXPECT_EQ(Site().GetSizeDataSppStep(), 2);
   EXPECT_EQ(CountOf(m_project.Manage(), kEttKindSupportLevel), 2);
+}
+
+// The wizard's two columns (TP-1, TP-2), by name.
+std::vector<CKsarGeologicColSec*> WizardColumns(CKsarDataStd& root)
+{
+  std::vector<CKsarGeologicColSec*> columns;
+  CStringArray keys;
+  root.GetArrKeyGeoColSec(keys);
+  for (const char* pszName : {"TP-1", "TP-2"})
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+      if (root.GetGeoColSec(keys[i])->GetBoringDataEx()->m_strName == pszName)
+        columns.push_back(root.GetGeoColSec(keys[i]));
+  return columns;
+}
+
+// φ of the second layer (풍화토, N 35, φ 32°) typed as 34° in the wizard's layer grid and the water
+// 4.5 m down instead of 3 m: Apply asks nothing; both columns keep their keys, names and N and take
+// φ 34° and the water at EL. 10 - 4.5 = 5.5 m; the section's sides are then behind the ground, as
+// after any boring edit, until 단면 설정.
+TEST_F(WizardRoad, ApplyingTheWizardAgainWithOtherSoilValuesAndWaterChangesItsColumnsInPlace)
+{
+  BuildSiteByWizard();
+  PlaceSectionByCommand();
+  const std::vector<CKsarGeologicColSec*> columns = WizardColumns(m_project.Root());
+  ASSERT_EQ(columns.size(), 2u);
+  const CKsarDanmyun& danmyun = *Site().GetDesingSec(0)->GetDanmyun();
+  ASSERT_EQ(danmyun.GetAnalysisSoilInfoSize(), 2);
+  for (LONG g = 0; g < 2; ++g)
+    ASSERT_FALSE(IsSoilLayerTableBehindGround(Site(), *danmyun.GetAnalysisSoilInfo(g),
+                                              *Site().GetSoilElasticAnalySis(g)));
+  const std::size_t nBoxes = Boxes().Texts().size();
+
+  CDialogDriver list = m_project.Open(kSiteListPage);
+  ASSERT_TRUE(list.Grid(IDC_COMPOSITION_LAYERS).Edit(2, 7, "34"));
+  ASSERT_TRUE(list.Grid(IDC_INPUT_GRID2).Edit(1, 7, "4.5"));
+  list.Click(IDC_BUTTON_APPLY);
+  for (std::size_t i = nBoxes; i < Boxes().Texts().size(); ++i)
+    ADD_FAILURE() << "nothing entered by hand is replaced, nothing asked: " << Boxes().Texts()[i].str();
+  EXPECT_EQ(WizardColumns(m_project.Root()), columns) << "the same columns";
+  EXPECT_EQ(m_project.Root().GetGeoColSecCount(), 2);
+  for (CKsarGeologicColSec* pColumn : columns)
+  {
+    const CBoringDataEx& boring = *pColumn->GetBoringDataEx();
+    ASSERT_EQ(boring.GetBoringSize(), 4);
+    EXPECT_DOUBLE_EQ(boring.GetBoringByIndex(1)->m_dFrictionAngle, 34.0);
+    EXPECT_EQ(boring.GetBoringByIndex(1)->m_nNValue, 35);
+    EXPECT_DOUBLE_EQ(boring.GetBoringByIndex(0)->m_dFrictionAngle, 28.0) << "the other layers as they were";
+    EXPECT_DOUBLE_EQ(boring.GetBoringByIndex(1)->m_dDepth, 10.0);
+    EXPECT_DOUBLE_EQ(boring.m_dELWater, 5.5);
+  }
+  for (LONG g = 0; g < 2; ++g)
+    EXPECT_TRUE(IsSoilLayerTableBehindGround(Site(), *danmyun.GetAnalysisSoilInfo(g),
+                                             *Site().GetSoilElasticAnalySis(g)))
+        << "side " << g << " out of date";
+}
+
+// φ of TP-1's second layer entered as 30° on the ground page, then 34° typed in the wizard: the
+// question names TP-1's values (not TP-2's, which are the wizard's own) and No keeps both columns;
+// Yes gives both 34°. Another layer count needs the site built anew, named as such.
+TEST_F(WizardRoad, ApplyingTheWizardAgainNamesTheColumnValuesEnteredByHandBeforeReplacingThem)
+{
+  BuildSiteByWizard();
+  const std::vector<CKsarGeologicColSec*> columns = WizardColumns(m_project.Root());
+  ASSERT_EQ(columns.size(), 2u);
+  auto phi = [&](std::size_t i)
+  { return columns[i]->GetBoringDataEx()->GetBoringByIndex(1)->m_dFrictionAngle; };
+  columns[0]->GetBoringDataEx()->GetBoringByIndex(1)->m_dFrictionAngle = 30.0;
+
+  CDialogDriver list = m_project.Open(kSiteListPage);
+  ASSERT_TRUE(list.Grid(IDC_COMPOSITION_LAYERS).Edit(2, 7, "34"));
+  Boxes().AddAnswer(IDNO);
+  list.Click(IDC_BUTTON_APPLY);
+  ASSERT_FALSE(Boxes().Texts().empty());
+  const CString strQuestion = Boxes().Texts().back();
+  EXPECT_EQ(strQuestion, CInputBaseComposition::ReapplyQuestion(
+                             {"주상도 TP-1의 토층정수·지하수위 (지반정보 입력에서 바꾼 값)"}));
+  EXPECT_DOUBLE_EQ(phi(0), 30.0) << "No keeps the value entered by hand";
+  EXPECT_DOUBLE_EQ(phi(1), 32.0);
+
+  Boxes().AddAnswer(IDYES);
+  list.Click(IDC_BUTTON_APPLY);
+  EXPECT_DOUBLE_EQ(phi(0), 34.0);
+  EXPECT_DOUBLE_EQ(phi(1), 34.0);
+
+  ASSERT_TRUE(list.Grid(IDC_COMPOSITION_LAYERS).Edit(1, 0, "3개"));
+  Boxes().AddAnswer(IDNO);
+  list.Click(IDC_BUTTON_APPLY);
+  EXPECT_GE(Boxes().Texts().back().Find("다음 변경으로 가시설을 새로 생성합니다: 토층수"), 0)
+      << Boxes().Texts().back().str();
+  EXPECT_EQ(columns[0]->GetBoringDataEx()->GetBoringSize(), 4) << "No builds nothing anew";
 }
 
 // "가시설 객체 삭제" on a site with walls: the walls go with every other object of the site and the
