@@ -10,7 +10,6 @@
 #include "BoringData.h"
 #include "Ground/KsarGeologicColSec.h"
 #include "Root/KsarEasyBaseTempConst.h"
-#include "Section/SideSoilLayers.h"
 #include "Command/CmdEttKinds.h"
 #include "KsarMessages.h"
 #include "SmartEntityPiece.h"
@@ -378,19 +377,24 @@ std::vector<CKsarGeologicColSec*> WizardColumns(CKsarDataStd& root)
 
 // φ of the second layer (풍화토, N 35, φ 32°) typed as 34° in the wizard's layer grid and the water
 // 4.5 m down instead of 3 m: Apply asks nothing; both columns keep their keys, names and N and take
-// φ 34° and the water at EL. 10 - 4.5 = 5.5 m; the section's sides are then behind the ground, as
-// after any boring edit, until 단면 설정.
+// φ 34° and the water at EL. 10 - 4.5 = 5.5 m; the analysed sides then show "재해석 필요\n지반정보
+// 변경: 단면 설정", as after any boring edit.
 TEST_F(WizardRoad, ApplyingTheWizardAgainWithOtherSoilValuesAndWaterChangesItsColumnsInPlace)
 {
   BuildSiteByWizard();
   PlaceSectionByCommand();
   const std::vector<CKsarGeologicColSec*> columns = WizardColumns(m_project.Root());
   ASSERT_EQ(columns.size(), 2u);
-  const CKsarDanmyun& danmyun = *Site().GetDesingSec(0)->GetDanmyun();
-  ASSERT_EQ(danmyun.GetAnalysisSoilInfoSize(), 2);
-  for (LONG g = 0; g < 2; ++g)
-    ASSERT_FALSE(IsSoilLayerTableBehindGround(Site(), *danmyun.GetAnalysisSoilInfo(g),
-                                              *Site().GetSoilElasticAnalySis(g)));
+  auto verdicts = [&]
+  {
+    m_project.Open(kExcavationPage);
+    const auto& list = m_project.Input().GetDialogAs<CInputFemExcavation>(kExcavationPage)->m_GridSection;
+    return std::vector<CString>{list.GetTextMatrix(1, CInputFemExcavation::kColCheck),
+                                list.GetTextMatrix(2, CInputFemExcavation::kColCheck)};
+  };
+  m_project.Open(kExcavationPage).Click(IDC_FEM_RUN);
+  for (const CString& strVerdict : verdicts())
+    ASSERT_EQ(strVerdict.Find("NG\n"), 0) << "judged: " << strVerdict.str();
   const std::size_t nBoxes = Boxes().Texts().size();
 
   CDialogDriver list = m_project.Open(kSiteListPage);
@@ -411,10 +415,8 @@ TEST_F(WizardRoad, ApplyingTheWizardAgainWithOtherSoilValuesAndWaterChangesItsCo
     EXPECT_DOUBLE_EQ(boring.GetBoringByIndex(1)->m_dDepth, 10.0);
     EXPECT_DOUBLE_EQ(boring.m_dELWater, 5.5);
   }
-  for (LONG g = 0; g < 2; ++g)
-    EXPECT_TRUE(IsSoilLayerTableBehindGround(Site(), *danmyun.GetAnalysisSoilInfo(g),
-                                             *Site().GetSoilElasticAnalySis(g)))
-        << "side " << g << " out of date";
+  for (const CString& strVerdict : verdicts())
+    EXPECT_EQ(strVerdict, CInputFemExcavation::kGroundChangedText);
 }
 
 // φ of TP-1's second layer entered as 30° on the ground page, then 34° typed in the wizard: the
