@@ -250,7 +250,7 @@ BOOL CInputBaseComposition::ReapplyEasyInput()
       lines.push_back("단면 " + strSection + "의 지보재 (단면 설정을 다시 하면 새 지보재로 해석합니다)");
   // A column whose wizard values were changed on the ground page since the last Apply (or, with
   // nothing known of that Apply, any that differs) is named: it loses those changes. A column given
-  // another layer count by hand is the user's and stays as it is.
+  // another layer count by hand is the user's and stays as it is, which is said too.
   std::vector<CKsarGeologicColSec*> changed;
   std::vector<CString> kept;
   for (CKsarGeologicColSec* pColumn : columns)
@@ -261,15 +261,14 @@ BOOL CInputBaseComposition::ReapplyEasyInput()
     const CString strName = pColumn->GetBoringDataEx()->m_strName;
     if (now.layers.size() != ground.layers.size())
     {
-      kept.push_back("주상도 " + strName + "은 토층수가 달라 위저드의 토층을 적용하지 않습니다");
+      kept.push_back("주상도 " + strName + ": 토층수가 달라 위저드의 토층을 적용하지 않습니다");
       continue;
     }
     changed.push_back(pColumn);
     if (!bKnownGround || !now.SameAs(m_appliedGround))
       lines.push_back("주상도 " + strName + "의 토층정수·지하수위 (지반정보 입력에서 바꾼 값)");
   }
-  if (!lines.empty())
-    lines.insert(lines.end(), kept.begin(), kept.end());
+  lines.insert(lines.end(), kept.begin(), kept.end());
   if (!lines.empty() && AfxMessageBox(ReapplyQuestion(lines), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return FALSE;
 

@@ -421,7 +421,8 @@ TEST_F(WizardRoad, ApplyingTheWizardAgainWithOtherSoilValuesAndWaterChangesItsCo
 
 // φ of TP-1's second layer entered as 30° on the ground page, then 34° typed in the wizard: the
 // question names TP-1's values (not TP-2's, which are the wizard's own) and No keeps both columns;
-// Yes gives both 34°. Another layer count needs the site built anew, named as such.
+// Yes gives both 34°. A column given another layer count by hand is left alone, and said so; another
+// layer count in the wizard needs the site built anew, named as such.
 TEST_F(WizardRoad, ApplyingTheWizardAgainNamesTheColumnValuesEnteredByHandBeforeReplacingThem)
 {
   BuildSiteByWizard();
@@ -446,6 +447,17 @@ TEST_F(WizardRoad, ApplyingTheWizardAgainNamesTheColumnValuesEnteredByHandBefore
   list.Click(IDC_BUTTON_APPLY);
   EXPECT_DOUBLE_EQ(phi(0), 34.0);
   EXPECT_DOUBLE_EQ(phi(1), 34.0);
+
+  // TP-2 given a fifth layer by hand is left as it is, and the question says so.
+  columns[1]->MakeBoring(5);
+  ASSERT_TRUE(list.Grid(IDC_COMPOSITION_LAYERS).Edit(2, 7, "35"));
+  Boxes().AddAnswer(IDYES);
+  list.Click(IDC_BUTTON_APPLY);
+  EXPECT_EQ(Boxes().Texts().back(), CInputBaseComposition::ReapplyQuestion(
+                                        {"주상도 TP-2: 토층수가 달라 위저드의 토층을 적용하지 않습니다"}));
+  EXPECT_DOUBLE_EQ(phi(0), 35.0);
+  EXPECT_DOUBLE_EQ(phi(1), 34.0);
+  columns[1]->MakeBoring(4);
 
   ASSERT_TRUE(list.Grid(IDC_COMPOSITION_LAYERS).Edit(1, 0, "3개"));
   Boxes().AddAnswer(IDNO);
