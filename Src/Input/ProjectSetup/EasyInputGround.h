@@ -10,16 +10,16 @@ class CKsarDataStd;
 class CKsarEasyBaseTempConst;
 class CKsarGeologicColSec;
 
-// The values of one layer the wizard's layer grid holds (stored units).
+// The values of one layer the wizard's layer grid holds, as the column stores them.
 struct CEasyLayerValues
 {
   LONG nSoilCode = 0;
-  double dDepth = 0.0; // m, the layer's bottom below the column top
-  double dGammaT = 0.0;
-  double dGammaSub = 0.0;
-  double dCohesion = 0.0;
-  double dPhi = 0.0;
-  double dKs = 0.0;
+  double dDepth = 0.0;    // m, the layer's bottom below the column top
+  double dGammaT = 0.0;   // tonf/m³
+  double dGammaSub = 0.0; // tonf/m³
+  double dCohesion = 0.0; // tonf/m²
+  double dPhi = 0.0;      // degrees
+  double dKs = 0.0;       // tonf/m³
 };
 
 // The ground the wizard owns in one column: its layers' values and, when the record has ground
