@@ -10,6 +10,8 @@
 #include "File.h"
 #include "Matrix/DMatrix.h"
 #include "Model/AnalysisData.h"
+#include "Model/DavorCards.h"
+#include "Model/ExcavCards.h"
 #include "Model/ModelData.h"
 #include "Object.h"
 #include "Results/ReadReport.h"
@@ -75,6 +77,26 @@ public:
   void AddWaleConst(LONG k1, LONG k2, double d1, double d2, double d3, double d4, double d5);
   void AddAnchorStrut_Excav(LONG k1, double d1, double d2, double d3, double d4, double d5, LONG k2, LONG k3,
                             double d6);
+
+  // ---- model building from named cards: each appends the record its positional Add above makes,
+  // with the card's fields in their places and 0 in the places the card leaves out ----------------
+  void Add(const CSoilCard& card);             // AddSoil, five values
+  void Add(const CWallSectionCard& card);      // AddVWall
+  void Add(const CStrutCard& card);            // AddStrut
+  void Add(const CAnchorCard& card);           // AddAnchor
+  void Add(const CLayerCard& card);            // AddLayer
+  void Add(const CExcavWallSectionCard& card); // AddVWall_Excav
+  // AddAnchor_Excav, with the record's kind set from the card.
+  void Add(const CExcavAnchorCard& card);
+  void Add(const CExcavStrutCard& card);   // AddStrut_Excav
+  void Add(const CExcavSupportCard& card); // AddAnchorStrut_Excav
+  // A new EXCAV stage at the end of m_arrStepEXCAV: number 1 the stage, number 2 the theory,
+  // value 1 the wall friction.
+  void Add(const CExcavStageCard& card);
+  // The card of the i-th (0-based) record of m_arrStrut or m_arrAnchor as the DAVOR Adds filled it;
+  // i must lie within the list.
+  CStrutCard GetStrutCard(INT_PTR i) const;
+  CAnchorCard GetAnchorCard(INT_PTR i) const;
 
   // 0 DAVOR, 1 EXCAV; nothing else changes.
   void SetSolver(LONG nSolver);

@@ -165,10 +165,18 @@ void CKsarSectionFem::MakeStrut_Construct(const CSide& side, CKsarAnaysisConstru
     if (!p || data.GetTypeStandSunnex(i) == 1)
       continue;
     const LONG nKind = Kind(*p);
-    pModel->AddStrut(p->m_dDepth + side.dDatumShift * kMPerMm, p->m_dArea, p->m_dLength, p->m_dSpacing,
-                     side.Force(p->m_dStressInit), p->m_dLossRate, 0.0, p->m_dAngle,
-                     nKind == static_cast<LONG>(ConstructionStandKind::Raker) ? 1 : 0, p->m_nIndexMember,
-                     nKind == static_cast<LONG>(ConstructionStandKind::StrutOld) ? 1 : 0);
+    CStrutCard strut;
+    strut.dDepth = p->m_dDepth + side.dDatumShift * kMPerMm;
+    strut.dArea = p->m_dArea;
+    strut.dLength = p->m_dLength;
+    strut.dSpacing = p->m_dSpacing;
+    strut.dPrestress = side.Force(p->m_dStressInit);
+    strut.dLossRate = p->m_dLossRate;
+    strut.dAngle = p->m_dAngle;
+    strut.nKind = nKind == static_cast<LONG>(ConstructionStandKind::Raker) ? 1 : 0;
+    strut.nCatalogue = p->m_nIndexMember;
+    strut.bDeck = nKind == static_cast<LONG>(ConstructionStandKind::StrutOld);
+    pModel->Add(strut);
   }
 }
 
@@ -180,9 +188,17 @@ void CKsarSectionFem::MakeAnchor_Construct(const CSide& side, CKsarAnaysisConstr
     const CConstructionStand* p = data.GetStand(i);
     if (!p || data.GetTypeStandSunnex(i) != 1)
       continue;
-    pModel->AddAnchor(p->m_dDepth + side.dDatumShift * kMPerMm, p->m_dArea, p->m_dAngle, p->m_dLength,
-                      p->m_dSpacing, side.Force(p->m_dStressInit), p->m_dLossRate, 0.0, AnchorCode(Kind(*p)),
-                      p->m_strType);
+    CAnchorCard anchor;
+    anchor.dDepth = p->m_dDepth + side.dDatumShift * kMPerMm;
+    anchor.dArea = p->m_dArea;
+    anchor.dAngle = p->m_dAngle;
+    anchor.dLength = p->m_dLength;
+    anchor.dSpacing = p->m_dSpacing;
+    anchor.dPrestress = side.Force(p->m_dStressInit);
+    anchor.dLossRate = p->m_dLossRate;
+    anchor.nKind = AnchorCode(Kind(*p));
+    anchor.strName = p->m_strType;
+    pModel->Add(anchor);
   }
 }
 

@@ -10,10 +10,8 @@
 #include "Driver/KsarCalcStd.h"
 
 #include "Davor/StepDataDAVOR.h"
-#include "Excav/StepDataEXCAV.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Model/AnalysisData.h"
-#include "Model/ModelData.h"
 #include "Model/TDM_Manager.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
@@ -26,7 +24,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <utility>
 
 namespace
@@ -46,6 +43,20 @@ CString PadName(CString name)
   while (name.GetLength() < 20)
     name += " ";
   return name;
+}
+
+// The support row of the i-th (0-based) DAVOR strut or anchor card: its prestress back in tonf
+// (force is the project's force unit per tonf), installed at nStage, never removed.
+template <class CARD> CExcavSupportCard SupportRowOf(const CARD& card, INT_PTR i, double force, LONG nStage)
+{
+  CExcavSupportCard row;
+  row.nNumber = static_cast<LONG>(i + 1);
+  row.dDepth = card.dDepth;
+  row.dSpacing = card.dSpacing;
+  row.dPrestress = card.dPrestress / force;
+  row.dLossRate = card.dLossRate;
+  row.nInstallStage = nStage;
+  return row;
 }
 
 } // namespace
@@ -108,30 +119,31 @@ void CKsarSectionFem::MakeAnchorStrut_Excav(const CSide& side, CKsarSoilElasticA
   // Anchor rows (the four anchor kinds), then strut rows (the deck girder first, struts, rakers).
   for (INT_PTR i = 0; i < twin.m_arrAnchor.GetSize(); ++i)
   {
-    const CModelData_Anchor& a = *twin.m_arrAnchor[i];
-    pModel->AddAnchor_Excav(0.0, a.m_dValue2 * kCm2PerM2, a.m_dValue4, a.m_dValue3, 0.0, 0.0);
-    // The record's kind is not set by the Add: the result queries tell the anchor kinds apart by it.
-    pModel->m_arrAnchor[pModel->m_arrAnchor.GetSize() - 1]->m_nKind = a.m_nKind;
+    const CAnchorCard a = twin.GetAnchorCard(i);
+    CExcavAnchorCard row;
+    row.dArea = a.dArea * kCm2PerM2;
+    row.dLength = a.dLength;
+    row.dAngle = a.dAngle;
+    row.nKind = a.nKind;
+    pModel->Add(row);
   }
   for (INT_PTR i = 0; i < twin.m_arrStrut.GetSize(); ++i)
   {
-    const CModelData_Strut& s = *twin.m_arrStrut[i];
-    pModel->AddStrut_Excav(PadName(s.m_nKind == 1 ? "   RAKER" : "   STRUT"), s.m_dValue8, 0.0,
-                           s.m_dValue2 * kCm2PerM2, 0.0, s.m_dValue3, 0.0, static_cast<LONG>(i + 1),
-                           s.m_nKind, s.m_nNumber2);
+    const CStrutCard s = twin.GetStrutCard(i);
+    CExcavStrutCard row;
+    row.strName = PadName(s.nKind == 1 ? "   RAKER" : "   STRUT");
+    row.dAngle = s.dAngle;
+    row.dArea = s.dArea * kCm2PerM2;
+    row.dLength = s.dLength;
+    row.nNumber = static_cast<LONG>(i + 1);
+    row.nKind = s.nKind;
+    row.nCatalogue = s.nCatalogue;
+    pModel->Add(row);
   }
   for (INT_PTR i = 0; i < twin.m_arrAnchor.GetSize(); ++i)
-  {
-    const CModelData_Anchor& a = *twin.m_arrAnchor[i];
-    pModel->AddAnchorStrut_Excav(static_cast<LONG>(i + 1), a.m_dValue1, a.m_dValue5, a.m_dValue6 / force,
-                                 a.m_dValue7, 0.0, stageOf(kAnchor, i), -1, 0.0);
-  }
+    pModel->Add(SupportRowOf(twin.GetAnchorCard(i), i, force, stageOf(kAnchor, i)));
   for (INT_PTR i = 0; i < twin.m_arrStrut.GetSize(); ++i)
-  {
-    const CModelData_Strut& s = *twin.m_arrStrut[i];
-    pModel->AddAnchorStrut_Excav(static_cast<LONG>(i + 1), s.m_dValue1, s.m_dValue4, s.m_dValue5 / force,
-                                 s.m_dValue6, 0.0, stageOf(kStrut, i), -1, 0.0);
-  }
+    pModel->Add(SupportRowOf(twin.GetStrutCard(i), i, force, stageOf(kStrut, i)));
 }
 
 // Wales and permanent walls are not part of the excavation-stage wall analysis.
@@ -173,15 +185,15 @@ void CKsarSectionFem::MakeConstructionData(const CSide& side, CKsarSoilElasticAn
   }
   for (std::size_t i = 0; i < m_arrExcavStageDepth.size(); ++i)
   {
-    auto pStage = std::make_unique<CStepData_EXCAV>();
-    pStage->m_nNumber1 = static_cast<LONG>(i + 1);
-    pStage->m_dExcavation = -m_arrExcavStageDepth[i];
+    CExcavStageCard stage;
+    stage.nStage = static_cast<LONG>(i + 1);
+    stage.dExcavation = -m_arrExcavStageDepth[i];
     if (i == 0)
     {
       // The earth-pressure theory chosen on the excavation-stage page.
-      pStage->m_nNumber2 = std::max<LONG>(side.pSite->m_nAnaOption1, 0);
-      pStage->m_dValue1 = m_dExcavWallFriction;
+      stage.nTheory = std::max<LONG>(side.pSite->m_nAnaOption1, 0);
+      stage.dWallFriction = m_dExcavWallFriction;
     }
-    pModel->m_arrStepEXCAV.Add(pStage.release());
+    pModel->Add(stage);
   }
 }

@@ -53,6 +53,24 @@ CString PadName(CString name)
   return name;
 }
 
+// A concrete wall strip of EXCAV, t thick and w wide (mm): its section in the centimetres of the
+// wall record, the modulus of concrete in kgf/cm².
+void FillConcreteWall(CExcavWallSectionCard& section, LONG nKind, double t, double w, double dSpacing)
+{
+  section.nKind = nKind;
+  section.strName.Format("Con'c Wall(%.0fmm)", t);
+  section.strName = PadName(section.strName);
+  section.dHeight = t;
+  section.dWidth = w;
+  section.dSpacing = dSpacing;
+  section.dModulus = 230000.0;
+  section.dArea = w * t * kCm2PerMm2;
+  section.dInertia = w * t * t * t * kRectInertiaCm4PerBH3;
+  section.dSectionModulus = w * t * t * kRectModulusCm3PerBH2;
+  section.dRadiusX = t * kRectRadiusCmPerH;
+  section.dRadiusY = w * kRectRadiusCmPerH;
+}
+
 } // namespace
 
 void CKsarSectionFem::MakeSoilLayer(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel)
@@ -63,16 +81,28 @@ void CKsarSectionFem::MakeSoilLayer(const CSide& side, CKsarSoilElasticAnalySis*
   {
     if (pModel->m_nSolver == CTDM_Manager::kSolverDavor)
     {
-      pModel->AddSoil(in.m_arrSoilName[i], side.Soil(in.m_arrGammaT[i]), side.Soil(in.m_arrGammaSub[i]),
-                      side.Soil(in.m_arrCohesion[i]), in.m_arrPhi[i], side.Soil(in.m_arrKs[i]));
+      CSoilCard soil;
+      soil.strName = in.m_arrSoilName[i];
+      soil.dGammaT = side.Soil(in.m_arrGammaT[i]);
+      soil.dGammaSub = side.Soil(in.m_arrGammaSub[i]);
+      soil.dCohesion = side.Soil(in.m_arrCohesion[i]);
+      soil.dPhi = in.m_arrPhi[i];
+      soil.dKs = side.Soil(in.m_arrKs[i]);
+      pModel->Add(soil);
       continue;
     }
     // EXCAV layers from the wall top, negative downwards; the first always starts at the top. The skin
     // friction τ (tonf/m²) goes as kgf/cm².
-    const double dTop = i == 0 ? 0.0 : -(in.m_arrDepth[i - 1] + dShift);
-    const double dBottom = -(in.m_arrDepth[i] + dShift);
-    pModel->AddLayer(dTop, dBottom, in.m_arrGammaT[i], in.m_arrN[i], in.m_arrCohesion[i], in.m_arrPhi[i], 0,
-                     kKgfCm2PerTonfM2 * in.m_arrFriction[i], in.m_arrKs[i]);
+    CLayerCard layer;
+    layer.dTop = i == 0 ? 0.0 : -(in.m_arrDepth[i - 1] + dShift);
+    layer.dBottom = -(in.m_arrDepth[i] + dShift);
+    layer.dGammaT = in.m_arrGammaT[i];
+    layer.dN = in.m_arrN[i];
+    layer.dCohesion = in.m_arrCohesion[i];
+    layer.dPhi = in.m_arrPhi[i];
+    layer.dFriction = kKgfCm2PerTonfM2 * in.m_arrFriction[i];
+    layer.dKs = in.m_arrKs[i];
+    pModel->Add(layer);
   }
 }
 
@@ -118,7 +148,8 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
 
   CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
   const double dAlong = side.pInfo->m_dDistOnWall * kMPerMm;
-  double L = 0.0, A = 0.0, I = 0.0, E = 0.0, w1 = 0.0, w2 = 0.0, w3 = 0.0;
+  // The running group of segments of one wall type; its bottom is the length from the wall top.
+  CWallSectionCard section;
   LONG nLastType = -1;
   for (std::size_t k = 0; k < bits.size(); ++k)
   {
@@ -126,26 +157,25 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
     CVector vTop, vBottom;
     const double h = bits[k].pBit->GetDistVector(dAlong, vTop, vBottom) ? std::fabs(vTop.z - vBottom.z) : 0.0;
     if (nLastType >= 0 && nLastType != record.m_nWallKind)
-      pModel->AddVWall(L, A, I, E, w1, w2, w3, 0.0);
+      pModel->Add(section);
     // kgf/cm² in tonf/m², then into the deck's units like every other stress.
-    E = side.Soil(WallModulus(*side.pStd, record) * kTonfM2PerKgfCm2);
-    L += h;
+    section.dModulus = side.Soil(WallModulus(*side.pStd, record) * kTonfM2PerKgfCm2);
+    section.dBottom += h;
+    // A continuous wall is taken per metre: its three widths are 1.
+    section.dSpacing = section.dWidthResisting = section.dWidthLoaded = 1.0;
     switch (record.m_nWallKind)
     {
     case kDiaphragm:
-      A = record.GetSidePileArea(0, 0);
-      I = record.GetSidePileMoment(0, 0, 0);
-      w1 = w2 = w3 = 1.0;
+      section.dArea = record.GetSidePileArea(0, 0);
+      section.dInertia = record.GetSidePileMoment(0, 0, 0);
       break;
     case kSheetPile:
-      A = record.GetSidePileArea(0, 1) * kM2PerCm2;
-      I = record.GetSidePileMoment(0, 0, 1) * kM4PerCm4;
-      w1 = w2 = w3 = 1.0;
+      section.dArea = record.GetSidePileArea(0, 1) * kM2PerCm2;
+      section.dInertia = record.GetSidePileMoment(0, 0, 1) * kM4PerCm4;
       break;
     case kCIP:
-      A = record.GetAreaOrMomentCIP(0, side.pStd->m_dEsSteel);
-      I = record.GetAreaOrMomentCIP(1, side.pStd->m_dEsSteel);
-      w1 = w2 = w3 = 1.0;
+      section.dArea = record.GetAreaOrMomentCIP(0, side.pStd->m_dEsSteel);
+      section.dInertia = record.GetAreaOrMomentCIP(1, side.pStd->m_dEsSteel);
       break;
     default:
     {
@@ -153,19 +183,19 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
       CDBMatBeam pile;
       const BOOL bPile = pDB && GetSidePileSection(wall, *side.pInfo, record, *pDB, pile);
       const double B = bPile ? pile.m_dB : record.m_pBeam->m_dB;
-      A = (bPile ? pile.m_dArea : record.GetSidePileArea(0, 0)) * kM2PerCm2;
-      I = (bPile ? pile.m_dIx : record.GetSidePileMoment(0, 0, 0)) * kM4PerCm4;
-      w1 = dSpacing;
-      w2 = 0.003 * B;
-      w3 = kMPerMm * B;
+      section.dArea = (bPile ? pile.m_dArea : record.GetSidePileArea(0, 0)) * kM2PerCm2;
+      section.dInertia = (bPile ? pile.m_dIx : record.GetSidePileMoment(0, 0, 0)) * kM4PerCm4;
+      section.dSpacing = dSpacing;
+      section.dWidthResisting = 0.003 * B;
+      section.dWidthLoaded = kMPerMm * B;
       break;
     }
     }
     nLastType = record.m_nWallKind;
   }
   // The model wall ends at the wall's tip: the side's own height, embedment included.
-  L = side.dHeight * kMPerMm;
-  pModel->AddVWall(L, A, I, E, w1, w2, w3, 0.0);
+  section.dBottom = side.dHeight * kMPerMm;
+  pModel->Add(section);
 }
 
 void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySis* /*pInput*/,
@@ -186,63 +216,74 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
     if (!pRecord)
       continue;
     const CKsarDBRetainingWall& r = *pRecord;
-    const double E = WallModulus(*side.pStd, r);
+    CExcavWallSectionCard section;
+    section.dModulus = WallModulus(*side.pStd, r);
+    section.dBottom = dTotal;
     switch (r.m_nWallKind)
     {
     case kTimber:
     case kShotcrete:
     {
-      LONG nCode = 1;
+      section.nKind = 1;
       if (nTopType == kSheetPile)
-        nCode = 4;
+        section.nKind = 4;
       else if (nTopType == kCIP)
-        nCode = 2;
+        section.nKind = 2;
       else if (nTopType == kSCW)
-        nCode = 3;
-      const double dSpace = dPileSpacing > 0.0 ? dPileSpacing : r.m_dSpace;
+        section.nKind = 3;
+      section.dSpacing = dPileSpacing > 0.0 ? dPileSpacing : r.m_dSpace;
       CDBMatBeam pile;
       if (pDB && GetSidePileSection(wall, *side.pInfo, r, *pDB, pile))
-        pModel->AddVWall_Excav(nCode, PadName(" " + pile.m_strName), pile.m_dH, pile.m_dB, pile.m_dT1,
-                               pile.m_dT2, 0.0, dSpace, E, pile.m_dArea, pile.m_dIx, pile.m_dZx, pile.m_dRx,
-                               pile.m_dRy, dTotal);
+      {
+        section.strName = PadName(" " + pile.m_strName);
+        section.dHeight = pile.m_dH;
+        section.dWidth = pile.m_dB;
+        section.dWebThick = pile.m_dT1;
+        section.dFlangeThick = pile.m_dT2;
+        section.dArea = pile.m_dArea;
+        section.dInertia = pile.m_dIx;
+        section.dSectionModulus = pile.m_dZx;
+        section.dRadiusX = pile.m_dRx;
+        section.dRadiusY = pile.m_dRy;
+      }
       else
       {
-        double H = 0, B = 0, tw = 0, tf = 0;
-        r.GetSidePileJewon(H, B, tw, tf);
-        pModel->AddVWall_Excav(nCode, PadName(" " + r.m_pBeam->m_strName), H, B, tw, tf, 0.0, dSpace, E,
-                               r.GetSidePileArea(0, 0), r.GetSidePileMoment(0, 0, 0),
-                               r.GetSidePileZxy(0, 0, 0), r.GetSidePileRadius(0, 0),
-                               r.GetSidePileRadius(1, 0), dTotal);
+        section.strName = PadName(" " + r.m_pBeam->m_strName);
+        r.GetSidePileJewon(section.dHeight, section.dWidth, section.dWebThick, section.dFlangeThick);
+        section.dArea = r.GetSidePileArea(0, 0);
+        section.dInertia = r.GetSidePileMoment(0, 0, 0);
+        section.dSectionModulus = r.GetSidePileZxy(0, 0, 0);
+        section.dRadiusX = r.GetSidePileRadius(0, 0);
+        section.dRadiusY = r.GetSidePileRadius(1, 0);
       }
+      pModel->Add(section);
       break;
     }
     case kSheetPile:
-      pModel->AddVWall_Excav(4, PadName(" " + r.m_pSheetPile->m_strName), r.m_pSheetPile->m_dH,
-                             r.m_pSheetPile->m_dB, 0.0, 0.0, 0.0, 1.0, E, r.GetSidePileArea(0, 1),
-                             r.GetSidePileMoment(0, 0, 1), r.GetSidePileZxy(0, 1, 0),
-                             r.GetSidePileRadius(0, 0), r.GetSidePileRadius(1, 0), dTotal);
+      section.nKind = 4;
+      section.strName = PadName(" " + r.m_pSheetPile->m_strName);
+      section.dHeight = r.m_pSheetPile->m_dH;
+      section.dWidth = r.m_pSheetPile->m_dB;
+      section.dSpacing = 1.0;
+      section.dArea = r.GetSidePileArea(0, 1);
+      section.dInertia = r.GetSidePileMoment(0, 0, 1);
+      section.dSectionModulus = r.GetSidePileZxy(0, 1, 0);
+      section.dRadiusX = r.GetSidePileRadius(0, 0);
+      section.dRadiusY = r.GetSidePileRadius(1, 0);
+      pModel->Add(section);
       break;
     case kEarthWall:
-    {
-      const double t = r.m_dThick * kMmPerM;
-      const double w = r.m_dSpace * kMmPerM;
-      CString name;
-      name.Format("Con'c Wall(%.0fmm)", t);
-      pModel->AddVWall_Excav(5, PadName(name), t, w, 0.0, 0.0, 0.0, r.m_dSpace, 230000.0, w * t * kCm2PerMm2,
-                             w * t * t * t * kRectInertiaCm4PerBH3, w * t * t * kRectModulusCm3PerBH2,
-                             t * kRectRadiusCmPerH, w * kRectRadiusCmPerH, dTotal);
+      FillConcreteWall(section, 5, r.m_dThick * kMmPerM, r.m_dSpace * kMmPerM, r.m_dSpace);
+      pModel->Add(section);
       break;
-    }
     case kCIP:
     case kSCW:
     {
+      // The piles of diameter d as squares of their area.
       const double d = r.m_dThick * kMmPerM;
       const double a = std::sqrt(d * d * 0.7853981635);
-      CString name;
-      name.Format("Con'c Wall(%.0fmm)", a);
-      pModel->AddVWall_Excav(3, PadName(name), a, a, 0.0, 0.0, 0.0, r.m_dSpace, 230000.0, a * a * kCm2PerMm2,
-                             a * a * a * a * kRectInertiaCm4PerBH3, a * a * a * kRectModulusCm3PerBH2,
-                             a * kRectRadiusCmPerH, a * kRectRadiusCmPerH, dTotal);
+      FillConcreteWall(section, 3, a, a, r.m_dSpace);
+      pModel->Add(section);
       break;
     }
     default: // a diaphragm wall has no EXCAV wall record

@@ -103,8 +103,17 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
                              : 0.0;
     const double dSpacing = pType ? pType->m_dGirderSpace * kMPerMm : 0.0;
     if (Usable(dSpacing, dSpan))
-      pModel->AddStrut(side.arrDigging[0].y * kMPerMm, AreaM2(*side.pDeckGirder->GetBeam()), 0.5 * dSpan,
-                       dSpacing, side.Force(strutStress[0]), strutLoss[0], 0.0, 0.0, 0, 0, 1);
+    {
+      CStrutCard strut;
+      strut.dDepth = side.arrDigging[0].y * kMPerMm;
+      strut.dArea = AreaM2(*side.pDeckGirder->GetBeam());
+      strut.dLength = 0.5 * dSpan;
+      strut.dSpacing = dSpacing;
+      strut.dPrestress = side.Force(strutStress[0]);
+      strut.dLossRate = strutLoss[0];
+      strut.bDeck = TRUE;
+      pModel->Add(strut);
+    }
     else
     {
       AddMessage("복공 주형보의 간격이나 지간이 0이라 해석 입력을 만들 수 없습니다.");
@@ -143,8 +152,17 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
         m_bRefused = TRUE;
       }
       else if (k < strutLoss.GetSize())
-        pModel->AddStrut(y, AreaM2(*pBeam), L, s, side.Force(strutStress[k]), strutLoss[k], 0.0, 0.0, 0,
-                         pStrut->GetIdxDB(), 0);
+      {
+        CStrutCard strut;
+        strut.dDepth = y;
+        strut.dArea = AreaM2(*pBeam);
+        strut.dLength = L;
+        strut.dSpacing = s;
+        strut.dPrestress = side.Force(strutStress[k]);
+        strut.dLossRate = strutLoss[k];
+        strut.nCatalogue = pStrut->GetIdxDB();
+        pModel->Add(strut);
+      }
       ++k;
     }
     else
@@ -166,8 +184,20 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
         m_bRefused = TRUE;
       }
       else if (r < rakerLoss.GetSize())
-        pModel->AddStrut(y, AreaM2(*pBeam), L, s, side.Force(rakerStress[r]), rakerLoss[r], 0.0,
-                         90.0 - GetStandAngle(site, *pStand), 1, pRaker->GetIdxDB(), 0);
+      {
+        CStrutCard raker;
+        raker.dDepth = y;
+        raker.dArea = AreaM2(*pBeam);
+        raker.dLength = L;
+        raker.dSpacing = s;
+        raker.dPrestress = side.Force(rakerStress[r]);
+        raker.dLossRate = rakerLoss[r];
+        // The stand's inclination is from the horizontal, the deck takes a raker's from the vertical.
+        raker.dAngle = 90.0 - GetStandAngle(site, *pStand);
+        raker.nKind = 1;
+        raker.nCatalogue = pRaker->GetIdxDB();
+        pModel->Add(raker);
+      }
       ++r;
     }
   }
@@ -270,8 +300,16 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
       m_bRefused = TRUE;
       continue;
     }
-    pModel->AddAnchor(side.arrDigging[i].y * kMPerMm, A, X, L, s,
-                      side.Force(in.m_arrSupportValue[pKind->nList][1][q]), in.m_arrLossRate[pKind->nList][q],
-                      0.0, pKind->nCode, key);
+    CAnchorCard anchor;
+    anchor.dDepth = side.arrDigging[i].y * kMPerMm;
+    anchor.dArea = A;
+    anchor.dAngle = X;
+    anchor.dLength = L;
+    anchor.dSpacing = s;
+    anchor.dPrestress = side.Force(in.m_arrSupportValue[pKind->nList][1][q]);
+    anchor.dLossRate = in.m_arrLossRate[pKind->nList][q];
+    anchor.nKind = pKind->nCode;
+    anchor.strName = key;
+    pModel->Add(anchor);
   }
 }
