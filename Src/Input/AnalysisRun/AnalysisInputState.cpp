@@ -4,7 +4,7 @@
 #include "Model/TDM_Manager.h"
 
 CAnalysisInputState::CAnalysisInputState(const CKsarSoilElasticAnalySis& input)
-    : m_dEmbed(input.m_dEmbedLength), m_nCheck(input.m_nCheckEmbed), m_strExcavResult(input.m_strText34)
+    : m_dEmbed(input.m_dEmbedLength), m_nCheck(input.m_nCheckEmbed), m_strExcavResult(input.GetExcavListing())
 {
   for (int k = 0; k < CKsarSoilElasticAnalySis::kSupportKinds; ++k)
     m_arrForce[k] = input.m_arrSupportValue[k][0];
@@ -14,7 +14,7 @@ void CAnalysisInputState::Restore(CKsarSoilElasticAnalySis& input) const
 {
   input.m_dEmbedLength = m_dEmbed;
   input.m_nCheckEmbed = m_nCheck;
-  input.m_strText34 = m_strExcavResult;
+  input.SetExcavListing(m_strExcavResult);
   for (int k = 0; k < CKsarSoilElasticAnalySis::kSupportKinds; ++k)
     input.m_arrSupportValue[k][0] = m_arrForce[k];
 }

@@ -109,7 +109,7 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& st
       return endWithout(ExcavationRunResult::NothingPicked);
   }
   if (nProgram == CTDM_Manager::kSolverExcav)
-    t.pInput->m_strText34 = strResult;
+    t.pInput->SetExcavListing(strResult);
   if (!ReadAndStore(t, strResult, nProgram, strMessage))
     return endWithout(ExcavationRunResult::NotRead);
   return ExcavationRunResult::Read;
@@ -141,8 +141,8 @@ BOOL CExcavationAnalysisRunner::AreResultsOutOfDate(LONG g)
   if (!FindTarget(g, t, strWhy))
     return FALSE;
   const BOOL bExcav = GetSolver() == CTDM_Manager::kSolverExcav;
-  const BOOL bResults =
-      bExcav ? !t.pInput->m_strText34.IsEmpty() : !strDeck.IsEmpty() && CAnalysisRun::HasListing(strDeck);
+  const BOOL bResults = bExcav ? !t.pInput->GetExcavListing().IsEmpty()
+                               : !strDeck.IsEmpty() && CAnalysisRun::HasListing(strDeck);
   if (!bResults)
     return FALSE;
   // The side keeps its own copy of the ground's layers until 단면 설정 takes them again: a boring
@@ -193,7 +193,7 @@ BOOL CExcavationAnalysisRunner::ReadStoredResults(LONG g)
   // A reopened project: the listing the last run left beside the deck (EXCAV: the one picked).
   const LONG nProgram = GetSolver();
   const CString strDeck = m_deckPathOf(g);
-  CString strListing = nProgram == CTDM_Manager::kSolverExcav ? t.pInput->m_strText34 : CString();
+  CString strListing = nProgram == CTDM_Manager::kSolverExcav ? t.pInput->GetExcavListing() : CString();
   if (strListing.IsEmpty() && !strDeck.IsEmpty() && CAnalysisRun::HasListing(strDeck))
     strListing = CAnalysisRun::GetOutPath(strDeck);
   if (strListing.IsEmpty())
@@ -244,7 +244,7 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadExcavListing(LONG g, CString&
   const BOOL bPicked = GetFileDialogService().ShowFileDialog(request, picked) && !picked.paths.empty();
   if (bPicked)
     strListing = picked.paths[0];
-  t.pInput->m_strText34 = bPicked ? strListing : CString();
+  t.pInput->SetExcavListing(bPicked ? strListing : CString());
   if (!ReadAndStore(t, strListing, CTDM_Manager::kSolverExcav, strMessage))
   {
     before.Restore(*t.pInput);

@@ -41,6 +41,11 @@ public:
   // Complete soil layers: the smallest count of names, N values, depths, both unit weights,
   // cohesions, friction angles, subgrade moduli, skin friction values and layer-change texts.
   INT_PTR GetSizeSoilLayer() const;
+  // The EXCAV listing the side's results were last read from, as picked or run (a path; empty when
+  // none was, or the pick was not read); a reopened project reads the results from it again.
+  // Stored in m_strText34.
+  const CString& GetExcavListing() const { return m_strText34; }
+  void SetExcavListing(const CString& strPath) { m_strText34 = strPath; }
 
   CString m_strName;          // "%s-%d": design-section name and running number
   LONG m_nSide = 0;           // side of the analysis (0 or 1)
@@ -79,7 +84,7 @@ public:
   CDoubleArray m_arrSupportValue[kSupportKinds][2];
   LONG m_nWaterDown = 0;           // "수위저하고려"
   double m_dWaterDown = 0.0;       // m, the lowering margin below the first excavation depth
-  CString m_strText34;
+  CString m_strText34;             // the EXCAV listing: GetExcavListing
   double m_dDepthRound = 0.0; // mm: final excavation depth cut to whole metres
   LONG m_nDepthRound = 0;
   double m_dGroundWater = 0.0; // m: ground-water elevation on the excavation side

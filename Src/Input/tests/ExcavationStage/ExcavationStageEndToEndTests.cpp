@@ -509,7 +509,7 @@ TEST_F(ExcavPathEndToEnd, ExcavRunAndPickedListingAgreeWithTheDavorRun)
     ASSERT_TRUE(page.Click(IDC_FEM_RUN));
     ASSERT_EQ(Model().m_bResult, 1) << LastBox().str();
     const CString listing = CAnalysisRun::GetOutPath(Deck());
-    EXPECT_EQ(Input().m_strText34, listing) << "the record names the listing it was read from";
+    EXPECT_EQ(Input().GetExcavListing(), listing) << "the record names the listing it was read from";
     EXPECT_TRUE(fs::exists(listing.str()));
     EXPECT_FALSE(fs::exists(CAnalysisRun::GetTotPath(Deck()).str()));
     const CRunResult excav = Result();
@@ -543,11 +543,11 @@ TEST_F(ExcavPathEndToEnd, ExcavRunAndPickedListingAgreeWithTheDavorRun)
     Input().m_arrSupportValue[0][0].RemoveAll();
     ASSERT_TRUE(page.Click(IDC_FEM_OUTPUT_FILE));
     EXPECT_EQ(Model().m_bResult, 1) << LastBox().str();
-    EXPECT_EQ(Input().m_strText34, CString(kept.c_str()));
+    EXPECT_EQ(Input().GetExcavListing(), CString(kept.c_str()));
     EXPECT_EQ(Input().m_arrSupportValue[0][0].GetSize(), static_cast<INT_PTR>(davor.forces[0].size()));
     ASSERT_TRUE(page.Click(IDC_FEM_OUTPUT_FILE));
     EXPECT_EQ(Model().m_bResult, 1) << LastBox().str();
-    EXPECT_TRUE(Input().m_strText34.IsEmpty());
+    EXPECT_TRUE(Input().GetExcavListing().IsEmpty());
     ASSERT_EQ(pDialogs->Requests().size(), 2u);
     EXPECT_EQ(pDialogs->Requests()[0].strTitle, "EXCAV OutPile 읽기");
     EXPECT_EQ(pDialogs->Requests()[0].strInitialFile, listing);
