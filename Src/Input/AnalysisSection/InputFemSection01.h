@@ -19,7 +19,6 @@ class CKsarDanmyun;
 class CKsarMapSoilAnalysis;
 class CSmartPieceOutputSec;
 class CVxEntityObj;
-class CVxHostProgressBar;
 
 // clang-format off
 inline constexpr UINT IDC_FEMSEC_DELETE        = 14352;
@@ -149,15 +148,6 @@ public:
   CDlgSectionSetting m_dlgSetting;
 
 private:
-  // One face the section meets: its point (m), wall key, distance along the wall (mm), side pile.
-  struct CMetFace
-  {
-    CVector vPoint;
-    CString strWallKey;
-    double dDist = 0.0;
-    CString strSidePileKey;
-  };
-
   void InitRadio();
   void InitEdit();
   void InitCheck();
@@ -168,37 +158,5 @@ private:
   void SetGridComboItems(int nRow, int nCol);
   void DrawPlaneFigure(CSkedra* pCanvas, const CSkedra& section);
 
-  // ---- the sync's steps (one file per responsibility) ---------------------------------------------
-  // TRUE when the piece, the root, the site and its tree item exist.
-  BOOL IsSyncReady(const CSmartPieceOutputSec* pPiece) const;
-  // The common entry of the steps from the side step on: the section's cross-section, bound to the
-  // site, when the sync is ready and the section has one; else null.
-  CKsarDanmyun* BeginSyncStep(const CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection) const;
-  void SyncAnalysisMeetExC(CSmartPieceOutputSec* pPiece);
-  void SyncAnalysisArrangeExc(CSmartPieceOutputSec* pPiece);
-  void SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisArrayExc(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisWale(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisAnchor(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisRaker(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisSoilNail(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisRockBolt(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisHorStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisBokgong(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisImpediment(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  void SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
-  // The four kinds held by one wall (stand type 2 anchors, 3 rakers, 4 nails, 5 rock bolts).
-  void SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection, LONG nType);
-  void ClearSyncLists();
-
   CVxEntityObj* m_pSelectedEtt = nullptr;
-  // The sync's scratch lists, valid during one SyncAnalysisData.
-  CVectorArray m_arrSectionCorner;
-  std::vector<CMetFace> m_arrMetFace;
-  std::vector<CMetFace> m_arrOrderedFace;
-  CVectorArray m_arrWallPoint;
 };

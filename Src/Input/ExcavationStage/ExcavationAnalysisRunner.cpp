@@ -8,6 +8,8 @@
 #include "AnalysisRun/ListingPick.h"
 #include "AnalysisRun/SupportForceMaxima.h"
 
+#include "AnalysisSection/SectionStandsBehind.h"
+
 #include "Driver/KsarCalcStd.h"
 #include "Fem/KsarSectionFem.h"
 #include "Model/TDM_Manager.h"
@@ -145,9 +147,10 @@ BOOL CExcavationAnalysisRunner::AreResultsOutOfDate(LONG g)
                                : !strDeck.IsEmpty() && CAnalysisRun::HasListing(strDeck);
   if (!bResults)
     return FALSE;
-  // The side keeps its own copy of the ground's layers until 단면 설정 takes them again: a boring
-  // edited since leaves the same deck, so the copy is compared with the ground itself.
-  if (IsGroundChangedSince(g))
+  // The side keeps its own copies of the ground's layers and of the supports' levels until 단면 설정
+  // takes them again: an edit since leaves the same deck, so the copies are compared with the
+  // ground and the placed supports themselves.
+  if (IsGroundChangedSince(g) || AreSupportsChangedSince(g))
     return TRUE;
   // EXCAV's listings are read as they were picked and are not compared.
   if (bExcav)
@@ -180,6 +183,13 @@ BOOL CExcavationAnalysisRunner::IsGroundChangedSince(LONG g) const
   CTarget t;
   CString strWhy;
   return FindTarget(g, t, strWhy) && IsSoilLayerTableBehindGround(*t.pSite, *t.pSide, *t.pInput);
+}
+
+BOOL CExcavationAnalysisRunner::AreSupportsChangedSince(LONG g) const
+{
+  CTarget t;
+  CString strWhy;
+  return FindTarget(g, t, strWhy) && AreSectionStandsBehindSite(m_root, *t.pSite, *t.pSection);
 }
 
 BOOL CExcavationAnalysisRunner::ReadStoredResults(LONG g)

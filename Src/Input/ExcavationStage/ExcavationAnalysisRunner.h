@@ -83,14 +83,19 @@ public:
   // FALSE, and nothing run, while its model has none.
   BOOL RunChecks(LONG g);
   // TRUE when the results of analysis g belong to inputs that changed since its last run: the
-  // ground at the side no longer gives the layers its input holds (IsGroundChangedSince), or the
+  // ground at the side no longer gives the layers its input holds (IsGroundChangedSince), the
+  // placed supports no longer give the stands its section holds (AreSupportsChangedSince), or the
   // deck the current inputs give differs from the deck beside its listing (or none can be written).
   // FALSE without results, where nothing can be written to compare, and under EXCAV but for the
-  // ground. The model's results in memory are dropped by the comparison; RunChecks reads them again.
+  // ground and the supports. The model's results in memory are dropped by the comparison; RunChecks reads them again.
   BOOL AreResultsOutOfDate(LONG g);
   // TRUE when the ground model was edited since the input of analysis g took its layers: a layer's
   // soil, N, φ or depth, or their number, differs. 단면 설정 takes them again.
   BOOL IsGroundChangedSince(LONG g) const;
+  // TRUE when a support level or member was changed since the section of analysis g took its
+  // stands: a level's elevation or kind, or the stands the section would take. 단면 설정 takes
+  // them again.
+  BOOL AreSupportsChangedSince(LONG g) const;
   // The results of analysis g as the project was left: TRUE when its model holds results, read
   // now when they are not in memory (a reopened project) from the listing of its last run
   // (EXCAV: the listing picked). A listing that cannot be read leaves the model without results;

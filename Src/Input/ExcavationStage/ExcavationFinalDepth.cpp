@@ -5,6 +5,7 @@
 #include "KsarInputStd.h"
 
 #include "Commands/ExcavationBottomMove.h"
+#include "ListQuestion.h"
 
 #include "Command/OrbentStd.h"
 #include "MessageBox.h"
@@ -25,6 +26,11 @@ constexpr const char* kFinalNotMoved = "굴착면에 최종 굴착깊이를 반�
 constexpr double kDepthTol = 1.0; // mm
 } // namespace
 
+CString CInputFemExcavation::MoveQuestion(const std::vector<CString>& replaced)
+{
+  return ListQuestion("최종 굴착깊이를 바꾸면 다음이 바뀝니다.", replaced);
+}
+
 void CInputFemExcavation::MoveFinalDepth(CKsarSoilElasticAnalySis& input, double dOldFinal)
 {
   const double dNewFinal = input.m_dDepthFinal;
@@ -44,6 +50,10 @@ void CInputFemExcavation::MoveFinalDepth(CKsarSoilElasticAnalySis& input, double
     AfxMessageBox(kFinalNotMoved, MB_OK | MB_ICONWARNING);
     return;
   }
+  // Stages the user set take their defaults again with the move: only a Yes moves.
+  if (const std::vector<CString> replaced = GetStagesReplacedByMove(*pSite);
+      !replaced.empty() && AfxMessageBox(MoveQuestion(replaced), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
   // The bottom at the analysed wall moves by the change of depth.
   const double dFrom = std::min(pWall->GetIPLower(TRUE).z, pWall->GetIPLower(FALSE).z);
   const double dTo = dFrom - (dNewFinal - dOldFinal) * kMPerMm;

@@ -442,6 +442,7 @@ void CInputFemExcavation::RefreshVerdicts()
   m_arrChecked.clear();
   m_arrOutOfDate.clear();
   m_arrGroundChanged.clear();
+  m_arrSupportsChanged.clear();
   if (!GetDataStd() || !GetCurrentSite())
     return;
   CExcavationAnalysisRunner runner = MakeRunner();
@@ -451,7 +452,9 @@ void CInputFemExcavation::RefreshVerdicts()
     const BOOL bOutOfDate = runner.AreResultsOutOfDate(g);
     const BOOL bChecked = !bOutOfDate && runner.RunChecks(g);
     m_arrOutOfDate.push_back(bOutOfDate);
-    m_arrGroundChanged.push_back(bOutOfDate && runner.IsGroundChangedSince(g));
+    const BOOL bGround = bOutOfDate && runner.IsGroundChangedSince(g);
+    m_arrGroundChanged.push_back(bGround);
+    m_arrSupportsChanged.push_back(bOutOfDate && !bGround && runner.AreSupportsChangedSince(g));
     m_arrChecked.push_back(bChecked);
     m_arrGoverning.push_back(bChecked ? GetGoverningCheck(*m_pCalc) : CGoverningCheck{});
   }
@@ -464,7 +467,11 @@ CString CInputFemExcavation::GetVerdictText(LONG g, const CKsarSoilElasticAnalyS
   const BOOL bChecked = i < m_arrChecked.size() && m_arrChecked[i];
   // A side is judged only on results of its current inputs.
   if (i < m_arrOutOfDate.size() && m_arrOutOfDate[i])
-    return i < m_arrGroundChanged.size() && m_arrGroundChanged[i] ? kGroundChangedText : kOutOfDateText;
+  {
+    if (i < m_arrGroundChanged.size() && m_arrGroundChanged[i])
+      return kGroundChangedText;
+    return i < m_arrSupportsChanged.size() && m_arrSupportsChanged[i] ? kSupportsChangedText : kOutOfDateText;
+  }
   if (!bChecked)
     return CString();
   // A failing side names its governing check; EXCAV has no embedment check of its own.

@@ -69,6 +69,10 @@ public:
   // The same where the ground was edited since the side took its layers: a run alone reads the
   // side's old layers, 단면 설정 takes the new ones.
   static constexpr const char* kGroundChangedText = "재해석 필요\n지반정보 변경: 단면 설정";
+  // The same where a support level or member was changed since the section took its stands.
+  static constexpr const char* kSupportsChangedText = "재해석 필요\n지보재 변경: 단면 설정";
+  // The question before a move that gives sides their stage defaults again, naming them.
+  static CString MoveQuestion(const std::vector<CString>& replaced);
   // The analysis list's name of the embedment check, beside "NG".
   static constexpr const char* kEmbedmentCheckName = "근입장";
   // Rows of the analysis list whose verdict names a check: three lines high.
@@ -208,7 +212,8 @@ private:
   // A typed final excavation depth (mm) of the current analysis, its old one dOldFinal: the pit's
   // bottom at the analysis's wall moves by the difference, with the faces, walls and every design
   // section on it. A depth of 0 or less, or one the bottom cannot take, is refused with a message and
-  // the old depth kept.
+  // the old depth kept; where sides hold stages of the user's own, which the move gives their
+  // defaults again, the user is asked first and No keeps everything.
   void MoveFinalDepth(CKsarSoilElasticAnalySis& input, double dOldFinal);
   // The load tab puts its picture below a table of its own height; the other tabs give the grid
   // back its height and hide the picture.
@@ -237,12 +242,13 @@ private:
   // The analysis list's verdict of analysis g: "OK", or "NG" over the member and the check that
   // govern a side whose checks ran (one line each; "근입장" when only the embedment fails); EXCAV
   // shows only a failing check. Nothing without results, kOutOfDateText for results of changed inputs
-  // (kGroundChangedText where the ground changed).
+  // (kGroundChangedText where the ground changed, else kSupportsChangedText where the supports did).
   CString GetVerdictText(LONG g, const CKsarSoilElasticAnalySis& input, BOOL bExcav) const;
   std::vector<CGoverningCheck> m_arrGoverning; // per analysis: its governing failing check, or empty
   std::vector<BOOL> m_arrChecked;              // per analysis: its checks ran on its results
   std::vector<BOOL> m_arrOutOfDate;            // per analysis: its results are of changed inputs
   std::vector<BOOL> m_arrGroundChanged;        // per analysis: the ground changed since it took its layers
+  std::vector<BOOL> m_arrSupportsChanged;      // per analysis: the supports changed since it took its stands
   // Opens a file in the editor or the viewer; a missing file is reported.
   void OpenFile(const CString& strPath);
 

@@ -8,6 +8,7 @@
 #include "ProjectSetup/EasyInputOutline.h"
 
 #include "Commands/ExcavationBottomMove.h"
+#include "ListQuestion.h"
 #include "Commands/RetWallLayout.h"
 #include "Commands/SmartMemberEntity.h"
 #include "Commands/SupportLevelEntities.h"
@@ -147,11 +148,7 @@ void RemakeGroundEntities(CCmdManage& manage)
 
 CString CInputBaseComposition::ReapplyQuestion(const std::vector<CString>& replaced)
 {
-  CString s = "간편입력 위저드를 다시 적용하면 다음이 바뀝니다.\r\n\r\n";
-  for (const CString& strLine : replaced)
-    s += "- " + strLine + "\r\n";
-  s += "\r\n계속하시겠습니까?";
-  return s;
+  return ListQuestion("간편입력 위저드를 다시 적용하면 다음이 바뀝니다.", replaced);
 }
 
 BOOL CInputBaseComposition::HasExcavationFaces() const
@@ -269,14 +266,19 @@ BOOL CInputBaseComposition::ReapplyEasyInput()
       lines.push_back("주상도 " + strName + "의 토층정수·지하수위 (지반정보 입력에서 바꾼 값)");
   }
   lines.insert(lines.end(), kept.begin(), kept.end());
+  // The bottom follows the depth; faces, walls and sections go with it, and stages the user set take
+  // their defaults again.
+  double dBottom = 0.0;
+  const double dNewBottom = pRecord->m_dELTop - pRecord->m_dDepth;
+  const BOOL bMoves = GetExcavationBottom(*pSite, dBottom) && std::fabs(dBottom - dNewBottom) > kExcavationBottomTol;
+  if (bMoves)
+    for (const CString& strLine : GetStagesReplacedByMove(*pSite))
+      lines.push_back(strLine);
   if (!lines.empty() && AfxMessageBox(ReapplyQuestion(lines), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return FALSE;
 
-  // The bottom follows the depth; faces, walls and sections go with it.
-  double dBottom = 0.0;
-  if (GetExcavationBottom(*pSite, dBottom))
-    MoveSiteExcavationBottom(*pManage, *pData->m_pOrbentStd, *pSite, dBottom,
-                             pRecord->m_dELTop - pRecord->m_dDepth);
+  if (bMoves)
+    MoveSiteExcavationBottom(*pManage, *pData->m_pOrbentStd, *pSite, dBottom, dNewBottom);
   for (std::size_t i = 0; i < levels.size(); ++i)
     if (!keys[i].IsEmpty())
       RemoveLevelSupports(*levels[i]);

@@ -115,3 +115,38 @@ void TakeStageDefaults(CKsarObj& site)
                    }
                  });
 }
+
+std::vector<CEditedStages> GetEditedStages(CKsarObj& site)
+{
+  // Depths are in mm from typed or derived numbers: a thousandth of a millimetre is noise.
+  constexpr double kSameDepth = 1e-3;
+  const auto sameList = [&](const CDoubleArray& a, const CDoubleArray& b)
+  {
+    if (a.GetSize() != b.GetSize())
+      return false;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i)
+      if (std::fabs(a[i] - b[i]) > kSameDepth)
+        return false;
+    return true;
+  };
+  std::vector<CEditedStages> edited;
+  ForEachSection(site,
+                 [&](CKsarMapSoilAnalysis& analyses, CKsarDanmyun& section)
+                 {
+                   for (INT_PTR k = 0; k < section.GetAnalysisSoilInfoSize(); ++k)
+                   {
+                     const LONG nSide = static_cast<LONG>(k);
+                     const CKsarAnalysisSoilInfo* pSide = section.GetAnalysisSoilInfo(nSide);
+                     const CKsarSoilElasticAnalySis* pInput = analyses.GetElasticAnalySis(nSide);
+                     if (!pSide || !pInput)
+                       continue;
+                     CKsarSoilElasticAnalySis defaults(*pInput);
+                     if (!SetDefaultStageDepths(site, section, nSide, *pSide, defaults))
+                       continue;
+                     if (!sameList(defaults.m_arrDepthSupport, pInput->m_arrDepthSupport) ||
+                         !sameList(defaults.m_arrDepthDig, pInput->m_arrDepthDig))
+                       edited.push_back({pInput->m_strName, pInput->m_arrDepthDig.GetSize()});
+                   }
+                 });
+  return edited;
+}

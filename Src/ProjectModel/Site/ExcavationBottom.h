@@ -2,7 +2,10 @@
 // level carried through the walls and the design sections that stand on it.
 #pragma once
 
+#include "String.h"
 #include "Types.h"
+
+#include <vector>
 
 class CKsarObj;
 
@@ -24,3 +27,15 @@ void MoveExcavationBottom(CKsarObj& site, double dFrom, double dTo);
 // depth, digging stages, embedment, SetDefaultStageDepths) from the walls as built and the designed
 // line; water standing at the final excavation goes with it.
 void TakeStageDefaults(CKsarObj& site);
+
+// An analysed side whose excavation stages are the user's own: its name ("가시설1-1") and the number
+// of stages it holds.
+struct CEditedStages
+{
+  CString strName;
+  INT_PTR nStages = 0;
+};
+// The analysed sides whose support or digging depths differ from the stage defaults they would take
+// now (those TakeStageDefaults would give them), in section and side order; the inputs are left as
+// they are.
+std::vector<CEditedStages> GetEditedStages(CKsarObj& site);

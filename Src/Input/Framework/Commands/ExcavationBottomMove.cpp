@@ -75,3 +75,15 @@ void MoveSiteExcavationBottom(CCmdManage& manage, COrbentStd& orbent, CKsarObj& 
   TakeStageDefaults(site);
   manage.ClearCmdHistory();
 }
+
+std::vector<CString> GetStagesReplacedByMove(CKsarObj& site)
+{
+  std::vector<CString> lines;
+  for (const CEditedStages& side : GetEditedStages(site))
+  {
+    CString strLine;
+    strLine.Format("%s: 굴착단계 %d개 → 기본값", side.strName.GetString(), static_cast<int>(side.nStages));
+    lines.push_back(strLine);
+  }
+  return lines;
+}

@@ -2,7 +2,10 @@
 // excavation-wall faces, the walls and the design sections that stand on it.
 #pragma once
 
+#include "String.h"
 #include "Types.h"
+
+#include <vector>
 
 class CCmdManage;
 class COrbentStd;
@@ -16,3 +19,8 @@ class CKsarObj;
 // would put back pieces at the old bottom. Nothing when the levels are equal.
 void MoveSiteExcavationBottom(CCmdManage& manage, COrbentStd& orbent, CKsarObj& site, double dFrom,
                               double dTo);
+
+// What a move of the site's bottom replaces beyond the pit itself, one line per side whose
+// excavation stages are the user's own and take their defaults again ("가시설1-1: 굴착단계 5개 →
+// 기본값"); none when every side holds its defaults. Asked before the move.
+std::vector<CString> GetStagesReplacedByMove(CKsarObj& site);

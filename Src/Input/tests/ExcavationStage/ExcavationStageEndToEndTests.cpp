@@ -33,6 +33,7 @@
 #include "Sections/DBMatBeam.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
+#include "Member/SmartContainers.h"
 #include "Arrays/VectorArray.h"
 #include "BoringData.h"
 #include "BoringSoilValues.h"
@@ -613,6 +614,82 @@ TEST_F(ExcavationTwoSidesEndToEnd, BothSidesRunEachFromItsOwnDeckAndReadBackFrom
     ASSERT_TRUE(page.Click(IDC_FEM_LOAD_OUTPUT));
     EXPECT_EQ(StrutForces(g), forces[g]) << LastBox().str();
     EXPECT_TRUE(StrutForces(1 - g).empty());
+  }
+}
+
+// The section holds its own copy of its supports from 단면 설정: a level moved or a level added
+// since leaves the deck the run reads as it was, so the sides say "지보재 변경" instead of a verdict
+// (under either analysis program). Put back, the verdict returns; after 단면 설정 and a run of the
+// new supports, the sign is gone.
+TEST_F(ExcavationTwoSidesEndToEnd, ASupportChangedAfterTheSectionSettingMarksTheSidesOutOfDate)
+{
+  CKsarSppStep* pUpper = nullptr;
+  for (CKsarSppStep& step : SmartItems<CKsarSppStep>(Site().m_mapSppStep))
+    if (step.GetElevation() == 7.5)
+      pUpper = &step;
+  ASSERT_NE(pUpper, nullptr);
+  // The level and its struts moved by dz (m), their entities built again from the members.
+  auto moveUpper = [&](double dz)
+  {
+    pUpper->SetElevation(pUpper->GetElevation() + dz);
+    for (CKsarStrut& strut : SmartItems<CKsarStrut>(pUpper->m_mapStrut))
+    {
+      strut.SetPositionStt(strut.GetPositionStt() + CVector(0.0, 0.0, dz));
+      strut.SetPositionEnd(strut.GetPositionEnd() + CVector(0.0, 0.0, dz));
+      auto* pEtt = dynamic_cast<CSmartMemberEntity*>(Manage().GetEtt(strut.GetKeyEtt()));
+      ASSERT_NE(pEtt, nullptr);
+      ASSERT_TRUE(pEtt->Make());
+    }
+  };
+  // Both sides' verdicts, read on the page opened again as a user comes back to it.
+  auto verdicts = [&]
+  {
+    m_project.Open(12060);
+    m_project.Open(12052);
+    const auto& fem = *m_project.Input().GetDialogAs<CInputFemExcavation>(12052);
+    return std::vector<CString>{fem.m_GridSection.GetTextMatrix(1, CInputFemExcavation::kColCheck),
+                                fem.m_GridSection.GetTextMatrix(2, CInputFemExcavation::kColCheck)};
+  };
+  const std::vector<CString> changed(2, CInputFemExcavation::kSupportsChangedText);
+  for (LONG nProgram : {CTDM_Manager::kSolverDavor, CTDM_Manager::kSolverExcav})
+  {
+    SCOPED_TRACE(nProgram == CTDM_Manager::kSolverExcav ? "EXCAV" : "DAVOR");
+    Root().m_nAnalysisProgram = nProgram;
+    CDialogDriver page = m_project.Open(12052);
+    ASSERT_TRUE(page.Click(IDC_FEM_RUN));
+    ASSERT_EQ(Model(0).m_bResult, 1) << LastBox().str();
+    ASSERT_EQ(Model(1).m_bResult, 1) << LastBox().str();
+    const std::vector<CString> ran = verdicts();
+    ASSERT_NE(ran, changed);
+
+    moveUpper(-0.5);
+    EXPECT_EQ(verdicts(), changed) << "the upper level 0.5 m lower";
+    moveUpper(+0.5);
+    EXPECT_EQ(verdicts(), ran) << "the level back where it ran";
+  }
+
+  // A third level with its struts at 3.0 m: a stand the section does not hold yet.
+  const CString strLevel = AddLevel(3.0);
+  const CKsarWale& a = *AddWale(strLevel, *m_pWallA);
+  const CKsarWale& b = *AddWale(strLevel, *m_pWallB);
+  for (double x : {7.0, 10.0, 13.0})
+    AddStrut(strLevel, a, b, CVector(x, 0.2, 3.0), CVector(x, 7.8, 3.0))->SetLength(7.6);
+  EXPECT_EQ(verdicts(), changed) << "a level added";
+
+  // 단면 설정 takes the new level (three stands per side), a run reads it: no sign.
+  CDialogDriver sectionPage = m_project.Open(12050);
+  ASSERT_TRUE(sectionPage.Click(IDC_FEMSEC_SETTING));
+  EXPECT_EQ(m_pSection->GetDanmyun()->GetDanmyunStandSize(), 3);
+  for (LONG g : {0, 1})
+    SetSoilLayers(Input(g), ExampleSoilLayers());
+  CDialogDriver page = m_project.Open(12052);
+  ASSERT_TRUE(page.Click(IDC_FEM_RUN));
+  ASSERT_EQ(Model(0).m_bResult, 1) << LastBox().str();
+  const std::vector<CString> after = verdicts();
+  for (const CString& strVerdict : after)
+  {
+    EXPECT_NE(strVerdict, CInputFemExcavation::kSupportsChangedText);
+    EXPECT_NE(strVerdict, CInputFemExcavation::kOutOfDateText);
   }
 }
 

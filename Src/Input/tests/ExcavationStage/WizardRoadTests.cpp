@@ -238,6 +238,43 @@ TEST_F(WizardRoad, DeepeningThePitByTwoMetresOnTheExcavationPageMovesTheFacesThe
   }
 }
 
+// A side whose stages the user set (the first dug 3000 mm down instead of 2500): the move would give
+// it its defaults again, so the page names it first. No keeps the pit, the depth and the stages; Yes
+// moves and the side takes its defaults at the new depth.
+TEST_F(WizardRoad, DeepeningThePitAsksBeforeItReplacesStagesTheUserSet)
+{
+  BuildSiteByWizard();
+  PlaceSectionByCommand();
+  CKsarSoilElasticAnalySis& edited = *Site().GetSoilElasticAnalySis(0);
+  ASSERT_DOUBLE_EQ(edited.m_arrDepthDig[0], 2500.0);
+  edited.m_arrDepthDig[0] = 3000.0;
+  ASSERT_FALSE(edited.m_strName.IsEmpty());
+  const CString strQuestion =
+      CInputFemExcavation::MoveQuestion({edited.m_strName + ": 굴착단계 2개 → 기본값"});
+
+  CDialogDriver excavation = m_project.Open(kExcavationPage);
+  const int nFinalColumn = 3; // after the label column and the two stages
+  ASSERT_TRUE(excavation.Check(IDC_FEM_DEPTH_FREE, 1));
+  ASSERT_EQ(Boxes().UnusedAnswers(), 0u);
+  Boxes().AddAnswer(IDNO);
+  ASSERT_TRUE(excavation.Grid(IDC_INPUT_GRID).Edit(2, nFinalColumn, "10000"));
+  ASSERT_FALSE(Boxes().Texts().empty());
+  EXPECT_EQ(Boxes().Texts().back(), strQuestion);
+  EXPECT_EQ(FaceBottoms(m_project.Manage()), (std::vector<double>{2.0, 2.0})) << "No: the pit stays";
+  for (LONG g = 0; g < 2; ++g)
+    EXPECT_DOUBLE_EQ(Site().GetSoilElasticAnalySis(g)->m_dDepthFinal, 8000.0) << g;
+  EXPECT_DOUBLE_EQ(edited.m_arrDepthDig[0], 3000.0) << "No: the user's stage stays";
+
+  Boxes().AddAnswer(IDYES);
+  const std::size_t nBoxes = Boxes().Texts().size();
+  ASSERT_TRUE(excavation.Grid(IDC_INPUT_GRID).Edit(2, nFinalColumn, "10000"));
+  ASSERT_EQ(Boxes().Texts().size(), nBoxes + 1);
+  EXPECT_EQ(Boxes().Texts().back(), strQuestion);
+  EXPECT_EQ(FaceBottoms(m_project.Manage()), (std::vector<double>{0.0, 0.0})) << "Yes: 10 - 10 = EL. 0 m";
+  EXPECT_DOUBLE_EQ(edited.m_dDepthFinal, 10000.0);
+  EXPECT_DOUBLE_EQ(edited.m_arrDepthDig[0], 2500.0) << "the default: 2000 + 500 mm";
+}
+
 INT_PTR CountOf(CCmdManage& manage, VxEttKind kind)
 {
   CPtrArray etts;
@@ -265,6 +302,33 @@ TEST_F(WizardRoad, ApplyingTheWizardAgainWithADeeperPitMovesItsFacesInsteadOfAdd
   EXPECT_EQ(FaceBottoms(m_project.Manage()), (std::vector<double>{0.0, 0.0})) << "EL. 10 m less 10 m";
   EXPECT_EQ(WallKeys(Site()), walls);
   EXPECT_EQ(Site().GetSizeDataSppStep(), 2);
+}
+
+// The same deeper pit through the wizard while a side holds a stage the user set: the question names
+// it with what else the wizard replaces, and only Yes moves the pit.
+TEST_F(WizardRoad, ApplyingTheWizardAgainWithADeeperPitNamesTheStagesTheUserSet)
+{
+  BuildSiteByWizard();
+  PlaceSectionByCommand();
+  CKsarSoilElasticAnalySis& edited = *Site().GetSoilElasticAnalySis(0);
+  edited.m_arrDepthDig[0] = 3000.0;
+  const CString strQuestion =
+      CInputBaseComposition::ReapplyQuestion({edited.m_strName + ": 굴착단계 2개 → 기본값"});
+  CDialogDriver list = m_project.Open(kSiteListPage);
+  ASSERT_TRUE(list.Grid(IDC_INPUT_GRID2).Edit(1, 2, "10"));
+  ASSERT_EQ(Boxes().UnusedAnswers(), 0u);
+  Boxes().AddAnswer(IDNO);
+  list.Click(IDC_BUTTON_APPLY);
+  ASSERT_FALSE(Boxes().Texts().empty());
+  EXPECT_EQ(Boxes().Texts().back(), strQuestion);
+  EXPECT_EQ(FaceBottoms(m_project.Manage()), (std::vector<double>{2.0, 2.0})) << "No: the pit stays";
+  EXPECT_DOUBLE_EQ(edited.m_arrDepthDig[0], 3000.0);
+
+  Boxes().AddAnswer(IDYES);
+  list.Click(IDC_BUTTON_APPLY);
+  EXPECT_EQ(Boxes().Texts().back(), strQuestion);
+  EXPECT_EQ(FaceBottoms(m_project.Manage()), (std::vector<double>{0.0, 0.0})) << "EL. 10 m less 10 m";
+  EXPECT_DOUBLE_EQ(edited.m_arrDepthDig[0], 2500.0) << "the default: 2000 + 500 mm";
 }
 
 TEST_F(WizardRoad, ApplyingTheWizardAgainWithOneLevelsTypeChangedKeepsTheWallsPilesAndTheSectionsWalls)

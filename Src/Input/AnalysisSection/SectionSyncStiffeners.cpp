@@ -1,7 +1,7 @@
 // The sync's stiffener steps: horizontal stiffeners between facing walls, vertical stiffeners at the
 // section's struts, and the stiffeners and bracing between middle piles that the section line cuts;
 // each member cut gets one stand, placed by its distance along the section and its elevation.
-#include "AnalysisSection/InputFemSection01.h"
+#include "AnalysisSection/SectionSync.h"
 
 #include "AnalysisSection/SectionSyncMembers.h"
 
@@ -47,12 +47,12 @@ CKsarDanmyunStand* AddStandOnce(CKsarDanmyun& danmyun, const CKsarSmartData& mem
 }
 } // namespace
 
-void CInputFemSection01::SyncAnalysisHorStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisHorStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun)
     return;
-  CKsarObj* pSite = GetCurrentSite();
+  CKsarObj* pSite = m_pSite;
   const LONG n = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
   if (n < 2)
     return;
@@ -85,12 +85,12 @@ void CInputFemSection01::SyncAnalysisHorStiff(CSmartPieceOutputSec* pPiece, CKsa
   }
 }
 
-void CInputFemSection01::SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun || m_arrSectionCorner.GetSize() < 3)
     return;
-  CKsarObj* pSite = GetCurrentSite();
+  CKsarObj* pSite = m_pSite;
   const LONG n = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
   if (n < 2)
     return;
@@ -128,13 +128,13 @@ void CInputFemSection01::SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsa
   }
 }
 
-void CInputFemSection01::SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece,
+void CSectionSync::SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece,
                                                   CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun || m_arrSectionCorner.GetSize() < 3)
     return;
-  CKsarObj* pSite = GetCurrentSite();
+  CKsarObj* pSite = m_pSite;
   const CDPoint c0 = PlanOf(m_arrSectionCorner[0]);
   const CDPoint c2 = PlanOf(m_arrSectionCorner[2]);
   const CDPoint p0 = PlanOf(pDanmyun->m_vOrigin);

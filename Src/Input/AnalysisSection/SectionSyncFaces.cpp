@@ -1,6 +1,6 @@
 // The sync's wall steps: the excavation-wall faces the section meets, their order along the section,
 // one side record per face, and the excavation-bottom line sampled between the walls.
-#include "AnalysisSection/InputFemSection01.h"
+#include "AnalysisSection/SectionSync.h"
 
 #include "AnalysisSection/SectionSyncQueries.h"
 #include "Ground/Services/SectionSurfaces.h"
@@ -50,11 +50,11 @@ double GetBottomSamplingStep(INT_PTR nSurfaces)
   return 0.1;
 }
 
-void CInputFemSection01::SyncAnalysisMeetExC(CSmartPieceOutputSec* pPiece)
+void CSectionSync::SyncAnalysisMeetExC(CSmartPieceOutputSec* pPiece)
 {
-  if (!IsSyncReady(pPiece))
+  if (!IsReady(pPiece))
     return;
-  for (CSmartPieceExcavationWall* pFace : GetSiteExcavationFaces(*GetCurrentSite()))
+  for (CSmartPieceExcavationWall* pFace : GetSiteExcavationFaces(*m_pSite))
   {
     CVector p;
     const CKsarRetainingWall* pWall = GetFaceWall(*pFace);
@@ -77,9 +77,9 @@ void CInputFemSection01::SyncAnalysisMeetExC(CSmartPieceOutputSec* pPiece)
   }
 }
 
-void CInputFemSection01::SyncAnalysisArrangeExc(CSmartPieceOutputSec* pPiece)
+void CSectionSync::SyncAnalysisArrangeExc(CSmartPieceOutputSec* pPiece)
 {
-  if (!IsSyncReady(pPiece) || m_arrSectionCorner.GetSize() < 3)
+  if (!IsReady(pPiece) || m_arrSectionCorner.GetSize() < 3)
     return;
   const CVector c0 = m_arrSectionCorner[0];
   const CVector normal = m_arrSectionCorner.GetPolygonNormal(0);
@@ -101,14 +101,14 @@ void CInputFemSection01::SyncAnalysisArrangeExc(CSmartPieceOutputSec* pPiece)
   }
 }
 
-void CInputFemSection01::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece,
+void CSectionSync::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece,
                                                    CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun)
     return;
-  CKsarObj* pSite = GetCurrentSite();
-  const CSectionSurfaces ground(GetDataStd(), TRUE);
+  CKsarObj* pSite = m_pSite;
+  const CSectionSurfaces ground(m_pRoot, TRUE);
   const std::size_t m = m_arrOrderedFace.size();
   CDPoint firstExcavate;
   for (std::size_t i = 0; i < m; ++i)
@@ -160,12 +160,12 @@ void CInputFemSection01::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece,
   }
 }
 
-void CInputFemSection01::SyncAnalysisArrayExc(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisArrayExc(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun || m_arrWallPoint.GetSize() == 0)
     return;
-  const CSectionSurfaces designed(GetDataStd(), FALSE);
+  const CSectionSurfaces designed(m_pRoot, FALSE);
   const CVector a = m_arrWallPoint[0];
   const CVector b = m_arrWallPoint[m_arrWallPoint.GetSize() - 1];
   const double dLength = (b - a).GetLength();

@@ -1,6 +1,6 @@
 // The sync's obstacle step: the outline in which the section cuts each obstacle, and the boundary of
 // each obstacle near the section that it does not cut, moved onto the section line as a closed ring.
-#include "AnalysisSection/InputFemSection01.h"
+#include "AnalysisSection/SectionSync.h"
 
 #include "AnalysisSection/SectionSyncMembers.h"
 
@@ -69,12 +69,12 @@ BOOL MoveRingOntoSection(CVectorArray& ring, const CDPoint& a, const CDPoint& b,
 }
 } // namespace
 
-void CInputFemSection01::SyncAnalysisImpediment(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisImpediment(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun)
     return;
-  const std::vector<CVxEntityObj*> obstacles = Obstacles(*GetDataStd());
+  const std::vector<CVxEntityObj*> obstacles = Obstacles(*m_pRoot);
   for (const CVxEntityObj* pEtt : obstacles)
   {
     CVectorArray cut;

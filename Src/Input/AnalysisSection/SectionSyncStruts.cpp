@@ -1,7 +1,7 @@
 // The sync's wale and strut steps: the wales each side's wall carries where the section crosses
 // them, and per pair of faces and support level the strut the section's analysis uses (between the
 // two walls when there is one, else a corner strut on each side).
-#include "AnalysisSection/InputFemSection01.h"
+#include "AnalysisSection/SectionSync.h"
 
 #include "AnalysisSection/SectionSyncMembers.h"
 
@@ -83,12 +83,12 @@ BOOL ReachesWall(const CVector& s, const CVector& e, const CKsarRetainingWall& w
 }
 } // namespace
 
-void CInputFemSection01::SyncAnalysisWale(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisWale(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun)
     return;
-  CKsarObj* pSite = GetCurrentSite();
+  CKsarObj* pSite = m_pSite;
   const CVector r = pDanmyun->m_vOrigin;
   for (LONG i = 0; i < pDanmyun->GetAnalysisSoilInfoSize(); ++i)
   {
@@ -110,12 +110,12 @@ void CInputFemSection01::SyncAnalysisWale(CSmartPieceOutputSec* pPiece, CKsarMap
   }
 }
 
-void CInputFemSection01::SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun)
     return;
-  CKsarObj* pSite = GetCurrentSite();
+  CKsarObj* pSite = m_pSite;
   const LONG nSides = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
   const double dRange = pSection->m_dMaxRange;
   const auto isSectionWall = [&](const CString& strKey)

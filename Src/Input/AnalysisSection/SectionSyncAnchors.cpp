@@ -1,6 +1,6 @@
 // The sync's tie-cable, anchor, raker, nail and rock-bolt steps: per pair of faces (tie cables) or
 // per face, and per support level, the member of the kind nearest to the face point becomes a stand.
-#include "AnalysisSection/InputFemSection01.h"
+#include "AnalysisSection/SectionSync.h"
 
 #include "AnalysisSection/SectionSyncMembers.h"
 
@@ -162,12 +162,12 @@ template <class T> void SyncSingleWallKind(CKsarObj& site, CKsarDanmyun& danmyun
 }
 } // namespace
 
-void CInputFemSection01::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun)
     return;
-  CKsarObj* pSite = GetCurrentSite();
+  CKsarObj* pSite = m_pSite;
   const LONG nSides = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
   const std::vector<CLevelMember> collected = CollectOnSectionWalls<CKsarTieCable>(
       *pSite, *pDanmyun,
@@ -213,13 +213,13 @@ void CInputFemSection01::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsa
     }
 }
 
-void CInputFemSection01::SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiece,
+void CSectionSync::SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiece,
                                                      CKsarMapSoilAnalysis* pSection, LONG nType)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun)
     return;
-  CKsarObj* pSite = GetCurrentSite();
+  CKsarObj* pSite = m_pSite;
   const double dRange = pSection->m_dMaxRange;
   switch (nType)
   {
@@ -240,22 +240,22 @@ void CInputFemSection01::SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiec
   }
 }
 
-void CInputFemSection01::SyncAnalysisAnchor(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisAnchor(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   SyncAnalysisSingleWallKinds(pPiece, pSection, kStandAnchor);
 }
 
-void CInputFemSection01::SyncAnalysisRaker(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisRaker(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   SyncAnalysisSingleWallKinds(pPiece, pSection, kStandRaker);
 }
 
-void CInputFemSection01::SyncAnalysisSoilNail(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisSoilNail(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   SyncAnalysisSingleWallKinds(pPiece, pSection, kStandSoilNail);
 }
 
-void CInputFemSection01::SyncAnalysisRockBolt(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisRockBolt(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   SyncAnalysisSingleWallKinds(pPiece, pSection, kStandRockBolt);
 }

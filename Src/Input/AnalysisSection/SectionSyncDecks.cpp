@@ -1,7 +1,7 @@
 // The sync's deck step: one regular-deck record per deck the section cuts, with the bearing beams of
 // that deck crossing the section line in order along it, each beam's wall support and side settled
 // first; then the deck's main girders and deck middle piles at the section.
-#include "AnalysisSection/InputFemSection01.h"
+#include "AnalysisSection/SectionSync.h"
 
 #include "AnalysisSection/SectionSyncMembers.h"
 
@@ -123,12 +123,12 @@ void SettleBearingSide(CKsarBearingBeam& beam, const CKsarDanmyun& danmyun, cons
 }
 } // namespace
 
-void CInputFemSection01::SyncAnalysisBokgong(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisBokgong(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun || m_arrSectionCorner.GetSize() < 3)
     return;
-  CKsarObj* pSite = GetCurrentSite();
+  CKsarObj* pSite = m_pSite;
   const CVector c0 = m_arrSectionCorner[0];
   const CVector c2 = m_arrSectionCorner[2];
   const CVector cLast = m_arrSectionCorner[m_arrSectionCorner.GetSize() - 1];

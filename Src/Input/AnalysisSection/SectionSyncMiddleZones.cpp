@@ -1,7 +1,7 @@
 // The sync's middle-zone step: the structures inside the excavation that are no stands of the
 // section (struts bearing on walls it does not meet, stiffeners near it that stand at none of its
 // struts, middle piles near it), each placed by its distance along the section and its elevation.
-#include "AnalysisSection/InputFemSection01.h"
+#include "AnalysisSection/SectionSync.h"
 
 #include "AnalysisSection/SectionSyncMembers.h"
 
@@ -69,12 +69,12 @@ double SectionWidth(const CDBMatBeam* pBeam, BOOL bDepth)
 }
 } // namespace
 
-void CInputFemSection01::SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun || m_arrSectionCorner.GetSize() < 3)
     return;
-  CKsarObj* pSite = GetCurrentSite();
+  CKsarObj* pSite = m_pSite;
   // Without sides the section has no last face to reach to: no zones.
   const LONG nSides = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
   if (nSides == 0)
