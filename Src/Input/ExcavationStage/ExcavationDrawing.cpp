@@ -8,7 +8,11 @@
 
 #include "Driver/KsarCalcStd.h"
 #include "Fem/KsarSectionFem.h"
+#include "Fem/SideMembers.h"
 #include "Model/TDM_Manager.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
@@ -47,14 +51,30 @@ void CInputFemExcavation::DrawInputSkedraView(BOOL bZoom)
     }
     else if (m_bShowSection)
     {
+      // The walls as analysed: down to each side's final depth and embedment.
       CSkedra section(pCanvas);
       drawing_entry::DrawAnalysisCrossSection(m_pStd->GetOptionStd(), GetDataStd(), &section, nSite, nSection,
-                                              pSite->m_bCheckRock);
+                                              pSite->m_bCheckRock, GetAnalysedWallToes(*pSite, nSection));
       *pCanvas << section;
     }
     // Left thawed: the base's zoom then shows the new drawing (a frozen canvas holds repaints).
   }
   CKsarInputBaseDlg::DrawInputSkedraView(bZoom);
+}
+
+std::map<CString, double> CInputFemExcavation::GetAnalysedWallToes(CKsarObj& site, LONG nSection)
+{
+  std::map<CString, double> toes;
+  CKsarMapSoilAnalysis* pSection = site.GetDesingSec(nSection);
+  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  for (INT_PTR k = 0; pDanmyun && k < pDanmyun->GetAnalysisSoilInfoSize(); ++k)
+  {
+    const CKsarAnalysisSoilInfo* pSide = pDanmyun->GetAnalysisSoilInfo(static_cast<LONG>(k));
+    const CKsarSoilElasticAnalySis* pInput = pSection->GetElasticAnalySis(static_cast<LONG>(k));
+    if (pSide && pInput)
+      toes[pSide->GetGUID()] = pSide->m_dGroundLevel - GetAnalysedToeDepth(*pInput);
+  }
+  return toes;
 }
 
 void CInputFemExcavation::OnCheckShowResult()

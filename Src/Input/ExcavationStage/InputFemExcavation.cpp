@@ -578,10 +578,10 @@ void CInputFemExcavation::OnCellChangedDataSection(NMHDR* pNMHDR, LRESULT* pResu
   SetGridData();
   SetDataInit();
   if (pNotify && pNotify->iColumn == kColCurrent)
-  {
     SetComboStep();
+  // The figure follows the analysis chosen and the embedment of its wall.
+  if (pNotify && (pNotify->iColumn == kColCurrent || pNotify->iColumn == kColEmbed))
     DrawInputSkedraView(TRUE);
-  }
 }
 
 void CInputFemExcavation::OnCheckOptimizeEmbedment()

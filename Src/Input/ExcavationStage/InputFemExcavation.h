@@ -17,6 +17,7 @@
 #include "Grid/GridCtrlMng.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -92,6 +93,9 @@ public:
   void SetEnableWindow() override;
   // The result sheet of the chosen stage, or the cross-section of the analysis's design section.
   void DrawInputSkedraView(BOOL bZoom = TRUE) override;
+  // The tips (mm, by wall key) of the walls of design section nSection as analysed: each side's
+  // ground less its final depth and embedment. The section figure draws the walls to them.
+  static std::map<CString, double> GetAnalysedWallToes(CKsarObj& site, LONG nSection);
   // "해석결과보기" and "단면도" exclude each other.
   void OnCheckShowResult();
   void OnCheckShowSection();

@@ -8,6 +8,7 @@
 #include "String.h"
 #include "Types.h"
 
+#include <map>
 #include <vector>
 
 class CDoubleArray;
@@ -211,8 +212,10 @@ void DrawTogongSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsa
 // entry object for option and data (flags 1, 0, 1) with environment 40 on the canvas. The cross
 // section: DrawCrossSection and DimCrossSection, then the borings from 1500 left of the drawing to
 // 3000 right of it (5000 with bRock) and, with bRock, the rock lines to 3000 right of it.
+// analysedToes (by wall key, mm) gives walls drawn to their analysed tips (SetAnalysedWallToes).
 void DrawAnalysisCrossSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
-                              LONG nSite, LONG nSection, int bRock);
+                              LONG nSite, LONG nSection, int bRock,
+                              const std::map<CString, double>& analysedToes = {});
 // The location plan: every wall of the site (the simple outline above 30 walls, else the wall with
 // environment 58 and its wales) at the first support level, the middle piles and the section's cut
 // marks.

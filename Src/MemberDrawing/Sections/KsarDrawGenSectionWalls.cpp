@@ -109,6 +109,9 @@ void CKsarDrawGen::DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LON
     const LONG nPileKind = pWall->GetSidePileBeamType();
     const bool bPlus = IsSideFacingPlus(*pSide);
     const double f = pSide->m_ptSideDir.x;
+    const auto analysed = m_mapAnalysedToe.find(pSide->GetGUID());
+    const std::optional<double> analysedToe =
+        analysed != m_mapAnalysedToe.end() ? std::optional<double>(analysed->second) : std::nullopt;
 
     // The side pile once per side, with its label, and the side's section points.
     std::optional<CSidePileView> pile;
@@ -119,7 +122,7 @@ void CKsarDrawGen::DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LON
       {
         const CSectionPoints points = ComputeSectionPoints(X, pile->vTop, pile->vToe);
         const CDPoint top = points.top;
-        const CDPoint toe = points.toe;
+        const CDPoint toe(points.toe.x, analysedToe.value_or(points.toe.y));
         CKsarDrawMaterial* pMaterial = m_pDBDrawStd->m_pDrawMaterial.get();
         pMaterial->DrawSidePile_Vert(&A, nPileKind, &pPile->GetMatBeam(), &pPile->GetMatOBeam(), top, toe);
         if (nPileKind == kSidePileH || nPileKind == kSidePilePipe)
@@ -142,6 +145,13 @@ void CKsarDrawGen::DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LON
     // inner face unless the segment above was a CIP or SCW wall.
     bool bLabelCIP = false, bLabelSCW = false, bLabelOther = false;
     LONG nPrevKind = kWallKindLagging;
+    // A wall without a side pile is its own embedment: its lowest segment runs to the analysed tip.
+    std::optional<double> lowest;
+    if (!pile && analysedToe)
+      for (const CKsarRetainingWallBit* pBit :
+           ksar::site::MapMembers<CKsarRetainingWallBit>(pWall->GetMapBit()))
+        if (const auto range = pWall->GetDBDataBit(pBit->GetKey()) ? SegmentRange(*pBit, P) : std::nullopt)
+          lowest = lowest ? std::min(*lowest, range->second) : range->second;
     for (const CKsarRetainingWallBit* pBit :
          ksar::site::MapMembers<CKsarRetainingWallBit>(pWall->GetMapBit()))
     {
@@ -157,7 +167,8 @@ void CKsarDrawGen::DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LON
       const std::optional<std::pair<double, double>> range = SegmentRange(*pBit, P);
       if (!range)
         continue;
-      const auto [zu, zl] = *range;
+      const double zu = range->first;
+      const double zl = lowest && range->second == *lowest ? *analysedToe : range->second;
       const double t = pRecord->m_dThick * kMmPerM;
       const double x = k == kWallKindCIP || k == kWallKindSCW ? X : xm;
       SelectEnv(m_pDBDrawStd, &A, WallKindEnv(k));

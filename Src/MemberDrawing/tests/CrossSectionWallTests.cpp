@@ -321,6 +321,34 @@ TEST(CrossSectionWalls, EveryGroutingZoneKeepsItsOwnDiameterAndTexts)
   EXPECT_EQ(TextsEqual(dom, T1).size(), 1u);
 }
 
+// A wall drawn to a tip it is given (the analysed one, EL. -4000 mm): the left pile's outer flange runs
+// from its top at 7000 down to it instead of the laid-out toe 1500 below the bottom at 0, the right
+// pile keeps its toe, and the stored section points stay the laid-out ones. Without a pile the
+// lowest segment runs to the tip: its 150 mm lagging boards from the top at 7000, as many whole ones
+// as fit, 73 (11000 / 150 = 73.3), end at 7000 - 73 x 150 = -3950.
+TEST(CrossSectionWalls, AGivenTipMovesTheDrawnWallNotTheSectionPoints)
+{
+  CSectionCase c;
+  c.DrawWalls();
+  const CDPoint laidOut = c.Side(0).m_ptWallBottom;
+  c.std.m_pDrawGen->SetAnalysedWallToes({{c.Side(0).GetGUID(), -4000.0}});
+  const CSkedra dom = c.DrawWalls();
+  EXPECT_EQ(LinesBetween(dom, {125, 7000}, {125, -4000}), 1);
+  EXPECT_EQ(LinesBetween(dom, {125, 7000}, {125, -1500}), 0);
+  EXPECT_EQ(LinesBetween(dom, {15125, 7000}, {15125, -1500}), 1);
+  EXPECT_EQ(c.Side(0).m_ptWallBottom, laidOut);
+
+  CSectionCase d;
+  d.Side(0).SetSidePileKey("no such pile");
+  d.std.m_pDrawGen->SetAnalysedWallToes({{d.Side(0).GetGUID(), -4000.0}});
+  const CSkedra nopile = d.DrawWalls();
+  double dLowest = 1e300;
+  for (const CDRect& r : RectsOfEnv(nopile, 16))
+    if (r.left < 7500.0)
+      dLowest = std::min(dLowest, r.top);
+  EXPECT_NEAR(dLowest, -3950.0, 1e-6);
+}
+
 TEST(CrossSectionWalls, MissingPiecesAreSkippedSilently)
 {
   CSectionCase c;

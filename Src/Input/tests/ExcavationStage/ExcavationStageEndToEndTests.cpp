@@ -5,7 +5,9 @@
 // two analysable walls, both of its sides run, each from its own deck and results.
 #include "ExcavationStage/InputFemExcavation.h"
 
+#include "CanvasQuery.h"
 #include "DrawingEntry.h"
+#include "Entry/MemberLayers.h"
 #include "Skedra/Skedra.h"
 #include "SkedraGLView.h"
 
@@ -60,6 +62,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -691,6 +694,51 @@ TEST_F(ExcavationTwoSidesEndToEnd, ASupportChangedAfterTheSectionSettingMarksThe
     EXPECT_NE(strVerdict, CInputFemExcavation::kSupportsChangedText);
     EXPECT_NE(strVerdict, CInputFemExcavation::kOutOfDateText);
   }
+}
+
+// The section figure draws the walls as analysed: the ground at 10000 mm, a final depth of 8000 and an
+// embedment of 4000 put both tips at 10000 - (8000 + 4000) = -2000 mm, whatever the laid-out piles.
+TEST_F(ExcavationTwoSidesEndToEnd, TheSectionFigureDrawsTheWallsToTheirAnalysedTips)
+{
+  for (LONG g : {0, 1})
+  {
+    Input(g).m_dDepthFinal = 8000.0;
+    Input(g).m_dEmbedLength = 4000.0;
+  }
+  const std::map<CString, double> toes =
+      CInputFemExcavation::GetAnalysedWallToes(Site(), Site().GetIdxAnalysis(m_pSection));
+  ASSERT_EQ(toes.size(), 2u);
+  for (const auto& [strWall, dToe] : toes)
+    EXPECT_DOUBLE_EQ(dToe, -2000.0) << strWall.str();
+
+  CDialogDriver page = m_project.Open(12052);
+  auto& fem = *m_project.Input().GetDialogAs<CInputFemExcavation>(12052);
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(CRect(0, 0, 600, 400), nullptr, 1, WS_CHILD));
+  view.ShowWindow(SW_SHOW);
+  fem.SetView(&view);
+  ASSERT_EQ(fem.m_bShowSection, 1);
+  // The lowest point of the side piles drawn.
+  auto drawnTip = [&]
+  {
+    std::vector<CSkedraEntity> piles;
+    for (const CSkedraEntity* p : EntitiesOfEnv(*view.GetSkedra(), KsarDraw::kEnvSidePile))
+      for (const CSkedraEntity& part : Parts(*p))
+        piles.push_back(part);
+    double dTip = 1e300;
+    for (const Segment& s : SegmentsOf(piles))
+      dTip = std::min({dTip, s.a.y, s.b.y});
+    return dTip;
+  };
+  fem.DrawInputSkedraView(TRUE);
+  EXPECT_NEAR(drawnTip(), -2000.0, 1e-6);
+  // An embedment of 6000 typed for the first side: its tip at 10000 - (8000 + 6000) = -4000 at once.
+  ASSERT_TRUE(page.Grid(IDC_FEM_ANALYSIS_LIST).Edit(1, CInputFemExcavation::kColEmbed, "6000"));
+  EXPECT_NEAR(drawnTip(), -4000.0, 1e-6);
+  // The section points the figure keeps are the laid-out wall's, which ends elsewhere.
+  for (LONG s = 0; s < 2; ++s)
+    EXPECT_GT(std::fabs(m_pSection->GetDanmyun()->GetAnalysisSoilInfo(s)->m_ptWallBottom.y + 2000.0), 1.0) << s;
+  fem.SetView(nullptr);
 }
 
 } // namespace
