@@ -27,7 +27,8 @@ BOOL SameStand(const CKsarDanmyunStand& a, const CKsarDanmyunStand& b)
 // The supports of a side in the order the analysis digs them, each one's elevation (mm) and key; the
 // deck is left out (the stand sync lays none), and the elevation is taken back from the depth below
 // the side's own ground level, which a page may have changed.
-void SupportsOfSide(CKsarDanmyun& danmyun, const CString& strWall, CDoubleArray& arrLevel, CStringArray& arrKey)
+void SupportsOfSide(CKsarDanmyun& danmyun, const CString& strWall, CDoubleArray& arrLevel,
+                    CStringArray& arrKey)
 {
   const double dGround = danmyun.GetAnalysisSoilInfo(strWall)->m_dGroundLevel;
   CDPointArray arrStage;

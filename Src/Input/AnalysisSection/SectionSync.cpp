@@ -22,7 +22,8 @@ BOOL CSectionSync::IsReady(const CSmartPieceOutputSec* pPiece) const
   return pPiece && m_pRoot && m_pSite && m_pSite->GetLtItem() ? TRUE : FALSE;
 }
 
-CKsarDanmyun* CSectionSync::BeginSyncStep(const CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection) const
+CKsarDanmyun* CSectionSync::BeginSyncStep(const CSmartPieceOutputSec* pPiece,
+                                          CKsarMapSoilAnalysis* pSection) const
 {
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (!IsReady(pPiece) || !pDanmyun)
@@ -31,8 +32,8 @@ CKsarDanmyun* CSectionSync::BeginSyncStep(const CSmartPieceOutputSec* pPiece, CK
   return pDanmyun;
 }
 
-void CSectionSync::Run(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection, CVxHostProgressBar* pProgress,
-                       SectionSyncScope scope)
+void CSectionSync::Run(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection,
+                       CVxHostProgressBar* pProgress, SectionSyncScope scope)
 {
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (!IsReady(pPiece) || !pDanmyun)

@@ -213,8 +213,8 @@ void CSectionSync::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsarMapSo
     }
 }
 
-void CSectionSync::SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiece,
-                                                     CKsarMapSoilAnalysis* pSection, LONG nType)
+void CSectionSync::SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection,
+                                               LONG nType)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun)

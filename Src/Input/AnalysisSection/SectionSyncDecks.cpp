@@ -102,7 +102,8 @@ void SettleBearingSide(CKsarBearingBeam& beam, const CKsarDanmyun& danmyun, cons
   }
   if (bFound)
     return;
-  const CDPoint d = (PlanOf(e) - PlanOf(s)).GetLength() > 0.0 ? (PlanOf(e) - PlanOf(s)).GetUnitVector() : CDPoint();
+  const CDPoint d =
+      (PlanOf(e) - PlanOf(s)).GetLength() > 0.0 ? (PlanOf(e) - PlanOf(s)).GetUnitVector() : CDPoint();
   const CDPoint n = CDPoint(-d.y, d.x) * kWallReach;
   for (LONG i = 0; i < danmyun.GetAnalysisSoilInfoSize(); ++i)
   {
@@ -163,14 +164,16 @@ void CSectionSync::SyncAnalysisBokgong(CSmartPieceOutputSec* pPiece, CKsarMapSoi
       const double dPlan = (PlanOf(e) - PlanOf(s)).GetLength();
       const double z = dPlan > 0.0 ? s.z + (e.z - s.z) * (x - PlanOf(s)).GetLength() / dPlan : s.z;
       const CVector k(x.x, x.y, z);
-      if (std::any_of(crossed.begin(), crossed.end(), [&](const CCrossedBearing& c) { return (c.vCross - k).IsZero(); }))
+      if (std::any_of(crossed.begin(), crossed.end(),
+                      [&](const CCrossedBearing& c) { return (c.vCross - k).IsZero(); }))
         continue;
       // The flags are settled before they are recorded, so the record carries this sync's flags.
       if (pBeam->GetWallSupportFlag())
         SettleBearingSide(*pBeam, *pDanmyun, *pSite, s, e);
       const double c = static_cast<double>(pEtt->GetCardinalPoint());
-      crossed.push_back({pEtt->GetKeyData(), k, c,
-                         CVector(c, pBeam->GetWallSupportFlag() ? 1.0 : 0.0, pBeam->GetSideFlag() ? 1.0 : 0.0)});
+      crossed.push_back(
+          {pEtt->GetKeyData(), k, c,
+           CVector(c, pBeam->GetWallSupportFlag() ? 1.0 : 0.0, pBeam->GetSideFlag() ? 1.0 : 0.0)});
     }
     // In order along the section: the nearest to the reference point first, the later on a tie.
     while (!crossed.empty())

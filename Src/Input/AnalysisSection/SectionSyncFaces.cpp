@@ -101,8 +101,7 @@ void CSectionSync::SyncAnalysisArrangeExc(CSmartPieceOutputSec* pPiece)
   }
 }
 
-void CSectionSync::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece,
-                                                   CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun)

@@ -31,7 +31,8 @@ constexpr INT_PTR kMinRing   = 4;
 std::vector<CVxEntityObj*> Obstacles(const CKsarDataStd& data)
 {
   std::vector<CVxEntityObj*> out;
-  CVxLtEntityItem* pItem = data.m_pOrbentStd ? data.m_pOrbentStd->GetFixedLt(OrbentFixedLt::Obstacle) : nullptr;
+  CVxLtEntityItem* pItem =
+      data.m_pOrbentStd ? data.m_pOrbentStd->GetFixedLt(OrbentFixedLt::Obstacle) : nullptr;
   if (!pItem)
     return out;
   CPtrList list;

@@ -128,8 +128,7 @@ void CSectionSync::SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsarMapSo
   }
 }
 
-void CSectionSync::SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece,
-                                                  CKsarMapSoilAnalysis* pSection)
+void CSectionSync::SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
   if (!pDanmyun || m_arrSectionCorner.GetSize() < 3)

@@ -87,7 +87,8 @@ public:
   // placed supports no longer give the stands its section holds (AreSupportsChangedSince), or the
   // deck the current inputs give differs from the deck beside its listing (or none can be written).
   // FALSE without results, where nothing can be written to compare, and under EXCAV but for the
-  // ground and the supports. The model's results in memory are dropped by the comparison; RunChecks reads them again.
+  // ground and the supports. The model's results in memory are dropped by the comparison; RunChecks reads
+  // them again.
   BOOL AreResultsOutOfDate(LONG g);
   // TRUE when the ground model was edited since the input of analysis g took its layers: a layer's
   // soil, N, φ or depth, or their number, differs. 단면 설정 takes them again.

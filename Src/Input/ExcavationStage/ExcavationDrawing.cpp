@@ -54,7 +54,7 @@ void CInputFemExcavation::DrawInputSkedraView(BOOL bZoom)
       // The walls as analysed: down to each side's final depth and embedment.
       CSkedra section(pCanvas);
       drawing_entry::DrawAnalysisCrossSection(m_pStd->GetOptionStd(), GetDataStd(), &section, nSite, nSection,
-                                              pSite->m_bCheckRock, GetAnalysedWallToes(*pSite, nSection));
+                                              pSite->m_bCheckRock, GetAnalysedWalls(*pSite, nSection));
       *pCanvas << section;
     }
     // Left thawed: the base's zoom then shows the new drawing (a frozen canvas holds repaints).
@@ -62,9 +62,9 @@ void CInputFemExcavation::DrawInputSkedraView(BOOL bZoom)
   CKsarInputBaseDlg::DrawInputSkedraView(bZoom);
 }
 
-std::map<CString, double> CInputFemExcavation::GetAnalysedWallToes(CKsarObj& site, LONG nSection)
+std::map<CString, CAnalysedWall> CInputFemExcavation::GetAnalysedWalls(CKsarObj& site, LONG nSection)
 {
-  std::map<CString, double> toes;
+  std::map<CString, CAnalysedWall> walls;
   CKsarMapSoilAnalysis* pSection = site.GetDesingSec(nSection);
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   for (INT_PTR k = 0; pDanmyun && k < pDanmyun->GetAnalysisSoilInfoSize(); ++k)
@@ -72,9 +72,10 @@ std::map<CString, double> CInputFemExcavation::GetAnalysedWallToes(CKsarObj& sit
     const CKsarAnalysisSoilInfo* pSide = pDanmyun->GetAnalysisSoilInfo(static_cast<LONG>(k));
     const CKsarSoilElasticAnalySis* pInput = pSection->GetElasticAnalySis(static_cast<LONG>(k));
     if (pSide && pInput)
-      toes[pSide->GetGUID()] = pSide->m_dGroundLevel - GetAnalysedToeDepth(*pInput);
+      walls[pSide->GetGUID()] = {pSide->m_dGroundLevel - GetAnalysedToeDepth(*pInput),
+                                 pInput->m_dEmbedLength};
   }
-  return toes;
+  return walls;
 }
 
 void CInputFemExcavation::OnCheckShowResult()

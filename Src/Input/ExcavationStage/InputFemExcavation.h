@@ -16,6 +16,8 @@
 #include "Controls/TabCtrl.h"
 #include "Grid/GridCtrlMng.h"
 
+#include "Sections/AnalysedWall.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -93,9 +95,9 @@ public:
   void SetEnableWindow() override;
   // The result sheet of the chosen stage, or the cross-section of the analysis's design section.
   void DrawInputSkedraView(BOOL bZoom = TRUE) override;
-  // The tips (mm, by wall key) of the walls of design section nSection as analysed: each side's
-  // ground less its final depth and embedment. The section figure draws the walls to them.
-  static std::map<CString, double> GetAnalysedWallToes(CKsarObj& site, LONG nSection);
+  // The walls of design section nSection as analysed, by wall key: each side's tip (its ground less
+  // its final depth and embedment, mm) and embedment. The section figure draws them.
+  static std::map<CString, CAnalysedWall> GetAnalysedWalls(CKsarObj& site, LONG nSection);
   // "해석결과보기" and "단면도" exclude each other.
   void OnCheckShowResult();
   void OnCheckShowSection();

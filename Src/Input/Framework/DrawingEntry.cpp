@@ -562,7 +562,8 @@ void DrawTogongSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsa
 }
 
 void DrawAnalysisCrossSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
-                              LONG nSite, LONG nSection, int bRock, const std::map<CString, double>& analysedToes)
+                              LONG nSite, LONG nSection, int bRock,
+                              const std::map<CString, CAnalysedWall>& analysedWalls)
 {
   g_log.Add("DrawAnalysisCrossSection",
             {static_cast<double>(nSite), static_cast<double>(nSection), static_cast<double>(bRock)});
@@ -571,7 +572,7 @@ void DrawAnalysisCrossSection(const CPelmoOptionStd* pOption, CKsarDataStd* pDat
   CKsarDBDrawStd entry(pOption, pData, nSite, 1, 0, 1);
   entry.m_pPelmoOptionStd->SetEnvType(pCanvas, 40, 0, -1);
   CKsarDrawGen& gen = *entry.m_pDrawGen;
-  gen.SetAnalysedWallToes(analysedToes);
+  gen.SetAnalysedWalls(analysedWalls);
   gen.DrawCrossSection(pCanvas, nSite, nSection);
   gen.DimCrossSection(pCanvas, nSite, nSection);
   pCanvas->SetCalcExtRect();

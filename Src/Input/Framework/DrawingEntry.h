@@ -5,6 +5,8 @@
 
 #include "SeamLog.h"
 
+#include "Sections/AnalysedWall.h"
+
 #include "String.h"
 #include "Types.h"
 
@@ -212,10 +214,10 @@ void DrawTogongSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsa
 // entry object for option and data (flags 1, 0, 1) with environment 40 on the canvas. The cross
 // section: DrawCrossSection and DimCrossSection, then the borings from 1500 left of the drawing to
 // 3000 right of it (5000 with bRock) and, with bRock, the rock lines to 3000 right of it.
-// analysedToes (by wall key, mm) gives walls drawn to their analysed tips (SetAnalysedWallToes).
+// analysedWalls (by wall key) gives walls drawn and dimensioned as analysed (SetAnalysedWalls).
 void DrawAnalysisCrossSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
                               LONG nSite, LONG nSection, int bRock,
-                              const std::map<CString, double>& analysedToes = {});
+                              const std::map<CString, CAnalysedWall>& analysedWalls = {});
 // The location plan: every wall of the site (the simple outline above 30 walls, else the wall with
 // environment 58 and its wales) at the first support level, the middle piles and the section's cut
 // marks.

@@ -270,7 +270,8 @@ BOOL CInputBaseComposition::ReapplyEasyInput()
   // their defaults again.
   double dBottom = 0.0;
   const double dNewBottom = pRecord->m_dELTop - pRecord->m_dDepth;
-  const BOOL bMoves = GetExcavationBottom(*pSite, dBottom) && std::fabs(dBottom - dNewBottom) > kExcavationBottomTol;
+  const BOOL bMoves =
+      GetExcavationBottom(*pSite, dBottom) && std::fabs(dBottom - dNewBottom) > kExcavationBottomTol;
   if (bMoves)
     for (const CString& strLine : GetStagesReplacedByMove(*pSite))
       lines.push_back(strLine);

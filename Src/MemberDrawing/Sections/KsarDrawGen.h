@@ -3,6 +3,8 @@
 // position lists hold what one drawing pass measured for the dimension chains drawn after it.
 #pragma once
 
+#include "Sections/AnalysedWall.h"
+
 #include "Arrays.h"
 #include "Arrays/NumberArrays.h"
 #include "String.h"
@@ -312,10 +314,11 @@ public:
   // (the one write of a drawing into the model: recomputed the same on every pass), then draws the
   // grouting zones. nPass is handed to the grouting routine.
   void DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LONG nDesignSec, LONG nPass);
-  // The walls' tips the cross sections of this object draw instead of the laid-out ones: by wall key,
-  // the level (mm) of the wall as analysed (the side pile, or the lowest segment of a wall without
-  // one, runs to it). The stored section points stay those of the laid-out wall.
-  void SetAnalysedWallToes(std::map<CString, double> toes) { m_mapAnalysedToe = std::move(toes); }
+  // The walls the cross sections of this object draw and dimension instead of the laid-out ones, by
+  // wall key: the side pile (or, without one, the lowest segment) runs to the analysed tip, and the
+  // side's chains end there, with the final excavation the embedment above it. The stored section
+  // points stay those of the laid-out wall.
+  void SetAnalysedWalls(std::map<CString, CAnalysedWall> walls) { m_mapAnalysedWall = std::move(walls); }
   // The grouting zones of each side's wall as hatched column bands beside the side pile, each zone
   // with its own crossings, diameter and texts (environment 23).
   void DrawCrossSection_Grouting(CSkedra* pDom, LONG nSite, LONG nDesignSec, LONG nUnused);
@@ -477,7 +480,7 @@ public:
   double m_dELMaxSoilGroup = 0.0;         // highest wall top of the group (mm); 0 means not set
   // The cut-out rectangles of the wales of the current drawing, by wall key (developed mm).
   std::map<CString, std::vector<CDRect>> m_mapCutOut;
-  std::map<CString, double> m_mapAnalysedToe; // SetAnalysedWallToes
+  std::map<CString, CAnalysedWall> m_mapAnalysedWall; // SetAnalysedWalls
 
 private:
   // Cuts the child by the wall's rectangles of this drawing.

@@ -9,10 +9,13 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
+#include "Wall/WallPointLists.h"
 
 #include "Arrays/NumberArrays.h"
 #include "ProgramSettingMng.h"
 #include "Skedra/Skedra.h"
+
+#include <cmath>
 
 using namespace KsarDraw;
 
@@ -51,6 +54,20 @@ void DimSpans(CSkedra& C, const CDPoint& start, int nRow, const std::vector<doub
     C.DimLineTo(span, nRow, CProgramSettingMng::Comma(span), 1);
 }
 
+// Two chain levels this close (mm) are one.
+constexpr double kSameChainLevel = 1e-6;
+
+// A side's chain levels moved from the laid-out wall (its tip dToe and, dRaise above it, the
+// excavation it is embedded below) to the analysed one, in ascending order again.
+void MoveToAnalysedWall(CDoubleArray& levels, double dToe, double dRaise, const CAnalysedWall& wall)
+{
+  for (INT_PTR k = 0; k < levels.GetSize(); ++k)
+    if (std::fabs(levels[k] - dToe) < kSameChainLevel)
+      levels[k] = wall.dToe;
+    else if (dRaise > 0.0 && std::fabs(levels[k] - (dToe + dRaise)) < kSameChainLevel)
+      levels[k] = wall.dToe + wall.dEmbedment;
+  ksar::wall::SortAscending(levels);
+}
 } // namespace
 
 void CKsarDrawGen::DimCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec)
@@ -74,9 +91,20 @@ void CKsarDrawGen::DimCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec)
     danmyun.GetDimSoilStand(pSide->GetGUID(), levels, dRaise, 0);
     if (levels.GetSize() == 0)
       continue;
-    const CDPoint toe = pSide->m_ptWallBottom;
-    DimSpans(C, toe, 4, ChainSpans(levels, kMinChainSpan, true));
+    CDPoint toe = pSide->m_ptWallBottom;
+    const auto analysed = m_mapAnalysedWall.find(pSide->GetGUID());
+    const CAnalysedWall* pAnalysed = analysed != m_mapAnalysedWall.end() ? &analysed->second : nullptr;
+    if (pAnalysed)
+      MoveToAnalysedWall(levels, toe.y, dRaise, *pAnalysed);
+    DimSpans(C, pAnalysed ? CDPoint(toe.x, pAnalysed->dToe) : toe, 4,
+             ChainSpans(levels, kMinChainSpan, true));
     danmyun.GetDimSoilStand(pSide->GetGUID(), levels, dRaise, 1);
+    if (pAnalysed)
+    {
+      MoveToAnalysedWall(levels, toe.y, dRaise, *pAnalysed);
+      toe.y = pAnalysed->dToe;
+      dRaise = pAnalysed->dEmbedment;
+    }
     DimSpans(C, CDPoint(toe.x, toe.y + dRaise), 5, ChainSpans(levels, kMinChainSpan, false));
   }
 

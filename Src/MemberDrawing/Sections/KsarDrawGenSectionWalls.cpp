@@ -109,9 +109,9 @@ void CKsarDrawGen::DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LON
     const LONG nPileKind = pWall->GetSidePileBeamType();
     const bool bPlus = IsSideFacingPlus(*pSide);
     const double f = pSide->m_ptSideDir.x;
-    const auto analysed = m_mapAnalysedToe.find(pSide->GetGUID());
+    const auto analysed = m_mapAnalysedWall.find(pSide->GetGUID());
     const std::optional<double> analysedToe =
-        analysed != m_mapAnalysedToe.end() ? std::optional<double>(analysed->second) : std::nullopt;
+        analysed != m_mapAnalysedWall.end() ? std::optional<double>(analysed->second.dToe) : std::nullopt;
 
     // The side pile once per side, with its label, and the side's section points.
     std::optional<CSidePileView> pile;

@@ -121,6 +121,28 @@ TEST(CrossSectionDims, SideChainsAndTheLength)
   EXPECT_DOUBLE_EQ(top[0]->start.y, c.Danmyun().GetTopElevation());
 }
 
+// The left wall dimensioned as analysed, its tip at EL. -4000 and 2500 embedded: row 4 runs from the
+// tip to the ground, its first step the 2500 up to the final excavation at -4000 + 2500 = -1500,
+// where row 5 starts; the right wall keeps its laid-out chains.
+TEST(CrossSectionDims, AnAnalysedWallsChainsStartAtItsTip)
+{
+  CSectionCase c;
+  const CSkedra laidOut = DrawAndDimension(c);
+  c.std.m_pDrawGen->SetAnalysedWalls({{c.Side(0).GetGUID(), {-4000.0, 2500.0}}});
+  const CSkedra dims = DrawAndDimension(c);
+  ASSERT_EQ(Chains(dims, ESkedraSide::Left, 4).size(), 1u);
+  const CSkChain& wall = *Chains(dims, ESkedraSide::Left, 4)[0];
+  EXPECT_DOUBLE_EQ(wall.start.y, -4000.0);
+  EXPECT_NEAR(wall.start.y + ChainLength(wall), kDrawingSectionGround, 1e-6);
+  ASSERT_FALSE(wall.steps.empty());
+  EXPECT_DOUBLE_EQ(wall.steps[0].dLength, 2500.0);
+  ASSERT_EQ(Chains(dims, ESkedraSide::Left, 5).size(), 1u);
+  EXPECT_DOUBLE_EQ(Chains(dims, ESkedraSide::Left, 5)[0]->start.y, -1500.0);
+  ASSERT_EQ(Chains(dims, ESkedraSide::Right, 4).size(), 1u);
+  EXPECT_DOUBLE_EQ(Chains(dims, ESkedraSide::Right, 4)[0]->start.y,
+                   Chains(laidOut, ESkedraSide::Right, 4)[0]->start.y);
+}
+
 TEST(CrossSectionDims, LeftPairOnceAndRightPairsAtEveryFurtherSide)
 {
   struct Case

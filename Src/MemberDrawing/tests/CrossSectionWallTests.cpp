@@ -331,7 +331,7 @@ TEST(CrossSectionWalls, AGivenTipMovesTheDrawnWallNotTheSectionPoints)
   CSectionCase c;
   c.DrawWalls();
   const CDPoint laidOut = c.Side(0).m_ptWallBottom;
-  c.std.m_pDrawGen->SetAnalysedWallToes({{c.Side(0).GetGUID(), -4000.0}});
+  c.std.m_pDrawGen->SetAnalysedWalls({{c.Side(0).GetGUID(), {-4000.0, 2500.0}}});
   const CSkedra dom = c.DrawWalls();
   EXPECT_EQ(LinesBetween(dom, {125, 7000}, {125, -4000}), 1);
   EXPECT_EQ(LinesBetween(dom, {125, 7000}, {125, -1500}), 0);
@@ -340,7 +340,7 @@ TEST(CrossSectionWalls, AGivenTipMovesTheDrawnWallNotTheSectionPoints)
 
   CSectionCase d;
   d.Side(0).SetSidePileKey("no such pile");
-  d.std.m_pDrawGen->SetAnalysedWallToes({{d.Side(0).GetGUID(), -4000.0}});
+  d.std.m_pDrawGen->SetAnalysedWalls({{d.Side(0).GetGUID(), {-4000.0, 2500.0}}});
   const CSkedra nopile = d.DrawWalls();
   double dLowest = 1e300;
   for (const CDRect& r : RectsOfEnv(nopile, 16))

@@ -705,11 +705,14 @@ TEST_F(ExcavationTwoSidesEndToEnd, TheSectionFigureDrawsTheWallsToTheirAnalysedT
     Input(g).m_dDepthFinal = 8000.0;
     Input(g).m_dEmbedLength = 4000.0;
   }
-  const std::map<CString, double> toes =
-      CInputFemExcavation::GetAnalysedWallToes(Site(), Site().GetIdxAnalysis(m_pSection));
-  ASSERT_EQ(toes.size(), 2u);
-  for (const auto& [strWall, dToe] : toes)
-    EXPECT_DOUBLE_EQ(dToe, -2000.0) << strWall.str();
+  const std::map<CString, CAnalysedWall> walls =
+      CInputFemExcavation::GetAnalysedWalls(Site(), Site().GetIdxAnalysis(m_pSection));
+  ASSERT_EQ(walls.size(), 2u);
+  for (const auto& [strWall, wall] : walls)
+  {
+    EXPECT_DOUBLE_EQ(wall.dToe, -2000.0) << strWall.str();
+    EXPECT_DOUBLE_EQ(wall.dEmbedment, 4000.0) << strWall.str();
+  }
 
   CDialogDriver page = m_project.Open(12052);
   auto& fem = *m_project.Input().GetDialogAs<CInputFemExcavation>(12052);
@@ -737,7 +740,8 @@ TEST_F(ExcavationTwoSidesEndToEnd, TheSectionFigureDrawsTheWallsToTheirAnalysedT
   EXPECT_NEAR(drawnTip(), -4000.0, 1e-6);
   // The section points the figure keeps are the laid-out wall's, which ends elsewhere.
   for (LONG s = 0; s < 2; ++s)
-    EXPECT_GT(std::fabs(m_pSection->GetDanmyun()->GetAnalysisSoilInfo(s)->m_ptWallBottom.y + 2000.0), 1.0) << s;
+    EXPECT_GT(std::fabs(m_pSection->GetDanmyun()->GetAnalysisSoilInfo(s)->m_ptWallBottom.y + 2000.0), 1.0)
+        << s;
   fem.SetView(nullptr);
 }
 
