@@ -247,6 +247,7 @@ TEST(SampleProjects, EverySideOpensWithItsAnalysisResultsAndWritesItsWorkbook)
       SCOPED_TRACE(g);
       EXPECT_TRUE(runner.ReadStoredResults(g)) << "the listing of the side's run reads back";
       EXPECT_FALSE(runner.IsGroundChangedSince(g)) << "the side's layers are the ground's";
+      EXPECT_FALSE(runner.AreSupportsChangedSince(g)) << "the section's stands are the placed supports'";
       for (const LONG nKind : kinds)
       {
         const CDoubleArray& forces = pInput->m_arrSupportValue[nKind][0];
