@@ -6,6 +6,7 @@
 #include "Entry/DrawUnits.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
+#include "Members/Rakers/RakerParts.h"
 #include "Sections/SectionGeometry.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -110,11 +111,10 @@ void CKsarDrawGen::DrawCrossSection_SingleStand(CSkedra* pDom, LONG nSite, LONG 
           return;
         const CDPoint head(s.stand.GetDir() ? s.S - s.w : s.S + s.w, startLevel(s));
         const double angle = s.stand.GetAngle() != 0.0 ? s.stand.GetAngle() : pRecord->m_dAngle;
-        const double drop =
-            s.stand.GetAddLength() == 0.0 ? 0.0 : pRecord->m_pBeam->m_dH + s.stand.GetAddLength();
         const CDBMatBeam* pWaleSection = s.wale.GetDBMatBeam();
         figures.DrawRaker(&C, raker.GetIdxDB(), raker.GetIdxBaseDB(), pWaleSection ? pWaleSection->m_nID : -1,
-                          head, s.stand.GetWidth(), angle, s.stand.GetDir(), 0, 1, 0, 1.0, 0, 0, 0, 1, drop);
+                          head, s.stand.GetWidth(), angle, s.stand.GetDir(), 0, 1, 0, 1.0, 0, 0, 0, 1,
+                          RakerBlockTopDrop(m_pDBDrawStd, raker));
       });
   walk(
       kStandNail, [](CKsarSppStep& step, const CString& key) { return step.GetDataSoilNail(key); },

@@ -7,6 +7,7 @@
 #include "Entry/DrawUnits.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
+#include "Members/Rakers/RakerParts.h"
 #include "Sections/SectionGeometry.h"
 #include "Stage/StageFrame.h"
 
@@ -218,7 +219,7 @@ bool DrawModelStand(const CStandScene& x, const CConstructionStand& stand, std::
     const CDBMatBeam* pSection = WaleSection(pWale);
     x.figures.DrawRaker(&x.O, pRaker->GetIdxDB(), pRaker->GetIdxBaseDB(), pSection ? pSection->m_nID : -1,
                         CDPoint(-w, head(pRaker->GetPositionStt())), s->GetWidth(), angle, 0, 0, 1, 0, 1.0, 0,
-                        0, 0, 1, 0.0);
+                        0, 0, 1, RakerBlockTopDrop(x.figures.m_pDBDrawStd, *pRaker));
     return true;
   }
   case kStandBolt:

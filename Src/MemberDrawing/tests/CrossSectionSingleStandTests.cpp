@@ -130,20 +130,25 @@ TEST(CrossSectionSingleStands, PassesInKindOrderWithTheirHeads)
   EXPECT_DOUBLE_EQ(calls[3].arrNumbers[4], 10000.0);
 }
 
+// The drop the figure takes reaches the block's top as the model has it: the raker's foot at its
+// block's mid-height, so the head's height over the foot less half the default foundation's 1.5 m
+// block.
 TEST(CrossSectionSingleStands, RakerAngleAndDrop)
 {
   const CKsarDBRaker* pType = nullptr;
   struct Case
   {
     const char* name;
-    double dAngle, dAdd;
+    double dAngle;
+    double dHead, dFoot; // the member's end levels (m)
     bool bTypeAngle;
-    double dDropAdd; // the drop less the type's section depth, or −1 for no drop
+    double dDrop; // mm
   };
   const Case cases[] = {
-      {"no angle takes the type's", 0.0, 0.0, true, -1.0},
-      {"the stand's angle", 30.0, 0.0, false, -1.0},
-      {"a height difference adds the section depth", 30.0, 400.0, false, 400.0},
+      {"no angle takes the type's", 0.0, 3.0, 3.0, true, 0.0},
+      {"the stand's angle", 30.0, 3.0, 3.0, false, 0.0},
+      {"a foot 3.25 m down: 3,250 - 1,500 / 2 = 2,500", 45.0, 3.5, 0.25, false, 2500.0},
+      {"a foot above the head keeps the figure's own level", 30.0, 3.0, 3.4, false, 0.0},
   };
   for (const Case& k : cases)
   {
@@ -151,9 +156,13 @@ TEST(CrossSectionSingleStands, RakerAngleAndDrop)
     CSingleStandCase c;
     pType = c.project.Catalogue().m_pDBDefault->GetRaker(0);
     ASSERT_NE(pType, nullptr);
-    CKsarDanmyunStand* pStand = c.AddStand(kRaker, *c.Raker(), 1);
+    CKsarRaker& raker = *c.Raker();
+    raker.SetPositionStt(CVector(0.0, 0.0, k.dHead));
+    raker.SetPositionEnd(CVector(3.0, 0.0, k.dFoot));
+    CKsarDanmyunStand* pStand = c.AddStand(kRaker, raker, 1);
     pStand->SetAngle(k.dAngle);
-    pStand->SetAddLength(k.dAdd);
+    // The stand's own copy of the height difference is not what the figure reads.
+    pStand->SetAddLength(400.0);
     pStand->SetWidth(3500.0);
     const std::vector<CKsarFigureCall> calls = c.Draw();
     ASSERT_EQ(calls.size(), 1u);
@@ -161,7 +170,7 @@ TEST(CrossSectionSingleStands, RakerAngleAndDrop)
     EXPECT_DOUBLE_EQ(n[3], 15000.0 - c.W());
     EXPECT_DOUBLE_EQ(n[5], 3500.0);
     EXPECT_DOUBLE_EQ(n[6], k.bTypeAngle ? pType->m_dAngle : k.dAngle);
-    EXPECT_DOUBLE_EQ(n[16], k.dDropAdd < 0 ? 0.0 : pType->m_pBeam->m_dH + k.dDropAdd);
+    EXPECT_NEAR(n[16], k.dDrop, 1e-9);
   }
 }
 

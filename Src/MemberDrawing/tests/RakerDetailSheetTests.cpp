@@ -88,7 +88,8 @@ TEST_F(RakerDetailSheet, LeadersOfEachStep)
   EXPECT_EQ(Leader(b, "PLATE3")->strLower, "150×145×45×19");
   EXPECT_EQ(Leader(b, "PLATE4")->strLower, "270×145×19");
   ASSERT_NE(Leader(a, "RAKER"), nullptr);
-  EXPECT_EQ(Leader(a, "RAKER")->strLower, "2H-300x300x10x15");
+  // The default type is a single raker: its section without a member count.
+  EXPECT_EQ(Leader(a, "RAKER")->strLower, "H-300x300x10x15");
   EXPECT_EQ(Leader(a, "WALE")->strLower, "H-300x300x10x15");
   EXPECT_EQ(Leader(b, "WALE")->strLower, "H-300x300x10x15");
   EXPECT_NE(Leader(a, "RAKER PILE"), nullptr);

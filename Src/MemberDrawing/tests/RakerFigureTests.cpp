@@ -280,7 +280,7 @@ TEST_F(Rakers, SideViewBraceOnlyForATypeWithAnAngle)
   EXPECT_EQ(fromCorner({300, -150}), 1);
 }
 
-TEST_F(Rakers, SideViewFootLevelFromTheDropArgument)
+TEST_F(Rakers, SideViewBlockTopFromTheDropArgument)
 {
   // A given drop fixes the foot whatever the reach; without it the reach moves the foot.
   SSide a;
@@ -290,21 +290,55 @@ TEST_F(Rakers, SideViewFootLevelFromTheDropArgument)
   EXPECT_TRUE(SameSegments(near, Lines(Side(a)), kTol));
   a.dDrop = 0.0;
   EXPECT_FALSE(SameSegments(near, Lines(Side(a)), kTol));
-  // The raker's axis ends on the level y0 − s·drop: with the drop the end plate's bottom corner U2
-  // lies half the flange width below it, on the vertical through the axis end.
-  a.dReach = 4000.0;
-  a.dDrop = 3000.0;
-  a.pt = {0, 1000};
-  a.bSectionLabel = 0;
-  const std::vector<Segment> plate = Lines(Side(a), {46});
-  const double yAxis = 1000.0 - 3000.0;
-  const bool found = std::any_of(plate.begin(), plate.end(),
-                                 [&](const Segment& s)
-                                 {
-                                   return std::fabs(s.a.y - (yAxis - 150.0 * std::sqrt(2.0))) < 1.0 ||
-                                          std::fabs(s.b.y - (yAxis - 150.0 * std::sqrt(2.0))) < 1.0;
-                                 });
-  EXPECT_TRUE(found);
+
+  // The drop reaches the block's top: from the head at y 1000, 3000 down (at s 0.5, 1500 down), the
+  // block's side runs from its top down the 1.5 m block height. On the rectangular block the end
+  // plate's lower corner U2 (the raker's lower edge, 150 below the axis square to it, 150·√2 = 212.132
+  // below it on the vertical) stands on that top: the H-300 foot piece is as deep as it is wide.
+  struct Case
+  {
+    const char* name;
+    bool bChamfered;
+    double s, dTop, dHeight;
+  };
+  const Case cases[] = {
+      {"rectangular block", false, 1.0, 1000.0 - 3000.0, 1500.0},
+      {"chamfered block", true, 1.0, 1000.0 - 3000.0, 1500.0},
+      {"rectangular block at half scale", false, 0.5, 1000.0 - 1500.0, 750.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Pile().m_nBlockType = 0;
+    if (c.bChamfered)
+      MakeChamfered();
+    SSide b;
+    b.pt = {0, 1000};
+    b.dDrop = 3000.0;
+    b.s = c.s;
+    b.bSectionLabel = 0;
+    const std::vector<Segment> lines = Lines(Side(b), {46});
+    const bool side = std::any_of(lines.begin(), lines.end(),
+                                  [&](const Segment& l)
+                                  {
+                                    return std::fabs(l.a.x - l.b.x) < kTol &&
+                                           std::fabs(std::max(l.a.y, l.b.y) - c.dTop) < kTol &&
+                                           std::fabs(std::min(l.a.y, l.b.y) - (c.dTop - c.dHeight)) < kTol;
+                                  });
+    EXPECT_TRUE(side) << "a side of the block from " << c.dTop;
+    if (c.bChamfered)
+      continue;
+    const double yAxis = c.dTop + c.s * 150.0 * std::sqrt(2.0);
+    EXPECT_NEAR(yAxis - c.dTop, c.s * 212.132, kTol);
+    const bool plate = std::any_of(lines.begin(), lines.end(),
+                                   [&](const Segment& l)
+                                   {
+                                     return std::fabs(l.a.y - c.dTop) < kTol &&
+                                            std::fabs(l.b.y - c.dTop) < kTol &&
+                                            std::fabs(std::fabs(l.a.x - l.b.x) - c.s * 19.0) < kTol;
+                                   });
+    EXPECT_TRUE(plate) << "the end plate's 19 mm bottom edge on the block's top";
+  }
 }
 
 TEST_F(Rakers, SideViewLeadersLabelsAndSides)
@@ -314,8 +348,13 @@ TEST_F(Rakers, SideViewLeadersLabelsAndSides)
   const CSkedra section = Side(a);
   const CSkLeader* raker = Leader(section, "RAKER");
   ASSERT_NE(raker, nullptr);
-  EXPECT_EQ(raker->strLower, CString("2") + kWaleName);
+  // The default type is a single raker of H-300x300x10x15: its section alone; a double one counts
+  // its two beams first, as the wales' texts do.
+  EXPECT_EQ(raker->strLower, CString("H-300x300x10x15"));
   EXPECT_EQ(raker->nCode, 1);
+  Raker().m_nRakerType = 1;
+  EXPECT_EQ(Leader(Side(a), "RAKER")->strLower, CString("2H-300x300x10x15"));
+  Raker().m_nRakerType = 0;
   ASSERT_NE(Leader(section, "WALE"), nullptr);
   EXPECT_EQ(Leader(section, "PLATE"), nullptr);
   EXPECT_TRUE(EntitiesOfKind(section, ESkedraKind::Chain).empty());

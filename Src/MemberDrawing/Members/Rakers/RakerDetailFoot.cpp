@@ -212,7 +212,7 @@ void DrawRakerDetailFoot(const SRakerDetail& d, const CDPoint& O1, const CDPoint
   const SRakerEnd r = DrawRakerEnd(d, O1, O2, N, T, bChamfered);
   if (bFoot)
   {
-    d.Leader(r.E1 - d.u * (500.0 * s), d.L, "RAKER", "2" + d.R.m_strName, 1);
+    d.Leader(r.E1 - d.u * (500.0 * s), d.L, "RAKER", RakerSectionLabel(d.raker), 1);
     d.Leader(r.plateCorner, d.L, "PLATE1", SizeText({d.R.m_dH, 1.5 * d.R.m_dB, d.tE}, kSizeTimes), 0);
   }
   // The foot piece's hatch, the support pile and the concrete block lie on the raker layer, as in the

@@ -26,29 +26,50 @@ struct SFootSection
   CDPoint G1, G2, G3, G4; // the faces: G1–G2 towards the end plate, G3–G4 the far one
 };
 
+// The corners of the piece of the wale section beyond the end plate, and where the piece stands:
+// its centre and the angle its section is drawn at.
+struct SFootCorners
+{
+  CDPoint PP;
+  double dAngle = 90.0;
+  CDPoint C1, C2, C3, C4;
+};
+
+SFootCorners FootCorners(const SRakerFoot& f, double BP)
+{
+  const double s = f.s, sg = f.sg, TE = s * f.tE;
+  SFootCorners c;
+  if (!f.bChamfered)
+  {
+    c.PP = CDPoint(f.E2.x + sg * (s * f.BW / 2.0 + TE), f.E2.y + s * f.HW / 2.0);
+    c.C1 = CDPoint(c.PP.x - s * BP / 2.0, c.PP.y + s * f.BW / 2.0);
+    c.C4 = CDPoint(c.PP.x - s * BP / 2.0, c.PP.y - s * f.BW / 2.0);
+    c.C3 = CDPoint(c.PP.x + s * BP / 2.0, c.PP.y + s * f.BW / 2.0);
+    c.C2 = CDPoint(c.PP.x + s * BP / 2.0, c.PP.y - s * f.BW / 2.0);
+    return c;
+  }
+  c.PP = f.E1 + f.Nrm * (s * f.HW / 2.0) + f.D * (s * BP / 2.0 + TE);
+  c.dAngle = f.Nrm.GetAngleInDegrees();
+  c.C1 = c.PP - f.D * (s * BP / 2.0) - f.Nrm * (s * f.BW / 2.0);
+  c.C4 = c.C1 + f.Nrm * (s * f.HW);
+  c.C3 = c.PP + f.D * (s * BP / 2.0) - f.Nrm * (s * f.BW / 2.0);
+  c.C2 = c.C3 + f.Nrm * (s * f.HW);
+  return c;
+}
+
+// The faces of the foot piece: G1–G2 towards the end plate, G3–G4 the far one.
+SFootSection FootFaces(const SFootCorners& c, double sg)
+{
+  return sg > 0 ? SFootSection{c.C1, c.C4, c.C3, c.C2} : SFootSection{c.C3, c.C2, c.C1, c.C4};
+}
+
 // The piece of the wale section beyond the end plate, hatched unless simplified, and its bolts.
 SFootSection DrawFootSection(CKsarDrawDBData& self, CSkedra& F, const SRakerFoot& f, double BP, double fP)
 {
   const double s = f.s, sg = f.sg, TE = s * f.tE;
-  CDPoint C1, C2, C3, C4;
-  if (!f.bChamfered)
-  {
-    const CDPoint PP(f.E2.x + sg * (s * f.BW / 2.0 + TE), f.E2.y + s * f.HW / 2.0);
-    self.DrawMemberHSteel(&F, kEnvWale, 0, f.nWaleID, PP, 90.0, s);
-    C1 = CDPoint(PP.x - s * BP / 2.0, PP.y + s * f.BW / 2.0);
-    C4 = CDPoint(PP.x - s * BP / 2.0, PP.y - s * f.BW / 2.0);
-    C3 = CDPoint(PP.x + s * BP / 2.0, PP.y + s * f.BW / 2.0);
-    C2 = CDPoint(PP.x + s * BP / 2.0, PP.y - s * f.BW / 2.0);
-  }
-  else
-  {
-    const CDPoint PP = f.E1 + f.Nrm * (s * f.HW / 2.0) + f.D * (s * BP / 2.0 + TE);
-    self.DrawMemberHSteel(&F, kEnvWale, 0, f.nWaleID, PP, f.Nrm.GetAngleInDegrees(), s);
-    C1 = PP - f.D * (s * BP / 2.0) - f.Nrm * (s * f.BW / 2.0);
-    C4 = C1 + f.Nrm * (s * f.HW);
-    C3 = PP + f.D * (s * BP / 2.0) - f.Nrm * (s * f.BW / 2.0);
-    C2 = C3 + f.Nrm * (s * f.HW);
-  }
+  const SFootCorners corners = FootCorners(f, BP);
+  const CDPoint &C1 = corners.C1, &C2 = corners.C2, &C3 = corners.C3, &C4 = corners.C4;
+  self.DrawMemberHSteel(&F, kEnvWale, 0, f.nWaleID, corners.PP, corners.dAngle, s);
   if (!f.bSimple)
     F.HatchRect(C1, C4, C2, C3, "KHAT02", 1000.0);
   Line(F, C1, C4);
@@ -56,7 +77,7 @@ SFootSection DrawFootSection(CKsarDrawDBData& self, CSkedra& F, const SRakerFoot
   Line(F, C2, C3);
   Line(F, C3, C1);
 
-  const SFootSection g = sg > 0 ? SFootSection{C1, C4, C3, C2} : SFootSection{C3, C2, C1, C4};
+  const SFootSection g = FootFaces(corners, sg);
   if (f.bSimple)
     return g;
   const CDPoint x(1.0, 0.0);
@@ -95,6 +116,14 @@ void DrawBlockDims(CSkedra& F, CSkedra& L, const SRakerFoot& f, const CDPoint& u
 }
 
 } // namespace
+
+double RakerBlockTop(const SRakerFoot& f)
+{
+  const SFootSection g = FootFaces(FootCorners(f, f.pPile->m_pBeam->m_dB), f.sg);
+  // The block's top runs level with the foot piece's lower corner at the pile, or on a chamfered
+  // block with its corner at the end plate, where the chamfer starts.
+  return f.bChamfered ? g.G1.y : g.G4.y;
+}
 
 void DrawRakerFoot(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& F, CSkedra& L,
                    const SRakerFoot& f)

@@ -29,6 +29,10 @@ struct SRakerFoot
   bool bDims = false;                  // the block's dimensions
 };
 
+// The level (mm) of the block's top the foot as given stands on: the pile record's section and the
+// raker's end corners fix it, nothing is drawn.
+double RakerBlockTop(const SRakerFoot& foot);
+
 // Draws the foot section, the pile and the block on F (environment 46), the dimensions on L. The
 // block's drawn chamfer height is not stored anywhere.
 void DrawRakerFoot(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& F, CSkedra& L,

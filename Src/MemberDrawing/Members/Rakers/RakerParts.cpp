@@ -6,6 +6,9 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Plane/LineMatch.h"
 #include "Plane/RotateOffset.h"
+#include "Records/Raker/KsarDBRaker.h"
+#include "Support/KsarRaker.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -28,6 +31,20 @@ LONG RakerCount(const CKsarDBDrawStd* pStd)
 {
   const CKsarDBDefault* pDB = pStd ? pStd->GetDBDefault() : nullptr;
   return pDB ? pDB->GetRakerSize() : 0;
+}
+
+CString RakerSectionLabel(const CKsarDBRaker& raker)
+{
+  return raker.IsSingle() ? raker.m_pBeam->m_strName : "2" + raker.m_pBeam->m_strName;
+}
+
+double RakerBlockTopDrop(const CKsarDBDrawStd* pStd, const CKsarRaker& raker)
+{
+  const CKsarDBRakerPile* pPile = FindRakerPile(pStd, raker.GetIdxBaseDB());
+  const double dz = raker.GetPositionStt().z - raker.GetPositionEnd().z;
+  if (!pPile || !(dz > 0.0))
+    return 0.0;
+  return (dz - 0.5 * pPile->m_dBlockHeight) * kMmPerM;
 }
 
 CDPoint MeetOr(const CDPoint& p, const CDPoint& d, const CDPoint& q, const CDPoint& e,

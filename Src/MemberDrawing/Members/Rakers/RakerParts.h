@@ -1,15 +1,18 @@
-// The pieces the raker figures share: the records of one raker and its foundation, the right-hand
-// normal the offsets are written with and a line meeting with its fallback.
+// The pieces the raker figures share: the records of one raker and its foundation, the raker's
+// section label, the right-hand normal the offsets are written with and a line meeting with its
+// fallback.
 #pragma once
 
 #include "Entry/DrawGuards.h"
 #include "Skedra/Skedra.h"
+#include "String.h"
 #include "Types.h"
 #include "Values/DPoint.h"
 
 class CKsarDBDrawStd;
 class CKsarDBRaker;
 class CKsarDBRakerPile;
+class CKsarRaker;
 
 namespace KsarDraw
 {
@@ -21,6 +24,15 @@ const CKsarDBRaker* FindRaker(const CKsarDBDrawStd* pStd, LONG nRaker);
 const CKsarDBRakerPile* FindRakerPile(const CKsarDBDrawStd* pStd, LONG nBase);
 // The number of raker records (0 without a catalogue).
 LONG RakerCount(const CKsarDBDrawStd* pStd);
+
+// The raker's section as its leaders name it, with the member count first for a double raker
+// ("2H-300x300x10x15"), as the wales' texts carry theirs; a single raker's section alone.
+CString RakerSectionLabel(const CKsarDBRaker& raker);
+
+// The drop (mm) from a raker's head to the top of its block as the model places them, its foot at
+// the block's mid-height: the head's height over the foot less half the height of the block of its
+// foundation record. 0 for a raker whose foot is not below its head or without its record.
+double RakerBlockTopDrop(const CKsarDBDrawStd* pStd, const CKsarRaker& raker);
 
 // The right-hand normal (v.y, −v.x).
 inline CDPoint RightNormal(const CDPoint& v)

@@ -176,15 +176,75 @@ void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWa
 
   // The level of the raker's lower end and where the axis reaches it.
   const bool bChamfered = pPile->m_nBlockType != 0;
-  const double c = bChamfered ? HR * cosA : HR / cosA;
-  const double v = dReach - (c - HR + TE);
-  const double drop = dDrop != 0.0 ? dDrop : v * std::tan(a * kRadiansPerDegree);
-  const CDPoint G(x0, y0 - s * drop);
   const CDPoint N = O1 + (O2 - O1).GetUnitVector() * (s * HW / 2.0);
-  const CDPoint T = MeetOr(N, u, G, CDPoint(1, 0), J);
-  const CDPoint E1 = MeetOr(O1, u, T, up, J1);
+  // The raker's end corners (upper E1, lower E2) where its axis reaches the level of G, and on a
+  // chamfered block the end face's direction D and its normal.
+  struct SEnd
+  {
+    CDPoint T, E1, E2, D, Nrm;
+  };
+  const auto endAt = [&](const CDPoint& G)
+  {
+    SEnd e;
+    e.T = MeetOr(N, u, G, CDPoint(1, 0), J);
+    e.E1 = MeetOr(O1, u, e.T, up, J1);
+    if (!bChamfered)
+    {
+      e.E2 = MeetOr(O2, u, e.T, up, J2);
+      return e;
+    }
+    const double ae = pRaker->m_dAngle;
+    const double phi = (sg < 0 ? ae + 180.0 : -ae) * kRadiansPerDegree;
+    e.D = bRecordAngle ? CDPoint(std::cos(phi), std::sin(phi)) : (e.T - N).GetUnitVector();
+    e.Nrm = RightNormal(e.D);
+    e.E2 = e.E1 + e.Nrm * (s * BR);
+    CDPoint cross;
+    if (GetXyMatchSegAndSeg(O1, e.E1, O2, e.E2, &cross, 0.001))
+    {
+      e.E2 = e.E1 - e.Nrm * (s * BR);
+      e.Nrm = -e.Nrm;
+    }
+    return e;
+  };
+  SRakerFoot foot;
+  foot.pPile = pPile;
+  foot.nWaleID = nWaleID;
+  foot.HW = HW;
+  foot.BW = BW;
+  foot.fW = fW;
+  foot.tE = tE;
+  foot.s = s;
+  foot.sg = sg;
+  foot.bChamfered = bChamfered;
+  foot.bSimple = bSimple != 0;
+  foot.bDims = bDetail || bShortLabel;
+  const auto setEnd = [&foot](const SEnd& e)
+  {
+    foot.E1 = e.E1;
+    foot.E2 = e.E2;
+    foot.D = e.D;
+    foot.Nrm = e.Nrm;
+  };
+  CDPoint G(x0, y0);
+  if (dDrop != 0.0)
+  {
+    // A given drop reaches the block's top: the raker ends on the level that sets the block there.
+    // Every point of the end moves with that level along the raker, so one trial gives it.
+    G.y = y0 - s * dDrop;
+    setEnd(endAt(G));
+    G.y += G.y - RakerBlockTop(foot);
+  }
+  else
+  {
+    const double c = bChamfered ? HR * cosA : HR / cosA;
+    const double v = dReach - (c - HR + TE);
+    G.y = y0 - s * v * std::tan(a * kRadiansPerDegree);
+  }
+  const SEnd end = endAt(G);
+  setEnd(end);
+  const CDPoint &T = end.T, &E1 = end.E1, &E2 = end.E2;
 
-  const CString strLabel = "2" + R.m_strName;
+  const CString strLabel = RakerSectionLabel(*pRaker);
   const auto rakerLeader = [&](const CDPoint& A)
   {
     if (bShortLabel)
@@ -193,11 +253,9 @@ void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWa
       GiSiArrowExtend(&L, A.x, A.y, 700.0 * s, "RAKER", strLabel, nCode, 0);
   };
 
-  SRakerFoot foot;
   CDPoint plateCorner;
   if (!bChamfered)
   {
-    const CDPoint E2 = MeetOr(O2, u, T, up, J2);
     Line(F, O1, E1);
     Line(F, O2, E2);
     // The inner flange lines end on the vertical through T.
@@ -227,22 +285,10 @@ void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWa
     Line(F, U2, U2p);
     Line(F, U1p, U2p);
     plateCorner = U1p;
-    foot.E1 = E1;
-    foot.E2 = E2;
   }
   else
   {
-    const double ae = pRaker->m_dAngle;
-    const double phi = (sg < 0 ? ae + 180.0 : -ae) * kRadiansPerDegree;
-    const CDPoint D = bRecordAngle ? CDPoint(std::cos(phi), std::sin(phi)) : (T - N).GetUnitVector();
-    CDPoint Nrm = RightNormal(D);
-    CDPoint E2 = E1 + Nrm * (s * BR);
-    CDPoint cross;
-    if (GetXyMatchSegAndSeg(O1, E1, O2, E2, &cross, 0.001))
-    {
-      E2 = E1 - Nrm * (s * BR);
-      Nrm = -Nrm;
-    }
+    const CDPoint& Nrm = end.Nrm;
     Line(F, O1, E1);
     Line(F, O2, E2);
     Line(F, Offset(O1, E1, sg * s * fR));
@@ -264,29 +310,12 @@ void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWa
     Line(F, P2, back.b);
     Line(F, back);
     plateCorner = back.a;
-    foot.E1 = E1;
-    foot.E2 = E2;
-    foot.D = D;
-    foot.Nrm = Nrm;
   }
   if (bDetail)
     GiSiArrowExtend(&L, plateCorner.x, plateCorner.y, 350.0 * s, "PLATE", pRaker->m_pPlate->m_strName, 1, 0);
 
   if (bFoot)
-  {
-    foot.pPile = pPile;
-    foot.nWaleID = nWaleID;
-    foot.HW = HW;
-    foot.BW = BW;
-    foot.fW = fW;
-    foot.tE = tE;
-    foot.s = s;
-    foot.sg = sg;
-    foot.bChamfered = bChamfered;
-    foot.bSimple = bSimple != 0;
-    foot.bDims = bDetail || bShortLabel;
     DrawRakerFoot(*this, m_pDBDrawStd, F, L, foot);
-  }
   Merge(&F, L);
   Merge(pDom, F);
 }
