@@ -14,6 +14,8 @@
 #include "Command/CmdActBase.h"
 #include "Command/CmdManage.h"
 #include "Commands/InputCommands.h"
+#include "Commands/ModifyMembers.h"
+#include "Commands/SmartMemberEntity.h"
 #include "Commands/SupportLevelEntities.h"
 #include "Commands/SupportPlacement.h"
 #include "Commands/WaleEntity.h"
@@ -354,6 +356,7 @@ void CInputLayoutWale::SetDataSave()
       SetDataInit();
       return;
     }
+  std::vector<CWaleSectionChange> changes;
   for (const CWaleCell& cell : m_cells)
   {
     const CKsarSppStep* pStep = pSite->GetDataSppStepKey(cell.strStep);
@@ -371,9 +374,29 @@ void CInputLayoutWale::SetDataSave()
     pWale->SetBeamCount(static_cast<int>(nLayers));
     pWale->SetBeamSpace(cell.dGap);
     if (const CDBMatBeam* pSection = FindSection(pDB, cell.strType))
-      *pWale->GetDBMatBeam() = *pSection;
+      changes.push_back(SetWaleSection(*pWale, *pSection));
   }
+  SetWalesOnFace(changes);
   CKsarInputBaseDlg::SetDataSave();
+}
+
+CWaleSectionChange CInputLayoutWale::SetWaleSection(CKsarWale& wale, const CDBMatBeam& section)
+{
+  const CWaleSectionChange change{&wale, wale.GetDBMatBeam()->m_dH};
+  *wale.GetDBMatBeam() = section;
+  return change;
+}
+
+void CInputLayoutWale::SetWalesOnFace(const std::vector<CWaleSectionChange>& changes)
+{
+  CKsarObj* pSite = GetCurrentSite();
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  if (!pSite)
+    return;
+  for (const CKsarSmartData* pMember : SetWalesOnFaceAfterSectionChange(*pSite, changes))
+    if (auto* pEtt =
+            pManage ? dynamic_cast<CSmartMemberEntity*>(pManage->GetEtt(pMember->GetKeyEtt())) : nullptr)
+      RebuildFromMember(*pEtt);
 }
 
 void CInputLayoutWale::OnCellChangedData(NMHDR*, LRESULT* pResult)
@@ -607,9 +630,11 @@ void CInputLayoutWale::OnButtonSameType()
   }
   if (pManage->GetObjForNextActionCount() > 0)
     pManage->StartAction(kCmdActionModify, "띠장강종 변경", 0);
+  std::vector<CWaleSectionChange> changes;
   for (CKsarWale* pWale : changed)
     if (pSection)
-      *pWale->GetDBMatBeam() = *pSection;
+      changes.push_back(SetWaleSection(*pWale, *pSection));
+  SetWalesOnFace(changes);
   SetDataInit();
   RefreshWaleEtt(pWall->GetKey());
   Repaint();

@@ -9,10 +9,13 @@
 #include "Controls/ComboBox.h"
 #include "Grid/GridCtrlMng.h"
 #include "StructureLayout/LayoutButtons.h"
+#include "Support/Layout/PileFaceSupports.h"
 
 #include <vector>
 
+class CDBMatBeam;
 class CKsarRetainingWall;
+class CKsarWale;
 
 inline constexpr UINT IDC_WALE_WALL = 14285;
 inline constexpr UINT IDC_WALE_WALL_SPIN = 14898;
@@ -101,6 +104,11 @@ private:
   void CreateWaleEtt(const CString& strWall);
   void ModifyWaleEtt(const CString& strWall);
   void RefreshWaleEtt(const CString& strWall);
+  // The wale takes the section; the change remembers the depth it had.
+  static CWaleSectionChange SetWaleSection(CKsarWale& wale, const CDBMatBeam& section);
+  // The changed wales keep their wall-side faces (on their piles' face), the members on them follow
+  // and their entities are rebuilt.
+  void SetWalesOnFace(const std::vector<CWaleSectionChange>& changes);
   // The entities of the wall's wales on every level.
   std::vector<CVxEntityObj*> GetWaleEtts(const CString& strWall) const;
   void Repaint();

@@ -42,6 +42,8 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Support/KsarWale.h"
 
 #include "BoringData.h"
 #include "FileBytes.h"
@@ -344,6 +346,37 @@ TEST(SampleProjects, TheUnderpassSectionsStandInTheGroundOfTheirBorings)
   for (std::size_t k = 0; k < south.size(); ++k)
     dLargest = std::max(dLargest, std::fabs(north[k] - south[k]));
   EXPECT_GT(dLargest, 0.01 * std::fabs(south.back())) << "the sections' strut forces differ";
+}
+
+// The station's wales, given H-400x400x13x21 on the wale page after the quick input laid them as
+// H-300, stand on the face of its H-400x408x21x21 piles: 0.200 + 0.200 = 0.400 m off each wall line
+// (as H-300 they stood at 0.200 + 0.150 = 0.350 m, and the H-400 reached 50 mm into the piles), so
+// its struts across the 22 m pit are 22 - 2 x 0.400 = 21.200 m long.
+TEST(SampleProjects, TheStationsWalesStandOnThePilesFace)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  CKsarDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument((std::string(KSAR_SAMPLE_DIR) + "/Sample4.nvk").c_str()));
+  const CKsarObj& site = *doc.m_pDataStd->GetTempObj(0);
+  int nWales = 0, nStruts = 0;
+  for (LONG i = 0; i < site.GetSizeDataSppStep(); ++i)
+  {
+    const CKsarSppStep& level = *site.GetDataSppStep(i);
+    for (const CKsarWale& wale : SmartItems<const CKsarWale>(level.m_mapWale))
+    {
+      ++nWales;
+      EXPECT_EQ(wale.GetStrWaleType(), "H-400x400x13x21");
+      EXPECT_NEAR(wale.GetDistStt().y, 0.400, 1e-9);
+      EXPECT_NEAR(wale.GetDistEnd().y, 0.400, 1e-9);
+    }
+    for (const CKsarStrut& strut : SmartItems<const CKsarStrut>(level.m_mapStrut))
+    {
+      ++nStruts;
+      EXPECT_NEAR((strut.GetPositionEnd() - strut.GetPositionStt()).GetLength(), 21.200, 1e-9);
+    }
+  }
+  EXPECT_EQ(nWales, 6 * 2) << "six levels on two walls";
+  EXPECT_EQ(nStruts, 6 * 17) << "17 a level";
 }
 
 // The anchored wall's lowest level is a raker level: at the raker type's 2.5 m along the 30 m wale,

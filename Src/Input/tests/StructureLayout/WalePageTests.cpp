@@ -121,6 +121,39 @@ TEST_F(WalePage, BadEntriesAreRefusedAndAnUnknownTypeKeepsTheSection)
   EXPECT_EQ(m_pWale21->GetStrWaleType(), "H-250x250x9x14");
 }
 
+// A wale given a deeper section keeps its wall-side face: the fixture's H-300 wale of level 2 at
+// 0.200 m off its wall line moves half the change of depth toward the excavation, H-400 50 mm to
+// 0.250, then H-250 back 75 mm to 0.175; saving the same section again moves nothing. The one-section
+// button does the same for every wale of the wall.
+TEST_F(WalePage, ANewSectionKeepsTheWalesFaceWhereItWas)
+{
+  AddThreeWales();
+  OpenPage();
+  CGridCtrlMng& grid = Page().m_Grid;
+  struct Case
+  {
+    const char* section;
+    double y;
+  };
+  for (const Case& c :
+       {Case{"H-400x400x13x21", 0.250}, Case{"H-400x400x13x21", 0.250}, Case{"H-250x250x9x14", 0.175}})
+  {
+    SCOPED_TRACE(c.section);
+    ASSERT_TRUE(grid.UserEndEdit(3, 6, c.section));
+    EXPECT_EQ(m_pWale21->GetStrWaleType(), c.section);
+    EXPECT_NEAR(m_pWale21->GetDistStt().y, c.y, 1e-12);
+    EXPECT_NEAR(m_pWale21->GetDistEnd().y, c.y, 1e-12);
+    EXPECT_NEAR(m_pWale11->GetDistStt().y, 0.200, 1e-12) << "the other wales stay";
+  }
+  ASSERT_TRUE(grid.UserEndEdit(2, 6, "H-350x350x12x19"));
+  grid.SetFocusCell(2, 6);
+  Boxes().AddAnswer(IDYES);
+  Page().OnButtonSameType();
+  // Level 1's wales from H-300 at 0.200 + 0.025; level 2's from H-250 at 0.175 + 0.050.
+  for (const CKsarWale* p : {m_pWale11, m_pWale12, m_pWale21})
+    EXPECT_NEAR(p->GetDistStt().y, 0.225, 1e-12);
+}
+
 TEST_F(WalePage, ApplyRebuildsTheWaleSolidAlongItsWall)
 {
   AddThreeWales();

@@ -158,14 +158,50 @@ void MoveWaleEndsAtCorners(CKsarObj& site, const CKsarRetainingWall& wall, doubl
     MoveWaleEndsAtCorner(site, wall, *pNeighbour, vNew - d * (dShift / c), vNew, moved);
   }
 }
+
+// Walls whose wales the default layout sets off their side piles' face: H-piles and sheet piles.
+bool IsOffsetFromPileFace(const CKsarRetainingWall& wall)
+{
+  const LONG nKind = wall.GetSidePileBeamType();
+  return nKind == kSidePileH || nKind == kSidePileSheet;
+}
+
+// The struts and tie cables with an end on a moved wale, that end moved with it, the anchors, rock
+// bolts and soil nails on one moved whole, and the design sections' stands of the moved struts;
+// each moved member is listed in moved.
+void MoveMembersOnWales(CKsarObj& site, const std::map<CString, CVector>& moves,
+                        std::vector<CKsarSmartData*>& moved)
+{
+  if (moves.empty())
+    return;
+  std::map<CString, const CKsarStrut*> movedStruts;
+  for (LONG i = 0; i < site.GetSizeDataSppStep(); ++i)
+  {
+    CKsarSppStep* pStep = site.GetDataSppStep(i);
+    if (!pStep)
+      continue;
+    for (CKsarStrut& strut : SmartItems<CKsarStrut>(pStep->m_mapStrut))
+      if (MoveEnds(strut, moves))
+      {
+        moved.push_back(&strut);
+        movedStruts[strut.GetKey()] = &strut;
+      }
+    for (CKsarTieCable& cable : SmartItems<CKsarTieCable>(pStep->m_mapTieCable))
+      if (MoveEnds(cable, moves))
+        moved.push_back(&cable);
+    MoveAllWithWale<CKsarEarthAnchor>(pStep->m_mapEarthAnchor, moves, moved);
+    MoveAllWithWale<CKsarRockBolt>(pStep->m_mapRockBolt, moves, moved);
+    MoveAllWithWale<CKsarSoilNail>(pStep->m_mapSoilNail, moves, moved);
+  }
+  SetStrutStandsToStruts(site, movedStruts);
+}
 } // namespace
 
 std::vector<CKsarSmartData*> SetSupportsOnSidePileFace(CKsarObj& site, const CKsarRetainingWall& wall,
                                                        double dLaidHalfDepth)
 {
   std::vector<CKsarSmartData*> moved;
-  const LONG nKind = wall.GetSidePileBeamType();
-  if (nKind != kSidePileH && nKind != kSidePileSheet)
+  if (!IsOffsetFromPileFace(wall))
     return moved;
   const double dFaceShift = (wall.GetWidthSidePile(1) - dLaidHalfDepth) * kMPerMm;
   if (std::fabs(dFaceShift) > kOnFace)
@@ -197,27 +233,33 @@ std::vector<CKsarSmartData*> SetSupportsOnSidePileFace(CKsarObj& site, const CKs
       moved.push_back(&wale);
     }
   }
-  if (moves.empty())
-    return moved;
-  std::map<CString, const CKsarStrut*> movedStruts;
-  for (LONG i = 0; i < site.GetSizeDataSppStep(); ++i)
+  MoveMembersOnWales(site, moves, moved);
+  return moved;
+}
+
+std::vector<CKsarSmartData*> SetWalesOnFaceAfterSectionChange(CKsarObj& site,
+                                                              const std::vector<CWaleSectionChange>& changes)
+{
+  std::vector<CKsarSmartData*> moved;
+  std::map<CString, CVector> moves;
+  for (const CWaleSectionChange& change : changes)
   {
-    CKsarSppStep* pStep = site.GetDataSppStep(i);
-    if (!pStep)
+    CKsarWale* pWale = change.pWale;
+    const CKsarRetainingWall* pWall = pWale ? site.GetRetainingWall(pWale->GetKeyRWall()) : nullptr;
+    if (!pWall || !IsOffsetFromPileFace(*pWall))
       continue;
-    for (CKsarStrut& strut : SmartItems<CKsarStrut>(pStep->m_mapStrut))
-      if (MoveEnds(strut, moves))
-      {
-        moved.push_back(&strut);
-        movedStruts[strut.GetKey()] = &strut;
-      }
-    for (CKsarTieCable& cable : SmartItems<CKsarTieCable>(pStep->m_mapTieCable))
-      if (MoveEnds(cable, moves))
-        moved.push_back(&cable);
-    MoveAllWithWale<CKsarEarthAnchor>(pStep->m_mapEarthAnchor, moves, moved);
-    MoveAllWithWale<CKsarRockBolt>(pStep->m_mapRockBolt, moves, moved);
-    MoveAllWithWale<CKsarSoilNail>(pStep->m_mapSoilNail, moves, moved);
+    const double dShift = 0.5 * (pWale->GetDBMatBeam()->m_dH - change.dOldDepth) * kMPerMm;
+    if (std::fabs(dShift) <= kOnFace)
+      continue;
+    CVector vStt = pWale->GetDistStt();
+    CVector vEnd = pWale->GetDistEnd();
+    vStt.y += dShift;
+    vEnd.y += dShift;
+    pWale->SetDistStt(vStt);
+    pWale->SetDistEnd(vEnd);
+    moves[pWale->GetKey()] = pWall->GetVDirExcave() * dShift;
+    moved.push_back(pWale);
   }
-  SetStrutStandsToStruts(site, movedStruts);
+  MoveMembersOnWales(site, moves, moved);
   return moved;
 }
