@@ -1,5 +1,5 @@
-// The deck chapters (deck plate, main girder, bearing beam, deck middle pile) over the template
-// pictures the generator placed, with their dimension values in the pictures' cells, and the strut
+// The deck chapters (deck plate, main girder, bearing beam, deck middle pile), the deck plate's and
+// the main girder's with their template pictures and the dimension values under them, and the strut
 // middle-pile chapter.
 #include "Chapters/OutDesignWriter.h"
 
@@ -17,7 +17,10 @@
 #include "Support/KsarCalcMidPile.h"
 #include "Text/CalcJudge.h"
 #include "Text/NotJudged.h"
+#include "Templates/BaseTemplatePictures.h"
 #include "Units/LengthUnits.h"
+
+#include <initializer_list>
 
 namespace
 {
@@ -38,11 +41,28 @@ bool WriteIfNotJudged(CXLFormatText& text, LONG nCol, const CString& strReason)
   return true;
 }
 
-// A dimension value in its cell of the template picture; the cursor is left there.
-void TemplateValue(CXLFormatText& text, LONG nRow, LONG nCol, const char* szFormat, double dValue)
+// The template picture with its top left cell at (nRow, nCol), and under it one line a dimension
+// it marks: the symbol, its value with the decimals given and the unit. The cursor is left on the
+// row after the lines.
+struct CFigureValue
+{
+  const char* szSymbol;
+  double dValue;
+  int nDecimals;
+  const char* szUnit;
+};
+void FigureWithValues(CXLFormatText& text, LONG nRow, LONG nCol, const char* szPicture, LONG nFigureRows,
+                      std::initializer_list<CFigureValue> values)
 {
   text.GoPosition(nRow, nCol);
-  text.AddFormatText(CString(szFormat), dValue);
+  text.AddFormatText("$p[%s]", szPicture);
+  text.GoPosition(nRow + nFigureRows, nCol);
+  for (const CFigureValue& v : values)
+  {
+    text.GoPosition(-1, nCol + 2);
+    text.AddFormatText("$h$me1$c%s$m+02$c=$m+01$me2$c$f%d%.*f$m+03%s$n", v.szSymbol, v.nDecimals, v.nDecimals,
+                       v.dValue, v.szUnit);
+  }
 }
 } // namespace
 
@@ -60,11 +80,10 @@ void COutDesignWriter::SetExcelDeckPlate(CXLFormatText* pText, LONG, LONG, LONG 
   const CKsarDBBokgong* pPlate = pCatalogue ? pCatalogue->GetBokgong(pDeck->GetIdxBokgong()) : nullptr;
   Section(text, nCol, nChapter, nSub, "설계제원", "$n");
   pCheck->WriteCalcJewonBokgong(pText, nChapter, nSub, 1, nCol);
+  // The plate beside its data, its length and width under it.
   if (pPlate)
-  {
-    TemplateValue(text, 6, 13, "$h$me1$f0%.0f$m+02", pPlate->m_dDim[0]);
-    TemplateValue(text, 4, 20, "$h$me1$f0%.0f$m+02", pPlate->m_dDim[1]);
-  }
+    FigureWithValues(text, 3, 12, "bokgong_pan", kDeckPlateFigureRows,
+                     {{"L", pPlate->m_dDim[1], 0, "mm"}, {"B", pPlate->m_dDim[0], 0, "mm"}});
   text.GoPosition(13, nCol);
   if (WriteIfNotJudged(text, nCol, pCheck->m_strReason))
     return AddVerdict(kNotJudged);
@@ -99,10 +118,11 @@ void COutDesignWriter::SetExcelMainGirder(CXLFormatText* pText, LONG, LONG, LONG
   const CKsarDBMainGirder* pGirder =
       pCatalogue ? pCatalogue->GetJuhyeung(pDeck->GetIdxMainGirder()) : nullptr;
   const LONG c = nCol + 1;
-  TemplateValue(text, bVertical ? 15 : 16, 8, "$h$me1$f3%.3f$m+02", pCheck->m_dLength);
-  if (pGirder && pGirder->m_pBeam)
-    TemplateValue(text, bVertical ? 12 : 14, 8, "$h$me1$f3%.3f$m+02", pGirder->m_pBeam->m_dH / kMmPerM);
-  text.GoPosition(bVertical ? 17 : 18, nCol);
+  // The girder at the chapter's head, its span and depth under it.
+  const double dDepth = pGirder && pGirder->m_pBeam ? pGirder->m_pBeam->m_dH / kMmPerM : 0.0;
+  FigureWithValues(text, bVertical ? 2 : 3, 3, bVertical ? "Juhyeung_Ver" : "Juhyeung_Hor",
+                   kMainGirderFigureRows, {{"L", pCheck->m_dLength, 3, "m"}, {"H", dDepth, 3, "m"}});
+  text.AddText("$h$n");
   Section(text, nCol, nChapter, nSub, "설 계 제 원", "$n");
   pCheck->WriteCalcJewonJuHyeung(pText, nChapter, nSub, 1, c);
   if (WriteIfNotJudged(text, nCol, pCheck->m_strReason))

@@ -221,14 +221,9 @@ void COutDesignReport::WriteMemberChapter(CXLControl* pControl, LONG nSection, L
   switch (chapter.kind)
   {
   case EChapterKind::DeckPlate:
-    InsertTemplatePicture(pControl, 3, 12, "Title", "bokgong_pan");
     pText->AddFormatText("$tb13%d. 복공판%d 설계 (%s)$n$n", c, k, strName);
     break;
   case EChapterKind::MainGirder:
-    if (bVertical)
-      InsertTemplatePicture(pControl, 2, 3, "Title", "Juhyeung_Ver");
-    else
-      InsertTemplatePicture(pControl, 3, 3, "Title", "Juhyeung_Hor");
     pText->AddFormatText("$tb13%d. 주형보%d 설계 (%s)$n", c, k, strName);
     break;
   case EChapterKind::BearingBeam:

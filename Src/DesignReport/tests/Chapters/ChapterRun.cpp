@@ -31,6 +31,14 @@ std::vector<std::string> CChapterCells::Texts() const
   return out;
 }
 
+std::vector<std::string> CChapterCells::Row(LONG nRow) const
+{
+  std::vector<std::string> out;
+  for (auto it = cells.lower_bound({nRow, LONG{0}}); it != cells.end() && it->first.first == nRow; ++it)
+    out.push_back(it->second);
+  return out;
+}
+
 bool CChapterCells::Has(const std::string& text) const
 {
   return Find(text).first >= 0;
@@ -98,12 +106,18 @@ CChapterCells CChapterRun::Write(const std::function<void(COutDesignWriter&, CXL
   COutDesignWriter writer(&m_run.m_std, m_run.m_std.m_pCalcStd);
   {
     CXLFormatText text(&xl, 0, 0);
+    // The template the generator's texts take their pictures from.
+    text.SetExcelFileName("DravoExcelBase.dll");
+    text.SetExcelFileSheetName("Title");
     fn(writer, text);
   }
   CChapterCells out;
   out.verdicts = writer.GetVerdicts();
   const CSheetData* sheet = xl.GetWorkbook()->GetActiveSheet();
   out.pictures = sheet->GetPictures().size();
+  for (const CSheetPicture& p : sheet->GetPictures())
+    out.boxes.push_back({p.nRow, p.nCol, p.nRows, p.nCols});
+  out.breaks = sheet->GetPrint().breaks;
   for (const auto& [at, cell] : sheet->GetCells())
   {
     std::string text = cell.strText.str();

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,13 +19,23 @@ class CXLFormatText;
 namespace ksar::test
 {
 
+// A picture's box of cells on the sheet.
+struct CChapterPicture
+{
+  LONG nRow = 0, nCol = 0, nRows = 0, nCols = 0;
+};
+
 // The written cells of one chapter: texts as they stand, numbers with their decimals.
 struct CChapterCells
 {
   std::map<std::pair<LONG, LONG>, std::string> cells; // (row, column) as the sheet keeps them
   std::vector<CString> verdicts;
   std::size_t pictures = 0;
+  std::vector<CChapterPicture> boxes; // the pictures in the order they were placed
+  std::set<LONG> breaks;              // the rows that start a printed page
 
+  // The texts of a row from left to right.
+  std::vector<std::string> Row(LONG nRow) const;
   // Every cell's text in row order.
   std::vector<std::string> Texts() const;
   // Whether some cell contains the text.

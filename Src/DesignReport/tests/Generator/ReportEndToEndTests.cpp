@@ -74,34 +74,28 @@ struct CExpected
   std::vector<const char*> judged;
 };
 
-// The dimension values of the deck chapters stand inside the box of the template picture the
-// generator placed on their sheet.
-void ExpectTemplateValuesInsidePictures(CXLControl& xl)
+// The deck plate's and the main girder's pictures cover no cell, and the dimension values their
+// chapters give stand under them, the length L first.
+void ExpectTemplateValuesUnderPictures(CXLControl& xl)
 {
   const CSheetWorkbook& book = *xl.GetWorkbook();
   for (int i = 0; i < book.GetSheetCount(); ++i)
   {
     const CSheetData& sheet = *book.GetSheet(i);
     const std::string name = sheet.GetName().str();
-    std::vector<std::pair<LONG, LONG>> cells;
-    if (name.find("복공판") == 0)
-      cells = {{6, 12}, {4, 19}};
-    // The report draws its decks horizontal: the span and the girder size.
-    if (name.find("주형보") == 0)
-      cells = {{16, 7}, {14, 7}};
-    if (cells.empty())
+    if (name.find("복공판") != 0 && name.find("주형보") != 0)
       continue;
     SCOPED_TRACE(name);
     ASSERT_FALSE(sheet.GetPictures().empty());
-    for (const auto& at : cells)
-    {
-      ASSERT_EQ(sheet.GetCells().count(at), 1u) << at.first << "," << at.second;
-      bool bInside = false;
-      for (const CSheetPicture& p : sheet.GetPictures())
-        bInside = bInside || (at.first >= p.nRow && at.first < p.nRow + p.nRows && at.second >= p.nCol &&
-                              at.second < p.nCol + p.nCols);
-      EXPECT_TRUE(bInside) << at.first << "," << at.second;
-    }
+    const CSheetPicture& figure = sheet.GetPictures().front();
+    for (const auto& [at, cell] : sheet.GetCells())
+      EXPECT_FALSE(at.first >= figure.nRow && at.first < figure.nRow + figure.nRows &&
+                   at.second >= figure.nCol && at.second < figure.nCol + figure.nCols)
+          << "\"" << cell.strText.str() << "\" under the figure at " << at.first << "," << at.second;
+    bool bLength = false;
+    for (const auto& [at, cell] : sheet.GetCells())
+      bLength = bLength || (at.first == figure.nRow + figure.nRows && cell.strText.str() == "L");
+    EXPECT_TRUE(bLength) << "L under the figure";
   }
 }
 
@@ -348,7 +342,7 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
           d.strWhere.Find("지보재") == 0 || d.strWhere.Find("흙막이") == 0 || d.strWhere.Find("띠장") == 0;
       EXPECT_FALSE(bMember) << d.strWhere.str() << ": " << d.strWhat.str();
     }
-    ExpectTemplateValuesInsidePictures(xl);
+    ExpectTemplateValuesUnderPictures(xl);
     for (std::size_t i = 0; i < plan.size(); ++i)
       if (plan[i].nNumber > 0 && !plan[i].bAppendix)
       {

@@ -124,12 +124,14 @@ std::shared_ptr<const CSkedraBase> DeckPlateFigure()
 }
 
 // A simple beam of span L under a uniform load w (main beam) or point loads P (bearing beam),
-// drawn along the road (horizontal) or across it (vertical: the section view with its height).
-std::shared_ptr<const CSkedraBase> BeamFigure(bool pointLoads, bool vertical, const char* title)
+// drawn along the road (horizontal) or across it (vertical: the section view), with its height H
+// marked when the chapter gives it (the section view and the main beam).
+std::shared_ptr<const CSkedraBase> BeamFigure(bool pointLoads, bool vertical, bool depth, const char* title)
 {
   CSkedra c;
   const double l = 100.0;
-  c.Rectangle(0, 0, l, vertical ? 10.0 : 6.0);
+  const bool marked = vertical || depth;
+  c.Rectangle(0, 0, l, marked ? 10.0 : 6.0);
   // Supports.
   for (double x : {0.0, l})
   {
@@ -137,7 +139,7 @@ std::shared_ptr<const CSkedraBase> BeamFigure(bool pointLoads, bool vertical, co
     c.LineTo(x - 4, -6, x + 4, -6);
     c.LineTo(x + 4, -6, x, 0);
   }
-  const double top = vertical ? 10.0 : 6.0;
+  const double top = marked ? 10.0 : 6.0;
   if (pointLoads)
   {
     for (double x : {l / 3, 2 * l / 3})
@@ -156,7 +158,7 @@ std::shared_ptr<const CSkedraBase> BeamFigure(bool pointLoads, bool vertical, co
   ArrowLine(c, l / 2, -12, 0, -12);
   ArrowLine(c, l / 2, -12, l, -12);
   Label(c, l / 2, -18, "L");
-  if (vertical)
+  if (marked)
   {
     ArrowLine(c, l + 10, 5, l + 10, 0);
     ArrowLine(c, l + 10, 5, l + 10, 10);
@@ -204,11 +206,11 @@ std::vector<CTemplatePicture> DrawBaseTemplatePictures()
       {"Anchor", 9, 12, AnchorFigure(2)},
       {"Anchor_S", 9, 12, AnchorFigure(1)},
       {"SheetPile", 8, 12, SheetPileFigure()},
-      {"bokgong_pan", 10, 12, DeckPlateFigure()},
-      {"Juhyeung_Ver", 14, 12, BeamFigure(false, true, "주형 (단면)")},
-      {"Juhyeung_Hor", 14, 12, BeamFigure(false, false, "주형")},
-      {"Bearing_Beam_Ver", 10, 12, BeamFigure(true, true, "받침보 (단면)")},
-      {"Bearing_Beam_Hor", 10, 12, BeamFigure(true, false, "받침보")},
+      {"bokgong_pan", kDeckPlateFigureRows, 12, DeckPlateFigure()},
+      {"Juhyeung_Ver", kMainGirderFigureRows, 12, BeamFigure(false, true, true, "주형 (단면)")},
+      {"Juhyeung_Hor", kMainGirderFigureRows, 12, BeamFigure(false, false, true, "주형")},
+      {"Bearing_Beam_Ver", 10, 12, BeamFigure(true, true, false, "받침보 (단면)")},
+      {"Bearing_Beam_Hor", 10, 12, BeamFigure(true, false, false, "받침보")},
       {"Bokgong_Mid_Ver", 14, 8, MiddlePileFigure(true)},
       {"Bokgong_Mid_Hor", 12, 10, MiddlePileFigure(false)},
   };

@@ -16,5 +16,10 @@ struct CTemplatePicture
   std::shared_ptr<const CSkedraBase> canvas;
 };
 
+// The rows of the deck plate's and the main girder's pictures, each box fitted to its drawing at
+// its twelve columns: their chapters write the dimension values under them.
+inline constexpr int kDeckPlateFigureRows = 8;
+inline constexpr int kMainGirderFigureRows = 6;
+
 // Every named picture of the sheet "Title", in a fixed order.
 std::vector<CTemplatePicture> DrawBaseTemplatePictures();
