@@ -22,6 +22,14 @@
 #include "Text/NotJudged.h"
 #include "Wall/KsarRetainingWall.h"
 
+namespace
+{
+// The rows of the anchors' free-length section above its table: the heading, a blank row, the
+// rule's five lines and a blank row; and the table's heading rows.
+constexpr LONG kFreeLengthLeadRows = 8;
+constexpr LONG kLevelTableHeadRows = 2;
+} // namespace
+
 void COutDesignWriter::SetExcelAnchor(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol)
 {
   const CKsarCalcDanmyeon* pSupport = m_pCalcStd ? m_pCalcStd->m_pCalcDanmyeon.get() : nullptr;
@@ -38,7 +46,10 @@ void COutDesignWriter::SetExcelAnchor(CXLFormatText* pText, LONG, LONG, LONG nCh
   pCheck->WriteCalcAllowTension(pText, nChapter, s, 2, nCol);
   pCheck->WriteCalcGroundInfo(pText, nChapter, s, 3, nCol);
   pCheck->WriteCalcSetJewon(pText, nChapter, s, 4, nCol);
-  text.AddText("$s+45");
+  // The free-length section (its heading, the rule's five lines and its table of one row a level)
+  // follows the design data on their page when it fits there, else starts the next one whole.
+  text.AddFormatText("$s+%02d",
+                     static_cast<int>(kFreeLengthLeadRows + kLevelTableHeadRows + pCheck->GetLevelSize()));
 
   Section(text, nCol, nChapter, ++s, "GROUND ANCHOR의 자유장 산정");
   text.GoPosition(-1, nCol + 1);

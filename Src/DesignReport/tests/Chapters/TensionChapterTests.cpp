@@ -57,6 +57,38 @@ TEST(TensionChapters, AnchorChapterHasSevenSectionsAndTheChecksSafetyFactor)
   root.m_dUserAnchorSafety = dOwn;
 }
 
+// Section B's anchor design data end at row 31; its free-length section, heading to the last of its
+// two levels' rows, takes rows 32 to 43 (12 rows). On pages of 46 rows it follows on the first page;
+// on pages of 40 rows only 8 are left there, and it starts the second page whole at its heading.
+TEST(TensionChapters, TheFreeLengthSectionFollowsTheDesignDataWhereItFits)
+{
+  CChapterRun& run = CChapterRun::B();
+  struct CCase
+  {
+    int nPageRows;
+    bool bBreakAtHeading;
+  };
+  for (const CCase& c : {CCase{46, false}, CCase{40, true}})
+  {
+    SCOPED_TRACE(c.nPageRows);
+    const CChapterCells cells = run.Write(
+        [&](COutDesignWriter& w, CXLFormatText& t)
+        {
+          t.SetRowPerPage(c.nPageRows);
+          w.SetExcelAnchor(&t, 0, run.Side(), 12, 1, 1);
+        });
+    const LONG nHeading = cells.Find("12.2 GROUND ANCHOR의 자유장 산정").first;
+    const LONG nNext = cells.Find("12.3 JACKING FORCE 계산").first;
+    ASSERT_EQ(nHeading, 32);
+    ASSERT_EQ(nNext, 44);
+    std::vector<LONG> inside;
+    for (const LONG nBreak : cells.breaks)
+      if (nBreak > cells.Find("12.1.4 GROUND ANCHOR의 설치 제원").first && nBreak < nNext)
+        inside.push_back(nBreak);
+    EXPECT_EQ(inside, c.bBreakAtHeading ? std::vector<LONG>{nHeading} : std::vector<LONG>{});
+  }
+}
+
 TEST(TensionChapters, SoilNailIndexBeyondTheListWritesNothing)
 {
   CChapterRun& run = CChapterRun::B();
