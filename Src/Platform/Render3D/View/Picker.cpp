@@ -176,10 +176,7 @@ CVxPickHit CVxPicker::Pick(double sx, double sy) const
     if (!IsPickable(*e))
       continue;
     const CVxRenderData& data = e->data;
-    // The line tolerance in model units at the entry's far side bounds the box test.
-    const double pad = kLineTolerance * m_camera.GetPixelSize((e->vMax - m_camera.GetEye()).GetLength() +
-                                                               (e->vMax - e->vMin).GetLength());
-    if (!RayHitsBox(o, d, e->vMin, e->vMax, pad))
+    if (!RayHitsBox(o, d, e->vMin, e->vMax, TolerancePad(*e)))
       continue;
     for (const CVxRenderTriangle& t : data.m_triangles)
     {
@@ -213,6 +210,44 @@ CVxPickHit CVxPicker::Pick(double sx, double sy) const
         tryLine(strip[i - 1], strip[i]);
     for (const CVector& p : data.m_points)
       tryLine(p, p);
+  }
+  return best.pEtt ? best : PickNearFace(sx, sy);
+}
+
+double CVxPicker::TolerancePad(const CVxSceneEntry& e) const
+{
+  // The tolerance in model units at the entry's far side.
+  return kLineTolerance *
+         m_camera.GetPixelSize((e.vMax - m_camera.GetEye()).GetLength() + (e.vMax - e.vMin).GetLength());
+}
+
+CVxPickHit CVxPicker::PickNearFace(double sx, double sy) const
+{
+  CVxPickHit best;
+  double bestDist = std::numeric_limits<double>::infinity();
+  CVector o, d;
+  m_camera.GetRay(sx, sy, o, d);
+  for (const CVxSceneEntry* e : m_cache.GetEntries())
+  {
+    if (!IsPickable(*e) || !RayHitsBox(o, d, e->vMin, e->vMax, TolerancePad(*e)))
+      continue;
+    auto tryEdge = [&](const CVector& a, const CVector& b)
+    {
+      double dist = 0.0, depth = 0.0;
+      CVector p;
+      if (!SegmentDistance(m_camera, a, b, sx, sy, dist, depth, p) || dist > kLineTolerance || m_cull.IsCut(p))
+        return;
+      if (dist > bestDist || (dist == bestDist && depth >= best.dDepth))
+        return;
+      best = {e->pEtt, p, depth};
+      bestDist = dist;
+    };
+    for (const CVxRenderTriangle& t : e->data.m_triangles)
+    {
+      tryEdge(t.a, t.b);
+      tryEdge(t.b, t.c);
+      tryEdge(t.c, t.a);
+    }
   }
   return best;
 }

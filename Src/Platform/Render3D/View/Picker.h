@@ -1,6 +1,6 @@
 // CVxPicker: picking on the CPU from the render data that is drawn: the nearest shown, selectable
-// entity under a client pixel (faces by ray and triangle, lines and points within a pixel tolerance
-// on the screen), and the entities of a selection window.
+// entity under a client pixel (faces by ray and triangle, lines and points, and faces missed by the
+// ray, within a pixel tolerance on the screen), and the entities of a selection window.
 #pragma once
 
 #include "Types.h"
@@ -47,12 +47,16 @@ public:
   // Only entities the test accepts can be hit (the command input's prompt for members of some kinds).
   void SetFilter(std::function<BOOL(const CVxEntityObj&)> accepts) { m_accepts = std::move(accepts); }
   // The nearest entity under the pixel (sx, sy). On equal depth a line wins over the face it lies on.
+  // When nothing is under it, the face whose outline passes nearest within the tolerance (a solid
+  // member a pixel or two wide at the view's scale).
   CVxPickHit Pick(double sx, double sy) const;
   // Entities of the window between the two pixel corners: wholly inside, or (bCrossing) touching it.
   std::vector<CVxEntityObj*> PickWindow(double x1, double y1, double x2, double y2, BOOL bCrossing) const;
 
 private:
   BOOL IsPickable(const CVxSceneEntry& e) const;
+  double TolerancePad(const CVxSceneEntry& e) const;
+  CVxPickHit PickNearFace(double sx, double sy) const;
 
   const CVxSceneCache& m_cache;
   const CVxCamera& m_camera;

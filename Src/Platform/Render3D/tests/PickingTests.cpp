@@ -102,6 +102,35 @@ TEST_F(Picking, WhatIsUnderThePointer)
   EXPECT_EQ(wnd.Pick(PixelOf(CVector(5, 5, 0))).pEtt, pLow);
 }
 
+// A solid member 0.2 m wide seen in plan: a click beside it takes it within the pixel tolerance at
+// the view's scale, so the reach in metres shrinks as the view zooms in.
+TEST_F(RenderScene, AFaceMissedByTheRayIsTakenWithinThePixelTolerance)
+{
+  auto* pStrut = new CVxEttFace;
+  pStrut->SetRectangle(CVector(-8, -0.1, -1.5), CVector(8, -0.1, -1.5), CVector(8, 0.1, -1.5),
+                       CVector(-8, 0.1, -1.5));
+  pFaces->TakeLtEtt(pStrut);
+  wnd.SetViewType(1);
+  wnd.SetStandardView(0);
+  // The pixel of the point d metres beside the strut's far edge, and the metres of one pixel there.
+  auto beside = [&](double d) { return PixelOf(CVector(0.5, 0.1 + d, -1.5)); };
+  auto metresPerPixel = [&]
+  {
+    const CPoint a = beside(0.0), b = beside(1.0);
+    return 1.0 / std::hypot(b.x - a.x, b.y - a.y);
+  };
+  const double coarse = metresPerPixel();
+  ASSERT_GT(coarse, 0.01) << "16 m across 400 pixels: about 0.04 m a pixel";
+  EXPECT_EQ(wnd.Pick(beside(3 * coarse)).pEtt, pStrut) << "3 pixels beside";
+  EXPECT_EQ(wnd.Pick(beside(8 * coarse)).pEtt, nullptr) << "8 pixels beside";
+  wnd.ZoomIn(3.0);
+  const double fine = metresPerPixel();
+  EXPECT_NEAR(fine, coarse / 4, coarse / 20);
+  EXPECT_EQ(wnd.Pick(beside(3 * fine)).pEtt, pStrut) << "3 pixels beside, zoomed in";
+  EXPECT_EQ(wnd.Pick(beside(3 * coarse)).pEtt, nullptr) << "the old reach is 12 pixels now";
+  EXPECT_NEAR(wnd.Pick(beside(3 * fine)).vPoint.y, 0.1, 1e-9) << "the point on the strut's edge";
+}
+
 TEST_F(Picking, HiddenAndNonSelectableLayersAreSkipped)
 {
   const CPoint onHigh = PixelOf(CVector(5, 5, 3));
