@@ -10,6 +10,7 @@
 #include "Command/CmdInputRouter.h"
 #include "Commands/Actions/PileActions.h"
 #include "Commands/Actions/StiffenerActions.h"
+#include "Commands/SupportLevelEntities.h"
 #include "Commands/SupportingActions.h"
 #include "Command/OrbentStd.h"
 #include "Hosting/WxHostWnd.h"
@@ -18,6 +19,7 @@
 #include "Support/KsarStrut.h"
 #include "VxLtEntityItem.h"
 #include "View/RenderCtrl.h"
+#include "VxRenderData.h"
 #include "Wx/GLCanvas.h"
 
 #include <wx/frame.h>
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -192,5 +195,57 @@ TEST(InputPagesGui, MiddlePilesByPicksThroughTheGroundInPlan)
   const CRgbaImage shot = view.Capture();
   WriteRgbaPng(shot.m_nWidth, shot.m_nHeight, shot.m_pixels.data(),
                CGuiTestSession::Get().GetScreenshotFolder() + "/interactive-pile-plan.png");
+}
+
+// The same plan with the first level's plane shown as well, and each click 3 pixels beside a strut
+// drawn as a solid: the prompt takes the strut nearest the pointer, never the ground or the plane.
+TEST(InputPagesGui, MiddlePileByClicksBesideTheStrutsUnderTheGroundAndTheLevelPlane)
+{
+  CGuiTestSession::Get();
+  CGridSite site;
+  auto* pGround = new CSmartEntityPiece(static_cast<VxEttKind>(129));
+  pGround->SetRectangle(CVector(-5, -5, 10.5), CVector(25, -5, 10.5), CVector(25, 13, 10.5),
+                        CVector(-5, 13, 10.5));
+  site.Project().Orbent().GetFixedLt(OrbentFixedLt::Topographic)->TakeLtEtt(pGround, "ground");
+  auto* pPlane = new CSmartPieceSppStep;
+  pPlane->SetTempObj(&site.Site());
+  pPlane->SetKeyData(site.LevelKey());
+  ASSERT_TRUE(pPlane->Create());
+  site.Site().GetLtItem()->TakeLtEtt(pPlane, "level");
+  CRealisedView view(site.Manage(), site.Project(), 0);
+  ASSERT_TRUE(view.bReady);
+  // The pixel 3 pixels beside the side of the strut's solid at the fraction t, across its axis in plan.
+  auto besideStrut = [&](const CVxEntityObj& strut, double t)
+  {
+    CVxRenderData data;
+    strut.GetRenderData(data);
+    EXPECT_FALSE(data.m_triangles.empty()) << "the strut is drawn as a solid";
+    const CVector axis = strut.GetPositionEnd() - strut.GetPositionStt();
+    const CVector across = CVector(-axis.y, axis.x, 0.0).Normalized();
+    const CVector at = site.At(strut, t);
+    double reach = 0.0;
+    for (const CVxRenderTriangle& tri : data.m_triangles)
+      for (const CVector& v : {tri.a, tri.b, tri.c})
+        reach = std::max(reach, (v - at).Dot(across));
+    const CPoint onSide = view.ScreenOf(at + across * reach);
+    const CPoint outward = view.ScreenOf(at + across * (reach + 1.0));
+    const double dx = outward.x - onSide.x, dy = outward.y - onSide.y;
+    const double len = std::hypot(dx, dy);
+    return CPoint(onSide.x + static_cast<int>(std::lround(3 * dx / len)),
+                  onSide.y + static_cast<int>(std::lround(3 * dy / len)));
+  };
+  const CPoint along = besideStrut(*site.m_pAlong, 0.9);
+  ASSERT_EQ(view.Wnd().Pick(along).pEtt, pGround) << "outside a prompt the ground takes the click";
+  site.Manage().SetTemp(&site.Site());
+  site.Manage().StartAction(kCmdActionMidPileAtCrossing, "MidPile", 0);
+  ASSERT_EQ(view.Wnd().Pick(along).pEtt, site.m_pAlong);
+  Click(*view.pCanvas, along);
+  Click(*view.pCanvas, besideStrut(*site.m_pAcross1, 0.8));
+  EXPECT_EQ(site.Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(site.Site().m_mapTMidPile.GetCount(), 1);
+  const CVxEntityObj& pile = *site.Manage().GetEtt(
+      static_cast<CKsarSmartData*>(site.Site().m_mapTMidPile.PGetFirstAssoc()->value)->GetKeyEtt());
+  EXPECT_NEAR(pile.GetPositionStt().x, site.m_pAcross1->GetPositionStt().x, 1e-6);
+  EXPECT_NEAR(pile.GetPositionStt().y, site.m_pAlong->GetPositionStt().y, 1e-6);
 }
 } // namespace
