@@ -6,7 +6,26 @@
 #include <wx/arrstr.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textcompleter.h>
 #include <wx/textctrl.h>
+
+namespace
+{
+// The entry's completion list over the model's list for the typed text.
+class CCmdLineCompleter : public wxTextCompleterSimple
+{
+public:
+  explicit CCmdLineCompleter(const CCmdLineModel& model) : m_model(model) {}
+  void GetCompletions(const wxString& strPrefix, wxArrayString& res) override
+  {
+    for (const CString& s : m_model.CompletionList(CString(strPrefix.utf8_str().data())))
+      res.Add(wxString::FromUTF8(s.GetString()));
+  }
+
+private:
+  const CCmdLineModel& m_model;
+};
+} // namespace
 
 CCmdLinePane::CCmdLinePane(wxWindow* pParent, std::function<void(UINT)> fnRunCommand)
     : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "CommandLine"),
@@ -51,7 +70,7 @@ BOOL CCmdLinePane::IsCompletionShown() const
   // The toolkit's completion popup is not observable; an entry whose text has several candidates
   // counts as completing.
   const CString strText(m_pEntry->GetValue().utf8_str().data());
-  return m_model.Complete(strText).size() > 1 ? TRUE : FALSE;
+  return m_model.CompletionList(strText).size() > 1 ? TRUE : FALSE;
 }
 
 void CCmdLinePane::AddLog(const CString& strLine)
@@ -64,12 +83,9 @@ void CCmdLinePane::SyncFromModel()
 {
   if (m_nAliasesStamp != m_model.GetAliasesStamp())
   {
+    // The list is asked for each text, so a text that already names a command closes it.
     m_nAliasesStamp = m_model.GetAliasesStamp();
-    wxArrayString choices;
-    for (const CAccelAliasEntry& entry : m_model.GetAliases().GetEntries())
-      if (!entry.m_strAlias.IsEmpty())
-        choices.Add(wxString::FromUTF8(entry.m_strAlias.GetString()));
-    m_pEntry->AutoComplete(choices);
+    m_pEntry->AutoComplete(new CCmdLineCompleter(m_model));
   }
   const std::vector<CString>& log = m_model.GetLog();
   for (; m_nShownLines < log.size(); ++m_nShownLines)

@@ -16,7 +16,7 @@ bool StartsWithNoCase(const CString& strText, const CString& strPrefix)
 
 } // namespace
 
-UINT CCmdLineModel::FindCommand(const CString& strText) const
+UINT CCmdLineModel::FindNamedCommand(const CString& strText) const
 {
   if (strText.IsEmpty())
     return 0;
@@ -25,6 +25,13 @@ UINT CCmdLineModel::FindCommand(const CString& strText) const
   for (const CAccelAliasEntry& entry : m_aliases.GetEntries())
     if (entry.m_strCommand.CompareNoCase(strText) == 0)
       return entry.m_nID;
+  return 0;
+}
+
+UINT CCmdLineModel::FindCommand(const CString& strText) const
+{
+  if (const UINT nId = FindNamedCommand(strText))
+    return nId;
   const std::vector<CString> candidates = Complete(strText);
   const CAccelAliasEntry* pOnly =
       candidates.size() == 1 ? m_aliases.FindByAlias(candidates.front()) : nullptr;
@@ -42,6 +49,11 @@ std::vector<CString> CCmdLineModel::Complete(const CString& strText) const
                      [&](const CString& s) { return s.CompareNoCase(entry.m_strAlias) == 0; }))
       found.push_back(entry.m_strAlias);
   return found;
+}
+
+std::vector<CString> CCmdLineModel::CompletionList(const CString& strText) const
+{
+  return FindNamedCommand(strText) ? std::vector<CString>() : Complete(strText);
 }
 
 UINT CCmdLineModel::Submit(const CString& strText)

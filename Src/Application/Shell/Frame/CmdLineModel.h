@@ -33,6 +33,9 @@ public:
   UINT FindCommand(const CString& strText) const;
   // The aliases that begin with the text (ASCII case-insensitive), each once, in table order.
   std::vector<CString> Complete(const CString& strText) const;
+  // The aliases the entry's completion list offers: none once the text is a command's alias or name,
+  // so that the list is closed and Enter reaches the entry and runs the command.
+  std::vector<CString> CompletionList(const CString& strText) const;
   // Enter on the text: its command (0 for none). A text without a command is logged as typed with
   // the reason below it: the candidates it begins, or that no command has that name. An empty text
   // logs an empty line.
@@ -62,6 +65,9 @@ public:
   void SetPrompt(const CString& strPrompt) { m_strPrompt = strPrompt; }
 
 private:
+  // The command whose alias or name equals the text (ASCII case-insensitive); 0 for none.
+  UINT FindNamedCommand(const CString& strText) const;
+
   CAccelAliasTable m_aliases;
   unsigned m_nAliasesStamp = 0;
   std::vector<CString> m_log;

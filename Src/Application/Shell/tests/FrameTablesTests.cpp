@@ -118,6 +118,35 @@ TEST(CmdLineModel, EnterRunsTheAliasTheNameOrTheOnlyAliasBeginningWithTheText)
   EXPECT_EQ(model.GetPrompt(), "Command: ");
 }
 
+// The entry's completion list closes once the text names a command, so that the Enter after a
+// typed alias runs it instead of only closing the list.
+TEST(CmdLineModel, TheCompletionListClosesOnATextThatNamesACommand)
+{
+  CAccelAliasTable table;
+  table.Add("MidPile", "AA", 201);
+  table.Add("MidPileAuto", "AAB", 202);
+  table.Add("BackView", "BB", 203);
+  CCmdLineModel model;
+  model.SetAliases(table);
+  struct Case
+  {
+    const char* name;
+    const char* text;
+    std::vector<CString> list;
+  } const kCases[] = {
+      {"a prefix of two aliases", "A", {"AA", "AAB"}},
+      {"an alias that begins a longer one", "AA", {}},
+      {"the same alias typed in lower case", "aa", {}},
+      {"a command name", "backview", {}},
+      {"the only alias begun", "B", {"BB"}},
+      {"nothing begun", "Q", {}},
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(model.CompletionList(c.text), c.list) << c.name;
+  EXPECT_EQ(model.Submit("AA"), 201u) << "Enter on the typed alias runs its command";
+  EXPECT_EQ(model.Submit("aab"), 202u);
+}
+
 // Up walks back through the entered texts, Down forward to the empty entry; repeats and empty
 // texts are not kept twice, and the oldest are dropped past the limit.
 TEST(CmdLineModel, TheHistoryRecallsTheEnteredTexts)
