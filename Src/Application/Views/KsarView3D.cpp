@@ -62,8 +62,14 @@ CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
   if (doc.m_pOrbentStd)
   {
     m_pRenderWnd->SetVxManage(doc.m_pOrbentStd->GetCmdManage());
-    // The group tree follows every action.
-    doc.m_pOrbentStd->GetCmdManage()->SetActionEndedHandler([this] { m_frame.RefreshGroupTree(); });
+    // The group tree follows every action, and the prompt line no longer shows the ended one's prompt.
+    doc.m_pOrbentStd->GetCmdManage()->SetActionEndedHandler(
+        [this]
+        {
+          m_frame.RefreshGroupTree();
+          m_frame.GetCmdLineModel().EndPrompt();
+          m_frame.CmdLineChanged();
+        });
   }
   m_pCore = std::make_unique<CKsarView3DCore>(doc, frame, *m_pRenderWnd);
   m_pCore->SetObjectInfoGrid(m_frame.GetObjectInfoGrid());

@@ -56,6 +56,9 @@ public:
   // A new prompt from a running command: an empty one is ignored, "*end*" clears the prompt. A
   // non-empty prompt first logs the current one unless that is the initial prompt.
   void ApplyPromptPrefix(const CString& strPrefix);
+  // The running command ended or was cancelled: the prompt returns to the origin text, nothing is
+  // logged.
+  void EndPrompt() { m_strPrompt = kInitialPrompt; }
   // The text the edit returns to between commands.
   static CString GetOriginText() { return kInitialPrompt; }
 

@@ -216,6 +216,12 @@ TEST(CmdLineModel, StatusLinesAndPromptsOfRunningCommands)
                                      model.GetLog().end());
     EXPECT_EQ(added, step.logAdded);
   }
+  // An ended command takes its prompt off the line without logging it.
+  model.ApplyPromptPrefix("출력 단면의 끝점을 선택하십시오:");
+  const std::vector<CString> log = model.GetLog();
+  model.EndPrompt();
+  EXPECT_EQ(model.GetPrompt(), "Command: ");
+  EXPECT_EQ(model.GetLog(), log);
 }
 
 } // namespace
