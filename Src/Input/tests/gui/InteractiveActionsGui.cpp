@@ -77,6 +77,15 @@ public:
   using StrutGridActions::Site;
   CInputTestProject& Project() { return m_project; }
   const CString& LevelKey() const { return m_level1; }
+  // The natural-ground face over the whole grid, above the struts.
+  CSmartEntityPiece* AddGround()
+  {
+    auto* pGround = new CSmartEntityPiece(static_cast<VxEttKind>(129));
+    pGround->SetRectangle(CVector(-5, -5, 10.5), CVector(25, -5, 10.5), CVector(25, 13, 10.5),
+                          CVector(-5, 13, 10.5));
+    m_project.Orbent().GetFixedLt(OrbentFixedLt::Topographic)->TakeLtEtt(pGround, "ground");
+    return pGround;
+  }
 };
 
 // The pixels of the rectangle that differ between the two captures.
@@ -168,16 +177,23 @@ TEST(InputPagesGui, InteractiveMembersScreenshot)
             std::abs(low.y - top.y) / 2)
       << "the pile drawn down from the crossing";
 }
+// The site has one middle pile, standing at the crossing of the strut along and the first across.
+void ExpectOnePileAtTheCrossing(CGridSite& site)
+{
+  ASSERT_EQ(site.Site().m_mapTMidPile.GetCount(), 1);
+  const CVxEntityObj& pile = *site.Manage().GetEtt(
+      static_cast<CKsarSmartData*>(site.Site().m_mapTMidPile.PGetFirstAssoc()->value)->GetKeyEtt());
+  EXPECT_NEAR(pile.GetPositionStt().x, site.m_pAcross1->GetPositionStt().x, 1e-6);
+  EXPECT_NEAR(pile.GetPositionStt().y, site.m_pAlong->GetPositionStt().y, 1e-6);
+}
+
 // A plan with the ground shown over the strut grid: the clicks of the crossing prompt pass through the
 // natural-ground face to the struts below it, and the pile stands at their crossing.
 TEST(InputPagesGui, MiddlePilesByPicksThroughTheGroundInPlan)
 {
   CGuiTestSession::Get();
   CGridSite site;
-  auto* pGround = new CSmartEntityPiece(static_cast<VxEttKind>(129));
-  pGround->SetRectangle(CVector(-5, -5, 10.5), CVector(25, -5, 10.5), CVector(25, 13, 10.5),
-                        CVector(-5, 13, 10.5));
-  site.Project().Orbent().GetFixedLt(OrbentFixedLt::Topographic)->TakeLtEtt(pGround, "ground");
+  CSmartEntityPiece* pGround = site.AddGround();
   CRealisedView view(site.Manage(), site.Project(), 0);
   ASSERT_TRUE(view.bReady);
   const CPoint along = view.ScreenOf(site.At(*site.m_pAlong, 0.9));
@@ -187,11 +203,7 @@ TEST(InputPagesGui, MiddlePilesByPicksThroughTheGroundInPlan)
   Click(*view.pCanvas, along);
   Click(*view.pCanvas, view.ScreenOf(site.At(*site.m_pAcross1, 0.8)));
   EXPECT_EQ(site.Manage().GetCurAction(), nullptr);
-  ASSERT_EQ(site.Site().m_mapTMidPile.GetCount(), 1);
-  const CVxEntityObj& pile = *site.Manage().GetEtt(
-      static_cast<CKsarSmartData*>(site.Site().m_mapTMidPile.PGetFirstAssoc()->value)->GetKeyEtt());
-  EXPECT_NEAR(pile.GetPositionStt().x, site.m_pAcross1->GetPositionStt().x, 1e-6);
-  EXPECT_NEAR(pile.GetPositionStt().y, site.m_pAlong->GetPositionStt().y, 1e-6);
+  ExpectOnePileAtTheCrossing(site);
   const CRgbaImage shot = view.Capture();
   WriteRgbaPng(shot.m_nWidth, shot.m_nHeight, shot.m_pixels.data(),
                CGuiTestSession::Get().GetScreenshotFolder() + "/interactive-pile-plan.png");
@@ -203,10 +215,7 @@ TEST(InputPagesGui, MiddlePileByClicksBesideTheStrutsUnderTheGroundAndTheLevelPl
 {
   CGuiTestSession::Get();
   CGridSite site;
-  auto* pGround = new CSmartEntityPiece(static_cast<VxEttKind>(129));
-  pGround->SetRectangle(CVector(-5, -5, 10.5), CVector(25, -5, 10.5), CVector(25, 13, 10.5),
-                        CVector(-5, 13, 10.5));
-  site.Project().Orbent().GetFixedLt(OrbentFixedLt::Topographic)->TakeLtEtt(pGround, "ground");
+  CSmartEntityPiece* pGround = site.AddGround();
   auto* pPlane = new CSmartPieceSppStep;
   pPlane->SetTempObj(&site.Site());
   pPlane->SetKeyData(site.LevelKey());
@@ -242,10 +251,6 @@ TEST(InputPagesGui, MiddlePileByClicksBesideTheStrutsUnderTheGroundAndTheLevelPl
   Click(*view.pCanvas, along);
   Click(*view.pCanvas, besideStrut(*site.m_pAcross1, 0.8));
   EXPECT_EQ(site.Manage().GetCurAction(), nullptr);
-  ASSERT_EQ(site.Site().m_mapTMidPile.GetCount(), 1);
-  const CVxEntityObj& pile = *site.Manage().GetEtt(
-      static_cast<CKsarSmartData*>(site.Site().m_mapTMidPile.PGetFirstAssoc()->value)->GetKeyEtt());
-  EXPECT_NEAR(pile.GetPositionStt().x, site.m_pAcross1->GetPositionStt().x, 1e-6);
-  EXPECT_NEAR(pile.GetPositionStt().y, site.m_pAlong->GetPositionStt().y, 1e-6);
+  ExpectOnePileAtTheCrossing(site);
 }
 } // namespace
