@@ -235,7 +235,8 @@ CVxPickHit CVxPicker::PickNearFace(double sx, double sy) const
     {
       double dist = 0.0, depth = 0.0;
       CVector p;
-      if (!SegmentDistance(m_camera, a, b, sx, sy, dist, depth, p) || dist > kLineTolerance || m_cull.IsCut(p))
+      if (!SegmentDistance(m_camera, a, b, sx, sy, dist, depth, p) || dist > kLineTolerance ||
+          m_cull.IsCut(p))
         return;
       if (dist > bestDist || (dist == bestDist && depth >= best.dDepth))
         return;
