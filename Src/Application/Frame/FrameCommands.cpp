@@ -12,6 +12,7 @@
 #include "Frame/CmdLinePane.h"
 #include "Frame/FrameKeyRouting.h"
 #include "Frame/InputPaneSteps.h"
+#include "Frame/PageScrollHost.h"
 #include "Frame/KsarStatusBar.h"
 #include "Frame/NavigationBar.h"
 #include "Frame/PanePointerSteps.h"
@@ -417,6 +418,25 @@ void CMainFrame::RunTestStep(const wxString& strStep)
     TypeText(strRest, strStep[0] == 'k');
     return;
   }
+  // "R<width>x<height>": the frame no longer maximised, at that size, as on a smaller screen.
+  if (strStep.StartsWith("R", &strRest) && strRest.BeforeFirst('x').ToInt(&nId) &&
+      strRest.AfterFirst('x').ToInt(&nCol))
+  {
+    Maximize(false);
+    SetSize(0, 0, nId, nCol);
+    Settle(40);
+    return;
+  }
+  // "w<notches>", "W<notches>": the mouse wheel turned over the input page's background or over its
+  // grid's cells (positive: away from the user).
+  if ((strStep.StartsWith("w", &strRest) || strStep.StartsWith("W", &strRest)) && strRest.ToInt(&nId))
+  {
+    const wxPoint point = strStep[0] == 'w' ? GetPageBackgroundPoint(*m_pInputHost->GetView())
+                                            : GetPaneGridPoint(*m_pInputPane);
+    if (point != wxDefaultPosition)
+      TurnWheelAt(point, nId);
+    return;
+  }
   if (strStep.StartsWith("^", &strRest) && !strRest.empty())
   {
     const bool bShift = strRest.StartsWith("+", &strRest);
@@ -508,6 +528,14 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
   rectLine("view3d", m_pView3D ? m_pView3D->GetCanvas() : nullptr);
   rectLine("view2d", m_pView2D);
   rectLine("input", m_pInputPane);
+  // The input page in its pane: the part of it in view, its scroll position and bars, its controls.
+  rectLine("inputview", m_pInputHost->GetView());
+  const CPageScrollLayout& pageLayout = m_pInputHost->GetLayout();
+  strText << "inputscroll=" << pageLayout.ptScroll.x << "," << pageLayout.ptScroll.y << ","
+          << (pageLayout.bHorzBar ? 1 : 0) << "," << (pageLayout.bVertBar ? 1 : 0) << "\n";
+  for (const wxWindow* pPage : m_pInputHost->GetView()->GetChildren())
+    if (pPage->IsShown())
+      strText << "inputcontrols=" << DescribePageControls(*pPage) << "\n";
   rectLine("navpane", m_pNavBar->GetItemWindow(m_pNavBar->GetSelectedItem()));
   for (const wxWindow* pWindow : wxTopLevelWindows)
     if (const auto* pPreview = dynamic_cast<const wxPreviewFrame*>(pWindow))
@@ -528,6 +556,7 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
       strText << "inputpage=" << pPage->GetMenuID() << "\n";
     strText << "modified=" << (pDoc->IsModified() ? 1 : 0) << "\n";
     strText << "inputgrid=" << DescribePaneGrid(*m_pInputPane) << "\n";
+    strText << "inputgridscroll=" << DescribePaneGridScroll(*m_pInputPane) << "\n";
     if (pDoc->m_pOrbentStd)
     {
       const CCmdHistory& history = pDoc->m_pOrbentStd->GetCmdManage()->GetHistory();

@@ -58,6 +58,61 @@ wxPoint GetPaneGridCellPoint(const wxWindow& pane, int nRow, int nCol)
   return pGrid->ClientToScreen(point);
 }
 
+wxPoint GetPaneGridPoint(const wxWindow& pane)
+{
+  Settle(20);
+  const wxGrid* pGrid = FindShown<wxGrid>(pane);
+  return pGrid ? Centre(pGrid->GetGridWindow()->GetScreenRect()) : wxDefaultPosition;
+}
+
+wxPoint GetPageBackgroundPoint(const wxWindow& view)
+{
+  Settle(20);
+  const wxRect shown = view.GetScreenRect();
+  const wxWindow* pPage = nullptr;
+  for (const wxWindow* pChild : view.GetChildren())
+    if (pChild->IsShown())
+      pPage = pChild;
+  if (!pPage)
+    return wxDefaultPosition;
+  // Points on a coarse grid over the view, from its middle row outwards, until one misses every control.
+  constexpr int kStep = 6;
+  for (int dy = 0; dy <= shown.height / 2; dy += kStep)
+    for (const int y : {shown.y + shown.height / 2 + dy, shown.y + shown.height / 2 - dy})
+      for (int x = shown.x + kStep; x < shown.GetRight() - kStep; x += kStep)
+      {
+        const wxPoint point(x, y);
+        bool bOnControl = false;
+        for (const wxWindow* pControl : pPage->GetChildren())
+          bOnControl = bOnControl || (pControl->IsShown() && pControl->GetScreenRect().Contains(point));
+        if (!bOnControl && shown.Contains(point))
+          return point;
+      }
+  return wxDefaultPosition;
+}
+
+wxString DescribePageControls(const wxWindow& page)
+{
+  wxString strText;
+  for (const wxWindow* pControl : page.GetChildren())
+    if (pControl->IsShown())
+    {
+      const wxRect rect = pControl->GetScreenRect();
+      strText << (strText.empty() ? "" : ";") << rect.x << "," << rect.y << "," << rect.width << ","
+              << rect.height;
+    }
+  return strText;
+}
+
+wxString DescribePaneGridScroll(const wxWindow& pane)
+{
+  const wxGrid* pGrid = FindShown<wxGrid>(pane);
+  if (!pGrid)
+    return wxString();
+  const wxPoint start = pGrid->GetViewStart();
+  return wxString::Format("%d,%d", start.x, start.y);
+}
+
 wxString DescribePaneGrid(const wxWindow& pane)
 {
   const wxGrid* pGrid = FindShown<wxGrid>(pane);

@@ -16,6 +16,21 @@ wxPoint GetPaneTabPoint(const wxWindow& pane, int nTab);
 // there is none.
 wxPoint GetPaneGridCellPoint(const wxWindow& pane, int nRow, int nCol);
 
+// A point in the cells of the grid shown in the pane, in screen coordinates; wxDefaultPosition when
+// there is none.
+wxPoint GetPaneGridPoint(const wxWindow& pane);
+
+// A point over the page in the view (the pane's visible part) where none of its controls lies, in
+// screen coordinates; wxDefaultPosition when there is none.
+wxPoint GetPageBackgroundPoint(const wxWindow& view);
+
+// The page's shown controls (the page's own windows, its grids and tab strips among them) by their
+// screen rectangles "x,y,w,h", separated by ";".
+wxString DescribePageControls(const wxWindow& page);
+
+// The scroll position "x,y" of the grid shown in the pane, in its scroll units; empty without a grid.
+wxString DescribePaneGridScroll(const wxWindow& pane);
+
 // The texts of the grid shown in the pane: cells by "|", rows by ";"; empty without a grid.
 wxString DescribePaneGrid(const wxWindow& pane);
 

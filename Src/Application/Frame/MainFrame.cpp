@@ -8,6 +8,7 @@
 #include "Frame/KsarStatusBar.h"
 #include "Frame/MainFrameMessages.h"
 #include "Frame/NavigationBar.h"
+#include "Frame/PageScrollHost.h"
 #include "Frame/ProgramInfo.h"
 #include "Frame/RibbonRealiser.h"
 #include "Frame/ViewHostWnd.h"
@@ -239,8 +240,9 @@ void CMainFrame::CreateDockingPanes()
         CKsarDoc* pDoc = GetActiveChildDocument();
         return pDoc && pDoc->m_pOrbentStd ? pDoc->m_pOrbentStd->GetCmdInput().OnCommandText(strText) : FALSE;
       });
-  m_pInputHost = std::make_unique<CViewHostWnd>();
-  m_pInputPane = MakePaneHost(*m_pInputHost);
+  // A page keeps its own size in the pane: a pane lower or narrower than the page scrolls.
+  m_pInputHost = std::make_unique<CPageScrollHost>();
+  m_pInputPane = m_pInputHost->CreatePane(this);
   CreateObjectPanes();
   CreateDrawingList();
   CreateRenderSettings();

@@ -39,6 +39,7 @@ class CMainFrameMessages;
 class CNavigationBar;
 class CRibbonRealiser;
 class CGrpTreeListCtrl;
+class CPageScrollHost;
 class CViewHostWnd;
 class CVxLtEntityItem;
 class CViewTabClientWnd;
@@ -235,7 +236,7 @@ private:
   CViewTabClientWnd* m_pTabs = nullptr;
   CCmdLinePane* m_pCmdLine = nullptr;
   wxWindow* m_pInputPane = nullptr;
-  std::unique_ptr<CViewHostWnd> m_pInputHost;
+  std::unique_ptr<CPageScrollHost> m_pInputHost;
   CFrameView2DLink m_view2DLink{*this};
   CFrameView3DLink m_view3DLink{*this};
   std::map<UINT, CChildFrame*> m_dockedPages;

@@ -8,7 +8,10 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+
+#include <dlfcn.h>
 
 void Settle(int nRounds)
 {
@@ -100,5 +103,41 @@ void DragBy(const wxPoint& point, const wxPoint& offset)
   }
   Settle(10);
   pointer.MouseUp();
+  Settle(40);
+}
+
+void TurnWheelAt(const wxPoint& point, int nNotches)
+{
+  wxUIActionSimulator pointer;
+  pointer.MouseMove(point);
+  Settle(20);
+  // The toolkit's simulator presses three buttons only; the wheel is X's buttons 4 (up) and 5 (down).
+  // The libraries are the ones the toolkit has loaded already, taken by name so no header is needed.
+  void* pX11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  void* pTest = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+  using OpenDisplay = void* (*)(const char*);
+  using DisplayCall = int (*)(void*);
+  // The delay argument is the platform's unsigned long, as wide as a pointer on Linux.
+  using FakeButton = int (*)(void*, unsigned int, int, std::uintptr_t);
+  const auto open = pX11 ? reinterpret_cast<OpenDisplay>(dlsym(pX11, "XOpenDisplay")) : nullptr;
+  const auto flush = pX11 ? reinterpret_cast<DisplayCall>(dlsym(pX11, "XFlush")) : nullptr;
+  const auto close = pX11 ? reinterpret_cast<DisplayCall>(dlsym(pX11, "XCloseDisplay")) : nullptr;
+  const auto fake = pTest ? reinterpret_cast<FakeButton>(dlsym(pTest, "XTestFakeButtonEvent")) : nullptr;
+  if (void* pDisplay = open && flush && close && fake ? open(nullptr) : nullptr)
+  {
+    const unsigned int nButton = nNotches > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(nNotches); ++i)
+    {
+      fake(pDisplay, nButton, 1, 0);
+      fake(pDisplay, nButton, 0, 0);
+      flush(pDisplay);
+      Settle(5);
+    }
+    close(pDisplay);
+  }
+  if (pTest)
+    dlclose(pTest);
+  if (pX11)
+    dlclose(pX11);
   Settle(40);
 }

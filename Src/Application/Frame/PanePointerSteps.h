@@ -29,3 +29,7 @@ void DoubleClickAt(const wxPoint& point);
 
 // The left button pressed at the point, the pointer moved by the offset in small steps, released.
 void DragBy(const wxPoint& point, const wxPoint& offset);
+
+// The mouse wheel turned at the point by the notches: positive away from the user (scrolling down),
+// negative towards; through the X server's test extension, as a wheel's own buttons.
+void TurnWheelAt(const wxPoint& point, int nNotches);

@@ -29,10 +29,13 @@ public:
 
 protected:
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // Lays the child out in the client area (by default over all of it), on every size change and
+  // every SetFillChild.
+  virtual void FitChild();
+  CWnd* GetFillChild() const { return m_pChild; }
 
 private:
   void OnSize(UINT nType, int cx, int cy);
-  void FitChild();
   LRESULT OnGridNotify(WPARAM wParam, LPARAM lParam);
 
   CWnd* m_pChild = nullptr;

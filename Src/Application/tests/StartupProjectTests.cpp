@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -829,6 +830,111 @@ TEST_F(StartupProject, ThePrintPreviewShowsTheSheetOnLandscapePaper)
   EXPECT_GT(paper.Width(), paper.Height() * 5 / 4)
       << "landscape paper: " << paper.Width() << "x" << paper.Height();
   EXPECT_GE(DrawnFraction(screen, paper), 0.01) << "the sheet is drawn on the paper";
+}
+
+// The screen rectangles of the state's "inputcontrols" ("x,y,w,h" separated by ";").
+std::vector<CRect> RectsOf(const std::string& list)
+{
+  std::vector<CRect> rects;
+  std::istringstream items(list);
+  for (std::string item; std::getline(items, item, ';');)
+    rects.push_back(RectOf(item));
+  return rects;
+}
+
+// The pairs of controls that overlap without one holding the other (a group box or a tab strip
+// holds the controls laid on it), by their indexes.
+std::set<std::pair<std::size_t, std::size_t>> CrossingPairs(const std::vector<CRect>& rects)
+{
+  const auto holds = [](const CRect& a, const CRect& b)
+  { return a.left <= b.left && a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom; };
+  std::set<std::pair<std::size_t, std::size_t>> pairs;
+  for (std::size_t i = 0; i < rects.size(); ++i)
+    for (std::size_t j = i + 1; j < rects.size(); ++j)
+    {
+      const CRect& a = rects[i];
+      const CRect& b = rects[j];
+      const bool bMeet = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      if (bMeet && !holds(a, b) && !holds(b, a))
+        pairs.insert({i, j});
+    }
+  return pairs;
+}
+
+// On a smaller frame (1280 x 600, as a small screen) the input pane keeps the page at least at the
+// size where its controls meet and scrolls the rest: no two of its controls cross that do not cross
+// at the normal size, the wheel over the page's background brings its lowest control fully into
+// view, and at the normal size the pane shows no bar. A page with a figure (the strut type), one with
+// grids and buttons (the excavation stages, which needs 262 pixels of height before its buttons
+// would meet the controls above them) and one with tabs (the ground information with its detail
+// shown, which still fits the lower pane in height).
+TEST_F(StartupProject, AShortInputPaneScrollsThePageInsteadOfSqueezingIt)
+{
+  UseFirstSample(true);
+  struct Case
+  {
+    const char* pszName;
+    const char* pszPage;
+    bool bLowerThanThePage;
+  } const cases[] = {
+      {"StrutTypePage", "4793,12061", true},
+      {"ExcavationPage", "4793,12052", true},
+      {"GroundTabsPage", "4793,12010,T1,b14719", false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.pszName);
+    std::map<std::string, std::string> state;
+    ASSERT_NO_FATAL_FAILURE(state = RunSteps(c.pszPage, std::string(c.pszName) + "Normal"));
+    EXPECT_EQ(state["inputscroll"], "0,0,0,0") << "at the normal size the pane has no bar";
+    const std::vector<CRect> normal = RectsOf(state["inputcontrols"]);
+    ASSERT_GE(normal.size(), 3u) << state["inputcontrols"];
+
+    const std::string strShort = std::string("R1280x600,") + c.pszPage;
+    ASSERT_NO_FATAL_FAILURE(state = RunSteps(strShort, std::string(c.pszName) + "Short"));
+    const CRect view = RectOf(state["inputview"]);
+    ASSERT_GT(view.Height(), 0) << "the page is not in view";
+    EXPECT_EQ(state["inputscroll"].substr(state["inputscroll"].size() - 1), c.bLowerThanThePage ? "1" : "0")
+        << "the vertical bar shows where the pane is lower than the page: " << state["inputscroll"];
+    const std::vector<CRect> low = RectsOf(state["inputcontrols"]);
+    ASSERT_EQ(low.size(), normal.size()) << "the same controls show";
+    const auto crossingNormal = CrossingPairs(normal);
+    for (const auto& [i, j] : CrossingPairs(low))
+      EXPECT_TRUE(crossingNormal.count({i, j}))
+          << "controls " << i << " and " << j << " cross on the low pane only: " << state["inputcontrols"];
+
+    ASSERT_NO_FATAL_FAILURE(state = RunSteps(strShort + ",w40", std::string(c.pszName) + "Scrolled"));
+    const std::vector<CRect> scrolled = RectsOf(state["inputcontrols"]);
+    ASSERT_FALSE(scrolled.empty());
+    const CRect lowest = *std::max_element(
+        scrolled.begin(), scrolled.end(), [](const CRect& a, const CRect& b) { return a.bottom < b.bottom; });
+    const CRect shown = RectOf(state["inputview"]);
+    EXPECT_GE(lowest.top, shown.top) << state["inputscroll"];
+    EXPECT_LE(lowest.bottom, shown.bottom)
+        << "the wheel brings the lowest control into view: " << state["inputscroll"];
+  }
+}
+
+// On the low frame the wheel over a grid of the page scrolls the grid, and the pane stays; over the
+// page's background it scrolls the pane, and the grid stays (the material page's section grid holds
+// more rows than it shows).
+TEST_F(StartupProject, TheWheelOverAGridScrollsTheGridAndElsewhereThePane)
+{
+  UseFirstSample(true);
+  const std::string kLowPage = "R1280x600,4793,12002";
+  std::map<std::string, std::string> state;
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kLowPage, "WheelStill"));
+  ASSERT_EQ(state["inputgridscroll"], "0,0") << "the grid is not shown at its top";
+  const std::string strPaneStill = state["inputscroll"];
+  ASSERT_EQ(strPaneStill.substr(0, 4), "0,0,") << strPaneStill;
+
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kLowPage + ",W3", "WheelOverGrid"));
+  EXPECT_NE(state["inputgridscroll"], "0,0") << "the grid scrolls";
+  EXPECT_EQ(state["inputscroll"], strPaneStill) << "the pane stays";
+
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kLowPage + ",w3", "WheelOverPage"));
+  EXPECT_EQ(state["inputgridscroll"], "0,0") << "the grid stays";
+  EXPECT_NE(state["inputscroll"], strPaneStill) << "the pane scrolls";
 }
 
 // Another project opened from the recent files while a page shows in the input pane: the pane closes

@@ -46,6 +46,13 @@ public:
   void Size();
   // Forgets the registered controls (a new window registers them anew).
   void RemoveAllControls() { m_items.clear(); }
+  // The smallest client size, at most the present one, down to which the window's shown controls keep
+  // apart as they are now: below it two shown controls that do not meet now would meet, one inside
+  // the window now would cross its edge, or one that stretches would keep less than 48 pixels of
+  // its width or height (all of it when it was laid out smaller).
+  // Controls not registered stay where they are. Each direction is taken with the other at its
+  // present size.
+  CSize GetSmallestClientSize() const;
 
 private:
   struct Item

@@ -1,5 +1,5 @@
 // Resize anchors: a control's corners follow the size change by their fractions; nothing moves
-// once a registered control has gone.
+// once a registered control has gone; the smallest size down to which the controls keep apart.
 #include "Dialog/Resize.h"
 #include "Script/DialogDriver.h"
 #include "DialogTemplates.h"
@@ -106,5 +106,70 @@ TEST_F(PlatformDialogResize, AWindowMadeAgainRegistersItsControlsAnew)
   ASSERT_TRUE(page.Create(kResizeDialog));
   CDialogDriver(page).Size(340, 170);
   EXPECT_EQ(RectOf(page, kAnchored), CRect(30, 30, 130, 80)) << "the anchors of the old window are forgotten";
+}
+
+// A page with a fixed label, a grid below it and a button row at the bottom left, 300 x 150 pixels:
+// the label at (15, 15)-(90, 30), the grid at (15, 45)-(285, 105), the buttons at (15, 120)-(90, 141).
+constexpr UINT kLayoutDialog = 30021;
+constexpr UINT kLayoutLabel = 111;
+constexpr UINT kLayoutGrid = 112;
+constexpr UINT kLayoutButtons = 113;
+
+class CLaidOutPage : public CXTResizeDialog
+{
+public:
+  explicit CLaidOutPage(CXTResizePoint gridBottomRight)
+      : CXTResizeDialog(kLayoutDialog), m_gridBottomRight(gridBottomRight)
+  {
+  }
+  BOOL OnInitDialog() override
+  {
+    CXTResizeDialog::OnInitDialog();
+    SetResize(kLayoutGrid, SZ_TOP_LEFT, m_gridBottomRight);
+    SetResize(kLayoutButtons, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
+    return TRUE;
+  }
+
+private:
+  CXTResizePoint m_gridBottomRight;
+};
+
+TEST_F(PlatformDialogResize, TheSmallestSizeKeepsTheControlsApartAndInside)
+{
+  dialog_test::RegisterTemplate(kLayoutDialog, {200, 100},
+                                {Item(kLayoutLabel, DialogItemKind::StaticLeft, {10, 10, 60, 20}, "형식명"),
+                                 Item(kLayoutGrid, DialogItemKind::Edit, {10, 30, 190, 70}),
+                                 Item(kLayoutButtons, DialogItemKind::PushButton, {10, 80, 60, 94}, "적용(&A)")},
+                                WS_POPUP | WS_THICKFRAME | WS_VISIBLE);
+  struct Case
+  {
+    const char* name;
+    CXTResizePoint gridBottomRight;
+    CSize expected;
+  } const cases[] = {
+      // Width: the grid shrinks one for one down to 48 of its 270 at 300 − 222 = 78, but the fixed
+      // label and buttons end at 90. Height: the grid keeps 48 of its 60 at 150 − 12 = 138; the
+      // buttons move with its bottom.
+      {"a grid that stretches keeps a little of its size", SZ_BOTTOM_RIGHT, {90, 138}},
+      // The grid stays: its right end 285 stays inside; the buttons rise one for one and meet its
+      // bottom 15 pixels up, at 150 − 15 = 135.
+      {"buttons rising to a fixed grid stop under it", SZ_TOP_LEFT, {285, 135}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CLaidOutPage page(c.gridBottomRight);
+    ASSERT_TRUE(page.Create(kLayoutDialog));
+    ASSERT_EQ(RectOf(page, kLayoutButtons), CRect(15, 120, 90, 141));
+    EXPECT_EQ(page.GetSmallestClientSize(), c.expected);
+    // Made larger, the page gives the same smallest size: the anchors are taken from where they started.
+    CDialogDriver(page).Size(400, 200);
+    EXPECT_EQ(page.GetSmallestClientSize(), c.expected);
+  }
+  // A hidden control does not count: without the buttons the fixed grid alone holds 105 of height.
+  CLaidOutPage page(SZ_TOP_LEFT);
+  ASSERT_TRUE(page.Create(kLayoutDialog));
+  page.GetDlgItem(kLayoutButtons)->ShowWindow(SW_HIDE);
+  EXPECT_EQ(page.GetSmallestClientSize(), CSize(285, 105));
 }
 } // namespace
