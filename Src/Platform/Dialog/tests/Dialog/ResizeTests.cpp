@@ -136,11 +136,12 @@ private:
 
 TEST_F(PlatformDialogResize, TheSmallestSizeKeepsTheControlsApartAndInside)
 {
-  dialog_test::RegisterTemplate(kLayoutDialog, {200, 100},
-                                {Item(kLayoutLabel, DialogItemKind::StaticLeft, {10, 10, 60, 20}, "형식명"),
-                                 Item(kLayoutGrid, DialogItemKind::Edit, {10, 30, 190, 70}),
-                                 Item(kLayoutButtons, DialogItemKind::PushButton, {10, 80, 60, 94}, "적용(&A)")},
-                                WS_POPUP | WS_THICKFRAME | WS_VISIBLE);
+  dialog_test::RegisterTemplate(
+      kLayoutDialog, {200, 100},
+      {Item(kLayoutLabel, DialogItemKind::StaticLeft, {10, 10, 60, 20}, "형식명"),
+       Item(kLayoutGrid, DialogItemKind::Edit, {10, 30, 190, 70}),
+       Item(kLayoutButtons, DialogItemKind::PushButton, {10, 80, 60, 94}, "적용(&A)")},
+      WS_POPUP | WS_THICKFRAME | WS_VISIBLE);
   struct Case
   {
     const char* name;
