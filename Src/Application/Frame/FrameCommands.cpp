@@ -427,11 +427,11 @@ void CMainFrame::RunTestStep(const wxString& strStep)
     Settle(40);
     return;
   }
-  // "w<notches>", "W<notches>": the mouse wheel turned over the input page's background or over its
+  // "v<notches>", "V<notches>": the mouse wheel turned over the input page's background or over its
   // grid's cells (positive: away from the user).
-  if ((strStep.StartsWith("w", &strRest) || strStep.StartsWith("W", &strRest)) && strRest.ToInt(&nId))
+  if ((strStep.StartsWith("v", &strRest) || strStep.StartsWith("V", &strRest)) && strRest.ToInt(&nId))
   {
-    const wxPoint point = strStep[0] == 'w' ? GetPageBackgroundPoint(*m_pInputHost->GetView())
+    const wxPoint point = strStep[0] == 'v' ? GetPageBackgroundPoint(*m_pInputHost->GetView())
                                             : GetPaneGridPoint(*m_pInputPane);
     if (point != wxDefaultPosition)
       TurnWheelAt(point, nId);

@@ -903,7 +903,7 @@ TEST_F(StartupProject, AShortInputPaneScrollsThePageInsteadOfSqueezingIt)
       EXPECT_TRUE(crossingNormal.count({i, j}))
           << "controls " << i << " and " << j << " cross on the low pane only: " << state["inputcontrols"];
 
-    ASSERT_NO_FATAL_FAILURE(state = RunSteps(strShort + ",w40", std::string(c.pszName) + "Scrolled"));
+    ASSERT_NO_FATAL_FAILURE(state = RunSteps(strShort + ",v40", std::string(c.pszName) + "Scrolled"));
     const std::vector<CRect> scrolled = RectsOf(state["inputcontrols"]);
     ASSERT_FALSE(scrolled.empty());
     const CRect lowest = *std::max_element(
@@ -928,11 +928,11 @@ TEST_F(StartupProject, TheWheelOverAGridScrollsTheGridAndElsewhereThePane)
   const std::string strPaneStill = state["inputscroll"];
   ASSERT_EQ(strPaneStill.substr(0, 4), "0,0,") << strPaneStill;
 
-  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kLowPage + ",W3", "WheelOverGrid"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kLowPage + ",V3", "WheelOverGrid"));
   EXPECT_NE(state["inputgridscroll"], "0,0") << "the grid scrolls";
   EXPECT_EQ(state["inputscroll"], strPaneStill) << "the pane stays";
 
-  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kLowPage + ",w3", "WheelOverPage"));
+  ASSERT_NO_FATAL_FAILURE(state = RunSteps(kLowPage + ",v3", "WheelOverPage"));
   EXPECT_EQ(state["inputgridscroll"], "0,0") << "the grid stays";
   EXPECT_NE(state["inputscroll"], strPaneStill) << "the pane scrolls";
 }
